@@ -1,0 +1,526 @@
+#include "JetDatabase.h"
+
+#include "JetDateTime.h"
+#include "JetQueryDef.h"
+#include "JetStatement.h"
+#include "JetText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace Jet {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 15000;
+constexpr int kMaxCachedTranslations = 4000;
+constexpr int kMaxCachedStatements = 256;
+
+QString quoteIdent(const QString& s) {
+  QString q = s;
+  q.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + q + u'"';
+}
+
+QString normalisePath(const QString& path) {
+  QString p = path;
+  p.replace(u'\\', u'/');
+  return p;
+}
+
+void execRaw(sqlite3* db, const QString& sql) {
+  char* err = nullptr;
+  const QByteArray utf8 = sql.toUtf8();
+  const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err);
+  sqlite3_free(err);
+  if (rc != SQLITE_OK) raiseSqliteError(db, rc, sql);
+}
+
+// The declared column type that SELECT INTO gives a new column.
+QString declaredTypeFor(const OutputColumn& c, const char* decl) {
+  DataType type = c.type;
+  int size = c.size;
+  if (decl && *decl) {
+    DataType t;
+    int s;
+    parseDeclaredType(QString::fromUtf8(decl), t, s);
+    if (t != dbUnknown) {
+      type = t;
+      size = s;
+    }
+  }
+  switch (type) {
+    case dbText: return QStringLiteral("TEXT(%1) COLLATE JETNOCASE").arg(size > 0 ? size : 255);
+    case dbMemo: return QStringLiteral("LONGTEXT COLLATE JETNOCASE");
+    case dbBoolean: return QStringLiteral("YESNO");
+    case dbByte: return QStringLiteral("BYTE");
+    case dbInteger: return QStringLiteral("SHORT");
+    case dbLong: return QStringLiteral("LONG");
+    case dbCurrency: return QStringLiteral("CURRENCY");
+    case dbSingle: return QStringLiteral("SINGLE");
+    case dbDouble: return QStringLiteral("DOUBLE");
+    case dbDate: return QStringLiteral("DATETIME");
+    case dbLongBinary:
+    case dbBinary: return QStringLiteral("LONGBINARY");
+    case dbGUID: return QStringLiteral("GUID");
+    case dbDecimal: return QStringLiteral("DECIMAL");
+    case dbUnknown: break;
+  }
+  return QString();
+}
+
+}  // namespace
+
+Database::Database(const QString& path, bool readOnly) : path_(normalisePath(path)), readOnly_(readOnly) {}
+
+std::shared_ptr<Database> Database::Open(const QString& path, bool readOnly) {
+  std::shared_ptr<Database> db(new Database(path, readOnly));
+  db->open(false);
+  return db;
+}
+
+std::shared_ptr<Database> Database::Create(const QString& path) {
+  std::shared_ptr<Database> db(new Database(path, false));
+  db->open(true);
+  return db;
+}
+
+void Database::open(bool create) {
+  QFileInfo info(path_);
+  if (create) {
+    if (info.exists())
+      Engine::raise(Err::DuplicateObject, QStringLiteral("Database '%1' already exists.").arg(path_));
+    if (!info.dir().exists())
+      Engine::raise(Err::InvalidPath,
+                    QStringLiteral("'%1' is not a valid path. Make sure that the path name is spelled correctly "
+                                   "and that you are connected to the server on which the file resides.")
+                        .arg(info.absolutePath()));
+  } else if (!info.exists() || !info.isFile()) {
+    Engine::raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path_));
+  }
+  const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                    (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  const QByteArray file = path_.toUtf8();
+  int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
+    sqlite3_close(db_);
+    db_ = nullptr;
+    Engine::raise(Err::CannotOpenDatabase,
+                  QStringLiteral("The database engine cannot open the file '%1'. (%2)").arg(path_, msg));
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  registerEngineFunctions(db_);
+  try {
+    // A rollback journal (never WAL), so several workstations can share the file.
+    if (!readOnly_) execRaw(db_, QStringLiteral("PRAGMA journal_mode=DELETE"));
+    schema_ = std::make_unique<FileSchema>(db_);
+  } catch (const JetError& e) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    if (e.number() == Err::UnrecognizedFormat)
+      Engine::raise(Err::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path_));
+    throw;
+  }
+}
+
+Database::~Database() { Close(); }
+
+void Database::clearCaches() {
+  for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
+  statements_.clear();
+  translations_.clear();
+}
+
+void Database::Close() {
+  if (!db_) return;
+  clearCaches();
+  if (transactionLevel_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  transactionLevel_ = 0;
+  externalSchema_.reset();
+  schema_.reset();
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void Database::ensureOpen() const {
+  if (!db_) Engine::raise(Err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+}
+
+QString Database::Version() const {
+  // The built-in answer, unless the file carries the version of an older format.
+  ensureOpen();
+  sqlite3_stmt* s = nullptr;
+  const QByteArray q =
+      QStringLiteral("SELECT Value FROM %1 WHERE Name='Version'").arg(QLatin1String(kPropertiesTable)).toUtf8();
+  QString v;
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    v = columnText(s, 0).value_or(QString());
+  sqlite3_finalize(s);
+  return v.isEmpty() ? QStringLiteral("4.0") : v;
+}
+
+// ---- schema -------------------------------------------------------------
+
+const TableInfo* Database::findTable(const QString& name, const QString& inFile) const {
+  ensureOpen();
+  if (inFile.isEmpty()) return schema_->findTable(name);
+  const_cast<Database*>(this)->attachExternal(inFile);
+  return externalSchema_->findTable(name);
+}
+
+std::optional<QString> Database::storedQuerySql(const QString& name) const {
+  ensureOpen();
+  return schema_->storedQuerySql(name);
+}
+
+void Database::attachExternal(const QString& file) {
+  ensureOpen();
+  const QString path = normalisePath(file);
+  if (externalSchema_ && externalFile_ == path) return;
+  if (!QFileInfo(path).isFile())
+    Engine::raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  if (externalSchema_) {
+    clearCaches();
+    externalSchema_.reset();
+    execRaw(db_, QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kExternalSchema)));
+  }
+  sqlite3_stmt* s = nullptr;
+  const QByteArray q = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(QLatin1String(kExternalSchema)).toUtf8();
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) != SQLITE_OK) raiseSqliteError(db_, SQLITE_ERROR, file);
+  const QByteArray p = path.toUtf8();
+  sqlite3_bind_text(s, 1, p.constData(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(s);
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) raiseSqliteError(db_, rc, file);
+  externalFile_ = path;
+  externalSchema_ = std::make_unique<FileSchema>(db_, QString::fromLatin1(kExternalSchema));
+}
+
+void Database::schemaChanged() {
+  clearCaches();
+  schema_->reload();
+  if (externalSchema_) externalSchema_->reload();
+}
+
+template <class F>
+auto Database::retryOnStaleSchema(F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const JetError&) {
+    // Another connection may have changed the file's structure since we read it.
+    if (!schema_->isStale()) throw;
+    schemaChanged();
+    return f();
+  }
+}
+
+std::shared_ptr<const Translation> Database::translation(const QString& sql) {
+  ensureOpen();
+  auto it = translations_.constFind(sql);
+  if (it != translations_.constEnd()) return it.value();
+  auto t = retryOnStaleSchema([&] { return std::make_shared<const Translation>(translate(sql, *this)); });
+  if (translations_.size() >= kMaxCachedTranslations) translations_.clear();
+  translations_.insert(sql, t);
+  return t;
+}
+
+sqlite3_stmt* Database::cachedStatement(const QByteArray& sqliteSql, const QString& jetSql) {
+  ensureOpen();
+  auto it = statements_.constFind(sqliteSql);
+  if (it != statements_.constEnd()) return it.value();
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v3(db_, sqliteSql.constData(), static_cast<int>(sqliteSql.size()),
+                              SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(s);
+    raiseSqliteError(db_, rc, jetSql);
+  }
+  if (statements_.size() >= kMaxCachedStatements) {
+    for (sqlite3_stmt* old : std::as_const(statements_)) sqlite3_finalize(old);
+    statements_.clear();
+  }
+  statements_.insert(sqliteSql, s);
+  return s;
+}
+
+// ---- execution ----------------------------------------------------------
+
+void Database::bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters) {
+  if (parameters.size() < t.parameters.size())
+    Engine::raise(Err::TooFewParameters,
+                  QStringLiteral("Too few parameters. Expected %1.").arg(t.parameters.size() - parameters.size()),
+                  t.jetSql);
+  for (size_t i = 0; i < t.parameters.size(); ++i) {
+    QVariant v = parameters[i];
+    // A declared date parameter given as text is stored in the date form.
+    if (t.parameters[i].type == dbDate && v.typeId() == QMetaType::QString) {
+      if (auto dt = DateText::parse(v.toString())) v = *dt;
+    }
+    bindValue(stmt, static_cast<int>(i + 1), v);
+  }
+}
+
+void Database::Execute(const QString& sql, int options) { Execute(sql, {}, options); }
+
+void Database::Execute(const QString& sql, const std::vector<QVariant>& parameters, int /*options*/) {
+  ensureOpen();
+  recordsAffected_ = 0;
+  auto t = translation(sql);
+  if (t->kind == StatementKind::Select)
+    Engine::raise(3065, QStringLiteral("Cannot execute a select query."), sql);
+  if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
+  if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
+  executeTranslation(*t, parameters);
+}
+
+void Database::executeTranslation(const Translation& t, const std::vector<QVariant>& parameters) {
+  switch (t.kind) {
+    case StatementKind::SelectInto:
+      executeSelectInto(t, parameters);
+      schemaChanged();
+      return;
+    case StatementKind::CreateTable:
+    case StatementKind::AlterTable:
+    case StatementKind::DropTable:
+    case StatementKind::CreateIndex:
+    case StatementKind::DropIndex: {
+      clearCaches();  // no statement may hold the schema while it changes
+      Statement s(db_, t.sql, t.jetSql);
+      s.step();
+      recordsAffected_ = 0;
+      schemaChanged();
+      return;
+    }
+    default: {
+      sqlite3_stmt* stmt = cachedStatement(t.sql, t.jetSql);
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      bindParameters(stmt, t, parameters);
+      const int rc = sqlite3_step(stmt);
+      if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        raiseSqliteError(db_, rc, t.jetSql);
+      }
+      sqlite3_reset(stmt);
+      recordsAffected_ = sqlite3_changes64(db_);
+      return;
+    }
+  }
+}
+
+void Database::executeSelectInto(const Translation& t, const std::vector<QVariant>& parameters) {
+  const QString schemaPrefix = t.externalFile.isEmpty() ? QString() : QLatin1String(kExternalSchema) + u'.';
+  if (findTable(t.targetTable, t.externalFile))
+    Engine::raise(Err::DuplicateTable, QStringLiteral("Table '%1' already exists.").arg(t.targetTable), t.jetSql);
+  clearCaches();
+  QStringList defs;
+  {
+    Statement probe(db_, t.sql, t.jetSql);
+    const int n = probe.columnCount();
+    for (int i = 0; i < n; ++i) {
+      OutputColumn c = i < static_cast<int>(t.columns.size()) ? t.columns[static_cast<size_t>(i)] : OutputColumn{};
+      if (c.name.isEmpty()) c.name = QString::fromUtf8(sqlite3_column_name(probe.handle(), i));
+      const QString decl = declaredTypeFor(c, sqlite3_column_decltype(probe.handle(), i));
+      defs << (quoteIdent(c.name) + (decl.isEmpty() ? QString() : u' ' + decl));
+    }
+  }
+  const bool ownTransaction = transactionLevel_ == 0;
+  if (ownTransaction) execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+  try {
+    execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
+    Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
+    bindParameters(fill.handle(), t, parameters);
+    fill.step();
+    recordsAffected_ = sqlite3_changes64(db_);
+    if (ownTransaction) execRaw(db_, QStringLiteral("COMMIT"));
+  } catch (...) {
+    if (ownTransaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& parameters) {
+  ensureOpen();
+  auto t = translation(sql);
+  if (!t->readOnly || t->kind != StatementKind::Select)
+    Engine::raise(Err::InvalidOperation, QStringLiteral("Invalid operation: the statement does not return rows."), sql);
+  if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
+  sqlite3_stmt* stmt = cachedStatement(t->sql, t->jetSql);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  bindParameters(stmt, *t, parameters);
+  ResultTable result;
+  result.columns = t->columns;
+  const int n = sqlite3_column_count(stmt);
+  while (result.columns.size() < static_cast<size_t>(n)) {
+    OutputColumn c;
+    c.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(result.columns.size())));
+    result.columns.push_back(c);
+  }
+  for (;;) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) {
+      sqlite3_reset(stmt);
+      raiseSqliteError(db_, rc, sql);
+    }
+    std::vector<QVariant> row;
+    row.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) row.push_back(columnValue(stmt, i, result.columns[static_cast<size_t>(i)].type));
+    result.rows.push_back(std::move(row));
+  }
+  sqlite3_reset(stmt);
+  return result;
+}
+
+// ---- transactions -------------------------------------------------------
+
+void Database::BeginTrans() {
+  ensureOpen();
+  if (transactionLevel_ == 0)
+    execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+  else
+    execRaw(db_, QStringLiteral("SAVEPOINT jet_level_%1").arg(transactionLevel_ + 1));
+  ++transactionLevel_;
+}
+
+void Database::CommitTrans() {
+  ensureOpen();
+  if (transactionLevel_ == 0)
+    Engine::raise(Err::TransactionNotStarted,
+                  QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
+  if (transactionLevel_ == 1)
+    execRaw(db_, QStringLiteral("COMMIT"));
+  else
+    execRaw(db_, QStringLiteral("RELEASE jet_level_%1").arg(transactionLevel_));
+  --transactionLevel_;
+}
+
+void Database::Rollback() {
+  ensureOpen();
+  if (transactionLevel_ == 0)
+    Engine::raise(Err::TransactionNotStarted,
+                  QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
+  // Statements must not hold the transaction open while it ends.
+  for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_reset(s);
+  if (transactionLevel_ == 1) {
+    execRaw(db_, QStringLiteral("ROLLBACK"));
+  } else {
+    execRaw(db_, QStringLiteral("ROLLBACK TO jet_level_%1").arg(transactionLevel_));
+    execRaw(db_, QStringLiteral("RELEASE jet_level_%1").arg(transactionLevel_));
+  }
+  --transactionLevel_;
+  // Rolled-back DDL must not leave a stale picture of the tables.
+  if (schema_->isStale()) schemaChanged();
+}
+
+// ---- properties ---------------------------------------------------------
+
+namespace {
+bool isBuiltinProperty(const QString& name) {
+  static const QStringList names{QStringLiteral("Name"), QStringLiteral("Version"), QStringLiteral("Updatable"),
+                                 QStringLiteral("Transactions"), QStringLiteral("RecordsAffected")};
+  for (const auto& n : names)
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+}  // namespace
+
+void Database::ensurePropertiesTable() {
+  execRaw(db_, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Name TEXT(64) COLLATE JETNOCASE PRIMARY KEY, "
+                              "Type LONG NOT NULL, Value LONGTEXT)")
+                   .arg(QLatin1String(kPropertiesTable)));
+}
+
+bool Database::HasProperty(const QString& name) const {
+  ensureOpen();
+  if (isBuiltinProperty(name)) return true;
+  sqlite3_stmt* s = nullptr;
+  const QByteArray q = QStringLiteral("SELECT 1 FROM %1 WHERE Name = ?1").arg(QLatin1String(kPropertiesTable)).toUtf8();
+  bool found = false;
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) == SQLITE_OK) {
+    bindValue(s, 1, name);
+    found = sqlite3_step(s) == SQLITE_ROW;
+  }
+  sqlite3_finalize(s);
+  return found;
+}
+
+QVariant Database::Property(const QString& name) const {
+  ensureOpen();
+  if (name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) return path_;
+  if (name.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0) return Version();
+  if (name.compare(QLatin1String("Updatable"), Qt::CaseInsensitive) == 0) return !readOnly_;
+  if (name.compare(QLatin1String("Transactions"), Qt::CaseInsensitive) == 0) return true;
+  if (name.compare(QLatin1String("RecordsAffected"), Qt::CaseInsensitive) == 0) return recordsAffected_;
+  sqlite3_stmt* s = nullptr;
+  const QByteArray q =
+      QStringLiteral("SELECT Type, Value FROM %1 WHERE Name = ?1").arg(QLatin1String(kPropertiesTable)).toUtf8();
+  QVariant value;
+  bool found = false;
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) == SQLITE_OK) {
+    bindValue(s, 1, name);
+    if (sqlite3_step(s) == SQLITE_ROW) {
+      found = true;
+      const int type = sqlite3_column_int(s, 0);
+      value = columnValue(s, 1, type == dbPropText ? dbText : static_cast<DataType>(type));
+    }
+  }
+  sqlite3_finalize(s);
+  if (!found) Engine::raise(Err::PropertyNotFound, QStringLiteral("Property not found."));
+  return value;
+}
+
+void Database::SetProperty(const QString& name, const QVariant& value) {
+  ensureOpen();
+  if (isBuiltinProperty(name))
+    Engine::raise(Err::InvalidOperation, QStringLiteral("Invalid operation: property '%1' cannot be set.").arg(name));
+  if (!HasProperty(name)) Engine::raise(Err::PropertyNotFound, QStringLiteral("Property not found."));
+  Statement s(db_, QStringLiteral("UPDATE %1 SET Value = ?1 WHERE Name = ?2").arg(QLatin1String(kPropertiesTable)).toUtf8());
+  s.bind(1, value);
+  s.bind(2, name);
+  s.step();
+}
+
+void Database::CreateProperty(const QString& name, int type, const QVariant& value) {
+  ensureOpen();
+  if (name.trimmed().isEmpty()) Engine::raise(Err::InvalidArgument, QStringLiteral("Invalid argument."));
+  if (HasProperty(name))
+    Engine::raise(3367, QStringLiteral("Cannot append. An object with that name already exists in the collection."));
+  ensurePropertiesTable();
+  Statement s(db_, QStringLiteral("INSERT INTO %1 (Name, Type, Value) VALUES (?1, ?2, ?3)")
+                       .arg(QLatin1String(kPropertiesTable))
+                       .toUtf8());
+  s.bind(1, name);
+  s.bind(2, type);
+  s.bind(3, value);
+  s.step();
+}
+
+void Database::DeleteProperty(const QString& name) {
+  ensureOpen();
+  if (isBuiltinProperty(name) || !HasProperty(name))
+    Engine::raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  Statement s(db_, QStringLiteral("DELETE FROM %1 WHERE Name = ?1").arg(QLatin1String(kPropertiesTable)).toUtf8());
+  s.bind(1, name);
+  s.step();
+}
+
+// ---- table definitions ----------------------------------------------------
+
+QStringList Database::TableDefNames() const {
+  ensureOpen();
+  return schema_->tableNames();
+}
+
+TableInfo Database::TableDef(const QString& name) const {
+  ensureOpen();
+  const TableInfo* t = schema_->findTable(name);
+  if (!t) Engine::raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+  return *t;
+}
+
+}  // namespace Jet

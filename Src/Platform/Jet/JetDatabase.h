@@ -1,0 +1,126 @@
+#pragma once
+// A database file opened through the engine: the DAO-style Database object.
+// Statements are Jet SQL; the engine translates them (once per text) and runs
+// them on the SQLite file.
+#include "JetError.h"
+#include "JetSchema.h"
+#include "JetSqlTranslator.h"
+#include "JetTypes.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Jet {
+
+class QueryDef;
+class Recordset;
+class Statement;
+
+// The rows of a statement read at once (what a snapshot holds).
+struct ResultTable {
+  std::vector<OutputColumn> columns;
+  std::vector<std::vector<QVariant>> rows;   // values by the columns' field types
+};
+
+class Database : public SchemaCatalog, public std::enable_shared_from_this<Database> {
+ public:
+  // Opens an existing file shared for reading and writing (or read-only).
+  static std::shared_ptr<Database> Open(const QString& path, bool readOnly = false);
+  // Creates a new, empty file; error 3204 style (DuplicateObject) when it exists.
+  static std::shared_ptr<Database> Create(const QString& path);
+  ~Database() override;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& Name() const { return path_; }
+  // The file format's version: "4.0", or the stored property "Version" of a
+  // file converted from an older format.
+  QString Version() const;
+  bool IsOpen() const { return db_ != nullptr; }
+  void Close();
+  bool Updatable() const { return !readOnly_; }
+
+  // Runs an action statement (INSERT, UPDATE, DELETE, SELECT INTO, DDL).
+  void Execute(const QString& sql, int options = 0);
+  void Execute(const QString& sql, const std::vector<QVariant>& parameters, int options = 0);
+  long long RecordsAffected() const { return recordsAffected_; }
+
+  // Reads every row of a row-returning statement.
+  ResultTable Select(const QString& sql, const std::vector<QVariant>& parameters = {});
+
+  // Recordsets (dynaset, snapshot) on a table name, a stored query name or a SELECT.
+  std::shared_ptr<Recordset> OpenRecordset(const QString& source, int type = dbOpenDynaset, int options = 0);
+
+  // Query definitions. An empty name makes a temporary one that is not stored.
+  std::shared_ptr<QueryDef> CreateQueryDef(const QString& name = {}, const QString& sql = {});
+  std::shared_ptr<QueryDef> QueryDefs(const QString& name);   // 3265 when there is none
+  QStringList QueryDefNames() const;
+  void DeleteQueryDef(const QString& name);
+
+  // Named properties: the built-in ones (Name, Version, Updatable, Transactions)
+  // and those created on the database, which are stored in the file.
+  bool HasProperty(const QString& name) const;
+  QVariant Property(const QString& name) const;                  // 3270 when missing
+  void SetProperty(const QString& name, const QVariant& value);  // 3270 when missing
+  void CreateProperty(const QString& name, int type, const QVariant& value);  // 3367 when it exists
+  void DeleteProperty(const QString& name);
+
+  // Table definitions.
+  QStringList TableDefNames() const;
+  TableInfo TableDef(const QString& name) const;  // 3265 when there is none
+
+  // Transactions; they nest.
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+  int TransactionLevel() const { return transactionLevel_; }
+
+  // ---- engine internals, for recordsets, query definitions and tools ----
+  // The cached translation of a statement.
+  std::shared_ptr<const Translation> translation(const QString& sql);
+  // A prepared statement for a translated text, reused while the schema is unchanged.
+  // The returned statement is reset and has no bindings.
+  sqlite3_stmt* cachedStatement(const QByteArray& sqliteSql, const QString& jetSql);
+  sqlite3* handle() const { return db_; }
+  FileSchema& schema() { return *schema_; }
+  // Re-reads the schema (after DDL, or when another connection changed it).
+  void schemaChanged();
+  void ensureOpen() const;
+  // Makes the file of an IN '<file>' clause available as schema jet_ext.
+  void attachExternal(const QString& file);
+
+  // SchemaCatalog
+  const TableInfo* findTable(const QString& name, const QString& inFile = {}) const override;
+  std::optional<QString> storedQuerySql(const QString& name) const override;
+
+ private:
+  explicit Database(const QString& path, bool readOnly);
+  void open(bool create);
+  void executeTranslation(const Translation& t, const std::vector<QVariant>& parameters);
+  void executeSelectInto(const Translation& t, const std::vector<QVariant>& parameters);
+  void bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters);
+  void ensurePropertiesTable();
+  void clearCaches();
+  template <class F>
+  auto retryOnStaleSchema(F&& f) -> decltype(f());
+
+  QString path_;
+  bool readOnly_ = false;
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<FileSchema> schema_;
+  mutable std::unique_ptr<FileSchema> externalSchema_;
+  mutable QString externalFile_;
+  long long recordsAffected_ = 0;
+  int transactionLevel_ = 0;
+  QHash<QString, std::shared_ptr<const Translation>> translations_;
+  QHash<QByteArray, sqlite3_stmt*> statements_;
+};
+
+}  // namespace Jet

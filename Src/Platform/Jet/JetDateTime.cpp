@@ -1,0 +1,111 @@
+#include "JetDateTime.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace Jet::DateText {
+
+QString fromDateTime(const QDateTime& dt) {
+  return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString fromDate(const QDate& d) {
+  return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+}
+
+QString fromTime(const QTime& t) {
+  return QStringLiteral("1899-12-30 ") + t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+namespace {
+
+std::optional<QTime> parseTime(const QString& text) {
+  static const QRegularExpression re(
+      QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  auto m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  int h = m.captured(1).toInt();
+  int mi = m.captured(2).toInt();
+  int s = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
+  QString ampm = m.captured(4).toUpper();
+  if (!ampm.isEmpty()) {
+    if (h < 1 || h > 12) return std::nullopt;
+    if (ampm.startsWith(u'P') && h != 12) h += 12;
+    if (ampm.startsWith(u'A') && h == 12) h = 0;
+  }
+  QTime t(h, mi, s);
+  if (!t.isValid()) return std::nullopt;
+  return t;
+}
+
+std::optional<QDate> ymd(int y, int m, int d) {
+  if (y < 100) y += (y < 30 ? 2000 : 1900);  // Jet's two-digit year window
+  QDate date(y, m, d);
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+}  // namespace
+
+std::optional<QDateTime> parse(const QString& input) {
+  const QString text = input.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  // ISO forms: YYYY-MM-DD[( |T)HH:MM[:SS]]
+  static const QRegularExpression iso(
+      QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.+))?$"));
+  if (auto m = iso.match(text); m.hasMatch()) {
+    auto d = ymd(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!d) return std::nullopt;
+    QTime t(0, 0, 0);
+    if (!m.captured(4).isEmpty()) {
+      auto pt = parseTime(m.captured(4));
+      if (!pt) return std::nullopt;
+      t = *pt;
+    }
+    return QDateTime(*d, t);
+  }
+  // US forms: M/D/YYYY [time]
+  static const QRegularExpression us(
+      QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2,4})(?:\\s+(.+))?$"));
+  if (auto m = us.match(text); m.hasMatch()) {
+    auto d = ymd(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    if (!d) return std::nullopt;
+    QTime t(0, 0, 0);
+    if (!m.captured(4).isEmpty()) {
+      auto pt = parseTime(m.captured(4));
+      if (!pt) return std::nullopt;
+      t = *pt;
+    }
+    return QDateTime(*d, t);
+  }
+  if (auto t = parseTime(text)) return QDateTime(kDayZero, *t);
+  return std::nullopt;
+}
+
+std::optional<QString> fromJetLiteral(const QString& inner) {
+  auto dt = parse(inner);
+  if (!dt) return std::nullopt;
+  return fromDateTime(*dt);
+}
+
+double toSerial(const QDateTime& dt) {
+  const double days = static_cast<double>(kDayZero.daysTo(dt.date()));
+  const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
+  // Jet counts the fraction away from zero for days before the day zero.
+  return days >= 0 ? days + frac : days - frac;
+}
+
+QDateTime fromSerial(double serial) {
+  double whole = std::trunc(serial);
+  double frac = std::fabs(serial - whole);
+  qint64 ms = std::llround(frac * 86400000.0);
+  if (ms >= 86400000) {
+    ms -= 86400000;
+    whole += serial >= 0 ? 1 : -1;
+  }
+  return QDateTime(kDayZero.addDays(static_cast<qint64>(whole)),
+                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+}
+
+}  // namespace Jet::DateText

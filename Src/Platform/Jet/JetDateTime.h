@@ -1,0 +1,28 @@
+#pragma once
+// Dates and times as the engine stores them: text "YYYY-MM-DD HH:MM:SS",
+// always 19 characters; a time alone lies on 1899-12-30 (the day zero).
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace Jet::DateText {
+
+inline const QDate kDayZero(1899, 12, 30);
+
+QString fromDateTime(const QDateTime& dt);
+QString fromDate(const QDate& d);
+QString fromTime(const QTime& t);
+
+// Parses the stored form, and also "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS]",
+// "YYYY-MM-DDTHH:MM:SS", "HH:MM[:SS]" (on the day zero) and the US form of Jet's
+// date literals "M/D/YYYY [H:MM[:SS] [AM|PM]]". Nothing for anything else.
+std::optional<QDateTime> parse(const QString& text);
+
+// The text inside Jet's #...# literal (US order, month/day/year) in the stored form.
+std::optional<QString> fromJetLiteral(const QString& inner);
+
+// Jet's date serial: days since the day zero, the time as the fraction.
+double toSerial(const QDateTime& dt);
+QDateTime fromSerial(double serial);
+
+}  // namespace Jet::DateText

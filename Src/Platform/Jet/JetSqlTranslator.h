@@ -1,0 +1,82 @@
+#pragma once
+// Translation of Jet SQL into the SQL of the engine's storage (SQLite).
+#include "JetSchema.h"
+#include "JetTypes.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace Jet {
+
+enum class StatementKind {
+  Select,
+  SelectInto,
+  Insert,
+  Update,
+  Delete,
+  CreateTable,
+  AlterTable,
+  DropTable,
+  CreateIndex,
+  DropIndex,
+};
+
+enum class Wildcards {
+  Jet,   // *, ?, #, [a-z], [!x]
+  Ansi,  // %, _  (the OLE DB road)
+};
+
+struct Dialect {
+  Wildcards wildcards = Wildcards::Jet;
+};
+
+// The schema name under which the file of an IN '<file>' clause is attached.
+inline constexpr const char* kExternalSchema = "jet_ext";
+
+struct OutputColumn {
+  QString name;         // the column's name in the result (alias, field name, Expr1000 ...)
+  QString sourceTable;  // the real table the value comes from; empty for a computed value
+  QString sourceField;  // the real column; empty for a computed value
+  QString tableAlias;   // the alias of that table in the statement
+  DataType type = dbUnknown;  // known from the schema or the expression; dbUnknown otherwise
+  int size = 0;
+};
+
+struct Parameter {
+  QString name;                 // as first written
+  DataType type = dbUnknown;    // from PARAMETERS, else unknown
+};
+
+struct Translation {
+  StatementKind kind = StatementKind::Select;
+  QString jetSql;       // the statement as given
+  // The SQLite statement. For SelectInto the SELECT part only; for CreateTable
+  // the complete CREATE TABLE. Parameters are written ?1 .. ?n in the order of
+  // `parameters`.
+  QByteArray sql;
+  std::vector<Parameter> parameters;
+  std::vector<OutputColumn> columns;  // Select / SelectInto: the result's columns
+  QString targetTable;   // Insert/Update/Delete/SelectInto/DDL: the table written (as stored, or as written when new)
+  QString externalFile;  // the IN '<file>' of the statement (attached as jet_ext); empty when none
+  bool readOnly = true;  // true only for a plain SELECT
+
+  // Dynaset support. A SELECT whose rows each stem from one row of every table
+  // in its FROM (no GROUP BY, DISTINCT, aggregate, UNION or sub-query in FROM)
+  // is keyable: its rows are identified by the rowids of those tables.
+  bool keyable = false;
+  QStringList keyAliases;  // FROM order: the alias (or name) of each table whose rowid is part of the key
+  QStringList keyTables;   // the real table behind each of those aliases
+  // SELECT <alias>.rowid, ... FROM ... WHERE ... ORDER BY ...  (same parameters as sql)
+  QByteArray keySql;
+  // SELECT <the result's columns> FROM <the same FROM> WHERE <alias1>.rowid IS ?(n+1) AND ...
+  // (the statement's own parameters first, then one per key part; the WHERE of the
+  // statement is left out so that a row changed by another user still shows).
+  QByteArray rowSql;
+};
+
+// Translates one statement. Throws JetError with the engine's number on any
+// statement it does not accept; never changes a statement's meaning silently.
+Translation translate(const QString& jetSql, const SchemaCatalog& schema, const Dialect& dialect = {});
+
+}  // namespace Jet

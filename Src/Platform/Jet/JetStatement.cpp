@@ -1,0 +1,256 @@
+#include "JetStatement.h"
+
+#include "JetDateTime.h"
+#include "JetError.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace Jet {
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+  if (!value.isValid() || value.isNull()) {
+    sqlite3_bind_null(stmt, index);
+    return;
+  }
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+      return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+      sqlite3_bind_int64(stmt, index, value.toLongLong());
+      return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+      sqlite3_bind_double(stmt, index, value.toDouble());
+      return;
+    case QMetaType::QDate: {
+      QByteArray t = DateText::fromDate(value.toDate()).toUtf8();
+      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      return;
+    }
+    case QMetaType::QTime: {
+      QByteArray t = DateText::fromTime(value.toTime()).toUtf8();
+      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      return;
+    }
+    case QMetaType::QDateTime: {
+      QByteArray t = DateText::fromDateTime(value.toDateTime()).toUtf8();
+      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      return;
+    }
+    case QMetaType::QByteArray: {
+      QByteArray b = value.toByteArray();
+      sqlite3_bind_blob(stmt, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      return;
+    }
+    default: {
+      QByteArray t = value.toString().toUtf8();
+      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      return;
+    }
+  }
+}
+
+std::optional<QString> columnText(sqlite3_stmt* stmt, int index) {
+  switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL:
+      return std::nullopt;
+    case SQLITE_INTEGER:
+      return QString::number(sqlite3_column_int64(stmt, index));
+    case SQLITE_FLOAT: {
+      double d = sqlite3_column_double(stmt, index);
+      return QString::number(d, 'g', 15);
+    }
+    case SQLITE_BLOB:
+      return QString::fromLatin1(
+          QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, index)), sqlite3_column_bytes(stmt, index))
+              .toHex());
+    default:
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                               sqlite3_column_bytes(stmt, index));
+  }
+}
+
+namespace {
+QString textOf(sqlite3_stmt* stmt, int index) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                           sqlite3_column_bytes(stmt, index));
+}
+}  // namespace
+
+QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type) {
+  const int kind = sqlite3_column_type(stmt, index);
+  if (kind == SQLITE_NULL) return QVariant();
+  switch (type) {
+    case dbBoolean:
+      return QVariant(kind == SQLITE_TEXT ? !textOf(stmt, index).isEmpty() && textOf(stmt, index) != u'0'
+                                          : sqlite3_column_double(stmt, index) != 0.0);
+    case dbByte:
+    case dbInteger:
+    case dbLong: {
+      const qint64 v = sqlite3_column_int64(stmt, index);
+      if (v >= INT32_MIN && v <= INT32_MAX) return QVariant(static_cast<int>(v));
+      return QVariant(static_cast<qlonglong>(v));
+    }
+    case dbCurrency:
+    case dbDouble:
+    case dbSingle:
+    case dbDecimal:
+      if (kind == SQLITE_TEXT) break;
+      return QVariant(sqlite3_column_double(stmt, index));
+    case dbDate:
+      if (kind == SQLITE_TEXT) {
+        if (auto dt = DateText::parse(textOf(stmt, index))) return QVariant(*dt);
+        break;
+      }
+      return QVariant(DateText::fromSerial(sqlite3_column_double(stmt, index)));
+    case dbText:
+    case dbMemo:
+      return QVariant(textOf(stmt, index));
+    case dbBinary:
+    case dbLongBinary:
+      return QVariant(
+          QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, index)), sqlite3_column_bytes(stmt, index)));
+    default:
+      break;
+  }
+  switch (kind) {
+    case SQLITE_INTEGER: {
+      const qint64 v = sqlite3_column_int64(stmt, index);
+      if (v >= INT32_MIN && v <= INT32_MAX) return QVariant(static_cast<int>(v));
+      return QVariant(static_cast<qlonglong>(v));
+    }
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(stmt, index));
+    case SQLITE_BLOB:
+      return QVariant(
+          QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, index)), sqlite3_column_bytes(stmt, index)));
+    default:
+      return QVariant(textOf(stmt, index));
+  }
+}
+
+void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
+  const int extended = sqlite3_extended_errcode(db);
+  const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+  const int primary = rc & 0xff;
+  switch (primary) {
+    case SQLITE_CONSTRAINT:
+      switch (extended) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_ROWID:
+          Engine::raise(Err::DuplicateKey,
+                        QStringLiteral("The changes you requested to the table were not successful because they "
+                                       "would create duplicate values in the index, primary key, or relationship. "
+                                       "(%1)")
+                            .arg(msg),
+                        sql);
+        case SQLITE_CONSTRAINT_NOTNULL: {
+          QString field = msg.section(u':', 1).trimmed();
+          Engine::raise(Err::FieldRequired,
+                        QStringLiteral("The field '%1' cannot contain a Null value because the Required property "
+                                       "for this field is set to True. Enter a value in this field.")
+                            .arg(field),
+                        sql);
+        }
+        case SQLITE_CONSTRAINT_CHECK:
+          if (msg.contains(QLatin1String("jet_size_"))) {
+            Engine::raise(Err::FieldTooSmall,
+                          QStringLiteral("The field is too small to accept the amount of data you attempted to "
+                                         "add. Try inserting or pasting less data. (%1)")
+                              .arg(msg.section(QLatin1String("jet_size_"), 1)),
+                          sql);
+          }
+          break;
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+          Engine::raise(Err::RelatedRecordRequired,
+                        QStringLiteral("You cannot add or change a record because a related record is required."),
+                        sql);
+        default:
+          break;
+      }
+      Engine::raise(Err::Reserved, QStringLiteral("The change breaks a rule of the table: %1").arg(msg), sql);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      Engine::raise(Err::TableLocked,
+                    QStringLiteral("Could not update; currently locked by another user. (%1)").arg(msg), sql);
+    case SQLITE_READONLY:
+      Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      Engine::raise(Err::UnrecognizedFormat, QStringLiteral("Unrecognized database format. (%1)").arg(msg), sql);
+    case SQLITE_CANTOPEN:
+      Engine::raise(Err::CannotOpenDatabase, QStringLiteral("Cannot open the database file. (%1)").arg(msg), sql);
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+      Engine::raise(Err::Reserved, QStringLiteral("Disk or network error. (%1)").arg(msg), sql);
+    default:
+      break;
+  }
+  if (msg.startsWith(QLatin1String("Data type mismatch")))
+    Engine::raise(Err::DataTypeMismatchInCriteria, msg, sql);
+  if (msg.startsWith(QLatin1String("no such table")))
+    Engine::raise(Err::TableNotFound,
+                  QStringLiteral("The database engine cannot find the input table or query '%1'.")
+                      .arg(msg.section(u':', 1).trimmed()),
+                  sql);
+  Engine::raise(Err::TypeMismatchInExpression,
+                QStringLiteral("The expression could not be evaluated: %1").arg(msg), sql);
+}
+
+Statement::Statement(sqlite3* db, const QByteArray& sql, const QString& jetSql) : db_(db), jetSql_(jetSql) {
+  const int rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &stmt_, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    raiseSqliteError(db, rc, jetSql.isEmpty() ? QString::fromUtf8(sql) : jetSql);
+  }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), jetSql_(std::move(o.jetSql_)) {
+  o.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+  if (this != &o) {
+    sqlite3_finalize(stmt_);
+    db_ = o.db_;
+    stmt_ = o.stmt_;
+    jetSql_ = std::move(o.jetSql_);
+    o.stmt_ = nullptr;
+  }
+  return *this;
+}
+
+bool Statement::step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  sqlite3_reset(stmt_);
+  raiseSqliteError(db_, rc, jetSql_.isEmpty() ? QString::fromUtf8(sqlite3_sql(stmt_)) : jetSql_);
+}
+
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+}  // namespace Jet

@@ -1,0 +1,29 @@
+#pragma once
+// Text rules of the engine: case folding for every letter, the JETNOCASE
+// collation, and Jet's LIKE.
+#include "JetSqlTranslator.h"
+
+#include <QString>
+
+struct sqlite3;
+
+namespace Jet::Text {
+
+// Folds case for every letter (æ/Æ, ø/Ø, å/Å, ü/Ü, ß ...), for equality and look-ups.
+QString fold(const QString& s);
+
+// Orders two texts without regard to case, the way the JETNOCASE collation does:
+// letters compare by their folded form, then ties are broken so that the order is total.
+int compare(const QString& a, const QString& b);
+
+// Jet's LIKE (wildcards *, ?, #, [a-z], [!x]) or ANSI's (%, _), without regard to case.
+// A malformed pattern (an unclosed "[") matches nothing.
+bool like(const QString& text, const QString& pattern, Wildcards wildcards = Wildcards::Jet);
+
+}  // namespace Jet::Text
+
+namespace Jet {
+// Registers the JETNOCASE collation, the LIKE override, the operator helpers
+// and every function of JetFunctionTable.h on a connection.
+void registerEngineFunctions(sqlite3* db);
+}  // namespace Jet

@@ -1,0 +1,168 @@
+#include "JetSqlShell.h"
+
+#include "JetDatabase.h"
+#include "JetError.h"
+#include "JetStatement.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace JetSqlShell {
+
+namespace {
+
+QString escapeField(const QString& v) {
+  QString out;
+  out.reserve(v.size());
+  for (QChar c : v) {
+    switch (c.unicode()) {
+      case '\\': out += QLatin1String("\\\\"); break;
+      case '\t': out += QLatin1String("\\t"); break;
+      case '\n': out += QLatin1String("\\n"); break;
+      case '\r': out += QLatin1String("\\r"); break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
+  auto t = db.translation(sql);
+  if (t->kind != Jet::StatementKind::Select) {
+    db.Execute(sql);
+    out << db.RecordsAffected() << " rows affected\n";
+    return;
+  }
+  if (!t->parameters.empty())
+    Jet::Engine::raise(Jet::Err::TooFewParameters,
+                       QStringLiteral("Too few parameters. Expected %1.").arg(t->parameters.size()), sql);
+  if (!t->externalFile.isEmpty()) db.attachExternal(t->externalFile);
+  sqlite3_stmt* stmt = db.cachedStatement(t->sql, sql);
+  sqlite3_reset(stmt);
+  const int n = sqlite3_column_count(stmt);
+  QStringList header;
+  for (int i = 0; i < n; ++i)
+    header << escapeField(i < static_cast<int>(t->columns.size()) ? t->columns[static_cast<size_t>(i)].name
+                                                                   : QString::fromUtf8(sqlite3_column_name(stmt, i)));
+  out << header.join(u'\t') << '\n';
+  for (;;) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) {
+      sqlite3_reset(stmt);
+      Jet::raiseSqliteError(db.handle(), rc, sql);
+    }
+    QStringList fields;
+    for (int i = 0; i < n; ++i) {
+      auto v = Jet::columnText(stmt, i);
+      fields << (v ? escapeField(*v) : QStringLiteral("\\N"));
+    }
+    out << fields.join(u'\t') << '\n';
+  }
+  sqlite3_reset(stmt);
+}
+
+bool runOne(Jet::Database& db, const QString& sql, QTextStream& out, QTextStream& err) {
+  try {
+    runStatement(db, sql, out);
+    return true;
+  } catch (const Jet::JetError& e) {
+    out.flush();
+    err << "Error " << e.number() << ": " << e.description() << '\n';
+  } catch (const std::exception& e) {
+    out.flush();
+    err << "Error " << Jet::Err::Reserved << ": " << e.what() << '\n';
+  }
+  err.flush();
+  return false;
+}
+
+int usage(QTextStream& err) {
+  err << "Usage: jetsql [--new] FILE [SQL]\n"
+         "       jetsql [--new] FILE --script SCRIPT\n";
+  err.flush();
+  return 2;
+}
+
+}  // namespace
+
+QStringList splitScript(const QString& script) {
+  QStringList statements;
+  QString current;
+  const QStringList lines = script.split(u'\n');
+  for (QString line : lines) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--"))) continue;
+    if (!current.isEmpty()) current += u'\n';
+    current += line;
+    if (trimmed.endsWith(u';')) {
+      statements << current.trimmed();
+      current.clear();
+    }
+  }
+  if (!current.trimmed().isEmpty()) statements << current.trimmed();
+  return statements;
+}
+
+int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+  bool create = false;
+  QString file, sql, script;
+  bool haveSql = false;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--new") && file.isEmpty()) {
+      create = true;
+    } else if (a == QLatin1String("--script") && !file.isEmpty() && i + 1 < arguments.size()) {
+      script = arguments[++i];
+    } else if (file.isEmpty()) {
+      file = a;
+    } else if (!haveSql && script.isEmpty()) {
+      sql = a;
+      haveSql = true;
+    } else {
+      return usage(err);
+    }
+  }
+  if (file.isEmpty()) return usage(err);
+
+  std::shared_ptr<Jet::Database> db;
+  try {
+    db = create ? Jet::Database::Create(file) : Jet::Database::Open(file);
+  } catch (const Jet::JetError& e) {
+    err << "Error " << e.number() << ": " << e.description() << '\n';
+    err.flush();
+    return 1;
+  }
+
+  bool ok = true;
+  if (haveSql) {
+    ok = runOne(*db, sql, out, err);
+  } else if (!script.isEmpty()) {
+    QFile f(script);
+    if (!f.open(QIODevice::ReadOnly)) {
+      err << "Error " << Jet::Err::FileNotFound << ": Could not find file '" << script << "'.\n";
+      err.flush();
+      return 1;
+    }
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const QString& statement : splitScript(text)) {
+      if (!runOne(*db, statement, out, err)) {
+        err << "in statement: " << statement << '\n';
+        err.flush();
+        return 1;  // a script stops at its first failing statement
+      }
+    }
+  } else {
+    QString line;
+    while (in.readLineInto(&line)) {
+      if (line.trimmed().isEmpty()) continue;
+      if (!runOne(*db, line, out, err)) ok = false;
+      out.flush();
+    }
+  }
+  out.flush();
+  return ok ? 0 : 1;
+}
+
+}  // namespace JetSqlShell

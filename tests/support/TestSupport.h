@@ -1,0 +1,22 @@
+#pragma once
+// Helpers shared by every test: scratch folders, the template databases and
+// the source tree's test data.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace TestSupport {
+
+// A fresh scratch folder, removed when the returned object goes.
+std::unique_ptr<QTemporaryDir> scratchDir();
+
+// The folder of the empty template databases the build made (target.mdb ...).
+QString templateDir();
+
+// A file of the source tree, by its path from the top folder.
+QString sourcePath(const QString& relative);
+
+// Copies a template database into a folder; gives the copy's path.
+QString copyTemplate(const QString& name, const QString& folder);
+
+}  // namespace TestSupport
