@@ -41,5 +41,5 @@ function(tavmir_add_test name)
   add_dependencies(${name} tavmir_templates)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVMIR_TEMPLATE_DIR=${CMAKE_BINARY_DIR}/templates;TAVMIR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVMIR_TEMPLATE_DIR=${CMAKE_BINARY_DIR}/templates;TAVMIR_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVMIR_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()

@@ -378,6 +378,11 @@ ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& pa
 
 // ---- transactions -------------------------------------------------------
 
+void Database::SetBusyTimeout(int milliseconds) {
+  ensureOpen();
+  sqlite3_busy_timeout(db_, milliseconds);
+}
+
 void Database::BeginTrans() {
   ensureOpen();
   if (transactionLevel_ == 0)

@@ -81,6 +81,8 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   void CommitTrans();
   void Rollback();
   int TransactionLevel() const { return transactionLevel_; }
+  // How long a statement waits for another connection's lock before it fails with 3260.
+  void SetBusyTimeout(int milliseconds);
 
   // ---- engine internals, for recordsets, query definitions and tools ----
   // The cached translation of a statement.

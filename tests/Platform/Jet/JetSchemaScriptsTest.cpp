@@ -1,1 +1,354 @@
-// placeholder
+// The template databases the build makes from data/schema/*.sql: the tables and
+// their key columns are there with the Jet types the engine reports, the indexes
+// that look-ups rely on exist, and the rows the program expects in a new
+// installation are present. The files are read with plain SQLite, so these tests
+// do not depend on the engine's own reading of them.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QString>
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ColumnInfo {
+  std::string type;
+  bool notNull = false;
+  int pkPosition = 0;  // 1-based position in the primary key, 0 when not part of it
+};
+
+// One template file opened read-only.
+class TemplateFile {
+ public:
+  explicit TemplateFile(const std::string& name) {
+    const std::string path = (TestSupport::templateDir() + u'/' + QString::fromStdString(name)).toStdString();
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      error_ = sqlite3_errmsg(db_);
+      sqlite3_close(db_);
+      db_ = nullptr;
+    }
+  }
+  ~TemplateFile() { sqlite3_close(db_); }
+  TemplateFile(const TemplateFile&) = delete;
+  TemplateFile& operator=(const TemplateFile&) = delete;
+
+  bool isOpen() const { return db_ != nullptr; }
+  const std::string& error() const { return error_; }
+
+  // Rows of a statement, every value as text; NULL values as std::nullopt.
+  std::vector<std::vector<std::optional<std::string>>> rows(const std::string& sql) const {
+    std::vector<std::vector<std::optional<std::string>>> out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+      return out;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      std::vector<std::optional<std::string>> row;
+      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const auto* text = sqlite3_column_text(stmt, i);
+        if (text)
+          row.emplace_back(reinterpret_cast<const char*>(text));
+        else
+          row.emplace_back(std::nullopt);
+      }
+      out.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    return out;
+  }
+
+  // The columns of a table by name, as PRAGMA table_info reports them; empty when
+  // the table is missing.
+  std::map<std::string, ColumnInfo> columns(const std::string& table) const {
+    std::map<std::string, ColumnInfo> out;
+    for (const auto& r : rows("PRAGMA table_info(" + quoted(table) + ")")) {
+      ColumnInfo c;
+      c.type = r[2].value_or("");
+      c.notNull = r[3].value_or("0") != "0";
+      c.pkPosition = std::stoi(r[5].value_or("0"));
+      out[r[1].value_or("")] = c;
+    }
+    return out;
+  }
+
+  // The columns of every unique index of a table (primary keys included), in
+  // index order.
+  std::vector<std::vector<std::string>> uniqueIndexes(const std::string& table) const {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& idx : rows("PRAGMA index_list(" + quoted(table) + ")")) {
+      if (idx[2].value_or("0") == "0") continue;
+      std::vector<std::string> cols;
+      for (const auto& c : rows("PRAGMA index_info(" + quoted(idx[1].value_or("")) + ")"))
+        cols.push_back(c[2].value_or(""));
+      out.push_back(cols);
+    }
+    return out;
+  }
+
+  long long count(const std::string& table) const {
+    auto r = rows("SELECT COUNT(*) FROM " + quoted(table));
+    return r.empty() ? -1 : std::stoll(r[0][0].value_or("-1"));
+  }
+
+  static std::string quoted(const std::string& name) {
+    std::string q = "\"";
+    for (char ch : name) {
+      if (ch == '"') q += '"';
+      q += ch;
+    }
+    return q + "\"";
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string error_;
+};
+
+struct ColumnCase {
+  const char* file;
+  const char* table;
+  const char* column;
+  const char* type;  // as declared; a counter key shows as INTEGER
+  bool key;          // the table's single-column primary key
+};
+
+std::ostream& operator<<(std::ostream& os, const ColumnCase& c) {
+  return os << c.file << ":" << c.table << "." << c.column;
+}
+
+class TemplateColumns : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(TemplateColumns, ColumnHasItsJetTypeAndKey) {
+  const ColumnCase& c = GetParam();
+  TemplateFile file(c.file);
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  const auto cols = file.columns(c.table);
+  ASSERT_FALSE(cols.empty()) << "table " << c.table << " is missing";
+  auto it = cols.find(c.column);
+  ASSERT_NE(it, cols.end()) << "column " << c.column << " is missing";
+  EXPECT_EQ(it->second.type, c.type);
+  EXPECT_EQ(it->second.pkPosition == 1, c.key);
+  if (c.key) {
+    int keyColumns = 0;
+    for (const auto& [name, info] : cols) keyColumns += info.pkPosition > 0 ? 1 : 0;
+    EXPECT_EQ(keyColumns, 1) << "the key is a single column";
+  }
+}
+
+const ColumnCase kColumns[] = {
+    // customers
+    {"target.mdb", "Kunder", "Firma_Nummer", "INTEGER", true},
+    {"target.mdb", "Kunder", "Firma_Kundenummer", "TEXT(20)", false},
+    {"target.mdb", "Kunder", "Firma_Firmanavn_1", "TEXT(40)", false},
+    {"target.mdb", "Kunder", "Firma_Peger_til_sælger", "LONG", false},
+    {"target.mdb", "Kunder", "Firma_prio", "TEXT(1)", false},
+    {"target.mdb", "Kunder", "Firma_ændret", "DATETIME", false},
+    {"target.mdb", "Kunder", "Firma_Ændret_Af", "TEXT(4)", false},
+    {"target.mdb", "Kunder", "Firma_MailStop", "YESNO", false},
+    {"target.mdb", "Kunder", "firma_noter", "MEMO", false},
+    {"target.mdb", "Kunder", "egen_20", "TEXT(30)", false},
+    {"target.mdb", "Kunder", "Firma_Last", "DATETIME", false},
+    // contacts
+    {"target.mdb", "Kontakt", "Kontakt_nummer", "INTEGER", true},
+    {"target.mdb", "Kontakt", "Kontakt_Kundenummer", "LONG", false},
+    {"target.mdb", "Kontakt", "Kontakt_Sælger", "TEXT(35)", false},
+    {"target.mdb", "Kontakt", "Kontakt_Ændret_af", "TEXT(4)", false},
+    {"target.mdb", "Kontakt", "kontakt_MailStop", "YESNO", false},
+    {"target.mdb", "Kontakt", "Egen_20", "TEXT(30)", false},
+    {"target.mdb", "Kontakt", "kontakt_next", "DATETIME", false},
+    // users and teams
+    {"target.mdb", "user", "User_Nummer", "INTEGER", true},
+    {"target.mdb", "user", "User_ID", "TEXT(4)", false},
+    {"target.mdb", "user", "User_Navn", "TEXT(35)", false},
+    {"target.mdb", "user", "user_brugerniveau", "SHORT", false},
+    {"target.mdb", "user", "User_Master", "YESNO", false},
+    {"target.mdb", "user", "User_Currency", "LONG", false},
+    {"target.mdb", "user", "LN_InboxFolderName", "TEXT(50)", false},
+    {"target.mdb", "Teams", "Team", "INTEGER", true},
+    {"target.mdb", "Teams", "Leader", "LONG", false},
+    {"target.mdb", "TeamMembers", "TeamMember", "INTEGER", true},
+    {"target.mdb", "TeamMembers", "User_Nummer", "LONG", false},
+    {"target.mdb", "TeamLinks", "TeamLink", "INTEGER", true},
+    {"target.mdb", "TeamLinks", "SubTeam", "LONG", false},
+    // links
+    {"target.mdb", "Kundelink", "Saelger", "LONG", false},
+    {"target.mdb", "Kontaktlink", "Kontaktnr", "LONG", false},
+    {"target.mdb", "Cust_Cust_Links", "RecID", "INTEGER", true},
+    {"target.mdb", "Cust_Cust_Links", "OwnerLinkType", "LONG", false},
+    {"target.mdb", "Customer_Offer_link", "RecID", "INTEGER", true},
+    {"target.mdb", "Customer_Offer_link", "Offer_no", "LONG", false},
+    // company, currencies, program buttons, report selection, versions
+    {"target.mdb", "firma", "Firma_BesøgAdresse", "TEXT(50)", false},
+    {"target.mdb", "firma", "Firma_Currency", "LONG", false},
+    {"target.mdb", "Currencies", "RecordId", "INTEGER", true},
+    {"target.mdb", "Currencies", "CurrencyExchangeRate", "DOUBLE", false},
+    {"target.mdb", "ProgButtons", "ButtonNumber", "LONG", false},
+    {"target.mdb", "ProgButtons", "CustomerNumber", "YESNO", false},
+    {"target.mdb", "system", "system_start", "DATETIME", false},
+    {"target.mdb", "system", "System_bruger", "LONG", false},
+    {"target.mdb", "version_history", "DBVersion", "TEXT(10)", false},
+    {"target.mdb", "version_history", "changed", "DATETIME", false},
+    // the code lists with a number column and the zip codes, whose key is typed
+    {"target.mdb", "tstatus", "t_status_kode", "LONG", false},
+    {"target.mdb", "JobKartotek", "GRUPPE", "LONG", false},
+    {"target.mdb", "Postnummer", "Postnummer", "TEXT(15)", true},
+    {"target.mdb", "Postnummer", "By", "TEXT(40)", false},
+    // language texts
+    {"hobrim.mdb", "Text", "IX", "SHORT", false},
+    {"hobrim.mdb", "Text", "Text", "TEXT(255)", false},
+    {"hobrim.mdb", "Text", "changed", "YESNO", false},
+    {"hobrim.mdb", "Text", "LastChange", "DATETIME", false},
+    // merge database
+    {"flet.mdb", "tsystem", "tu_opret_fra", "DATETIME", false},
+    {"flet.mdb", "tsystem", "tu_følges_op_af", "TEXT(50)", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateColumns, ::testing::ValuesIn(kColumns));
+
+// Every code list is a table whose key is a counter: the list windows never
+// assign the key of a new row.
+TEST(TemplateCodeLists, EveryCodeListHasACounterKeyAndItsTextColumn) {
+  struct List {
+    const char* table;
+    const char* key;
+    const char* text;
+  };
+  const List lists[] = {
+      {"kontaktkategori", "KKategori_nummer", "KKategori_tekst"},
+      {"egen_tabel", "egen_recordnummer", "egen_tekst"},
+      {"gruppe", "Gruppe_nummer", "gruppe_tekst"},
+      {"Attention", "attention_nummer", "attention_tekst"},
+      {"brancher", "brancher_nummer", "Brancher_branche"},
+      {"lbmat", "Lbmat_nummer", "lbmat_tekst"},
+      {"kundekategorier", "kategori_nummer", "kategori_text"},
+      {"opfølgningstyper", "Opfølgning_nummer", "Opfølgning_art"},
+      {"tilbudskategori", "tk_nummer", "tk_tekst"},
+      {"distrikter", "distrikt_nummer", "distrikt_tekst"},
+      {"Cust_Offer_Link_Types", "Number", "Type"},
+      {"linktype", "Nummer", "Tekst"},
+      {"KLinkType", "Nummer", "Tekst"},
+      {"Cust_Cust_Link_Types", "LinkType", "Name"},
+      {"Offer_Select1st", "Select1Id", "Text"},
+      {"Offer_Select2nd", "Select2Id", "Text"},
+      {"Offer_Select3rd", "Select3Id", "Text"},
+      {"tstatus", "t_status_nummer", "t_status_tekst"},
+      {"statuskoder", "Status_nummer", "Status_tekst"},
+      {"JobKartotek", "Nummer", "JOBNAVN"},
+      {"SagsTypeKartotek", "nummer", "SAGNAVN"},
+  };
+  TemplateFile file("target.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.table);
+    const auto cols = file.columns(list.table);
+    ASSERT_FALSE(cols.empty()) << "table is missing";
+    auto key = cols.find(list.key);
+    ASSERT_NE(key, cols.end()) << "key column is missing";
+    EXPECT_EQ(key->second.type, "INTEGER");
+    EXPECT_EQ(key->second.pkPosition, 1);
+    auto text = cols.find(list.text);
+    ASSERT_NE(text, cols.end()) << "text column is missing";
+    EXPECT_EQ(text->second.type.rfind("TEXT(", 0), 0u) << text->second.type;
+    EXPECT_EQ(file.count(list.table), 0) << "a new installation starts with empty code lists";
+  }
+}
+
+// Texts are found by a seek on (key, language): one row per key and language.
+TEST(TemplateLanguageTexts, KeyAndLanguageFormTheUniqueKey) {
+  TemplateFile file("hobrim.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  const auto cols = file.columns("Text");
+  ASSERT_TRUE(cols.count("Id") && cols.count("IX"));
+  EXPECT_EQ(cols.at("Id").type.rfind("TEXT(", 0), 0u);
+  EXPECT_TRUE(cols.at("Id").notNull);
+  EXPECT_TRUE(cols.at("IX").notNull);
+  const auto unique = file.uniqueIndexes("Text");
+  const std::vector<std::string> wanted{"Id", "IX"};
+  EXPECT_NE(std::find(unique.begin(), unique.end(), wanted), unique.end())
+      << "no unique index on (Id, IX)";
+}
+
+// Logon ids are unique among users, whatever their case.
+TEST(TemplateUsers, UserIdIsUniquelyIndexed) {
+  TemplateFile file("target.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  const auto unique = file.uniqueIndexes("user");
+  const std::vector<std::string> wanted{"User_ID"};
+  EXPECT_NE(std::find(unique.begin(), unique.end(), wanted), unique.end());
+}
+
+// A new installation holds exactly the built-in administrator, who is an
+// active administrator with a hashed password.
+TEST(TemplateSeedRows, TheOnlyUserIsTheBuiltInAdministrator) {
+  TemplateFile file("target.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  const auto rows = file.rows(
+      "SELECT User_ID, User_Navn, User_Master, User_brugere, User_Password, user_brugerniveau, "
+      "typeof(User_Master) FROM \"user\"");
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& r = rows[0];
+  EXPECT_EQ(r[0], std::optional<std::string>("KQ"));
+  EXPECT_EQ(r[1], std::optional<std::string>("GOBNAK"));
+  EXPECT_EQ(r[2], std::optional<std::string>("1"));
+  EXPECT_EQ(r[6], std::optional<std::string>("integer")) << "Yes/No is stored as 1 and 0";
+  EXPECT_EQ(r[3], std::optional<std::string>("0"));
+  ASSERT_TRUE(r[4].has_value());
+  EXPECT_EQ(r[4]->rfind("$argon2id$", 0), 0u) << "the password is stored as a hash, not as " << *r[4];
+  EXPECT_EQ(r[5], std::optional<std::string>("0")) << "level 0: no level restriction";
+}
+
+// The newest version_history row gives the database version; the template is
+// a 6.4 database, with the date stored in the engine's 19-character form.
+TEST(TemplateSeedRows, VersionHistoryNamesTheCurrentSchemaVersion) {
+  TemplateFile file("target.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  const auto rows = file.rows("SELECT DBVersion, changed FROM version_history ORDER BY changed DESC");
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0][0], std::optional<std::string>("6.4"));
+  ASSERT_TRUE(rows[0][1].has_value());
+  EXPECT_EQ(rows[0][1]->size(), 19u) << *rows[0][1];
+}
+
+// One-row tables that the program edits but never adds to.
+TEST(TemplateSeedRows, OneRowTablesHoldTheirRow) {
+  struct OneRow {
+    const char* file;
+    const char* table;
+  };
+  const OneRow tables[] = {
+      {"target.mdb", "system"},
+      {"target.mdb", "firma"},
+      {"flet.mdb", "tsystem"},
+  };
+  for (const auto& t : tables) {
+    TemplateFile file(t.file);
+    ASSERT_TRUE(file.isOpen()) << file.error();
+    EXPECT_EQ(file.count(t.table), 1) << t.file << ":" << t.table;
+  }
+  TemplateFile target("target.mdb");
+  const auto sys = target.rows("SELECT system_gruppe FROM \"system\"");
+  ASSERT_EQ(sys.size(), 1u);
+  EXPECT_EQ(sys[0][0], std::optional<std::string>("0")) << "the user's own group";
+}
+
+// Several workstations share these files: they must not be in WAL mode, which
+// would leave side files beside every copy of a template.
+TEST(TemplateFiles, UseTheRollbackJournal) {
+  for (const char* name : {"target.mdb", "flet.mdb", "hobrim.mdb"}) {
+    TemplateFile file(name);
+    ASSERT_TRUE(file.isOpen()) << name << ": " << file.error();
+    const auto mode = file.rows("PRAGMA journal_mode");
+    ASSERT_EQ(mode.size(), 1u);
+    EXPECT_NE(mode[0][0], std::optional<std::string>("wal")) << name;
+  }
+}
+
+}  // namespace

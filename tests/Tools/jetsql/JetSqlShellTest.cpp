@@ -1,1 +1,86 @@
-// placeholder
+// The engine's shell: statements from the command line, standard input and
+// scripts; rows as TAB-separated text; errors as numbered lines.
+#include "JetSqlShell.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+struct Run {
+  int status;
+  QString out;
+  QString err;
+};
+
+Run shell(const QStringList& args, const QString& input = {}) {
+  QString in = input, out, err;
+  QTextStream inStream(&in), outStream(&out), errStream(&err);
+  const int status = JetSqlShell::run(args, inStream, outStream, errStream);
+  return {status, out, err};
+}
+
+TEST(JetSqlShell, RunsStatementsAndPrintsRows) {
+  auto dir = TestSupport::scratchDir();
+  const QString file = dir->path() + QStringLiteral("/demo.mdb");
+  auto r = shell({QStringLiteral("--new"), file, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY, Navn TEXT(20), Dato DATETIME)")});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("0 rows affected\n"));
+
+  r = shell({file}, QStringLiteral("INSERT INTO T (Navn, Dato) VALUES ('Ærø', #12/13/2026#)\n"
+                                   "\n"
+                                   "INSERT INTO T (Navn) VALUES ('tab\there' & chr(10) & 'x')\n"
+                                   "SELECT Id, Navn, Dato FROM T ORDER BY Id\n"));
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("1 rows affected\n"
+                                  "1 rows affected\n"
+                                  "Id\tNavn\tDato\n"
+                                  "1\tÆrø\t2026-12-13 00:00:00\n"
+                                  "2\ttab\\there\\nx\t\\N\n"));
+}
+
+TEST(JetSqlShell, ErrorsAreNumberedAndTheStatusIsOne) {
+  auto dir = TestSupport::scratchDir();
+  const QString file = dir->path() + QStringLiteral("/demo.mdb");
+  ASSERT_EQ(shell({QStringLiteral("--new"), file, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY)")}).status, 0);
+  struct Case {
+    QStringList args;
+    QString input;
+    QString errStart;
+  } cases[] = {
+      {{file, QStringLiteral("SELECT * FROM Ukendt")}, {}, QStringLiteral("Error 3078: ")},
+      {{file, QStringLiteral("SELECT (((")}, {}, QStringLiteral("Error 3")},
+      {{file, QStringLiteral("SELECT * FROM T WHERE Id = [Hvem]")}, {}, QStringLiteral("Error 3061: ")},
+      {{file}, QStringLiteral("SELECT 1\nGARBAGE\n"), QStringLiteral("Error 3129: ")},
+      {{dir->path() + QStringLiteral("/none.mdb"), QStringLiteral("SELECT 1")}, {}, QStringLiteral("Error 3024: ")},
+      {{QStringLiteral("--new"), file}, {}, QStringLiteral("Error 3012: ")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    auto r = shell(c.args, c.input);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith(c.errStart)) << r.err.toStdString();
+  }
+  EXPECT_EQ(shell({}).status, 2);
+}
+
+TEST(JetSqlShell, ScriptsSplitOnLinesEndingWithASemicolon) {
+  EXPECT_EQ(JetSqlShell::splitScript(QStringLiteral("-- note\nCREATE TABLE T (\n  Id LONG\n);\n\nINSERT INTO T VALUES (1);\r\nSELECT 1")),
+            (QStringList{QStringLiteral("CREATE TABLE T (\n  Id LONG\n);"), QStringLiteral("INSERT INTO T VALUES (1);"),
+                         QStringLiteral("SELECT 1")}));
+  auto dir = TestSupport::scratchDir();
+  const QString script = dir->path() + QStringLiteral("/s.sql");
+  QFile f(script);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("CREATE TABLE T (Id LONG);\nINSERT INTO T VALUES (1);\nINSERT INTO Nope VALUES (1);\nINSERT INTO T VALUES (2);\n");
+  f.close();
+  const QString file = dir->path() + QStringLiteral("/s.mdb");
+  auto r = shell({QStringLiteral("--new"), file, QStringLiteral("--script"), script});
+  EXPECT_EQ(r.status, 1);  // a script stops at its first failing statement
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Nope")));
+  EXPECT_EQ(shell({file, QStringLiteral("SELECT Count(*) AS n FROM T")}).out, QStringLiteral("n\n1\n"));
+}
+
+}  // namespace

@@ -1,0 +1,443 @@
+-- Schema of the main database target.mdb (schema version 6.4).
+--
+-- Conventions of this file:
+--  * keys handed out by the engine are COUNTER columns and the table's primary key;
+--  * a text size marked "chosen" is ours: nothing else fixes the width of that column;
+--  * where the editor's box and another writer (the address import) differ, the column
+--    takes the larger width, so that no writer is refused;
+--  * "required" rules of the record editors are checked by the editors, not by the
+--    table, because other writers (address import, merges) fill rows differently.
+
+-- ---------------------------------------------------------------------------
+-- Customers and prospects.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Kunder (
+  Firma_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Firma_Kundenummer TEXT(20),
+  Firma_Firmanavn_1 TEXT(40),
+  Firma_Firmanavn_2 TEXT(40),
+  Firma_Adresse_1 TEXT(40),
+  Firma_Adresse_2 TEXT(40),
+  Firma_Adresse_3 TEXT(40),
+  Firma_Postnummer TEXT(15),
+  Firma_Postdistrikt TEXT(40),
+  Firma_Postbox TEXT(20),
+  Firma_Land TEXT(40),
+  Firma_Telefonnummer TEXT(30),
+  Firma_Telefax TEXT(30),
+  Firma_Telex TEXT(15),
+  firma_www TEXT(255),
+  firma_email TEXT(50),
+  -- trade (brancher), target group (kundekategorier), own list (egen_tabel)
+  Firma_branche LONG,
+  Firma_kategori LONG,
+  -- chosen: the customer groups, each followed by the separator character
+  firma_gruppe TEXT(255),
+  peger_egen_tabel LONG,
+  -- responsible salesperson: user.User_Nummer
+  Firma_Peger_til_sælger LONG,
+  -- one capital letter A to L
+  Firma_prio TEXT(1),
+  Firma_antal_ansatte LONG,
+  Firma_leverandør TEXT(40),
+  Firma_Andel_af_ejerforhold LONG,
+  Firma_Ejer TEXT(40),
+  Firma_Ejerforhold TEXT(40),
+  Firma_Oprettet DATETIME,
+  -- creator's and last changer's logon id (at most 4 characters)
+  Firma_Oprettet_af TEXT(4),
+  Firma_ændret DATETIME,
+  Firma_Ændret_Af TEXT(4),
+  Firma_MailStop YESNO,
+  firma_noter MEMO,
+  -- chosen: the course text, free length
+  Firma_Forløb MEMO,
+  egen_1 TEXT(30), egen_2 TEXT(30), egen_3 TEXT(30), egen_4 TEXT(30), egen_5 TEXT(30),
+  egen_6 TEXT(30), egen_7 TEXT(30), egen_8 TEXT(30), egen_9 TEXT(30), egen_10 TEXT(30),
+  egen_11 TEXT(30), egen_12 TEXT(30), egen_13 TEXT(30), egen_14 TEXT(30), egen_15 TEXT(30),
+  egen_16 TEXT(30), egen_17 TEXT(30), egen_18 TEXT(30), egen_19 TEXT(30), egen_20 TEXT(30),
+  -- date of the last done activity
+  Firma_Last DATETIME
+);
+CREATE INDEX Firma_Kundenummer ON Kunder (Firma_Kundenummer);
+CREATE INDEX Firma_Firmanavn_1 ON Kunder (Firma_Firmanavn_1);
+CREATE INDEX Firma_Peger_til_sælger ON Kunder (Firma_Peger_til_sælger);
+
+-- ---------------------------------------------------------------------------
+-- Contact persons of customers.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Kontakt (
+  Kontakt_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- the customer: Kunder.Firma_Nummer
+  Kontakt_Kundenummer LONG,
+  -- the editor takes 30 characters, the address import writes up to 40
+  Kontakt_navn TEXT(40),
+  -- chosen: as wide as the full name
+  FirstNames TEXT(40),
+  LastName TEXT(40),
+  Kontakt_Stilling TEXT(40),
+  Kontakt_Afdeling TEXT(40),
+  Kontakt_Privatadresse TEXT(30),
+  Kontakt_Postnummer TEXT(15),
+  Kontakt_Postdistrikt TEXT(40),
+  Kontakt_Land TEXT(40),
+  Kontakt_Telefonnummer TEXT(30),
+  Kontakt_Lokalnummer TEXT(5),
+  -- the car (mobile) phone
+  Kontakt_Telefax TEXT(30),
+  kontakt_fax TEXT(30),
+  kontakt_email TEXT(50),
+  Kontakt_Uddannelse TEXT(40),
+  Kontakt_Refererer_til TEXT(40),
+  -- chosen: multi-valued texts, each entry followed by the separator character
+  kontakt_ansvar TEXT(255),
+  kontakt_materiale TEXT(255),
+  -- responsible salesperson: user.User_Nummer, and the same user's name
+  Kontakt_Peger_til_sælger LONG,
+  -- chosen: as wide as user.User_Navn
+  Kontakt_Sælger TEXT(35),
+  Kontakt_Oprettet DATETIME,
+  Kontakt_Oprettet_af TEXT(4),
+  Kontakt_ændret DATETIME,
+  Kontakt_Ændret_af TEXT(4),
+  kontakt_MailStop YESNO,
+  kontakt_noter MEMO,
+  Egen_1 TEXT(30), Egen_2 TEXT(30), Egen_3 TEXT(30), Egen_4 TEXT(30), Egen_5 TEXT(30),
+  Egen_6 TEXT(30), Egen_7 TEXT(30), Egen_8 TEXT(30), Egen_9 TEXT(30), Egen_10 TEXT(30),
+  Egen_11 TEXT(30), Egen_12 TEXT(30), Egen_13 TEXT(30), Egen_14 TEXT(30), Egen_15 TEXT(30),
+  Egen_16 TEXT(30), Egen_17 TEXT(30), Egen_18 TEXT(30), Egen_19 TEXT(30), Egen_20 TEXT(30),
+  -- next planned activity (date and its purpose text, which is a long text) and last done one
+  kontakt_next DATETIME,
+  kontakt_what MEMO,
+  Kontakt_Last DATETIME
+);
+CREATE INDEX Kontakt_Kundenummer ON Kontakt (Kontakt_Kundenummer);
+CREATE INDEX Kontakt_navn ON Kontakt (Kontakt_navn);
+CREATE INDEX Kontakt_Peger_til_sælger ON Kontakt (Kontakt_Peger_til_sælger);
+
+-- ---------------------------------------------------------------------------
+-- Users.
+-- ---------------------------------------------------------------------------
+CREATE TABLE [user] (
+  User_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  User_ID TEXT(4),
+  User_Navn TEXT(35),
+  -- room for the salted one-way hash of the password
+  User_Password TEXT(255),
+  User_Stilling TEXT(35),
+  User_Afdeling TEXT(35),
+  User_besøgsadresse TEXT(35),
+  User_postnummer TEXT(15),
+  User_postdistrikt TEXT(35),
+  User_telefon TEXT(20),
+  User_Mobiltelefon TEXT(20),
+  User_Personsøger TEXT(20),
+  User_Lokalnummer TEXT(4),
+  User_Info MEMO,
+  user_fødelsdato DATETIME,
+  -- 16-bit whole numbers: level, offer group, category
+  user_brugerniveau SHORT,
+  user_gruppe SHORT,
+  user_kategori SHORT,
+  User_Super YESNO,
+  User_Master YESNO,
+  User_tidsfastsatte YESNO,
+  -- set: the user is inactive
+  User_brugere YESNO,
+  User_Dev YESNO,
+  User_Kontakt YESNO,
+  -- days ahead, alarm interval in minutes, word-processor code
+  user_antal_dage SHORT,
+  user_firma_id SHORT,
+  user_tekstbehandling SHORT,
+  user_tprogram TEXT(12),
+  -- chosen: folders
+  user_sti TEXT(255),
+  user_regneark SHORT,
+  user_rprogram TEXT(12),
+  user_rsti TEXT(255),
+  user_modemstreng TEXT(50),
+  -- modem port
+  user_brevnummer SHORT,
+  -- Currencies.RecordId
+  User_Currency LONG,
+  user_Groupware SHORT,
+  -- chosen: the mailbox entry id
+  User_Mailbox_EntryId TEXT(255),
+  User_Mailbox_Name TEXT(50),
+  LN_FullServerName TEXT(50),
+  LN_ServerName TEXT(50),
+  LN_MailDbName TEXT(50),
+  LN_FullUserName TEXT(50),
+  LN_CalendarFolderName TEXT(50),
+  LN_InboxFolderName TEXT(50)
+);
+CREATE UNIQUE INDEX User_ID ON [user] (User_ID);
+
+-- The built-in administrator: logon id KQ, account name GOBNAK, initial password Gobnak
+-- (stored as the hash of the upper-cased password).
+INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe,
+    user_kategori, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev,
+    User_Kontakt, user_antal_dage, user_firma_id, user_tekstbehandling, user_regneark,
+    user_brevnummer, user_Groupware)
+  VALUES ('KQ', 'GOBNAK',
+    '$argon2id$v=19$m=65536,t=2,p=1$LpCcplDxs9mE4ebHpxt4Og$92JrJn3sIwoNeXDy/vZ6AJQjjXI0fZI9aO3aXFaV9D8',
+    0, 0, 1, False, True, False, False, False, False, 0, 0, 0, 0, 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- Teams: teams, their members and the links between teams.
+-- Chosen: names and roles TEXT(50), notes MEMO.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Teams (
+  Team COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Name] TEXT(50),
+  -- user.User_Nummer of the leader
+  Leader LONG,
+  PartOf LONG,
+  Notes MEMO,
+  Created DATETIME
+);
+CREATE INDEX Leader ON Teams (Leader);
+
+CREATE TABLE TeamMembers (
+  TeamMember COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Team LONG,
+  User_Nummer LONG,
+  Role TEXT(50),
+  Created DATETIME
+);
+CREATE INDEX Team ON TeamMembers (Team);
+CREATE INDEX User_Nummer ON TeamMembers (User_Nummer);
+
+CREATE TABLE TeamLinks (
+  TeamLink COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- parent and child team
+  Team LONG,
+  SubTeam LONG,
+  Role TEXT(50),
+  Notes MEMO,
+  Created DATETIME
+);
+CREATE INDEX Team ON TeamLinks (Team);
+CREATE INDEX SubTeam ON TeamLinks (SubTeam);
+
+-- ---------------------------------------------------------------------------
+-- Further salespersons of customers and contacts, with a link type.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Kundelink (
+  Kundenr LONG,
+  linktype LONG,
+  Saelger LONG
+);
+CREATE INDEX Kundenr ON Kundelink (Kundenr);
+
+CREATE TABLE Kontaktlink (
+  Kontaktnr LONG,
+  linktype LONG,
+  Saelger LONG
+);
+CREATE INDEX Kontaktnr ON Kontaktlink (Kontaktnr);
+
+-- ---------------------------------------------------------------------------
+-- Customer-to-customer links and the partners of an offer.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Cust_Cust_Links (
+  RecID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Owner LONG,
+  OwnerContact LONG,
+  OwnerLinkType LONG,
+  Customer LONG,
+  Contact LONG,
+  LinkType LONG
+);
+CREATE INDEX Owner ON Cust_Cust_Links (Owner);
+CREATE INDEX Customer ON Cust_Cust_Links (Customer);
+
+CREATE TABLE Customer_Offer_link (
+  RecID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Offer_no LONG,
+  Customer_no LONG,
+  Contact_no LONG,
+  Linktype LONG
+);
+CREATE INDEX Offer_no ON Customer_Offer_link (Offer_no);
+CREATE INDEX Customer_no ON Customer_Offer_link (Customer_no);
+
+-- ---------------------------------------------------------------------------
+-- The own company, one row. Chosen sizes: names and addresses 50, zip code 15,
+-- city and country 40, phones 30, accounts 20.
+-- ---------------------------------------------------------------------------
+CREATE TABLE firma (
+  Firma_Navn TEXT(50),
+  Firma_BesøgAdresse TEXT(50),
+  Firma_Postadresse TEXT(50),
+  Firma_Postnr TEXT(15),
+  Firma_By TEXT(40),
+  Firma_land TEXT(40),
+  Firma_telefon TEXT(30),
+  Firma_telefon_2 TEXT(30),
+  Firma_fax TEXT(30),
+  Firma_Postgirokonto TEXT(20),
+  Firma_bankkonto TEXT(20),
+  -- Currencies.RecordId of the base currency; 0 or empty: the standard currency
+  Firma_Currency LONG
+);
+-- The company window edits this row and never adds one.
+INSERT INTO firma (Firma_Currency) VALUES (0);
+
+-- ---------------------------------------------------------------------------
+-- Currencies. The rate is the value of 100 units in the standard currency;
+-- an empty rate means the currency is not offered. Chosen: code TEXT(10),
+-- name TEXT(50), rate DOUBLE.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Currencies (
+  RecordId COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  ISOCurrency TEXT(10) NOT NULL,
+  CurrencyName TEXT(50) NOT NULL,
+  CurrencyExchangeRate DOUBLE
+);
+
+-- ---------------------------------------------------------------------------
+-- Program buttons of the customer card (button numbers 1 to 14).
+-- Chosen: paths and command lines TEXT(255), caption TEXT(50).
+-- ---------------------------------------------------------------------------
+CREATE TABLE ProgButtons (
+  ButtonNumber LONG,
+  ExeFile TEXT(255),
+  CommandLine TEXT(255),
+  ButtonCaption TEXT(50),
+  ButtonVisible YESNO,
+  CustomerNumber YESNO
+);
+
+-- ---------------------------------------------------------------------------
+-- One-text code lists: a counter key and a text. Chosen: texts TEXT(40).
+-- ---------------------------------------------------------------------------
+CREATE TABLE kontaktkategori (
+  KKategori_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  KKategori_tekst TEXT(40)
+);
+CREATE TABLE egen_tabel (
+  egen_recordnummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  egen_tekst TEXT(40)
+);
+CREATE TABLE gruppe (
+  Gruppe_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  gruppe_tekst TEXT(40)
+);
+CREATE TABLE Attention (
+  attention_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  attention_tekst TEXT(40)
+);
+CREATE TABLE brancher (
+  brancher_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Brancher_branche TEXT(40)
+);
+CREATE TABLE lbmat (
+  Lbmat_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  lbmat_tekst TEXT(40)
+);
+CREATE TABLE kundekategorier (
+  kategori_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  kategori_text TEXT(40)
+);
+CREATE TABLE opfølgningstyper (
+  Opfølgning_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Opfølgning_art TEXT(40)
+);
+CREATE TABLE tilbudskategori (
+  tk_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  tk_tekst TEXT(40)
+);
+CREATE TABLE distrikter (
+  distrikt_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  distrikt_tekst TEXT(40)
+);
+CREATE TABLE Cust_Offer_Link_Types (
+  [Number] COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Type] TEXT(40)
+);
+CREATE TABLE linktype (
+  Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Tekst TEXT(40)
+);
+CREATE TABLE KLinkType (
+  Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Tekst TEXT(40)
+);
+CREATE TABLE Cust_Cust_Link_Types (
+  LinkType COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Name] TEXT(40)
+);
+CREATE TABLE Offer_Select1st (
+  Select1Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Text] TEXT(40)
+);
+CREATE TABLE Offer_Select2nd (
+  Select2Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Text] TEXT(40)
+);
+CREATE TABLE Offer_Select3rd (
+  Select3Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Text] TEXT(40)
+);
+
+-- ---------------------------------------------------------------------------
+-- Number-and-text code lists: a counter key, a user-given number, a text and,
+-- for jobs and case types, an extra field. Chosen: numbers LONG, texts TEXT(40).
+-- ---------------------------------------------------------------------------
+CREATE TABLE tstatus (
+  t_status_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  t_status_kode LONG,
+  t_status_tekst TEXT(40)
+);
+CREATE TABLE statuskoder (
+  Status_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Status_kode LONG,
+  Status_tekst TEXT(40)
+);
+CREATE TABLE JobKartotek (
+  Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  JOBNR LONG,
+  JOBNAVN TEXT(40),
+  -- job group 1 to 4
+  GRUPPE LONG
+);
+CREATE INDEX JOBNR ON JobKartotek (JOBNR);
+CREATE TABLE SagsTypeKartotek (
+  nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  SAGNR LONG,
+  SAGNAVN TEXT(40),
+  -- chosen: the invoicing account number, at most 4 digits
+  Fakt_kto_nr LONG
+);
+-- Zip codes: the typed zip code is itself the key.
+CREATE TABLE Postnummer (
+  Postnummer TEXT(15) NOT NULL CONSTRAINT PrimaryKey PRIMARY KEY,
+  [By] TEXT(40)
+);
+
+-- ---------------------------------------------------------------------------
+-- The one-row report selection read by the report files.
+-- Chosen: system_gruppe TEXT(20) (a user number, or "0"), system_tekst TEXT(100).
+-- ---------------------------------------------------------------------------
+CREATE TABLE [system] (
+  system_start DATETIME,
+  system_slut DATETIME,
+  system_gruppe TEXT(20),
+  system_tekst TEXT(100),
+  -- user.User_Nummer of the logged-on user
+  System_bruger LONG
+);
+-- The logon writes the first row; the template carries it.
+INSERT INTO [system] (system_gruppe) VALUES ('0');
+
+-- ---------------------------------------------------------------------------
+-- Schema versions, one row per upgrade; the newest row by date gives the
+-- database version "<major>.<minor>". Chosen: DBVersion TEXT(10).
+-- ---------------------------------------------------------------------------
+CREATE TABLE version_history (
+  DBVersion TEXT(10),
+  changed DATETIME
+);
+INSERT INTO version_history (DBVersion, changed) VALUES ('6.4', #01/01/2024#);
