@@ -6,7 +6,6 @@ set(TAVMIR_PCH_HEADER ${CMAKE_CURRENT_LIST_DIR}/tavmir_pch.h)
 
 function(_tavmir_common target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
-  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS_FOR_SLOTS QT_USE_QSTRINGBUILDER)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON)
   target_precompile_headers(${target} PRIVATE ${TAVMIR_PCH_HEADER})
 endfunction()
@@ -30,8 +29,8 @@ function(tavmir_add_executable name)
 endfunction()
 
 # tavmir_add_test(Name SOURCES ... LINKS ...)
-# Tests run headless (offscreen Qt platform) in their own scratch folder and
-# find the built template databases through TAVMIR_TEMPLATE_DIR.
+# Tests run headless (offscreen Qt platform); TestSupport finds the built
+# template databases, the programs and the source tree.
 function(tavmir_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -41,5 +40,5 @@ function(tavmir_add_test name)
   add_dependencies(${name} tavmir_templates)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVMIR_TEMPLATE_DIR=${CMAKE_BINARY_DIR}/templates;TAVMIR_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVMIR_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -12,16 +12,20 @@ std::unique_ptr<QTemporaryDir> scratchDir() {
   return dir;
 }
 
-QString templateDir() {
-  QString dir = qEnvironmentVariable("TAVMIR_TEMPLATE_DIR");
-  if (dir.isEmpty()) throw std::runtime_error("TAVMIR_TEMPLATE_DIR is not set");
-  return dir;
+namespace {
+// The environment can point a test elsewhere; the build's own folders are the default.
+QString folder(const char* variable, const char* builtIn) {
+  const QString dir = qEnvironmentVariable(variable);
+  return dir.isEmpty() ? QString::fromUtf8(builtIn) : dir;
 }
+}  // namespace
+
+QString templateDir() { return folder("TAVMIR_TEMPLATE_DIR", TAVMIR_DEFAULT_TEMPLATE_DIR); }
+
+QString binDir() { return folder("TAVMIR_BIN_DIR", TAVMIR_DEFAULT_BIN_DIR); }
 
 QString sourcePath(const QString& relative) {
-  QString dir = qEnvironmentVariable("TAVMIR_SOURCE_DIR");
-  if (dir.isEmpty()) throw std::runtime_error("TAVMIR_SOURCE_DIR is not set");
-  return dir + u'/' + relative;
+  return folder("TAVMIR_SOURCE_DIR", TAVMIR_DEFAULT_SOURCE_DIR) + u'/' + relative;
 }
 
 QString copyTemplate(const QString& name, const QString& folder) {

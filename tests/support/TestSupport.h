@@ -13,6 +13,9 @@ std::unique_ptr<QTemporaryDir> scratchDir();
 // The folder of the empty template databases the build made (target.mdb ...).
 QString templateDir();
 
+// The folder of the built programs (jetsql ...).
+QString binDir();
+
 // A file of the source tree, by its path from the top folder.
 QString sourcePath(const QString& relative);
 

@@ -2,6 +2,7 @@
 
 #include "JetDateTime.h"
 #include "JetQueryDef.h"
+#include "JetRegistry.h"
 #include "JetStatement.h"
 #include "JetText.h"
 
@@ -77,16 +78,32 @@ Database::Database(const QString& path, bool readOnly) : path_(normalisePath(pat
 std::shared_ptr<Database> Database::Open(const QString& path, bool readOnly) {
   std::shared_ptr<Database> db(new Database(path, readOnly));
   db->open(false);
+  Registry::add(db);
   return db;
 }
 
 std::shared_ptr<Database> Database::Create(const QString& path) {
   std::shared_ptr<Database> db(new Database(path, false));
   db->open(true);
+  Registry::add(db);
   return db;
 }
 
+namespace {
+// Dates are local times. Without TZ the C library re-reads the zone file for
+// every local time it converts; naming the system zone explicitly reads it once.
+void fixLocalTimeZone() {
+  static const bool done = [] {
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+      qputenv("TZ", ":/etc/localtime");
+    return true;
+  }();
+  (void)done;
+}
+}  // namespace
+
 void Database::open(bool create) {
+  fixLocalTimeZone();
   QFileInfo info(path_);
   if (create) {
     if (info.exists())
@@ -179,7 +196,14 @@ std::optional<QString> Database::storedQuerySql(const QString& name) const {
 void Database::attachExternal(const QString& file) {
   ensureOpen();
   const QString path = normalisePath(file);
-  if (externalSchema_ && externalFile_ == path) return;
+  if (externalSchema_ && externalFile_ == path) {
+    // The file's own users may have changed its tables since we read them.
+    if (externalSchema_->isStale()) {
+      clearCaches();
+      externalSchema_->reload();
+    }
+    return;
+  }
   if (!QFileInfo(path).isFile())
     Engine::raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
   if (externalSchema_) {
@@ -197,6 +221,11 @@ void Database::attachExternal(const QString& file) {
   if (rc != SQLITE_DONE) raiseSqliteError(db_, rc, file);
   externalFile_ = path;
   externalSchema_ = std::make_unique<FileSchema>(db_, QString::fromLatin1(kExternalSchema));
+}
+
+void Database::SetDialect(const Dialect& dialect) {
+  dialect_ = dialect;
+  clearCaches();
 }
 
 void Database::schemaChanged() {
@@ -221,7 +250,7 @@ std::shared_ptr<const Translation> Database::translation(const QString& sql) {
   ensureOpen();
   auto it = translations_.constFind(sql);
   if (it != translations_.constEnd()) return it.value();
-  auto t = retryOnStaleSchema([&] { return std::make_shared<const Translation>(translate(sql, *this)); });
+  auto t = retryOnStaleSchema([&] { return std::make_shared<const Translation>(translate(sql, *this, dialect_)); });
   if (translations_.size() >= kMaxCachedTranslations) translations_.clear();
   translations_.insert(sql, t);
   return t;

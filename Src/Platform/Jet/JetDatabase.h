@@ -84,6 +84,11 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // How long a statement waits for another connection's lock before it fails with 3260.
   void SetBusyTimeout(int milliseconds);
 
+  // The SQL dialect of this connection's statements: Jet's wildcards, or ANSI's
+  // (% and _) for the connection that the special report filter opens.
+  void SetDialect(const Dialect& dialect);
+  const Dialect& dialect() const { return dialect_; }
+
   // ---- engine internals, for recordsets, query definitions and tools ----
   // The cached translation of a statement.
   std::shared_ptr<const Translation> translation(const QString& sql);
@@ -121,6 +126,7 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   mutable QString externalFile_;
   long long recordsAffected_ = 0;
   int transactionLevel_ = 0;
+  Dialect dialect_;
   QHash<QString, std::shared_ptr<const Translation>> translations_;
   QHash<QByteArray, sqlite3_stmt*> statements_;
 };

@@ -48,7 +48,32 @@ std::optional<QDate> ymd(int y, int m, int d) {
 
 }  // namespace
 
+namespace {
+// The stored form "YYYY-MM-DD HH:MM:SS", read without any allocation.
+std::optional<QDateTime> parseStored(const QString& t) {
+  if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
+    return std::nullopt;
+  int v[6];
+  const int starts[6] = {0, 5, 8, 11, 14, 17};
+  const int lengths[6] = {4, 2, 2, 2, 2, 2};
+  for (int f = 0; f < 6; ++f) {
+    int n = 0;
+    for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+      const char16_t c = t[i].unicode();
+      if (c < u'0' || c > u'9') return std::nullopt;
+      n = n * 10 + (c - u'0');
+    }
+    v[f] = n;
+  }
+  const QDate d(v[0], v[1], v[2]);
+  const QTime tm(v[3], v[4], v[5]);
+  if (!d.isValid() || !tm.isValid()) return std::nullopt;
+  return QDateTime(d, tm);
+}
+}  // namespace
+
 std::optional<QDateTime> parse(const QString& input) {
+  if (auto stored = parseStored(input)) return stored;
   const QString text = input.trimmed();
   if (text.isEmpty()) return std::nullopt;
   // ISO forms: YYYY-MM-DD[( |T)HH:MM[:SS]]

@@ -159,8 +159,9 @@ void FileSchema::reload() {
         i.unique = s.integer(2) != 0;
         const QString prefix = name + u'.';
         i.name = i.sqliteName.startsWith(prefix) ? i.sqliteName.mid(prefix.size()) : i.sqliteName;
-        i.primary = i.name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0 ||
-                    s.text(3) == QLatin1String("pk");
+        // A PRIMARY KEY constraint's own index is the table's primary key, by Jet's name.
+        if (s.text(3) == QLatin1String("pk")) i.name = QStringLiteral("PrimaryKey");
+        i.primary = i.name.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0;
         idx.push_back(i);
       }
       for (auto& i : idx) {

@@ -55,6 +55,10 @@ struct Translation {
   // the complete CREATE TABLE. Parameters are written ?1 .. ?n in the order of
   // `parameters`.
   QByteArray sql;
+  // DDL only: statements to run after `sql`, in the same transaction (the
+  // unique indexes that PRIMARY KEY and UNIQUE constraints of CREATE TABLE
+  // and ALTER TABLE ... ADD define). Empty for every other statement.
+  std::vector<QByteArray> followUpSql;
   std::vector<Parameter> parameters;
   std::vector<OutputColumn> columns;  // Select / SelectInto: the result's columns
   QString targetTable;   // Insert/Update/Delete/SelectInto/DDL: the table written (as stored, or as written when new)

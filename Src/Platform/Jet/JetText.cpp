@@ -3,7 +3,8 @@
 // Both the collation and LIKE run on every row, so they work on the UTF-8 bytes
 // SQLite hands over, fold one code point at a time and never allocate on the
 // ASCII path. Ordering is by folded code point: locale-independent, digits and
-// punctuation before letters, and æ ø å (and other non-ASCII letters) after z.
+// punctuation before letters, and non-ASCII letters after z (æ ø å in the
+// Danish order).
 #include "JetText.h"
 
 #include <QChar>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace Jet::detail {
@@ -212,6 +215,14 @@ struct FoldStream {
   }
 };
 
+// Order of folded code points, with one change: å sorts after ø, so that the
+// Danish letters come after z as æ, ø, å (code point order would put å first).
+// Equality is untouched: the key is one-to-one.
+inline std::uint64_t sortKey(char32_t c) {
+  if (c == 0xE5) return 0xF8 * 2 + 1;
+  return static_cast<std::uint64_t>(c) * 2;
+}
+
 template <class A, class B>
 int compareFolded(A a, B b) {
   FoldStream<A> fa{a};
@@ -222,7 +233,7 @@ int compareFolded(A a, B b) {
     const bool hy = fb.next(y);
     if (!hx) return hy ? -1 : 0;
     if (!hy) return 1;
-    if (x != y) return x < y ? -1 : 1;
+    if (x != y) return sortKey(x) < sortKey(y) ? -1 : 1;
   }
 }
 

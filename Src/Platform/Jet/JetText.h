@@ -13,7 +13,8 @@ namespace Jet::Text {
 QString fold(const QString& s);
 
 // Orders two texts without regard to case, the way the JETNOCASE collation does:
-// letters compare by their folded form, then ties are broken so that the order is total.
+// letters compare by their folded form, so texts that differ only in case are equal;
+// the Danish letters come after z as æ, ø, å.
 int compare(const QString& a, const QString& b);
 
 // Jet's LIKE (wildcards *, ?, #, [a-z], [!x]) or ANSI's (%, _), without regard to case.

@@ -18,7 +18,7 @@ TEST(Concurrency, ProcessesWritingOneFileLoseNoRow) {
     auto db = Database::Create(path);
     db->Execute(QStringLiteral("CREATE TABLE Log (Id COUNTER PRIMARY KEY, Writer TEXT(10), N LONG)"));
   }
-  const QString jetsql = qEnvironmentVariable("TAVMIR_BIN_DIR") + QStringLiteral("/jetsql");
+  const QString jetsql = TestSupport::binDir() + QStringLiteral("/jetsql");
   constexpr int kRows = 400;
   std::vector<std::unique_ptr<QProcess>> writers;
   for (int w = 0; w < 3; ++w) {

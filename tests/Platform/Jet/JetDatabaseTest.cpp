@@ -2,6 +2,7 @@
 // and table definitions, over real files.
 #include "JetDatabase.h"
 #include "JetQueryDef.h"
+#include "JetText.h"
 #include "JetWorkspace.h"
 #include "TestSupport.h"
 
@@ -35,6 +36,7 @@ QVariant scalar(Database& db, const QString& sql) {
 QString rawText(const QString& file, const QString& sql) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  registerEngineFunctions(db);  // text columns are declared with the engine's collation
   sqlite3_stmt* s = nullptr;
   QString out;
   if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <ostream>
 #include <optional>
@@ -153,7 +154,7 @@ const ColumnCase kColumns[] = {
     {"target.mdb", "Kunder", "Firma_ændret", "DATETIME", false},
     {"target.mdb", "Kunder", "Firma_Ændret_Af", "TEXT(4)", false},
     {"target.mdb", "Kunder", "Firma_MailStop", "YESNO", false},
-    {"target.mdb", "Kunder", "firma_noter", "MEMO", false},
+    {"target.mdb", "Kunder", "firma_noter", "LONGTEXT", false},  // a MEMO column
     {"target.mdb", "Kunder", "egen_20", "TEXT(30)", false},
     {"target.mdb", "Kunder", "Firma_Last", "DATETIME", false},
     // contacts
@@ -211,7 +212,15 @@ const ColumnCase kColumns[] = {
     {"flet.mdb", "tsystem", "tu_følges_op_af", "TEXT(50)", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Templates, TemplateColumns, ::testing::ValuesIn(kColumns));
+// Test names: table and column, letters outside ASCII as "_", and the case's number.
+std::string columnCaseName(const ::testing::TestParamInfo<ColumnCase>& info) {
+  std::string name = std::string(info.param.table) + "_" + info.param.column;
+  for (char& ch : name)
+    if (!(std::isalnum(static_cast<unsigned char>(ch)) && static_cast<unsigned char>(ch) < 0x80)) ch = '_';
+  return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateColumns, ::testing::ValuesIn(kColumns), columnCaseName);
 
 // Every code list is a table whose key is a counter: the list windows never
 // assign the key of a new row.

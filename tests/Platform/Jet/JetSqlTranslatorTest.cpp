@@ -1,1 +1,660 @@
-// placeholder
+// The Jet SQL translator: golden cases (Jet SQL -> SQLite SQL, or the error
+// number for what must be refused) over the fixture of golden/schema.sql, and
+// the parts of a translation the golden lines do not show.
+#include "JetDateTime.h"
+#include "JetError.h"
+#include "JetFunctionTable.h"
+#include "JetSchema.h"
+#include "JetSqlTranslator.h"
+#include "JetTypes.h"
+#include "TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace Jet;
+
+QString sqlText(const QByteArray& b) { return QString::fromUtf8(b); }
+
+// A file of golden/. Through TAVMIR_SOURCE_DIR as every test does; test
+// discovery at build time runs without it, so then beside this source file.
+QString goldenPath(const QString& name) {
+  if (!qEnvironmentVariableIsEmpty("TAVMIR_SOURCE_DIR"))
+    return TestSupport::sourcePath(QStringLiteral("tests/Platform/Jet/golden/") + name);
+  const QString here = QString::fromUtf8(__FILE__);
+  return here.left(here.lastIndexOf(u'/') + 1) + QStringLiteral("golden/") + name;
+}
+
+// ---------------------------------------------------------------------------
+// The fixture: golden/schema.sql made into a real file (and an external one,
+// attached as jet_ext the way the engine attaches IN '<file>'), read back
+// through FileSchema.
+
+void execOrThrow(sqlite3* db, const QByteArray& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const std::string msg = std::string(err ? err : "?") + " in: " + sql.toStdString();
+    sqlite3_free(err);
+    throw std::runtime_error(msg);
+  }
+}
+
+int noCase(void*, int n1, const void* s1, int n2, const void* s2) {
+  return QString::fromUtf8(static_cast<const char*>(s1), n1)
+      .compare(QString::fromUtf8(static_cast<const char*>(s2), n2), Qt::CaseInsensitive);
+}
+
+void nullFunction(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_null(c); }
+void nullStep(sqlite3_context*, int, sqlite3_value**) {}
+void nullFinal(sqlite3_context* c) { sqlite3_result_null(c); }
+
+// Stand-ins for the engine's collation and functions, so that translated
+// statements can be prepared (the functions' results do not matter here).
+void registerStandIns(sqlite3* db) {
+  sqlite3_create_collation(db, "JETNOCASE", SQLITE_UTF8, nullptr, noCase);
+  std::vector<std::string> names = {"jet_concat",       "jet_intdiv",         "jet_mod",      "jet_pow",
+                                    "jet_date_add_days", "jet_date_diff_days", "jet_like_ansi"};
+  for (const FunctionSpec& f : kJetFunctions) {
+    std::string n = "jet_";
+    for (char ch : f.name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    names.push_back(n);
+  }
+  for (const std::string& n : names)
+    sqlite3_create_function(db, n.c_str(), -1, SQLITE_UTF8, nullptr, nullFunction, nullptr, nullptr);
+  for (const char* n : {"jet_first", "jet_last", "jet_stdev", "jet_stdevp", "jet_var", "jet_varp"})
+    sqlite3_create_function(db, n, 1, SQLITE_UTF8, nullptr, nullptr, nullStep, nullFinal);
+}
+
+struct SchemaScript {
+  struct Entry {
+    QString sql;
+    QString queryName;  // a stored query
+    bool external = false;
+  };
+  std::vector<Entry> entries;
+};
+
+SchemaScript readSchemaScript(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  SchemaScript script;
+  QString current;
+  QString queryName;
+  bool external = false;
+  for (const QString& raw : QString::fromUtf8(f.readAll()).split(u'\n')) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(QLatin1String("-- @query "))) {
+      queryName = line.mid(10).trimmed();
+      continue;
+    }
+    if (line == QLatin1String("-- @external")) {
+      external = true;
+      continue;
+    }
+    if (line.isEmpty() || line.startsWith(QLatin1String("--"))) continue;
+    current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + line;
+    if (line.endsWith(u';')) {
+      current.chop(1);
+      script.entries.push_back({current, queryName, external});
+      current.clear();
+      queryName.clear();
+    }
+  }
+  return script;
+}
+
+class Fixture : public SchemaCatalog {
+ public:
+  static Fixture& instance() {
+    static Fixture f;
+    return f;
+  }
+  ~Fixture() override {
+    main_.reset();
+    external_.reset();
+    sqlite3_close(db_);
+  }
+
+  const TableInfo* findTable(const QString& name, const QString& inFile) const override {
+    if (inFile.isEmpty()) return main_->findTable(name);
+    return inFile == QLatin1String("flet.mdb") ? external_->findTable(name) : nullptr;
+  }
+  std::optional<QString> storedQuerySql(const QString& name) const override { return main_->storedQuerySql(name); }
+  sqlite3* db() const { return db_; }
+
+  // Empty when the statement prepares; else SQLite's message.
+  QString prepareError(const QByteArray& sql) const {
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &s, nullptr);
+    QString msg = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_finalize(s);
+    return msg;
+  }
+
+ private:
+  // Runs the schema script's DDL through the translator against one file.
+  struct OneFile : SchemaCatalog {
+    FileSchema* schema;
+    const TableInfo* findTable(const QString& name, const QString&) const override { return schema->findTable(name); }
+    std::optional<QString> storedQuerySql(const QString& name) const override { return schema->storedQuerySql(name); }
+  };
+
+  Fixture() : dir_(TestSupport::scratchDir()) {
+    const QString mainPath = dir_->path() + QStringLiteral("/target.mdb");
+    const QString extPath = dir_->path() + QStringLiteral("/flet.mdb");
+    const SchemaScript script = readSchemaScript(goldenPath(QStringLiteral("schema.sql")));
+    sqlite3* ext = nullptr;
+    sqlite3_open(extPath.toUtf8().constData(), &ext);
+    registerStandIns(ext);
+    sqlite3_open(mainPath.toUtf8().constData(), &db_);
+    registerStandIns(db_);
+    execOrThrow(db_, "CREATE TABLE MSysJetQueries (Name TEXT, SQL TEXT)");
+    FileSchema mainSchema(db_);
+    FileSchema extSchema(ext);
+    for (const SchemaScript::Entry& e : script.entries) {
+      if (!e.queryName.isEmpty()) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "INSERT INTO MSysJetQueries (Name, SQL) VALUES (?1, ?2)", -1, &s, nullptr);
+        const QByteArray n = e.queryName.toUtf8();
+        const QByteArray q = e.sql.toUtf8();
+        sqlite3_bind_text(s, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, q.constData(), static_cast<int>(q.size()), SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+        mainSchema.reload();
+        continue;
+      }
+      OneFile catalog;
+      catalog.schema = e.external ? &extSchema : &mainSchema;
+      sqlite3* target = e.external ? ext : db_;
+      const Translation t = translate(e.sql, catalog);
+      execOrThrow(target, t.sql);
+      for (const QByteArray& more : t.followUpSql) execOrThrow(target, more);
+      catalog.schema->reload();
+    }
+    sqlite3_close(ext);
+    execOrThrow(db_, "ATTACH DATABASE '" + extPath.toUtf8() + "' AS jet_ext");
+    main_ = std::make_unique<FileSchema>(db_);
+    external_ = std::make_unique<FileSchema>(db_, QStringLiteral("jet_ext"));
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<FileSchema> main_;
+  std::unique_ptr<FileSchema> external_;
+};
+
+int errorOf(const QString& sql, const Dialect& dialect = {}) {
+  try {
+    translate(sql, Fixture::instance(), dialect);
+  } catch (const JetError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Golden cases.
+//
+// golden/translate.txt holds blocks of lines "<key>: <text>"; a line that starts
+// with white space continues the previous one (joined by one space), "#" starts
+// a comment line, and a block starts at each "jet:" (or "ansi:", for the ANSI
+// wildcards). Keys after it:
+//   sqlite:   the SQLite statement              error:    the Jet error number instead
+//   keys:     the key query ("-": not keyable)  row:      the row query
+//   params:   name=TYPE | ... (TYPE as in DDL, VALUE when unknown; "-": none)
+//   columns:  the output names, "|" between     target:   the table written
+//   external: the IN file                       kind:     the statement kind
+//   followup: one follow-up statement (DDL); may repeat
+// Every statement a case gives must also prepare on the fixture file.
+
+struct GoldenCase {
+  int line = 0;
+  QString jet;
+  bool ansi = false;
+  std::map<QString, QStringList> expect;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << "line " << c.line << ": " << c.jet.toStdString(); }
+
+std::vector<GoldenCase> loadGoldenCases() {
+  std::vector<GoldenCase> cases;
+  QFile f(goldenPath(QStringLiteral("translate.txt")));
+  if (!f.open(QIODevice::ReadOnly)) return cases;  // HasCases reports it
+  const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+  QString* last = nullptr;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (line.trimmed().isEmpty() || line.startsWith(u'#')) {
+      last = nullptr;
+      continue;
+    }
+    // A malformed line becomes a case that fails with its line number.
+    auto malformed = [&]() {
+      cases.push_back({i + 1, QStringLiteral("malformed golden line: ") + line, false, {}});
+      last = nullptr;
+    };
+    if (line.front().isSpace()) {
+      if (last)
+        *last += u' ' + line.trimmed();
+      else
+        malformed();
+      continue;
+    }
+    const int colon = line.indexOf(u':');
+    if (colon < 0) {
+      malformed();
+      continue;
+    }
+    const QString key = line.left(colon).trimmed();
+    const QString value = line.mid(colon + 1).trimmed();
+    if (key == QLatin1String("jet") || key == QLatin1String("ansi")) {
+      cases.push_back({i + 1, value, key == QLatin1String("ansi"), {}});
+      last = &cases.back().jet;
+      continue;
+    }
+    if (cases.empty()) {
+      malformed();
+      continue;
+    }
+    QStringList& values = cases.back().expect[key];
+    values << value;
+    last = &values.last();
+  }
+  return cases;
+}
+
+QString kindName(StatementKind k) {
+  switch (k) {
+    case StatementKind::Select: return QStringLiteral("Select");
+    case StatementKind::SelectInto: return QStringLiteral("SelectInto");
+    case StatementKind::Insert: return QStringLiteral("Insert");
+    case StatementKind::Update: return QStringLiteral("Update");
+    case StatementKind::Delete: return QStringLiteral("Delete");
+    case StatementKind::CreateTable: return QStringLiteral("CreateTable");
+    case StatementKind::AlterTable: return QStringLiteral("AlterTable");
+    case StatementKind::DropTable: return QStringLiteral("DropTable");
+    case StatementKind::CreateIndex: return QStringLiteral("CreateIndex");
+    case StatementKind::DropIndex: return QStringLiteral("DropIndex");
+  }
+  return {};
+}
+
+// The whole translation in the golden file's terms (what a failing case shows).
+std::map<QString, QStringList> describe(const Translation& t) {
+  std::map<QString, QStringList> d;
+  d[QStringLiteral("sqlite")] << sqlText(t.sql);
+  d[QStringLiteral("keys")] << (t.keyable ? sqlText(t.keySql) : QStringLiteral("-"));
+  d[QStringLiteral("row")] << (t.keyable ? sqlText(t.rowSql) : QStringLiteral("-"));
+  QStringList params;
+  for (const Parameter& p : t.parameters) params << p.name + u'=' + typeName(p.type);
+  d[QStringLiteral("params")] << (params.isEmpty() ? QStringLiteral("-") : params.join(QStringLiteral(" | ")));
+  QStringList columns;
+  for (const OutputColumn& c : t.columns) columns << c.name;
+  d[QStringLiteral("columns")] << columns.join(QStringLiteral(" | "));
+  d[QStringLiteral("target")] << t.targetTable;
+  d[QStringLiteral("external")] << t.externalFile;
+  d[QStringLiteral("kind")] << kindName(t.kind);
+  for (const QByteArray& f : t.followUpSql) d[QStringLiteral("followup")] << sqlText(f);
+  return d;
+}
+
+class TranslateGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(TranslateGolden, MatchesTheGoldenFile) {
+  const GoldenCase& c = GetParam();
+  Dialect dialect;
+  if (c.ansi) dialect.wildcards = Wildcards::Ansi;
+  const auto error = c.expect.find(QStringLiteral("error"));
+  if (error != c.expect.end()) {
+    ASSERT_EQ(c.expect.size(), 1u) << "an error case expects nothing else";
+    try {
+      const Translation t = translate(c.jet, Fixture::instance(), dialect);
+      FAIL() << "translated, but error " << error->second.first().toStdString()
+             << " was expected:\n  sqlite: " << t.sql.toStdString();
+    } catch (const JetError& e) {
+      EXPECT_EQ(QString::number(e.number()), error->second.first()) << e.description().toStdString();
+      EXPECT_FALSE(e.description().isEmpty());
+      EXPECT_EQ(e.sql(), c.jet);
+    }
+    return;
+  }
+  ASSERT_TRUE(c.expect.count(QStringLiteral("sqlite"))) << "a case needs sqlite: or error:";
+  Translation t;
+  try {
+    t = translate(c.jet, Fixture::instance(), dialect);
+  } catch (const JetError& e) {
+    FAIL() << "error " << e.number() << ": " << e.description().toStdString();
+  }
+  const std::map<QString, QStringList> actual = describe(t);
+  for (const auto& [key, expected] : c.expect) {
+    const auto it = actual.find(key);
+    const QStringList got = it == actual.end() ? QStringList() : it->second;
+    EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString()) << "(" << key.toStdString() << ")";
+  }
+  EXPECT_EQ(t.jetSql, c.jet);
+  // What the engine will run must be valid SQLite for the fixture's file.
+  const bool ddl = t.kind != StatementKind::Select && t.kind != StatementKind::SelectInto &&
+                   t.kind != StatementKind::Insert && t.kind != StatementKind::Update &&
+                   t.kind != StatementKind::Delete;
+  if (!ddl) {
+    EXPECT_EQ(Fixture::instance().prepareError(t.sql), QString()) << t.sql.toStdString();
+    if (t.keyable) {
+      EXPECT_EQ(Fixture::instance().prepareError(t.keySql), QString()) << t.keySql.toStdString();
+      EXPECT_EQ(Fixture::instance().prepareError(t.rowSql), QString()) << t.rowSql.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, TranslateGolden, ::testing::ValuesIn(loadGoldenCases()),
+                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
+                           return "line_" + std::to_string(info.param.line);
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TranslateGolden);
+
+TEST(TranslateGoldenFile, HasCases) { EXPECT_GT(loadGoldenCases().size(), 100u); }
+
+// ---------------------------------------------------------------------------
+// What the golden lines do not show.
+
+TEST(Translate, OutputColumnsCarryTheirSourceAndType) {
+  const Translation t = translate(
+      QStringLiteral("SELECT k.Firma_Navn, k.Firma_Oprettet AS Oprettet, Firma_Omsætning * 2, Len(Firma_By), "
+                     "q.Firma_Nummer FROM Kunder AS k INNER JOIN qAktiveKunder AS q ON k.Firma_Nummer = q.Firma_Nummer"),
+      Fixture::instance());
+  ASSERT_EQ(t.columns.size(), 5u);
+  const OutputColumn& navn = t.columns[0];
+  EXPECT_EQ(navn.name, QStringLiteral("Firma_Navn"));
+  EXPECT_EQ(navn.sourceTable, QStringLiteral("Kunder"));
+  EXPECT_EQ(navn.sourceField, QStringLiteral("Firma_Navn"));
+  EXPECT_EQ(navn.tableAlias, QStringLiteral("k"));
+  EXPECT_EQ(navn.type, dbText);
+  EXPECT_EQ(navn.size, 40);
+  const OutputColumn& oprettet = t.columns[1];
+  EXPECT_EQ(oprettet.name, QStringLiteral("Oprettet"));
+  EXPECT_EQ(oprettet.sourceField, QStringLiteral("Firma_Oprettet"));
+  EXPECT_EQ(oprettet.type, dbDate);
+  EXPECT_EQ(t.columns[2].name, QStringLiteral("Expr1000"));
+  EXPECT_TRUE(t.columns[2].sourceTable.isEmpty());
+  EXPECT_EQ(t.columns[2].type, dbCurrency);
+  EXPECT_EQ(t.columns[3].name, QStringLiteral("Expr1001"));
+  EXPECT_EQ(t.columns[3].type, dbLong);
+  // Through a stored query: the base table's field, the query's alias.
+  EXPECT_EQ(t.columns[4].sourceTable, QStringLiteral("Kunder"));
+  EXPECT_EQ(t.columns[4].sourceField, QStringLiteral("Firma_Nummer"));
+  EXPECT_EQ(t.columns[4].tableAlias, QStringLiteral("q"));
+  EXPECT_EQ(t.columns[4].type, dbLong);
+  EXPECT_FALSE(t.keyable);  // a stored query in FROM
+  EXPECT_TRUE(t.readOnly);
+}
+
+TEST(Translate, ParametersAreNumberedDeclaredFirstThenByAppearance) {
+  const Translation t = translate(
+      QStringLiteral("PARAMETERS [Sidste Dato] DateTime, Antal Long; "
+                     "SELECT [Forms]![frmKunde]![txtNavn] AS A, Firma_Navn FROM Kunder "
+                     "WHERE Firma_Oprettet <= [sidste dato] AND Firma_By = [By] AND Firma_Navn = [FORMS]![frmKunde]![txtNavn]"),
+      Fixture::instance());
+  ASSERT_EQ(t.parameters.size(), 4u);
+  EXPECT_EQ(t.parameters[0].name, QStringLiteral("Sidste Dato"));
+  EXPECT_EQ(t.parameters[0].type, dbDate);
+  EXPECT_EQ(t.parameters[1].name, QStringLiteral("Antal"));
+  EXPECT_EQ(t.parameters[1].type, dbLong);
+  EXPECT_EQ(t.parameters[2].name, QStringLiteral("[Forms]![frmKunde]![txtNavn]"));
+  EXPECT_EQ(t.parameters[2].type, dbUnknown);
+  EXPECT_EQ(t.parameters[3].name, QStringLiteral("By"));
+  EXPECT_EQ(sqlText(t.sql),
+            QStringLiteral("SELECT ?3 AS \"A\", \"Kunder\".\"Firma_Navn\" AS \"Firma_Navn\" FROM \"Kunder\" "
+                           "WHERE \"Kunder\".\"Firma_Oprettet\" <= ?1 AND \"Kunder\".\"Firma_By\" = ?4 COLLATE "
+                           "JETNOCASE AND \"Kunder\".\"Firma_Navn\" = ?3 COLLATE JETNOCASE"));
+}
+
+TEST(Translate, AStoredQuerysParametersJoinTheStatements) {
+  const Translation t = translate(
+      QStringLiteral("SELECT q.Firma_Navn FROM qAktiveKunder AS q WHERE q.Firma_Navn LIKE [Mønster]"),
+      Fixture::instance());
+  ASSERT_EQ(t.parameters.size(), 2u);
+  EXPECT_EQ(t.parameters[0].name, QStringLiteral("Fra Dato"));  // declared in the stored query
+  EXPECT_EQ(t.parameters[0].type, dbDate);
+  EXPECT_EQ(t.parameters[1].name, QStringLiteral("Mønster"));
+}
+
+TEST(Translate, KeyableSelectsNameTheirTablesInFromOrder) {
+  const Translation t = translate(
+      QStringLiteral("SELECT DISTINCTROW k.Firma_Navn, u.User_Navn FROM [User] AS u RIGHT JOIN Kunder AS k "
+                     "ON u.User_Nummer = k.Firma_Sælger WHERE k.Firma_By = [By] ORDER BY k.Firma_Navn"),
+      Fixture::instance());
+  ASSERT_TRUE(t.keyable);
+  EXPECT_EQ(t.keyAliases, (QStringList{QStringLiteral("u"), QStringLiteral("k")}));
+  EXPECT_EQ(t.keyTables, (QStringList{QStringLiteral("User"), QStringLiteral("Kunder")}));
+  // The row query numbers its key parts after the statement's own parameter.
+  EXPECT_TRUE(sqlText(t.rowSql).endsWith(QStringLiteral("WHERE \"u\".rowid IS ?2 AND \"k\".rowid IS ?3")))
+      << t.rowSql.toStdString();
+}
+
+TEST(Translate, WritingStatementsAreNotReadOnly) {
+  for (const char* sql : {"INSERT INTO Kunder (Firma_Navn) VALUES ('a')", "UPDATE Kunder SET Firma_By = 'x'",
+                          "DELETE FROM Kunder", "SELECT * INTO Ny FROM Kunder", "DROP TABLE Ordrer"}) {
+    SCOPED_TRACE(sql);
+    const Translation t = translate(QString::fromUtf8(sql), Fixture::instance());
+    EXPECT_FALSE(t.readOnly);
+    EXPECT_FALSE(t.keyable);
+    EXPECT_TRUE(t.columns.empty() || t.kind == StatementKind::SelectInto);
+  }
+}
+
+TEST(Translate, SelectIntoDescribesTheNewTablesColumns) {
+  const Translation t = translate(
+      QStringLiteral("SELECT Firma_Navn, Firma_Oprettet AS Dato, Firma_Aktiv INTO Spool IN 'flet.mdb' FROM Kunder"),
+      Fixture::instance());
+  EXPECT_EQ(t.kind, StatementKind::SelectInto);
+  EXPECT_EQ(t.targetTable, QStringLiteral("Spool"));
+  EXPECT_EQ(t.externalFile, QStringLiteral("flet.mdb"));
+  ASSERT_EQ(t.columns.size(), 3u);
+  EXPECT_EQ(t.columns[0].type, dbText);
+  EXPECT_EQ(t.columns[0].size, 40);
+  EXPECT_EQ(t.columns[1].name, QStringLiteral("Dato"));
+  EXPECT_EQ(t.columns[1].type, dbDate);
+  EXPECT_EQ(t.columns[2].type, dbBoolean);
+}
+
+TEST(Translate, ErrorsGoToTheEnginesErrorList) {
+  Engine::ClearErrors();
+  EXPECT_EQ(errorOf(QStringLiteral("SELECT Firma_Navn FROM Kunderne")), Err::TableNotFound);
+  ASSERT_EQ(Engine::Errors().size(), 1u);
+  EXPECT_EQ(Engine::Errors().front().number, Err::TableNotFound);
+  EXPECT_TRUE(Engine::Errors().front().description.contains(QStringLiteral("'Kunderne'")));
+}
+
+TEST(Translate, ManyLiteralsAndHostileTextStayLiterals) {
+  // Whatever a literal holds, it comes out as one SQLite literal.
+  const QString nasty = QStringLiteral("'); DROP TABLE Kunder; --\" [x] #1/1/2000# ? ?1 æøå 🙂");
+  QString quoted = nasty;
+  quoted.replace(u'\'', QStringLiteral("''"));
+  const Translation t =
+      translate(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('%1')").arg(quoted), Fixture::instance());
+  EXPECT_TRUE(t.parameters.empty());
+  sqlite3_stmt* s = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(Fixture::instance().db(), t.sql.constData(), static_cast<int>(t.sql.size()), &s,
+                               nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(sqlite3_bind_parameter_count(s), 0);
+  sqlite3_finalize(s);
+  // A double-quoted Jet string is a string too.
+  QString doubled = nasty;
+  doubled.replace(u'"', QStringLiteral("\"\""));
+  const Translation d =
+      translate(QStringLiteral("SELECT \"%1\" AS x FROM Kunder").arg(doubled), Fixture::instance());
+  QString expected = nasty;
+  expected.replace(u'\'', QStringLiteral("''"));
+  EXPECT_TRUE(sqlText(d.sql).startsWith(QStringLiteral("SELECT '") + expected + QStringLiteral("' AS \"x\"")))
+      << d.sql.toStdString();
+}
+
+// Date literals: the translator's own reading of the plain forms must give
+// exactly what DateText::fromJetLiteral gives (or refuse what it refuses).
+TEST(Translate, DateLiteralsReadAsTheEngineReadsThem) {
+  QStringList texts = {QStringLiteral("12/13/2026"),  QStringLiteral("1/2/26"),          QStringLiteral("1/2/29"),
+                       QStringLiteral("1/2/30"),      QStringLiteral("12/31/99"),        QStringLiteral("2/29/2024"),
+                       QStringLiteral("2/29/2023"),   QStringLiteral("13/1/2026"),       QStringLiteral("0/1/2026"),
+                       QStringLiteral("1/0/2026"),    QStringLiteral("1/2/026"),         QStringLiteral("1/2/12026"),
+                       QStringLiteral("14:05:09"),    QStringLiteral("0:00"),            QStringLiteral("23:59:59"),
+                       QStringLiteral("24:00"),       QStringLiteral("12:60"),           QStringLiteral("1:2:3"),
+                       QStringLiteral(" 3/4/2026 "),  QStringLiteral("3/4/2026  7:08"),  QStringLiteral("3/4/20267:08"),
+                       QStringLiteral("3/4/2026 7"),  QStringLiteral("3/4/2026 7:08:"),  QStringLiteral("3/4/2026 7:08 PM"),
+                       QStringLiteral("12-13-2026"),  QStringLiteral("2026-12-13"),      QStringLiteral("12/13/2026	1:00"),
+                       QStringLiteral(""),            QStringLiteral("x"),               QStringLiteral("1/2"),
+                       QStringLiteral("123:00"),      QStringLiteral("1/2/2026 12:00:00 AM")};
+  QRandomGenerator rng(42);
+  for (int i = 0; i < 300; ++i) {
+    QString t = QStringLiteral("%1/%2/%3").arg(rng.bounded(0, 14)).arg(rng.bounded(0, 33)).arg(
+        rng.bounded(2) ? rng.bounded(0, 100) : rng.bounded(1890, 2100));
+    if (rng.bounded(2))
+      t += QStringLiteral(" %1:%2").arg(rng.bounded(0, 26)).arg(rng.bounded(0, 62), 2, 10, QLatin1Char('0'));
+    if (rng.bounded(3) == 0) t += QStringLiteral(":%1").arg(rng.bounded(0, 62));
+    texts << t;
+  }
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    const std::optional<QString> expected = DateText::fromJetLiteral(text);
+    const QString sql = QStringLiteral("SELECT #%1# AS d").arg(text);
+    if (!expected) {
+      EXPECT_EQ(errorOf(sql), Err::SyntaxErrorInExpression);
+      continue;
+    }
+    const Translation t = translate(sql, Fixture::instance());
+    EXPECT_EQ(sqlText(t.sql), QStringLiteral("SELECT '%1' AS \"d\"").arg(*expected));
+  }
+}
+
+// Nested joins are rewritten into a sequence SQLite reads left to right. Both
+// must give the same rows: compare with SQLite's own reading of the nesting.
+TEST(Translate, RewrittenJoinsKeepTheirRows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  registerStandIns(db);
+  struct Catalog : SchemaCatalog {
+    std::unique_ptr<FileSchema> schema;
+    const TableInfo* findTable(const QString& n, const QString&) const override { return schema->findTable(n); }
+    std::optional<QString> storedQuerySql(const QString&) const override { return std::nullopt; }
+  } catalog;
+  execOrThrow(db,
+              "CREATE TABLE A (Id INTEGER PRIMARY KEY, B LONG);"
+              "CREATE TABLE B (Id INTEGER PRIMARY KEY, C LONG);"
+              "CREATE TABLE C (Id INTEGER PRIMARY KEY, D LONG);"
+              "CREATE TABLE D (Id INTEGER PRIMARY KEY, E LONG);"
+              "CREATE TABLE E (Id INTEGER PRIMARY KEY);"
+              "INSERT INTO A VALUES (1, 10), (2, 11), (3, NULL), (4, 10), (5, 12);"
+              "INSERT INTO B VALUES (10, 100), (11, 999), (12, 101), (13, 102);"
+              "INSERT INTO C VALUES (100, 7), (101, NULL), (102, 7), (103, 9);"
+              "INSERT INTO D VALUES (7, 70), (8, NULL), (9, 71);"
+              "INSERT INTO E VALUES (70), (72);");
+  catalog.schema = std::make_unique<FileSchema>(db);
+  auto rows = [&](const QByteArray& sql) {
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr), SQLITE_OK) << sql.toStdString();
+    QStringList out;
+    while (s && sqlite3_step(s) == SQLITE_ROW) {
+      QStringList r;
+      for (int i = 0; i < sqlite3_column_count(s); ++i)
+        r << (sqlite3_column_type(s, i) == SQLITE_NULL ? QStringLiteral("-")
+                                                       : QString::fromUtf8(reinterpret_cast<const char*>(
+                                                             sqlite3_column_text(s, i))));
+      out << r.join(u',');
+    }
+    sqlite3_finalize(s);
+    out.sort();
+    return out.join(u' ').toStdString();
+  };
+  // SQLite reads a nested join as a sub-query, which keeps the meaning of
+  // the parentheses: the same text serves as the reference (a comma list is
+  // parenthesised there, as SQLite would join it left to right).
+  struct JoinCase {
+    const char* columns;
+    const char* from;
+    const char* reference;  // when SQLite needs other text for the same meaning
+    bool keyable;
+  };
+  const JoinCase cases[] = {
+      {"A.Id, B.Id", "A RIGHT JOIN B ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "A LEFT JOIN (B INNER JOIN C ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "A LEFT JOIN (B LEFT JOIN C ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "A RIGHT JOIN (B LEFT JOIN C ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "A INNER JOIN (B LEFT JOIN C ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "A INNER JOIN (B RIGHT JOIN C ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "(A INNER JOIN B ON A.B = B.Id) RIGHT JOIN C ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id", "(A LEFT JOIN B ON A.B = B.Id) RIGHT JOIN C ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "A INNER JOIN (B RIGHT JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "(A RIGHT JOIN B ON A.B = B.Id) LEFT JOIN (C INNER JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, false},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "(A RIGHT JOIN B ON A.B = B.Id) LEFT JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "(A INNER JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C INNER JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id AND D.E = 70", nullptr,
+       false},
+      {"A.Id, B.Id, C.Id, D.Id",
+       "D RIGHT JOIN ((A LEFT JOIN B ON A.B = B.Id) LEFT JOIN C ON B.C = C.Id) ON C.D = D.Id", nullptr, true},
+      // the shape of the campaign list: a right join over an inner join of two outer-joined groups
+      {"A.Id, B.Id, C.Id, D.Id, E.Id",
+       "E RIGHT JOIN ((A RIGHT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN (D RIGHT JOIN E AS E2 ON D.E = E2.Id) "
+       "ON C.D = D.Id) ON B.C = C.Id) ON E.Id = D.E",
+       nullptr, true},
+      {"A.Id, B.Id, D.Id", "D, A RIGHT JOIN B ON A.B = B.Id", "D, (A RIGHT JOIN B ON A.B = B.Id)", true},
+  };
+  for (const JoinCase& c : cases) {
+    SCOPED_TRACE(c.from);
+    const QByteArray select = QByteArray("SELECT ") + c.columns + " FROM " + c.from;
+    const QByteArray reference = QByteArray("SELECT ") + c.columns + " FROM " + (c.reference ? c.reference : c.from);
+    const Translation t = translate(QString::fromUtf8(select), catalog);
+    const std::string got = rows(t.sql);
+    EXPECT_EQ(got, rows(reference)) << t.sql.toStdString();
+    EXPECT_FALSE(got.empty());
+    EXPECT_EQ(t.keyable, c.keyable) << t.sql.toStdString();
+    if (t.keyable) {
+      EXPECT_EQ(QString::fromStdString(rows(t.keySql)).count(u' '), QString::fromStdString(got).count(u' '))
+          << t.keySql.toStdString();
+    }
+  }
+  catalog.schema.reset();
+  sqlite3_close(db);
+}
+
+TEST(Translate, SmallStatementsTranslateInMicroseconds) {
+  Fixture& f = Fixture::instance();
+  translate(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('warm')"), f);
+  constexpr int kRounds = 10000;
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < kRounds; ++i) {
+    const Translation t = translate(
+        QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning) "
+                       "VALUES ('Firma %1', 'Ærøskøbing', #12/13/2026 14:05:09#, True, %1.25)")
+            .arg(i),
+        f);
+    ASSERT_FALSE(t.sql.isEmpty());
+  }
+  const double microseconds = static_cast<double>(timer.nsecsElapsed()) / 1000.0 / kRounds;
+  RecordProperty("InsertTranslationMicroseconds", std::to_string(microseconds));
+  std::printf("[          ] one INSERT translates in %.2f us\n", microseconds);
+  // Generous against a loaded machine; a typical run is far below.
+  EXPECT_LT(microseconds, 60.0);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// Facts about the running program that messages and logs show.
+#include <QString>
+
+namespace ProgramInfo {
+
+// The program's title ("Tavmir"): the application name, when one is set.
+QString Title();
+// The executable's name without folder and extension.
+QString FileName();
+// The folder of the executable, without a trailing "/".
+QString Folder();
+
+}  // namespace ProgramInfo

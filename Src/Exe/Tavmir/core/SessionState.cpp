@@ -1,0 +1,6 @@
+#include "SessionState.h"
+
+SessionState& Session() {
+  static SessionState state;
+  return state;
+}

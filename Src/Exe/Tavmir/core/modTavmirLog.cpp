@@ -1,0 +1,165 @@
+#include "modTavmirLog.h"
+
+#include "Clock.h"
+#include "DialogService.h"
+#include "JetError.h"
+#include "ProgramInfo.h"
+#include "SessionState.h"
+#include "Variant.h"
+#include "modStdDisk.h"
+#include "modUtil.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace modTavmirLog {
+
+namespace {
+
+QString& lastSuppressedError() {
+  static QString text;
+  return text;
+}
+
+struct InstanceCounters {
+  int created = 0;
+  int ended = 0;
+};
+
+InstanceCounters& counters() {
+  static InstanceCounters c;
+  return c;
+}
+
+QString logFolder() {
+  const QString data = Session().DataPath;
+  if (!modUtil::IsBlank(data)) return modStdDisk::ToSlashes(data);
+  return modStdDisk::GetTempFolder() + u'/';
+}
+
+QString errorTextOf(const std::exception* error) {
+  QString text = error ? ErrorText(*error) : QStringLiteral("<No VB Error Code>");
+  const auto& engineErrors = Jet::Engine::Errors();
+  if (!engineErrors.empty())
+    text += QStringLiteral("\r\nBaseErr #%1 - %2").arg(engineErrors.front().number).arg(engineErrors.front().description);
+  return text;
+}
+
+void report(const QString& whereText, const std::exception* error, const QWidget* control) noexcept {
+  try {
+    const QString errorText = errorTextOf(error);
+    const QString where = control ? whereText + QStringLiteral(", ") + ControlDescription(control) : whereText;
+    if (Session().UserIsDev && errorText != lastSuppressedError()) {
+      try {
+        Desktop::DialogService& dialogs = Desktop::Dialogs();
+        dialogs.beep();
+        const auto answer = dialogs.messageBox(
+            QStringLiteral("Problem in '") + where + QStringLiteral("': \r\n") + errorText +
+                QStringLiteral("\r\n\r\nSupress further error messages if this problem is repeated?"),
+            ProgramInfo::Title() + QStringLiteral(" - DevUser"), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::None, 2);
+        if (answer == Desktop::MsgResult::Yes) lastSuppressedError() = errorText;
+      } catch (...) {
+        lastSuppressedError() = errorText;
+      }
+    }
+    WriteLog(where + QStringLiteral(": \t") + errorText);
+  } catch (...) {
+    // The error report never fails its caller.
+  }
+}
+
+}  // namespace
+
+void AppendLogLine(const QString& path, const QString& text) {
+  try {
+    const QString stamp = Desktop::appClock().now().toString(QStringLiteral("dd-MM-yy h:mm"));
+    const QByteArray line = (stamp + u'\t' + text + QStringLiteral("\r\n")).toUtf8();
+    QFile file(modStdDisk::ToSlashes(path));
+    // One open, one write, one close: lines of several workstations interleave whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    file.write(line);
+    file.close();
+  } catch (...) {
+  }
+}
+
+QString ProgramLogFile() { return logFolder() + ProgramInfo::FileName() + QStringLiteral(".log"); }
+
+QString UserLogFile() {
+  const QString id = Session().CurrentUserId;
+  if (modUtil::IsBlank(id) || !modStdDisk::IsPathElement(id)) return QString();
+  return logFolder() + id + QStringLiteral(".log");
+}
+
+void WriteLog(const QString& text) {
+  try {
+    AppendLogLine(ProgramLogFile(), u'[' + Session().CurrentUserId + QStringLiteral("]\t") + text);
+    const QString userLog = UserLogFile();
+    if (!userLog.isEmpty()) AppendLogLine(userLog, text);
+  } catch (...) {
+  }
+}
+
+int ErrorNumber(const std::exception& error) {
+  if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) return jet->number();
+  if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) return vb->number();
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return 7;
+  return Vb::ErrNo::InternalError;
+}
+
+QString ErrorDescription(const std::exception& error) {
+  if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) return jet->description();
+  if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) return vb->description();
+  if (dynamic_cast<const std::bad_alloc*>(&error)) return QStringLiteral("Out of memory");
+  return QString::fromUtf8(error.what());
+}
+
+QString ErrorText(const std::exception& error) {
+  return QStringLiteral("Err #%1 - %2").arg(ErrorNumber(error)).arg(ErrorDescription(error));
+}
+
+void ReportError(const QString& where, const QWidget* control) { report(where, nullptr, control); }
+
+void ReportError(const QString& where, const std::exception& error, const QWidget* control) {
+  report(where, &error, control);
+}
+
+int LogError(int number, const QString& text, const QString& where) {
+  const QString n = number < 0 ? QString::number(number) : u' ' + QString::number(number);
+  WriteLog(QStringLiteral("Fejl: ") + n + QStringLiteral(": ") + text + QStringLiteral(" i ") + where);
+  return 0;
+}
+
+QString ControlDescription(const QWidget* control) {
+  if (!control) return QString();
+  // The form: the nearest window, or the content of an MDI child window.
+  const QWidget* form = nullptr;
+  for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+    if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget())) {
+      form = w;
+      break;
+    }
+  }
+  QString name = control->objectName();
+  QString text = form ? form->objectName() + u'.' : QString();
+  const QVariant index = control->property("Index");
+  if (index.isValid()) {
+    const QString suffix = u'_' + index.toString();
+    if (name.endsWith(suffix)) name.chop(suffix.size());
+    text += name + u'(' + index.toString() + u')';
+  } else {
+    text += name;
+  }
+  const QVariant field = control->property("DataField");
+  if (field.isValid() && !field.toString().isEmpty()) text += u':' + field.toString();
+  return text;
+}
+
+void InstanceInc(const QString&) { ++counters().created; }
+void InstanceDec(const QString&) { ++counters().ended; }
+qint16 LiveInstanceCount() { return static_cast<qint16>(counters().created - counters().ended); }
+
+void ResetSuppressedError() { lastSuppressedError().clear(); }
+
+}  // namespace modTavmirLog

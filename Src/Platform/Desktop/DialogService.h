@@ -1,0 +1,127 @@
+#pragma once
+// The one road by which the program asks the user something: message boxes
+// and input boxes. The program calls Dialogs(); the running program uses the
+// Qt implementation, tests install a ScriptedDialogService that answers from
+// a list and reports every question it was not told to expect, so nothing
+// ever waits for a user in a headless run.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace Desktop {
+
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// The answers keep the numbers callers of message boxes have always tested.
+enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBoxRequest {
+  QString text;
+  QString title;
+  MsgButtons buttons = MsgButtons::Ok;
+  MsgIcon icon = MsgIcon::None;
+  int defaultButton = 1;  // 1, 2 or 3: which of the buttons is the default, from the left
+};
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  virtual MsgResult messageBox(const MessageBoxRequest& request) = 0;
+  // The typed text; the empty text when the user cancels.
+  virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+  virtual void beep() = 0;
+
+  // Shorthand for the common case.
+  MsgResult messageBox(const QString& text, const QString& title, MsgButtons buttons = MsgButtons::Ok,
+                       MsgIcon icon = MsgIcon::None, int defaultButton = 1);
+};
+
+// Message boxes and input boxes of Qt, owned by the active window.
+class QtDialogService : public DialogService {
+ public:
+  using DialogService::messageBox;
+  MsgResult messageBox(const MessageBoxRequest& request) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  void beep() override;
+};
+
+// A recording fake: each question takes the next scripted answer. A question
+// that comes when no answer is left, or whose kind or text does not match the
+// script, is a failure: it is handed to the failure handler (a test makes that
+// a test failure), and the question gets the safe answer (Cancel, No, Ok, "").
+class ScriptedDialogService : public DialogService {
+ public:
+  enum class Kind { MessageBox, InputBox };
+
+  struct Question {
+    Kind kind;
+    QString text;   // the message or the prompt
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = 1;
+    QString defaultText;
+  };
+
+  ScriptedDialogService();
+  using DialogService::messageBox;
+
+  // The next message box, whose text contains `textPart` (any text when empty), answers `answer`.
+  ScriptedDialogService& expectMessageBox(MsgResult answer, const QString& textPart = {});
+  // The next input box, whose prompt contains `promptPart` (any when empty), answers `answer`.
+  ScriptedDialogService& expectInputBox(const QString& answer, const QString& promptPart = {});
+
+  MsgResult messageBox(const MessageBoxRequest& request) override;
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  void beep() override { ++beeps_; }
+
+  // Every question asked, in order.
+  const std::vector<Question>& asked() const { return asked_; }
+  int beeps() const { return beeps_; }
+  // Scripted answers that no question took.
+  int unanswered() const { return static_cast<int>(script_.size()); }
+  // Failures seen so far (unexpected or mismatched questions).
+  const QStringList& failures() const { return failures_; }
+  void setFailureHandler(std::function<void(const QString&)> handler) { onFailure_ = std::move(handler); }
+  void clear();
+
+ private:
+  struct Answer {
+    Kind kind;
+    QString match;
+    MsgResult result = MsgResult::Ok;
+    QString text;
+  };
+  // Takes the next answer for a question of this kind; nullptr (after a failure) when none fits.
+  const Answer* take(Kind kind, const QString& text, Answer& holder);
+  void fail(const QString& what);
+
+  std::deque<Answer> script_;
+  std::vector<Question> asked_;
+  QStringList failures_;
+  int beeps_ = 0;
+  std::function<void(const QString&)> onFailure_;
+};
+
+// The service in use; the Qt one until another is installed.
+DialogService& Dialogs();
+// Installs a service (nullptr: back to the Qt one). The caller keeps ownership.
+void setDialogs(DialogService* service);
+
+// Installs a service for the lifetime of the object and puts the previous one back.
+class ScopedDialogs {
+ public:
+  explicit ScopedDialogs(DialogService& service);
+  ~ScopedDialogs();
+  ScopedDialogs(const ScopedDialogs&) = delete;
+  ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+ private:
+  DialogService* previous_;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,154 @@
+// The scripted dialog service answers from its list and reports every question
+// it was not told to expect; the installed service and clock can be replaced.
+#include "Clock.h"
+#include "DialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace Desktop;
+
+namespace {
+
+TEST(ScriptedDialogService, AnswersInOrderAndRecordsTheQuestions) {
+  ScriptedDialogService dialogs;
+  dialogs.expectMessageBox(MsgResult::Yes, QStringLiteral("Delete"))
+      .expectInputBox(QStringLiteral("/srv/data/"), QStringLiteral("Server Path"))
+      .expectMessageBox(MsgResult::Cancel);
+  ScopedDialogs scope(dialogs);
+
+  EXPECT_EQ(Dialogs().messageBox(QStringLiteral("Delete the row?"), QStringLiteral("T"), MsgButtons::YesNo,
+                                 MsgIcon::Question, 2),
+            MsgResult::Yes);
+  EXPECT_EQ(Dialogs().inputBox(QStringLiteral("Server Path:"), QString(), QStringLiteral("x")), QStringLiteral("/srv/data/"));
+  EXPECT_EQ(Dialogs().messageBox(QStringLiteral("anything"), QString(), MsgButtons::OkCancel), MsgResult::Cancel);
+
+  ASSERT_EQ(dialogs.asked().size(), 3u);
+  const auto& first = dialogs.asked()[0];
+  EXPECT_EQ(first.title, QStringLiteral("T"));
+  EXPECT_EQ(first.buttons, MsgButtons::YesNo);
+  EXPECT_EQ(first.icon, MsgIcon::Question);
+  EXPECT_EQ(first.defaultButton, 2);
+  EXPECT_EQ(dialogs.asked()[1].defaultText, QStringLiteral("x"));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(dialogs.failures().isEmpty());
+}
+
+// A question nobody expected fails and gets the answer that changes nothing.
+TEST(ScriptedDialogService, UnexpectedQuestionsFailWithTheSafeAnswer) {
+  struct Case {
+    MsgButtons buttons;
+    MsgResult safe;
+  };
+  const Case cases[] = {
+      {MsgButtons::Ok, MsgResult::Ok},           {MsgButtons::OkCancel, MsgResult::Cancel},
+      {MsgButtons::YesNo, MsgResult::No},        {MsgButtons::YesNoCancel, MsgResult::Cancel},
+      {MsgButtons::RetryCancel, MsgResult::Cancel}, {MsgButtons::AbortRetryIgnore, MsgResult::Abort},
+  };
+  for (const Case& c : cases) {
+    ScriptedDialogService dialogs;
+    QStringList seen;
+    dialogs.setFailureHandler([&](const QString& what) { seen << what; });
+    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Sure?"), QString(), c.buttons), c.safe);
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen.value(0).contains(QStringLiteral("Sure?")));
+  }
+  ScriptedDialogService dialogs;
+  dialogs.setFailureHandler([](const QString&) {});
+  EXPECT_EQ(dialogs.inputBox(QStringLiteral("Name"), QString(), QStringLiteral("d")), QString());
+  EXPECT_EQ(dialogs.failures().size(), 1);
+}
+
+TEST(ScriptedDialogService, WrongKindOrTextIsAFailure) {
+  ScriptedDialogService dialogs;
+  dialogs.setFailureHandler([](const QString&) {});
+  dialogs.expectInputBox(QStringLiteral("a")).expectMessageBox(MsgResult::Yes, QStringLiteral("Save"));
+  EXPECT_EQ(dialogs.messageBox(QStringLiteral("Save?"), QString(), MsgButtons::YesNo), MsgResult::No);
+  EXPECT_EQ(dialogs.messageBox(QStringLiteral("Delete?"), QString(), MsgButtons::YesNo), MsgResult::No);
+  EXPECT_EQ(dialogs.failures().size(), 2);
+}
+
+TEST(ServiceInstallation, ScopesPutThePreviousServiceBack) {
+  DialogService* original = &Dialogs();
+  ScriptedDialogService outer;
+  {
+    ScopedDialogs a(outer);
+    EXPECT_EQ(&Dialogs(), &outer);
+    ScriptedDialogService inner;
+    {
+      ScopedDialogs b(inner);
+      EXPECT_EQ(&Dialogs(), &inner);
+      Dialogs().beep();
+    }
+    EXPECT_EQ(inner.beeps(), 1);
+    EXPECT_EQ(&Dialogs(), &outer);
+  }
+  EXPECT_EQ(&Dialogs(), original);
+
+  const QDateTime before = QDateTime::currentDateTime();
+  {
+    FixedClock fixed(QDateTime(QDate(2026, 12, 13), QTime(9, 5)));
+    ScopedClock scope(fixed);
+    EXPECT_EQ(appClock().now(), QDateTime(QDate(2026, 12, 13), QTime(9, 5)));
+    fixed.set(QDateTime(QDate(2027, 1, 2), QTime(23, 59)));
+    EXPECT_EQ(appClock().now().date(), QDate(2027, 1, 2));
+  }
+  EXPECT_GE(appClock().now(), before);
+}
+
+}  // namespace
+
+// ---- the Qt service, answered by pressing keys in the box it shows ---------------
+
+namespace {
+
+// Presses a key in the modal dialog once it shows, after typing `text` (if any).
+void answerNextDialog(Qt::Key key, const QString& text = {}) {
+  QTimer::singleShot(0, [key, text] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) {
+      answerNextDialog(key, text);  // not shown yet
+      return;
+    }
+    QWidget* target = box;
+    if (auto* edit = box->findChild<QLineEdit*>()) target = edit;
+    if (!text.isEmpty()) QTest::keyClicks(target, text);
+    QTest::keyClick(target, key);
+  });
+}
+
+TEST(QtDialogService, DefaultButtonsAndAnswers) {
+  QtDialogService qt;
+  struct Case {
+    MsgButtons buttons;
+    int defaultButton;
+    Qt::Key key;
+    MsgResult result;
+  };
+  const Case cases[] = {
+      {MsgButtons::YesNo, 2, Qt::Key_Return, MsgResult::No},
+      {MsgButtons::YesNo, 1, Qt::Key_Return, MsgResult::Yes},
+      {MsgButtons::OkCancel, 1, Qt::Key_Return, MsgResult::Ok},
+      {MsgButtons::YesNoCancel, 3, Qt::Key_Return, MsgResult::Cancel},
+      {MsgButtons::Ok, 1, Qt::Key_Escape, MsgResult::Ok},
+      {MsgButtons::OkCancel, 1, Qt::Key_Escape, MsgResult::Cancel},
+  };
+  for (const Case& c : cases) {
+    answerNextDialog(c.key);
+    EXPECT_EQ(qt.messageBox(QStringLiteral("Line one\r\nLine two"), QStringLiteral("T"), c.buttons, MsgIcon::Question,
+                            c.defaultButton),
+              c.result);
+  }
+  answerNextDialog(Qt::Key_Return, QStringLiteral("typed"));
+  EXPECT_EQ(qt.inputBox(QStringLiteral("Name:"), QStringLiteral("T"), QString()), QStringLiteral("typed"));
+  answerNextDialog(Qt::Key_Escape, QStringLiteral("typed"));
+  EXPECT_EQ(qt.inputBox(QStringLiteral("Name:"), QStringLiteral("T"), QStringLiteral("x")), QString());
+}
+
+}  // namespace

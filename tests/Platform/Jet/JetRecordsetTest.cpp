@@ -1,0 +1,794 @@
+// Recordsets over real files: positions, clones and bookmarks, finding and
+// seeking, filter and sort, editing with other connections at work, fields,
+// and the registry of open objects.
+#include "JetDatabase.h"
+#include "JetQueryDef.h"
+#include "JetRecordset.h"
+#include "JetRegistry.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <sqlite3.h>
+
+using namespace Jet;
+
+namespace {
+
+int errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const JetError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class RecordsetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = TestSupport::scratchDir();
+    path = dir->path() + QStringLiteral("/target.mdb");
+    db = Database::Create(path);
+    db->Execute(S("CREATE TABLE Kunder (Firma_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                  "Firma_Navn TEXT(50), Firma_Ændret_Af TEXT(10), Oprettet DATETIME, Aktiv YESNO)"));
+    db->Execute(QStringLiteral("CREATE UNIQUE INDEX firma_navn ON Kunder (Firma_Navn)"));
+    db->Execute(QStringLiteral("CREATE TABLE Kontakter (Kontakt_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                               "Firma_Nummer LONG, Kontakt_Navn TEXT(50))"));
+  }
+
+  // Adds customers with the given names, active unless the name starts with "-".
+  void addCustomers(const QStringList& names) {
+    for (const QString& n : names) {
+      const bool active = !n.startsWith(u'-');
+      const QString name = active ? n : n.mid(1);
+      db->Execute(S("INSERT INTO Kunder (Firma_Navn, Firma_Ændret_Af, Oprettet, Aktiv) VALUES (prmNavn, 'ab', prmDato, prmAktiv)"),
+                  {name, QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)), active});
+    }
+  }
+
+  std::shared_ptr<Recordset> dynaset(const QString& sql = QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer")) {
+    return db->OpenRecordset(sql, dbOpenDynaset, dbSeeChanges);
+  }
+
+  static QString name(const std::shared_ptr<Recordset>& rs) { return rs->Fields(QStringLiteral("Firma_Navn")).Value().toString(); }
+
+  std::unique_ptr<QTemporaryDir> dir;
+  QString path;
+  std::shared_ptr<Database> db;
+};
+
+// ---- positions ------------------------------------------------------------------------
+
+struct Step {
+  const char* op;  // N next, P previous, F first, L last, +n/-n Move(n), =n AbsolutePosition, D delete, R read
+  int error;       // the error the step raises, 0 for none
+  bool bof;
+  bool eof;
+  long long position;
+  long long count;
+};
+
+struct PositionCase {
+  const char* title;
+  int rows;
+  std::vector<Step> steps;
+};
+
+void runStep(Recordset& rs, const QString& op) {
+  const QChar c = op.at(0);
+  if (c == u'N') rs.MoveNext();
+  else if (c == u'P') rs.MovePrevious();
+  else if (c == u'F') rs.MoveFirst();
+  else if (c == u'L') rs.MoveLast();
+  else if (c == u'+' || c == u'-') rs.Move(op.toLongLong());
+  else if (c == u'=') rs.SetAbsolutePosition(op.mid(1).toLongLong());
+  else if (c == u'D') rs.Delete();
+  else if (c == u'R') rs.Fields(1).Value();
+  else FAIL() << "unknown step";
+}
+
+TEST_F(RecordsetTest, PositionsFollowEachMoveAsTheEngineDefinesThem) {
+  const std::vector<PositionCase> cases = {
+      {"empty set",
+       0,
+       {{"R", Err::NoCurrentRecord, true, true, -1, 0},
+        {"N", Err::NoCurrentRecord, true, true, -1, 0},
+        {"P", Err::NoCurrentRecord, true, true, -1, 0},
+        {"F", Err::NoCurrentRecord, true, true, -1, 0},
+        {"L", Err::NoCurrentRecord, true, true, -1, 0},
+        {"+0", Err::NoCurrentRecord, true, true, -1, 0},
+        {"=0", Err::InvalidArgument, true, true, -1, 0}}},
+      {"one row",
+       1,
+       {{"R", 0, false, false, 0, 1},
+        {"N", 0, false, true, -1, 1},
+        {"R", Err::NoCurrentRecord, false, true, -1, 1},
+        {"N", Err::NoCurrentRecord, false, true, -1, 1},
+        {"P", 0, false, false, 0, 1},
+        {"P", 0, true, false, -1, 1},
+        {"P", Err::NoCurrentRecord, true, false, -1, 1},
+        {"N", 0, false, false, 0, 1},
+        {"D", 0, false, false, -1, 0},
+        {"R", Err::RecordDeleted, false, false, -1, 0},
+        {"N", 0, true, true, -1, 0}}},
+      {"three rows",
+       3,
+       {{"N", 0, false, false, 1, 3},
+        {"N", 0, false, false, 2, 3},
+        {"N", 0, false, true, -1, 3},
+        {"P", 0, false, false, 2, 3},
+        {"-2", 0, false, false, 0, 3},
+        {"-1", 0, true, false, -1, 3},
+        {"+2", Err::NoCurrentRecord, true, false, -1, 3},
+        {"F", 0, false, false, 0, 3},
+        {"+5", 0, false, true, -1, 3},
+        {"L", 0, false, false, 2, 3},
+        {"=1", 0, false, false, 1, 3},
+        {"=3", Err::InvalidArgument, false, false, 1, 3},
+        {"+0", 0, false, false, 1, 3}}},
+      {"delete of the last row",
+       3,
+       {{"L", 0, false, false, 2, 3},
+        {"D", 0, false, false, -1, 2},
+        {"R", Err::RecordDeleted, false, false, -1, 2},
+        {"+0", Err::RecordDeleted, false, false, -1, 2},
+        {"N", 0, false, true, -1, 2},
+        {"P", 0, false, false, 1, 2},
+        {"N", 0, false, true, -1, 2}}},
+      {"delete in the middle",
+       3,
+       {{"N", 0, false, false, 1, 3},
+        {"D", 0, false, false, -1, 2},
+        {"N", 0, false, false, 1, 2},
+        {"P", 0, false, false, 0, 2},
+        {"=1", 0, false, false, 1, 2},
+        {"L", 0, false, false, 1, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    db->Execute(QStringLiteral("DELETE FROM Kunder"));
+    QStringList names;
+    for (int i = 0; i < c.rows; ++i) names << QStringLiteral("Firma %1").arg(i);
+    addCustomers(names);
+    for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
+      if (type == dbOpenSnapshot && std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.op[0] == 'D'; }))
+        continue;
+      SCOPED_TRACE(type == dbOpenDynaset ? "dynaset" : "snapshot");
+      auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer"), type);
+      EXPECT_EQ(rs->BOF(), c.rows == 0);
+      EXPECT_EQ(rs->EOF(), c.rows == 0);
+      EXPECT_EQ(rs->AbsolutePosition(), c.rows == 0 ? -1 : 0);
+      for (const Step& s : c.steps) {
+        SCOPED_TRACE(s.op);
+        EXPECT_EQ(errorOf([&] { runStep(*rs, QString::fromLatin1(s.op)); }), s.error);
+        EXPECT_EQ(rs->BOF(), s.bof);
+        EXPECT_EQ(rs->EOF(), s.eof);
+        EXPECT_EQ(rs->AbsolutePosition(), s.position);
+        EXPECT_EQ(rs->RecordCount(), s.count);
+      }
+    }
+  }
+}
+
+TEST_F(RecordsetTest, RowsAreReadWhenVisitedAndMoveByZeroReadsTheRowAgain) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  auto rs = dynaset();
+  auto snap = db->OpenRecordset(QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer"), dbOpenSnapshot);
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+
+  auto other = Database::Open(path);
+  other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Alfa 2' WHERE Firma_Navn = 'Alfa'"));
+  other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Beta 2' WHERE Firma_Navn = 'Beta'"));
+  other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Gamma')"));
+
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));  // the row as it was read
+  rs->Move(0);
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa 2"));
+  rs->MoveNext();  // a row not visited before shows as it is now
+  EXPECT_EQ(name(rs), QStringLiteral("Beta 2"));
+  EXPECT_EQ(rs->RecordCount(), 2);
+  rs->Requery();
+  EXPECT_EQ(rs->RecordCount(), 3);
+  EXPECT_EQ(rs->AbsolutePosition(), 0);
+  rs->MoveLast();
+  EXPECT_EQ(name(rs), QStringLiteral("Gamma"));
+
+  // A snapshot keeps what it read at open, until it is read again.
+  snap->Move(0);
+  EXPECT_EQ(name(snap), QStringLiteral("Alfa"));
+  EXPECT_EQ(snap->RecordCount(), 2);
+  snap->Requery();
+  EXPECT_EQ(snap->RecordCount(), 3);
+  EXPECT_EQ(name(snap), QStringLiteral("Alfa 2"));
+}
+
+TEST_F(RecordsetTest, WalkingReadsAheadButSeesWritesAndDeletedRows) {
+  QStringList names;
+  for (int i = 0; i < 300; ++i) names << QStringLiteral("Firma %1").arg(i, 3, 10, QChar(u'0'));
+  addCustomers(names);
+  auto rs = dynaset();
+  auto other = Database::Open(path);
+  int seen = 0;
+  int deleted = 0;
+  while (!rs->EOF()) {
+    const long long pos = rs->AbsolutePosition();
+    if (pos == 100) {
+      // Written through this connection: the rows read ahead are read again.
+      db->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Ændret' WHERE Firma_Navn = 'Firma 101'"));
+    }
+    const int err = errorOf([&] { (void)name(rs); });
+    if (pos == 101) {
+      EXPECT_EQ(name(rs), S("Ændret"));
+    } else if (err == 0) {
+      EXPECT_EQ(name(rs), names[static_cast<int>(pos)]);
+    } else {
+      EXPECT_EQ(err, Err::RecordDeleted);
+      ++deleted;
+    }
+    if (pos == 200) other->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = 'Firma 201'"));
+    ++seen;
+    rs->MoveNext();
+  }
+  EXPECT_EQ(seen, 300);
+  // Walking back reads the rows in the other direction just as well.
+  rs->MovePrevious();
+  for (int i = 299; i > 250; --i) {
+    EXPECT_EQ(name(rs), names[i]);
+    rs->MovePrevious();
+  }
+  // A row deleted by another user while it was read ahead shows as deleted at the
+  // latest when it is read again.
+  rs->SetAbsolutePosition(201);
+  EXPECT_EQ(errorOf([&] { rs->Move(0); }), Err::RecordDeleted);
+  EXPECT_LE(deleted, 1);
+}
+
+// ---- clones and bookmarks -------------------------------------------------------------
+
+TEST_F(RecordsetTest, ClonesShareRowsAndBookmarksButNotThePosition) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
+  auto rs = dynaset();
+  auto clone = rs->Clone();
+  EXPECT_EQ(clone->RecordCount(), 3);
+
+  rs->MoveLast();
+  const QByteArray last = rs->Bookmark();
+  clone->SetBookmark(last);
+  EXPECT_EQ(name(clone), QStringLiteral("Gamma"));
+  EXPECT_EQ(clone->Bookmark(), last);
+  clone->MoveFirst();
+  EXPECT_EQ(name(rs), QStringLiteral("Gamma"));  // the original did not move
+  EXPECT_NE(clone->Bookmark(), last);
+
+  // A row added through the clone is in the original, at the end.
+  clone->AddNew();
+  clone->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Delta"));
+  clone->Update();
+  EXPECT_EQ(rs->RecordCount(), 4);
+  rs->SetBookmark(clone->LastModified());
+  EXPECT_EQ(name(rs), QStringLiteral("Delta"));
+  EXPECT_EQ(rs->AbsolutePosition(), 3);
+
+  // A row deleted through the original is deleted in the clone.
+  rs->MoveFirst();
+  const QByteArray first = rs->Bookmark();
+  rs->Delete();
+  EXPECT_EQ(clone->RecordCount(), 3);
+  EXPECT_EQ(errorOf([&] { clone->SetBookmark(first); }), Err::RecordDeleted);
+  clone->MoveFirst();
+  EXPECT_EQ(name(clone), QStringLiteral("Beta"));
+
+  EXPECT_EQ(errorOf([&] { clone->SetBookmark(QByteArray("nonsense")); }), 3159);
+  // A clone of a clone still shares the rows.
+  auto third = clone->Clone();
+  third->SetBookmark(clone->Bookmark());
+  EXPECT_EQ(name(third), QStringLiteral("Beta"));
+
+  // Requery gives the set its own rows again; the clone keeps the rows it had.
+  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Epsilon')"));
+  rs->Requery();
+  EXPECT_EQ(rs->RecordCount(), 4);
+  EXPECT_EQ(clone->RecordCount(), 3);
+}
+
+TEST_F(RecordsetTest, SnapshotBookmarksAndClones) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  auto snap = db->OpenRecordset(QStringLiteral("Kunder"), dbOpenSnapshot);
+  snap->MoveLast();
+  auto clone = snap->Clone();
+  clone->SetBookmark(snap->Bookmark());
+  EXPECT_EQ(name(clone), QStringLiteral("Beta"));
+  EXPECT_EQ(errorOf([&] { clone->SetBookmark(QByteArray(8, '\x7f')); }), 3159);
+}
+
+// ---- finding and seeking ----------------------------------------------------------------
+
+TEST_F(RecordsetTest, FindWithJetCriteriaAndNoMatch) {
+  addCustomers({S("Ærø Rejser"), S("Østergaard"), S("Hansen & Co"), S("-hansen ApS"), S("Åbyhøj Auto")});
+  const QString sql = S("SELECT Firma_Nummer, Firma_Navn, Aktiv, Firma_Navn & '!' AS Udråb FROM Kunder ORDER BY Firma_Nummer");
+  for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
+    SCOPED_TRACE(type);
+    auto rs = db->OpenRecordset(sql, type);
+    rs->FindFirst(QStringLiteral("Firma_Navn LIKE 'HANSEN*'"));
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(name(rs), S("Hansen & Co"));
+    rs->FindNext(QStringLiteral("Firma_Navn LIKE 'hansen*'"));
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(name(rs), S("hansen ApS"));
+    rs->FindNext(QStringLiteral("Firma_Navn LIKE 'hansen*'"));
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(name(rs), S("hansen ApS"));  // the position stays
+    rs->FindPrevious(QStringLiteral("Aktiv = True"));
+    EXPECT_EQ(name(rs), S("Hansen & Co"));
+    rs->FindLast(QStringLiteral("Aktiv = True"));
+    EXPECT_EQ(name(rs), S("Åbyhøj Auto"));
+    // Letters beyond a to z compare without regard to case too.
+    rs->FindFirst(S("Firma_Navn = 'ØSTERGAARD'"));
+    EXPECT_EQ(name(rs), S("Østergaard"));
+    rs->FindFirst(S("[firma_navn] LIKE 'æ*'"));
+    EXPECT_EQ(name(rs), S("Ærø Rejser"));
+    // A computed column is searched too.
+    rs->FindFirst(S("Udråb = 'åbyhøj auto!'"));
+    EXPECT_FALSE(rs->NoMatch());
+    EXPECT_EQ(name(rs), S("Åbyhøj Auto"));
+    rs->FindFirst(S("Firma_Navn = 'Ingen'"));
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(name(rs), S("Åbyhøj Auto"));
+    EXPECT_EQ(errorOf([&] { rs->FindFirst(QStringLiteral("Ukendt = 1")); }), 3070);
+  }
+}
+
+TEST_F(RecordsetTest, FindSkipsRowsDeletedThroughTheSet) {
+  addCustomers({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+  auto rs = dynaset();
+  rs->MoveNext();
+  rs->Delete();
+  rs->FindFirst(QStringLiteral("Firma_Navn LIKE 'A*'"));
+  EXPECT_EQ(name(rs), QStringLiteral("A1"));
+  rs->FindNext(QStringLiteral("Firma_Navn LIKE 'A*'"));
+  EXPECT_EQ(name(rs), QStringLiteral("A3"));
+}
+
+TEST_F(RecordsetTest, SeekOnTheIndexOfATableTypeSet) {
+  addCustomers({QStringLiteral("Delta"), QStringLiteral("Alfa"), QStringLiteral("Charlie")});
+  auto rs = db->OpenRecordset(QStringLiteral("Kunder"), dbOpenTable);
+  EXPECT_EQ(rs->Type(), dbOpenTable);
+  EXPECT_EQ(errorOf([&] { rs->Seek(QStringLiteral("="), {2}); }), 3019);
+  EXPECT_EQ(errorOf([&] { rs->SetIndex(QStringLiteral("nothing")); }), 3800);
+
+  rs->SetIndex(QStringLiteral("PrimaryKey"));
+  rs->Seek(QStringLiteral("="), {2});
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  rs->Seek(QStringLiteral("="), {99});
+  EXPECT_TRUE(rs->NoMatch());
+
+  rs->SetIndex(QStringLiteral("Firma_Navn"));
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));  // the index orders the rows
+  rs->MoveLast();
+  EXPECT_EQ(name(rs), QStringLiteral("Delta"));
+  rs->Seek(QStringLiteral(">="), {QStringLiteral("b")});
+  EXPECT_EQ(name(rs), QStringLiteral("Charlie"));
+  rs->Seek(QStringLiteral("<"), {QStringLiteral("CHARLIE")});
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  rs->Seek(QStringLiteral("="), {QStringLiteral("delta")});
+  EXPECT_EQ(name(rs), QStringLiteral("Delta"));
+  rs->Seek(QStringLiteral(">"), {QStringLiteral("Delta")});
+  EXPECT_TRUE(rs->NoMatch());
+
+  EXPECT_EQ(errorOf([&] { dynaset()->Seek(QStringLiteral("="), {1}); }), Err::NotSupported);
+  EXPECT_EQ(errorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Kunder"), dbOpenTable); }),
+            Err::InvalidOperation);
+}
+
+// ---- filter, sort ------------------------------------------------------------------------
+
+TEST_F(RecordsetTest, FilterAndSortTakeEffectInASetOpenedFromTheSet) {
+  addCustomers({QStringLiteral("Bravo"), QStringLiteral("-Alfa"), QStringLiteral("Delta"), QStringLiteral("Charlie")});
+  auto rs = dynaset();
+  rs->SetFilter(QStringLiteral("Aktiv = True"));
+  rs->SetSort(QStringLiteral("Firma_Navn DESC"));
+  EXPECT_EQ(rs->RecordCount(), 4);  // the set itself is unchanged
+  auto sorted = rs->OpenRecordset();
+  EXPECT_EQ(sorted->Type(), dbOpenDynaset);
+  EXPECT_TRUE(sorted->Updatable());
+  QStringList order;
+  for (; !sorted->EOF(); sorted->MoveNext()) order << name(sorted);
+  EXPECT_EQ(order, (QStringList{QStringLiteral("Delta"), QStringLiteral("Charlie"), QStringLiteral("Bravo")}));
+
+  // The sorted set edits the same rows.
+  sorted->MoveFirst();
+  sorted->Edit();
+  sorted->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Delta 2"));
+  sorted->Update();
+  rs->FindFirst(QStringLiteral("Firma_Navn = 'Delta 2'"));
+  EXPECT_FALSE(rs->NoMatch());
+
+  // A filter alone keeps the set's own order; a filter of a filtered set narrows it.
+  rs->SetSort(QString());
+  auto filtered = rs->OpenRecordset();
+  order.clear();
+  for (; !filtered->EOF(); filtered->MoveNext()) order << name(filtered);
+  EXPECT_EQ(order, (QStringList{QStringLiteral("Bravo"), QStringLiteral("Delta 2"), QStringLiteral("Charlie")}));
+  filtered->SetFilter(QStringLiteral("Firma_Navn LIKE 'C*'"));
+  EXPECT_EQ(filtered->OpenRecordset()->RecordCount(), 1);
+  filtered->Requery();
+  EXPECT_EQ(filtered->RecordCount(), 3);
+
+  // A snapshot gives a snapshot; a sort on a computed column gives rows read at open.
+  auto snap = db->OpenRecordset(QStringLiteral("SELECT Firma_Navn, Len(Firma_Navn) AS L FROM Kunder"), dbOpenSnapshot);
+  snap->SetSort(QStringLiteral("L, Firma_Navn"));
+  auto bySize = snap->OpenRecordset();
+  EXPECT_EQ(bySize->Type(), dbOpenSnapshot);
+  EXPECT_EQ(name(bySize), QStringLiteral("Alfa"));
+  auto computed = db->OpenRecordset(QStringLiteral("SELECT Firma_Navn, Len(Firma_Navn) AS L FROM Kunder"));
+  computed->SetFilter(QStringLiteral("L = 7"));
+  auto five = computed->OpenRecordset();
+  EXPECT_EQ(five->RecordCount(), 2);
+  EXPECT_FALSE(five->Updatable());
+  computed->SetFilter(QStringLiteral("Nothing = 5"));
+  EXPECT_EQ(errorOf([&] { computed->OpenRecordset(); }), Err::TooFewParameters);
+}
+
+// ---- editing -----------------------------------------------------------------------------
+
+TEST_F(RecordsetTest, AddNewEditUpdateCancelAndDeleteWithEditModeAndLastModified) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  auto rs = dynaset();
+  EXPECT_TRUE(rs->Updatable());
+  EXPECT_EQ(rs->EditMode(), dbEditNone);
+  EXPECT_EQ(errorOf([&] { rs->Update(); }), Err::UpdateWithoutEdit);
+  EXPECT_EQ(errorOf([&] { rs->CancelUpdate(); }), Err::UpdateWithoutEdit);
+  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("x")); }),
+            Err::UpdateWithoutEdit);
+
+  rs->MoveNext();
+  rs->AddNew();
+  EXPECT_EQ(rs->EditMode(), dbEditAdd);
+  EXPECT_FALSE(rs->Fields(QStringLiteral("Firma_Navn")).Value().isValid());
+  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Firma_Nummer")).SetValue(7); }), Err::FieldNotUpdatable);
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Gamma"));
+  rs->Fields(QStringLiteral("Oprettet")).SetValue(QDate(2026, 1, 2));
+  rs->Fields(QStringLiteral("Aktiv")).SetValue(true);
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma_Navn")).Value().toString(), QStringLiteral("Gamma"));
+  rs->Update();
+  EXPECT_EQ(rs->EditMode(), dbEditNone);
+  EXPECT_EQ(name(rs), QStringLiteral("Beta"));  // back on the row that was current
+  EXPECT_EQ(rs->RecordCount(), 3);
+  rs->SetBookmark(rs->LastModified());
+  EXPECT_EQ(name(rs), QStringLiteral("Gamma"));
+  EXPECT_EQ(rs->AbsolutePosition(), 2);
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma_Nummer")).Value().toInt(), 3);  // the counter the engine gave it
+  EXPECT_EQ(rs->Fields(QStringLiteral("Oprettet")).Value().toDateTime(), QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Aktiv")).Value(), QVariant(true));
+
+  // AddNew then CancelUpdate: nothing is stored, the position stays.
+  rs->MoveFirst();
+  rs->AddNew();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Never"));
+  rs->CancelUpdate();
+  EXPECT_EQ(rs->EditMode(), dbEditNone);
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = 'Never'")).rows.size(), 0u);
+
+  // Edit then CancelUpdate, and Edit then Update; a move drops a pending edit.
+  rs->Edit();
+  EXPECT_EQ(rs->EditMode(), dbEditInProgress);
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Alfa X"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma_Navn")).OriginalValue().toString(), QStringLiteral("Alfa"));
+  rs->CancelUpdate();
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Alfa Y"));
+  rs->MoveNext();
+  EXPECT_EQ(rs->EditMode(), dbEditNone);
+  rs->MovePrevious();
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Alfa Z"));
+  rs->Update();
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa Z"));
+  EXPECT_EQ(rs->LastModified(), rs->Bookmark());
+
+  // Delete: the row is gone from the file and from the set.
+  rs->Delete();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = 'Alfa Z'")).rows.size(), 0u);
+  EXPECT_EQ(rs->RecordCount(), 2);
+  EXPECT_EQ(errorOf([&] { rs->Edit(); }), Err::RecordDeleted);
+  EXPECT_EQ(errorOf([&] { rs->Delete(); }), Err::RecordDeleted);
+}
+
+TEST_F(RecordsetTest, AddingToAnEmptySetAndUpdatesInsideATransaction) {
+  auto rs = dynaset();
+  ASSERT_TRUE(rs->BOF() && rs->EOF());
+  rs->AddNew();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Første"));
+  rs->Update();
+  EXPECT_EQ(rs->RecordCount(), 1);
+  EXPECT_TRUE(rs->BOF());
+  EXPECT_FALSE(rs->EOF());
+  rs->SetBookmark(rs->LastModified());
+  EXPECT_EQ(name(rs), QStringLiteral("Første"));
+
+  db->BeginTrans();
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Rullet tilbage"));
+  rs->Update();
+  db->Rollback();
+  rs->Move(0);
+  EXPECT_EQ(name(rs), QStringLiteral("Første"));
+}
+
+TEST_F(RecordsetTest, UpdatesWriteOnlyChangedFieldsAndDetectOtherUsersChanges) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  auto other = Database::Open(path);
+  auto rs = dynaset();
+
+  // Another user changes another row meanwhile: no conflict, and that row keeps the change.
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Alfa 2"));
+  other->Execute(S("UPDATE Kunder SET Firma_Ændret_Af = 'other' WHERE Firma_Navn = 'Beta'"));
+  rs->Update();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma_Navn")).Value().toString(), QStringLiteral("Alfa 2"));
+
+  // Another user changes another field of the same row: 3197; updating again
+  // writes over it, and only the field that was changed here is written.
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Alfa 3"));
+  other->Execute(S("UPDATE Kunder SET Firma_Ændret_Af = 'other' WHERE Firma_Navn = 'Alfa 2'"));
+  EXPECT_EQ(errorOf([&] { rs->Update(); }), Err::RecordChanged);
+  EXPECT_EQ(rs->EditMode(), dbEditInProgress);
+  rs->Update();
+  auto stored = other->Select(S("SELECT Firma_Navn, Firma_Ændret_Af FROM Kunder WHERE Firma_Nummer = 1"));
+  ASSERT_EQ(stored.rows.size(), 1u);
+  EXPECT_EQ(stored.rows[0][0].toString(), QStringLiteral("Alfa 3"));
+  EXPECT_EQ(stored.rows[0][1].toString(), QStringLiteral("other"));
+
+  // Deleted by another user: reading, editing and updating give 3167.
+  rs->MoveNext();
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Beta 2"));
+  other->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = 'Beta'"));
+  EXPECT_EQ(errorOf([&] { rs->Update(); }), Err::RecordDeleted);
+  rs->CancelUpdate();
+  EXPECT_EQ(errorOf([&] { rs->Move(0); }), Err::RecordDeleted);
+  EXPECT_EQ(errorOf([&] { rs->Edit(); }), Err::RecordDeleted);
+  EXPECT_EQ(errorOf([&] { rs->Delete(); }), Err::RecordDeleted);
+}
+
+TEST_F(RecordsetTest, TheEnginesErrorsWhenStoringARow) {
+  addCustomers({QStringLiteral("Alfa")});
+  auto rs = dynaset();
+  rs->AddNew();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("ALFA"));
+  EXPECT_EQ(errorOf([&] { rs->Update(); }), Err::DuplicateKey);
+  EXPECT_EQ(rs->EditMode(), dbEditAdd);  // left for correction
+  EXPECT_EQ(rs->RecordCount(), 1);
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Beta"));
+  rs->Fields(S("Firma_Ændret_Af")).SetValue(QStringLiteral("far too long"));
+  EXPECT_EQ(errorOf([&] { rs->Update(); }), Err::FieldTooSmall);
+  rs->Fields(S("Firma_Ændret_Af")).SetValue(QStringLiteral("ok"));
+  rs->Update();
+  EXPECT_EQ(rs->RecordCount(), 2);
+  rs->AddNew();
+  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Oprettet")).SetValue(QStringLiteral("not a date")); }), 3421);
+  rs->CancelUpdate();
+}
+
+TEST_F(RecordsetTest, SnapshotsAndUnkeyableSetsRefuseEdits) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("-Beta")});
+  auto snap = db->OpenRecordset(QStringLiteral("Kunder"), dbOpenSnapshot);
+  EXPECT_FALSE(snap->Updatable());
+  EXPECT_EQ(snap->Type(), dbOpenSnapshot);
+  EXPECT_EQ(errorOf([&] { snap->AddNew(); }), Err::ReadOnlyDatabase);
+  EXPECT_EQ(errorOf([&] { snap->Edit(); }), Err::ReadOnlyDatabase);
+  EXPECT_EQ(errorOf([&] { snap->Delete(); }), Err::ReadOnlyDatabase);
+
+  auto grouped = dynaset(QStringLiteral("SELECT Aktiv, Count(*) AS N FROM Kunder GROUP BY Aktiv ORDER BY Aktiv"));
+  EXPECT_EQ(grouped->Type(), dbOpenDynaset);
+  EXPECT_FALSE(grouped->Updatable());
+  EXPECT_EQ(grouped->RecordCount(), 2);
+  EXPECT_EQ(grouped->Fields(QStringLiteral("N")).Value().toInt(), 1);
+  EXPECT_EQ(errorOf([&] { grouped->Edit(); }), Err::ReadOnlyDatabase);
+
+  auto readOnly = db->OpenRecordset(QStringLiteral("Kunder"), dbOpenDynaset, dbReadOnly);
+  EXPECT_FALSE(readOnly->Updatable());
+}
+
+TEST_F(RecordsetTest, OnlyPlainSelectsOpenAndParametersMustHaveValues) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  for (const QString& sql : {QStringLiteral("DELETE FROM Kunder"), QStringLiteral("UPDATE Kunder SET Aktiv = False"),
+                             QStringLiteral("SELECT * INTO Kopi FROM Kunder")}) {
+    SCOPED_TRACE(sql.toStdString());
+    EXPECT_EQ(errorOf([&] { db->OpenRecordset(sql); }), Err::InvalidOperation);
+  }
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Count(*) FROM Kunder WHERE Aktiv = True")).rows[0][0].toInt(), 2);
+  EXPECT_FALSE(db->TableDefNames().contains(QStringLiteral("Kopi")));
+
+  const QString sql = QStringLiteral("PARAMETERS prmNavn Text; SELECT * FROM Kunder WHERE Firma_Navn = prmNavn");
+  EXPECT_EQ(errorOf([&] { db->OpenRecordset(sql); }), Err::TooFewParameters);
+  auto q = db->CreateQueryDef(QStringLiteral("KundeMedNavn"), sql);
+  EXPECT_EQ(errorOf([&] { db->OpenRecordset(QStringLiteral("KundeMedNavn")); }), Err::TooFewParameters);
+  q->SetParameter(QStringLiteral("prmNavn"), QStringLiteral("beta"));
+  auto rs = q->OpenRecordset();
+  ASSERT_EQ(rs->RecordCount(), 1);
+  EXPECT_EQ(rs->Name(), QStringLiteral("KundeMedNavn"));
+  rs->Edit();
+  rs->Fields(QStringLiteral("Aktiv")).SetValue(false);
+  rs->Update();
+  rs->Requery();  // with the same parameter value
+  EXPECT_EQ(rs->RecordCount(), 1);
+  EXPECT_EQ(rs->Fields(QStringLiteral("Aktiv")).Value(), QVariant(false));
+}
+
+TEST_F(RecordsetTest, JoinDynasetsEditTheirTablesAndMapColumnsToTheirSources) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  db->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (1, 'Anna')"));
+  db->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (2, 'Bo')"));
+  db->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (1, 'Carl')"));
+  auto rs = dynaset(QStringLiteral(
+      "SELECT k.Kontakt_Nummer, k.Kontakt_Navn, k.Firma_Nummer, f.Firma_Navn AS Firma, "
+      "k.Kontakt_Navn & ' / ' & f.Firma_Navn AS Begge FROM Kontakter AS k INNER JOIN Kunder AS f "
+      "ON k.Firma_Nummer = f.Firma_Nummer ORDER BY k.Kontakt_Navn"));
+  EXPECT_TRUE(rs->Updatable());
+  ASSERT_EQ(rs->RecordCount(), 3);
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma")).SourceTable(), QStringLiteral("Kunder"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma")).SourceField(), QStringLiteral("Firma_Navn"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Kontakt_Navn")).SourceTable(), QStringLiteral("Kontakter"));
+  EXPECT_TRUE(rs->Fields(QStringLiteral("Begge")).SourceTable().isEmpty());
+  EXPECT_EQ(rs->Fields(QStringLiteral("Begge")).Value().toString(), QStringLiteral("Anna / Alfa"));
+
+  // Fields of the contact go to the contact's row.
+  rs->MoveLast();
+  rs->Edit();
+  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Begge")).SetValue(QStringLiteral("x")); }), Err::FieldNotUpdatable);
+  rs->Fields(QStringLiteral("Kontakt_Navn")).SetValue(QStringLiteral("Carla"));
+  rs->Update();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Kontakt_Navn FROM Kontakter WHERE Kontakt_Nummer = 3")).rows[0][0].toString(),
+            QStringLiteral("Carla"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Begge")).Value().toString(), QStringLiteral("Carla / Alfa"));
+
+  // Finding over a join, on a column of either table.
+  rs->FindFirst(QStringLiteral("Firma = 'beta'"));
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Fields(QStringLiteral("Kontakt_Navn")).Value().toString(), QStringLiteral("Bo"));
+  rs->FindFirst(QStringLiteral("Begge LIKE 'carla*'"));
+  EXPECT_FALSE(rs->NoMatch());
+
+  // A new contact joins its customer.
+  rs->AddNew();
+  rs->Fields(QStringLiteral("Kontakt_Navn")).SetValue(QStringLiteral("Dora"));
+  rs->Fields(QStringLiteral("Firma_Nummer")).SetValue(2);
+  rs->Update();
+  rs->SetBookmark(rs->LastModified());
+  EXPECT_EQ(rs->Fields(QStringLiteral("Firma")).Value().toString(), QStringLiteral("Beta"));
+  EXPECT_EQ(rs->RecordCount(), 4);
+
+  // Deleting removes the contact, not the customer.
+  rs->Delete();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kontakter")).rows.size(), 3u);
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder")).rows.size(), 2u);
+
+  // Sorted by a column of the other table, still editable.
+  rs->SetSort(QStringLiteral("Firma DESC, Kontakt_Navn"));
+  auto sorted = rs->OpenRecordset();
+  EXPECT_TRUE(sorted->Updatable());
+  EXPECT_EQ(sorted->Fields(QStringLiteral("Kontakt_Navn")).Value().toString(), QStringLiteral("Bo"));
+}
+
+// ---- fields --------------------------------------------------------------------------------
+
+TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndByIndex) {
+  addCustomers({QStringLiteral("Alfa")});
+  auto rs = dynaset();
+  ASSERT_EQ(rs->FieldCount(), 5);
+  EXPECT_EQ(rs->Fields(S("firma_ændret_af")).Name(), S("Firma_Ændret_Af"));
+  EXPECT_EQ(rs->Fields(S("FIRMA_ÆNDRET_AF")).Value().toString(), QStringLiteral("ab"));
+  EXPECT_EQ(rs->Fields(2).Name(), S("Firma_Ændret_Af"));
+  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Nothing")); }), Err::ItemNotFound);
+  EXPECT_EQ(errorOf([&] { rs->Fields(5); }), Err::ItemNotFound);
+
+  struct Expect {
+    const char* name;
+    DataType type;
+    int size;
+    QVariant value;
+  };
+  const std::vector<Expect> expected = {
+      {"Firma_Nummer", dbLong, 4, QVariant(1)},
+      {"Firma_Navn", dbText, 50, QVariant(QStringLiteral("Alfa"))},
+      {"Oprettet", dbDate, 8, QVariant(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)))},
+      {"Aktiv", dbBoolean, 1, QVariant(true)},
+  };
+  for (const Expect& e : expected) {
+    SCOPED_TRACE(e.name);
+    Field f = rs->Fields(QString::fromLatin1(e.name));
+    EXPECT_EQ(f.Type(), e.type);
+    EXPECT_EQ(f.Size(), e.size);
+    EXPECT_EQ(f.Value(), e.value);
+    EXPECT_EQ(f.SourceTable(), QStringLiteral("Kunder"));
+    EXPECT_EQ(f.SourceField(), QString::fromLatin1(e.name));
+  }
+  // A field follows the set's position.
+  addCustomers({QStringLiteral("Beta")});
+  rs->Requery();
+  Field navn = rs->Fields(QStringLiteral("Firma_Navn"));
+  rs->MoveLast();
+  EXPECT_EQ(navn.Value().toString(), QStringLiteral("Beta"));
+}
+
+TEST_F(RecordsetTest, AClosedSetIsNoLongerUsable) {
+  addCustomers({QStringLiteral("Alfa")});
+  auto rs = dynaset();
+  auto clone = rs->Clone();
+  rs->Close();
+  EXPECT_EQ(errorOf([&] { rs->MoveFirst(); }), Err::ObjectInvalid);
+  EXPECT_EQ(name(clone), QStringLiteral("Alfa"));
+}
+
+// ---- the registry ------------------------------------------------------------------------------
+
+TEST_F(RecordsetTest, TheRegistryListsOpenDatabasesAndRecordsets) {
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  auto mine = [&] {
+    std::vector<Registry::RecordsetEntry> out;
+    for (const auto& e : Registry::openRecordsets())
+      if (e.database == path) out.push_back(e);
+    return out;
+  };
+  const size_t before = mine().size();
+  auto rs = dynaset();
+  rs->MoveNext();
+  auto snap = db->OpenRecordset(QStringLiteral("Kunder"), dbOpenSnapshot);
+  auto entries = mine();
+  ASSERT_EQ(entries.size(), before + 2);
+  auto it = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.type == dbOpenDynaset; });
+  ASSERT_NE(it, entries.end());
+  EXPECT_EQ(it->recordCount, 2);
+  EXPECT_EQ(it->position, 1);
+  EXPECT_TRUE(it->description().contains(QStringLiteral("Dynaset")));
+
+  auto dbs = Registry::openDatabases();
+  auto d = std::find_if(dbs.begin(), dbs.end(), [&](const auto& e) { return e.name == path; });
+  ASSERT_NE(d, dbs.end());
+  EXPECT_EQ(d->recordsets, static_cast<int>(before) + 2);
+
+  snap->Close();
+  rs.reset();
+  EXPECT_EQ(mine().size(), before);
+}
+
+// ---- a large set ---------------------------------------------------------------------------------
+
+TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
+  constexpr int kRows = 200000;
+  {
+    sqlite3* h = db->handle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Kunder (Firma_Navn, Aktiv) VALUES ('Firma ' || ?1, 1)", -1, &s, nullptr);
+    for (int i = 0; i < kRows; ++i) {
+      sqlite3_bind_int(s, 1, i);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  QElapsedTimer timer;
+  timer.start();
+  auto rs = dynaset(QStringLiteral("Kunder"));
+  rs->MoveLast();
+  EXPECT_EQ(name(rs), QStringLiteral("Firma %1").arg(kRows - 1));
+  EXPECT_EQ(rs->RecordCount(), kRows);
+  EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
+  EXPECT_LT(timer.elapsed(), 2000);
+  rs->FindFirst(QStringLiteral("Firma_Nummer = 150000"));
+  EXPECT_EQ(rs->AbsolutePosition(), 149999);
+}
+
+}  // namespace
