@@ -1,6 +1,7 @@
 // The engine beside raw SQLite doing the same work on the same file.
 // Run: build/bench/jet_bench   (compare each Engine/Raw pair)
 #include "JetDatabase.h"
+#include "JetRecordset.h"
 #include "JetText.h"
 
 #include <benchmark/benchmark.h>
@@ -121,6 +122,121 @@ void BM_SelectByKey_Raw(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_SelectByKey_Raw);
+
+// ---- recordsets over 200,000 rows ------------------------------------------
+
+constexpr int kWalkRows = 200000;
+
+struct Large : File {
+  Large() {
+    sqlite3* db = openRaw(path);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO \"Kunder\" (\"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", "
+                       "\"Firma_Omsætning\") VALUES (?1, 'Århus', ?4, ?2, ?3)",
+                       -1, &s, nullptr);
+    for (int i = 0; i < kWalkRows; ++i) {
+      const QByteArray name = QByteArray("Firma ") + QByteArray::number(i);
+      sqlite3_bind_text(s, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(s, 2, i % 2);
+      sqlite3_bind_double(s, 3, i * 1.25);
+      // Dates spread over a thousand days, each with its own time of day.
+      const QByteArray when = QDateTime(QDate(2024, 1, 1).addDays(i % 1000), QTime(8, 0).addSecs(i % 600))
+                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                  .toUtf8();
+      sqlite3_bind_text(s, 4, when.constData(), static_cast<int>(when.size()), SQLITE_TRANSIENT);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+Large& large() {
+  static Large l;
+  return l;
+}
+
+const QString kWalkSql =
+    QStringLiteral("SELECT Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning FROM Kunder");
+
+void walk(benchmark::State& state, int type) {
+  auto db = Jet::Database::Open(large().path);
+  for (auto _ : state) {
+    auto rs = db->OpenRecordset(kWalkSql, type);
+    long long n = 0;
+    while (!rs->EOF()) {
+      for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(rs->Fields(i).Value());
+      rs->MoveNext();
+      ++n;
+    }
+    if (n != kWalkRows) state.SkipWithError("wrong row count");
+  }
+}
+
+void BM_Walk200k_Dynaset_Engine(benchmark::State& state) { walk(state, Jet::dbOpenDynaset); }
+BENCHMARK(BM_Walk200k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Walk200k_Snapshot_Engine(benchmark::State& state) { walk(state, Jet::dbOpenSnapshot); }
+BENCHMARK(BM_Walk200k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
+
+// Raw SQLite reading the same five columns of the same rows into values.
+void BM_Walk200k_Raw(benchmark::State& state) {
+  sqlite3* db = openRaw(large().path);
+  const char* sql = "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", \"Firma_Omsætning\" "
+                    "FROM \"Kunder\" ORDER BY \"Firma_Nummer\"";
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    long long n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      for (int i = 0; i < 5; ++i) {
+        QVariant v;
+        switch (sqlite3_column_type(s, i)) {
+          case SQLITE_INTEGER: v = sqlite3_column_int(s, i); break;
+          case SQLITE_FLOAT: v = sqlite3_column_double(s, i); break;
+          case SQLITE_TEXT:
+            v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+            break;
+          default: break;
+        }
+        benchmark::DoNotOptimize(v);
+      }
+      ++n;
+    }
+    sqlite3_finalize(s);
+    if (n != kWalkRows) state.SkipWithError("wrong row count");
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_Walk200k_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMoveLast200k_Dynaset_Engine(benchmark::State& state) {
+  auto db = Jet::Database::Open(large().path);
+  for (auto _ : state) {
+    auto rs = db->OpenRecordset(QStringLiteral("Kunder"), Jet::dbOpenDynaset);
+    rs->MoveLast();
+    benchmark::DoNotOptimize(rs->Fields(0).Value());
+  }
+}
+BENCHMARK(BM_OpenMoveLast200k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_SelectRowid200k_Raw(benchmark::State& state) {
+  sqlite3* db = openRaw(large().path);
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rowid FROM \"Kunder\"", -1, &s, nullptr);
+    std::vector<qint64> keys;
+    while (sqlite3_step(s) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(keys.data());
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_SelectRowid200k_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -246,9 +246,10 @@ auto Database::retryOnStaleSchema(F&& f) -> decltype(f()) {
   }
 }
 
-std::shared_ptr<const Translation> Database::translation(const QString& sql) {
+std::shared_ptr<const Translation> Database::translation(const QString& sql, bool* seenBefore) {
   ensureOpen();
   auto it = translations_.constFind(sql);
+  if (seenBefore) *seenBefore = it != translations_.constEnd();
   if (it != translations_.constEnd()) return it.value();
   auto t = retryOnStaleSchema([&] { return std::make_shared<const Translation>(translate(sql, *this, dialect_)); });
   if (translations_.size() >= kMaxCachedTranslations) translations_.clear();
@@ -297,15 +298,16 @@ void Database::Execute(const QString& sql, int options) { Execute(sql, {}, optio
 void Database::Execute(const QString& sql, const std::vector<QVariant>& parameters, int /*options*/) {
   ensureOpen();
   recordsAffected_ = 0;
-  auto t = translation(sql);
+  bool seenBefore = false;
+  auto t = translation(sql, &seenBefore);
   if (t->kind == StatementKind::Select)
     Engine::raise(3065, QStringLiteral("Cannot execute a select query."), sql);
   if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
-  executeTranslation(*t, parameters);
+  executeTranslation(*t, parameters, seenBefore);
 }
 
-void Database::executeTranslation(const Translation& t, const std::vector<QVariant>& parameters) {
+void Database::executeTranslation(const Translation& t, const std::vector<QVariant>& parameters, bool reuse) {
   switch (t.kind) {
     case StatementKind::SelectInto:
       executeSelectInto(t, parameters);
@@ -317,16 +319,35 @@ void Database::executeTranslation(const Translation& t, const std::vector<QVaria
     case StatementKind::CreateIndex:
     case StatementKind::DropIndex: {
       clearCaches();  // no statement may hold the schema while it changes
-      Statement s(db_, t.sql, t.jetSql);
-      s.step();
+      // A table and the unique indexes its constraints define are made together.
+      const bool ownTransaction = transactionLevel_ == 0 && !t.followUpSql.empty();
+      if (ownTransaction) execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+      try {
+        Statement(db_, t.sql, t.jetSql).step();
+        for (const QByteArray& more : t.followUpSql) Statement(db_, more, t.jetSql).step();
+        if (ownTransaction) execRaw(db_, QStringLiteral("COMMIT"));
+      } catch (...) {
+        if (ownTransaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        schemaChanged();
+        throw;
+      }
       recordsAffected_ = 0;
       schemaChanged();
       return;
     }
     default: {
-      sqlite3_stmt* stmt = cachedStatement(t.sql, t.jetSql);
-      sqlite3_reset(stmt);
-      sqlite3_clear_bindings(stmt);
+      // A statement run once (most carry their values as literals) is prepared for
+      // that run only; one that comes again keeps its prepared form.
+      Statement once;
+      sqlite3_stmt* stmt = nullptr;
+      if (reuse) {
+        stmt = cachedStatement(t.sql, t.jetSql);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+      } else {
+        once = Statement(db_, t.sql, t.jetSql);
+        stmt = once.handle();
+      }
       bindParameters(stmt, t, parameters);
       const int rc = sqlite3_step(stmt);
       if (rc != SQLITE_DONE && rc != SQLITE_ROW) {

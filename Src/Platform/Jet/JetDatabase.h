@@ -90,8 +90,8 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   const Dialect& dialect() const { return dialect_; }
 
   // ---- engine internals, for recordsets, query definitions and tools ----
-  // The cached translation of a statement.
-  std::shared_ptr<const Translation> translation(const QString& sql);
+  // The cached translation of a statement; `seenBefore` tells whether it came from the cache.
+  std::shared_ptr<const Translation> translation(const QString& sql, bool* seenBefore = nullptr);
   // A prepared statement for a translated text, reused while the schema is unchanged.
   // The returned statement is reset and has no bindings.
   sqlite3_stmt* cachedStatement(const QByteArray& sqliteSql, const QString& jetSql);
@@ -110,7 +110,7 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
  private:
   explicit Database(const QString& path, bool readOnly);
   void open(bool create);
-  void executeTranslation(const Translation& t, const std::vector<QVariant>& parameters);
+  void executeTranslation(const Translation& t, const std::vector<QVariant>& parameters, bool reuse);
   void executeSelectInto(const Translation& t, const std::vector<QVariant>& parameters);
   void bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters);
   void ensurePropertiesTable();

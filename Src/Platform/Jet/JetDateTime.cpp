@@ -1,6 +1,7 @@
 #include "JetDateTime.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 namespace Jet::DateText {
@@ -65,10 +66,23 @@ std::optional<QDateTime> parseStored(const QString& t) {
     }
     v[f] = n;
   }
+  // Making a local date and time asks the C library for the zone's offset, which
+  // costs more than everything else here; rows repeat their dates, so the last
+  // few hundred are remembered.
+  struct Entry {
+    qint64 packed = -1;
+    QDateTime value;
+  };
+  static thread_local std::array<Entry, 512> recent;
+  const qint64 packed = ((((qint64(v[0]) * 13 + v[1]) * 32 + v[2]) * 24 + v[3]) * 60 + v[4]) * 60 + v[5];
+  Entry& e = recent[static_cast<size_t>((packed ^ (packed >> 9) ^ (packed >> 17)) & 511)];
+  if (e.packed == packed) return e.value;
   const QDate d(v[0], v[1], v[2]);
   const QTime tm(v[3], v[4], v[5]);
   if (!d.isValid() || !tm.isValid()) return std::nullopt;
-  return QDateTime(d, tm);
+  e.packed = packed;
+  e.value = QDateTime(d, tm);
+  return e.value;
 }
 }  // namespace
 

@@ -332,7 +332,36 @@ class RowSet {
   bool updatable = false;
   int width = 0;
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
-  QList<QVariant> values;                     // otherwise: the rows themselves, one after the other
+  // Otherwise: the rows themselves, in blocks of whole rows, so that reading a large
+  // set never moves what it has read so far.
+  class RowStore {
+   public:
+    void reset(size_t stride) {
+      blocks_.clear();
+      stride_ = std::max<size_t>(stride, 1);
+      rowsPerBlock_ = std::max<size_t>(1, 2048 / stride_);
+      rows_ = 0;
+    }
+    // Room for one more row; the caller appends exactly `stride` values.
+    std::vector<QVariant>& beginRow() {
+      if (rows_ % rowsPerBlock_ == 0) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(rowsPerBlock_ * stride_);
+      }
+      ++rows_;
+      return blocks_.back();
+    }
+    const QVariant* row(size_t i) const {
+      return blocks_[i / rowsPerBlock_].data() + (i % rowsPerBlock_) * stride_;
+    }
+
+   private:
+    std::vector<std::vector<QVariant>> blocks_;
+    size_t stride_ = 1;
+    size_t rowsPerBlock_ = 1;
+    size_t rows_ = 0;
+  };
+  RowStore values;
   std::vector<bool> deleted;                  // deleted through this set or a clone
   size_t deletedCount = 0;
   std::vector<ColumnMeta> columns;
@@ -341,7 +370,7 @@ class RowSet {
 
   size_t size() const { return deleted.size(); }
   size_t stride() const { return columns.size(); }
-  const QVariant* rowAt(size_t i) const { return values.constData() + i * stride(); }
+  const QVariant* rowAt(size_t i) const { return values.row(i); }
   const qint64* key(size_t i) const { return keys.data() + i * static_cast<size_t>(width); }
   const Translation& t() const { return *def.t; }
 
@@ -480,13 +509,14 @@ void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
   const int n = static_cast<int>(columns.size());
-  values.clear();
+  values.reset(columns.size());
   size_t count = 0;
+  sqlite3_stmt* s = stmt.handle();
   while (stmt.step()) {
-    for (int c = 0; c < n; ++c) values.push_back(columnValue(stmt.handle(), c, columns[static_cast<size_t>(c)].out.type));
+    std::vector<QVariant>& block = values.beginRow();
+    for (int c = 0; c < n; ++c) block.emplace_back(columnValue(s, c, columns[static_cast<size_t>(c)].out.type));
     ++count;
   }
-  values.squeeze();
   deleted.assign(count, false);
 }
 

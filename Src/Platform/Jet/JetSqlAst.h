@@ -174,7 +174,6 @@ struct OutCol {
   TableRef* source = nullptr;   // for a column that "*" gave
   int column = -1;
   SelectItem* item = nullptr;
-  bool named = false;           // named by an alias
   bool fromField = false;       // named after a field (renamed when names clash)
   DataType type = dbUnknown;
   int size = 0;
@@ -190,10 +189,9 @@ struct SelectItem {
   QStringView alias;
   // binder
   int state = 0;              // 0 not bound, 1 binding, 2 bound
-  int output = -1;            // its index in the outputs (not for stars)
 };
 
-enum class JoinType : std::uint8_t { None, Inner, Left, Right, Cross };
+enum class JoinType : std::uint8_t { None, Inner, Left, Right };
 
 struct TableRef {
   enum Kind : std::uint8_t { Table, Subquery, Join } kind = Table;

@@ -200,7 +200,7 @@ class Parser {
     return span;
   }
 
-  // ---- pieces
+  // ---- building blocks
   Expr* node(ExprKind kind, int pos) {
     Expr* e = cx_.arena.make<Expr>();
     e->kind = kind;

@@ -250,7 +250,6 @@ void Binder::bindSelect(Select* s, Scope* parent) {
       OutCol c;
       c.expr = item->expr;
       c.item = item;
-      item->output = static_cast<int>(s->outputs.size());
       s->outputs.push_back(std::move(c));
       continue;
     }
@@ -331,7 +330,6 @@ void Binder::nameOutputs(Select* s) {
     }
     if (c.item && c.item->expr && !c.item->alias.isEmpty()) {
       c.name = c.item->alias.toString();
-      c.named = true;
     } else if (c.source) {
       c.name = *columnOf(c.source, c.column).name;
       c.fromField = true;
@@ -1079,7 +1077,6 @@ void Renderer::steps(const std::vector<Step>& seq) {
       case JoinType::Inner: out_ += " INNER JOIN "; break;
       case JoinType::Left: out_ += " LEFT JOIN "; break;
       case JoinType::Right: out_ += " RIGHT JOIN "; break;
-      case JoinType::Cross: out_ += ", "; break;
     }
     leaf(s.leaf);
     const int terms = (s.on ? 1 : 0) + s.extras;

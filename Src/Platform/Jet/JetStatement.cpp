@@ -212,8 +212,7 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
 }
 
 Statement::Statement(sqlite3* db, const QByteArray& sql, const QString& jetSql) : db_(db), jetSql_(jetSql) {
-  const int rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                    &stmt_, nullptr);
+  const int rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), 0, &stmt_, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;

@@ -27,13 +27,8 @@ using namespace Jet;
 
 QString sqlText(const QByteArray& b) { return QString::fromUtf8(b); }
 
-// A file of golden/. Through TAVMIR_SOURCE_DIR as every test does; test
-// discovery at build time runs without it, so then beside this source file.
 QString goldenPath(const QString& name) {
-  if (!qEnvironmentVariableIsEmpty("TAVMIR_SOURCE_DIR"))
-    return TestSupport::sourcePath(QStringLiteral("tests/Platform/Jet/golden/") + name);
-  const QString here = QString::fromUtf8(__FILE__);
-  return here.left(here.lastIndexOf(u'/') + 1) + QStringLiteral("golden/") + name;
+  return TestSupport::sourcePath(QStringLiteral("tests/Platform/Jet/golden/") + name);
 }
 
 // ---------------------------------------------------------------------------

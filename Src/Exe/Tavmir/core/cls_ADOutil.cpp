@@ -29,6 +29,7 @@ bool cls_ADOutil::OpenADODatabase(const QString& path, std::shared_ptr<AdoConnec
   try {
     auto opened = std::make_shared<AdoConnection>();
     opened->database = Jet::Database::Open(path);
+    opened->database->SetDialect(opened->dialect);
     connection = std::move(opened);
     return true;
   } catch (const std::exception& e) {

@@ -13,7 +13,7 @@ class Database;
 }
 
 // An open connection of that road: the database file opened on a connection of
-// its own, and the dialect in which its SQL is read.
+// its own, whose statements are read in the ANSI dialect.
 struct AdoConnection {
   std::shared_ptr<Jet::Database> database;
   Jet::Dialect dialect{Jet::Wildcards::Ansi};

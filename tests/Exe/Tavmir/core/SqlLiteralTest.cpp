@@ -282,6 +282,10 @@ TEST_F(SqlLiteralTest, OpenADODatabase) {
   ASSERT_TRUE(connection && connection->database && connection->database->IsOpen());
   EXPECT_NE(connection->database, db());  // a connection of its own
   EXPECT_EQ(connection->dialect.wildcards, Jet::Wildcards::Ansi);
+  // Its statements read LIKE with the ANSI wildcards, the main connection's with Jet's.
+  const QString sql = QStringLiteral("SELECT Count(*) FROM [user] WHERE User_ID LIKE 'K%'");
+  EXPECT_EQ(connection->database->Select(sql).rows[0][0].toInt(), 1);
+  EXPECT_EQ(db()->Select(sql).rows[0][0].toInt(), 0);
 
   std::shared_ptr<AdoConnection> none;
   EXPECT_FALSE(cls_ADOutil::instance().OpenADODatabase(root + QStringLiteral("missing.mdb"), none));
