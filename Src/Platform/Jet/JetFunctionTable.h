@@ -104,6 +104,7 @@ inline constexpr std::string_view kJetAggregates[] = {
 //   jet_intdiv(a, b)          the \ operator
 //   jet_mod(a, b)             the Mod operator
 //   jet_pow(a, b)             the ^ operator
+//   jet_num(t)                text as an operand of arithmetic (a mismatch unless it holds a number)
 //   jet_date_add_days(d, n)   date + number, date - number (n negated)
 //   jet_date_diff_days(a, b)  date - date, in days (a double)
 //   jet_like_ansi(pattern, text)  LIKE with % and _ (the OLE DB road)

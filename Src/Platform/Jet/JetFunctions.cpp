@@ -1684,6 +1684,9 @@ void opPow(const Call& c) {
   c.numberResult(std::pow(a, b));
 }
 
+// Text as an operand of arithmetic: the number it holds, or a data type mismatch.
+void opNum(const Call& c) { c.numberResult(c.number(0)); }
+
 void opDateAddDays(const Call& c) {
   const Moment m = c.date(0);
   const double days = c.number(1);
@@ -1890,6 +1893,7 @@ const std::vector<Bound>& boundFunctions() {
     v.push_back({"jet_intdiv", "\\", 2, 2, opIntDiv, Strict});
     v.push_back({"jet_mod", "Mod", 2, 2, opMod, Strict});
     v.push_back({"jet_pow", "^", 2, 2, opPow, Strict});
+    v.push_back({"jet_num", "arithmetic", 1, 1, opNum, Strict});
     v.push_back({"jet_date_add_days", "date arithmetic", 2, 2, opDateAddDays, Strict});
     v.push_back({"jet_date_diff_days", "date arithmetic", 2, 2, opDateDiffDays, Strict});
     return v;

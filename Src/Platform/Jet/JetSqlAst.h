@@ -291,6 +291,7 @@ struct Statement {
   QStringView columnName;               // ALTER TABLE ... DROP COLUMN
   QStringView indexName;
   bool unique = false;
+  bool primaryIndex = false;  // CREATE INDEX ... WITH PRIMARY
   Span<IndexColumn> indexColumns;
   bool dropConstraint = false;          // ALTER TABLE ... DROP CONSTRAINT
   // binder

@@ -962,6 +962,7 @@ Statement* Parser::create(Statement* st) {
     do {
       if (acceptKw(Kw::Primary)) {
         st->unique = true;  // the primary index: unique, and named by the statement
+        st->primaryIndex = true;
       } else if (acceptKw(Kw::Disallow)) {
         expectKw(Kw::Null, Err::SyntaxErrorInCreateTable);
         unsupported(QStringLiteral("an index WITH DISALLOW NULL"));

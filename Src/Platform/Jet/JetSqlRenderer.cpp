@@ -1027,6 +1027,9 @@ class Renderer {
   void steps(const std::vector<Step>& seq);
   void nested(const TableRef* t);
   void function(std::string_view name, std::initializer_list<const Expr*> args);
+  // An operand of arithmetic: text takes part as the number it holds, and text
+  // that holds no number is a data type mismatch, as in Jet.
+  void number(const Expr* e, int precedence);
   void concatOperands(const Expr* e, bool& first);
   void collated(const Expr* e);
   bool orderCollation(const Expr* e) const;
@@ -1329,6 +1332,16 @@ void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int ke
   }
 }
 
+void Renderer::number(const Expr* e, int precedence) {
+  if (e->type == dbText || e->type == dbMemo) {
+    out_ += "jet_num(";
+    expr(e, kNone);
+    out_ += ')';
+  } else {
+    expr(e, precedence);
+  }
+}
+
 void Renderer::function(std::string_view name, std::initializer_list<const Expr*> args) {
   out_ += name;
   out_ += '(';
@@ -1475,7 +1488,7 @@ void Renderer::expr(const Expr* e, int prec) {
         expr(e->a, kNot);
       } else {
         out_ += '-';
-        expr(e->a, kPrimary);
+        number(e->a, kPrimary);
       }
       break;
     case ExprKind::Binary:
@@ -1518,9 +1531,9 @@ void Renderer::expr(const Expr* e, int prec) {
             out_ += ", ";
             if (e->op == Op::Sub) {
               out_ += '-';
-              expr(days, kPrimary);
+              number(days, kPrimary);
             } else {
-              expr(days, kNone);
+              number(days, kNone);
             }
             out_ += ')';
           } else if (own == kConcat) {
@@ -1528,22 +1541,22 @@ void Renderer::expr(const Expr* e, int prec) {
             out_ += " || ";
             expr(e->b, kConcat + 1);
           } else {
-            expr(e->a, kAdd);
+            number(e->a, kAdd);
             out_ += e->op == Op::Add ? " + " : " - ";
-            expr(e->b, kAdd + 1);
+            number(e->b, kAdd + 1);
           }
           break;
         }
         case Op::Mul:
-          expr(e->a, kMul);
+          number(e->a, kMul);
           out_ += " * ";
-          expr(e->b, kMul + 1);
+          number(e->b, kMul + 1);
           break;
         case Op::Div:
           out_ += "CAST(";
-          expr(e->a, kNone);
+          number(e->a, kNone);
           out_ += " AS REAL) / ";
-          expr(e->b, kMul + 1);
+          number(e->b, kMul + 1);
           break;
         case Op::IntDiv: function("jet_intdiv", {e->a, e->b}); break;
         case Op::Mod: function("jet_mod", {e->a, e->b}); break;
@@ -2101,11 +2114,20 @@ void Translator::createTable(Statement* st) {
   finishSql();
 }
 
+namespace {
+// A table has one primary key at most.
+void refuseSecondPrimaryKey(const TableInfo* t, const QString& sql) {
+  for (const IndexInfo& i : t->indexes)
+    if (i.primary) Engine::raise(3283, QStringLiteral("Primary key already exists."), sql);
+}
+}  // namespace
+
 void Translator::alterTable(Statement* st) {
   const TableInfo* t = existingTable(st->tableName);
   t_.targetTable = t->name;
   if (!st->constraints.empty()) {
     const TableConstraint* k = st->constraints[0];
+    if (k->primaryKey) refuseSecondPrimaryKey(t, cx_.sql);
     std::vector<QStringView> cols(k->columns.begin(), k->columns.end());
     t_.sql = uniqueIndex(t, t->name, k->primaryKey ? QStringView(u"PrimaryKey") : k->name, cols);
     return;
@@ -2130,6 +2152,7 @@ void Translator::alterTable(Statement* st) {
     if (sameName(existing.name, c->name))
       raise(Err::FieldAlreadyExists, QStringLiteral("Field '%1' already exists in table '%2'.").arg(c->name, t->name));
   if (c->type == DdlType::Counter) unsupported(QStringLiteral("adding a counter field to an existing table"));
+  if (c->primaryKey) refuseSecondPrimaryKey(t, cx_.sql);
   out_ += "ALTER TABLE ";
   appendIdent(out_, t->name);
   out_ += " ADD COLUMN ";
@@ -2144,6 +2167,7 @@ void Translator::alterTable(Statement* st) {
 void Translator::createIndex(Statement* st) {
   const TableInfo* t = existingTable(st->tableName);
   t_.targetTable = t->name;
+  if (st->primaryIndex) refuseSecondPrimaryKey(t, cx_.sql);
   out_ += st->unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ";
   appendIdent(out_, dotted(t->name, st->indexName));
   out_ += " ON ";

@@ -1,14 +1,18 @@
 // The Jet SQL translator: golden cases (Jet SQL -> SQLite SQL, or the error
 // number for what must be refused) over the fixture of golden/schema.sql, and
 // the parts of a translation the golden lines do not show.
+#include "JetDatabase.h"
 #include "JetDateTime.h"
+#include "JetQueryDef.h"
 #include "JetError.h"
 #include "JetFunctionTable.h"
 #include "JetSchema.h"
 #include "JetSqlTranslator.h"
+#include "JetText.h"
 #include "JetTypes.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -45,31 +50,10 @@ void execOrThrow(sqlite3* db, const QByteArray& sql) {
   }
 }
 
-int noCase(void*, int n1, const void* s1, int n2, const void* s2) {
-  return QString::fromUtf8(static_cast<const char*>(s1), n1)
-      .compare(QString::fromUtf8(static_cast<const char*>(s2), n2), Qt::CaseInsensitive);
-}
 
-void nullFunction(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_null(c); }
-void nullStep(sqlite3_context*, int, sqlite3_value**) {}
-void nullFinal(sqlite3_context* c) { sqlite3_result_null(c); }
-
-// Stand-ins for the engine's collation and functions, so that translated
-// statements can be prepared (the functions' results do not matter here).
-void registerStandIns(sqlite3* db) {
-  sqlite3_create_collation(db, "JETNOCASE", SQLITE_UTF8, nullptr, noCase);
-  std::vector<std::string> names = {"jet_concat",       "jet_intdiv",         "jet_mod",      "jet_pow",
-                                    "jet_date_add_days", "jet_date_diff_days", "jet_like_ansi"};
-  for (const FunctionSpec& f : kJetFunctions) {
-    std::string n = "jet_";
-    for (char ch : f.name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    names.push_back(n);
-  }
-  for (const std::string& n : names)
-    sqlite3_create_function(db, n.c_str(), -1, SQLITE_UTF8, nullptr, nullFunction, nullptr, nullptr);
-  for (const char* n : {"jet_first", "jet_last", "jet_stdev", "jet_stdevp", "jet_var", "jet_varp"})
-    sqlite3_create_function(db, n, 1, SQLITE_UTF8, nullptr, nullptr, nullStep, nullFinal);
-}
+// The engine's own collation and functions, so that translated statements
+// prepare and run on the fixture as they do in the program.
+void registerStandIns(sqlite3* db) { registerEngineFunctions(db); }
 
 struct SchemaScript {
   struct Entry {
@@ -213,6 +197,13 @@ int errorOf(const QString& sql, const Dialect& dialect = {}) {
 //   external: the IN file                       kind:     the statement kind
 //   followup: one follow-up statement (DDL); may repeat
 // Every statement a case gives must also prepare on the fixture file.
+//
+// And every case that translates is run through Jet::Database on a fresh copy
+// of the fixture file (with its rows), and its outcome checked:
+//   bind:     the parameters' values, in order, "|" between
+//   result:   a row-returning case's rows (see translate.txt for the encoding)
+//   affected: an action case's RecordsAffected
+//   after:    a SELECT run after the action; its rows are the case's result:
 
 struct GoldenCase {
   int line = 0;
@@ -305,6 +296,212 @@ std::map<QString, QStringList> describe(const Translation& t) {
   return d;
 }
 
+// ---------------------------------------------------------------------------
+// Running the cases: the fixture as a real file made by the engine itself
+// (DDL, stored queries and rows of schema.sql), copied afresh for each case.
+
+bool isRunKey(const QString& key) {
+  return key == QLatin1String("bind") || key == QLatin1String("result") || key == QLatin1String("affected") ||
+         key == QLatin1String("after");
+}
+
+class FixtureFiles {
+ public:
+  static FixtureFiles& instance() {
+    static FixtureFiles f;
+    return f;
+  }
+  // A fresh copy of both files in a new folder, which becomes the working
+  // folder (IN 'flet.mdb' names a file there).
+  std::unique_ptr<QTemporaryDir> copy() const {
+    auto dir = TestSupport::scratchDir();
+    for (const char* name : {"target.mdb", "flet.mdb"}) {
+      const QString n = QString::fromLatin1(name);
+      if (!QFile::copy(dir_->path() + u'/' + n, dir->path() + u'/' + n))
+        throw std::runtime_error("cannot copy the fixture file " + n.toStdString());
+    }
+    return dir;
+  }
+
+ private:
+  FixtureFiles() : dir_(TestSupport::scratchDir()) {
+    const SchemaScript script = readSchemaScript(goldenPath(QStringLiteral("schema.sql")));
+    auto main = Database::Create(dir_->path() + QStringLiteral("/target.mdb"));
+    auto ext = Database::Create(dir_->path() + QStringLiteral("/flet.mdb"));
+    for (const SchemaScript::Entry& e : script.entries) {
+      if (e.queryName.isEmpty()) {
+        (e.external ? ext : main)->Execute(e.sql);
+        continue;
+      }
+      // Stored as they are: some name one another (or refer in a ring,
+      // which the engine must refuse when they run, not when stored).
+      main->CreateQueryDef(e.queryName);
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(main->handle(),
+                         (QByteArray("UPDATE ") + kQueriesTable + " SET SQL = ?1 WHERE Name = ?2").constData(), -1, &s,
+                         nullptr);
+      const QByteArray q = e.sql.toUtf8();
+      const QByteArray n = e.queryName.toUtf8();
+      sqlite3_bind_text(s, 1, q.constData(), static_cast<int>(q.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 2, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(s) != SQLITE_DONE) throw std::runtime_error("cannot store query " + n.toStdString());
+      sqlite3_finalize(s);
+      main->schemaChanged();
+    }
+    main->Close();
+    ext->Close();
+  }
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// A value in the golden file's encoding: Null as \N, yes/no as True/False,
+// dates as "yyyy-mm-dd hh:mm:ss", numbers in their shortest form (up to 15
+// digits), text as it is with "\", "|" and ";" escaped by a backslash.
+QString encodeValue(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return QStringLiteral("\\N");
+  switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDateTime: return DateText::fromDateTime(v.toDateTime());
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QByteArray: return QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex());
+    default: break;
+  }
+  QString text = v.toString();
+  text.replace(u'\\', QStringLiteral("\\\\")).replace(u'|', QStringLiteral("\\|")).replace(u';', QStringLiteral("\\;"));
+  return text;
+}
+
+// A bind: value: \N, True/False, 'text', #yyyy-mm-dd[ hh:mm:ss]#, or a number.
+QVariant decodeBind(const QString& text) {
+  if (text == QLatin1String("\\N")) return QVariant();
+  if (text == QLatin1String("True")) return QVariant(true);
+  if (text == QLatin1String("False")) return QVariant(false);
+  if (text.size() >= 2 && text.front() == u'\'' && text.back() == u'\'') return QVariant(text.mid(1, text.size() - 2));
+  if (text.size() >= 2 && text.front() == u'#' && text.back() == u'#') {
+    if (auto dt = DateText::parse(text.mid(1, text.size() - 2))) return QVariant(*dt);
+    throw std::runtime_error("bad date in bind: " + text.toStdString());
+  }
+  bool ok = false;
+  const qlonglong i = text.toLongLong(&ok);
+  if (ok) return QVariant(i);
+  const double d = text.toDouble(&ok);
+  if (ok) return QVariant(d);
+  throw std::runtime_error("bad value in bind: " + text.toStdString());
+}
+
+// The rows as the golden file writes them, one string each.
+QStringList encodeRows(const ResultTable& table) {
+  QStringList rows;
+  for (const std::vector<QVariant>& row : table.rows) {
+    QStringList fields;
+    for (const QVariant& v : row) fields << encodeValue(v);
+    rows << fields.join(u'|');
+  }
+  return rows;
+}
+
+QStringList expectedRows(const QString& text) {
+  if (text == QLatin1String("(no rows)")) return {};
+  QStringList rows = text.split(QStringLiteral(" ; "));
+  for (QString& r : rows) r = r.trimmed();
+  return rows;
+}
+
+// Whether the statement orders its rows: an ORDER BY outside all brackets.
+bool ordersItsRows(const QString& sql) {
+  int depth = 0;
+  for (int i = 0; i < sql.size(); ++i) {
+    const QChar ch = sql[i];
+    if (ch == u'\'' || ch == u'"') {
+      const int end = sql.indexOf(ch, i + 1);
+      i = end < 0 ? sql.size() : end;
+    } else if (ch == u'(') {
+      ++depth;
+    } else if (ch == u')') {
+      --depth;
+    } else if (depth == 0 && sql.mid(i, 8).compare(QLatin1String("ORDER BY"), Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void expectRows(const QString& sql, const QStringList& expected, QStringList got) {
+  QStringList want = expected;
+  // "\?" in a column of the expected rows stands for any value that is not
+  // Null (the clock's Now(), Date() ...).
+  std::vector<bool> any;
+  for (const QString& row : want) {
+    const QStringList fields = row.split(u'|');
+    any.resize(std::max(any.size(), static_cast<size_t>(fields.size())));
+    for (int i = 0; i < fields.size(); ++i)
+      if (fields[i] == QLatin1String("\\?")) any[static_cast<size_t>(i)] = true;
+  }
+  for (QString& row : got) {
+    QStringList fields = row.split(u'|');
+    for (int i = 0; i < fields.size() && static_cast<size_t>(i) < any.size(); ++i)
+      if (any[static_cast<size_t>(i)] && fields[i] != QLatin1String("\\N")) fields[i] = QStringLiteral("\\?");
+    row = fields.join(u'|');
+  }
+  if (!ordersItsRows(sql)) {
+    want.sort();
+    got.sort();
+  }
+  EXPECT_EQ(got.join(QStringLiteral(" ; ")).toStdString(), want.join(QStringLiteral(" ; ")).toStdString())
+      << "(result) of " << sql.toStdString();
+}
+
+// Runs a case on a fresh copy of the fixture and checks its outcome.
+void runCase(const GoldenCase& c, const Translation& t) {
+  const auto value = [&](const char* key) {
+    const auto it = c.expect.find(QString::fromLatin1(key));
+    return it == c.expect.end() ? std::optional<QString>() : std::optional<QString>(it->second.join(u' '));
+  };
+  const std::optional<QString> result = value("result");
+  const std::optional<QString> affected = value("affected");
+  const std::optional<QString> after = value("after");
+  const bool rows = t.kind == StatementKind::Select;
+  if (rows) {
+    ASSERT_TRUE(result && !affected && !after) << "a row-returning case needs result: (and no affected:)";
+  } else {
+    ASSERT_TRUE(affected) << "an action case needs affected:";
+    ASSERT_EQ(bool(result), bool(after)) << "after: and result: go together in an action case";
+  }
+  std::vector<QVariant> parameters;
+  if (const std::optional<QString> bind = value("bind"))
+    for (const QString& v : bind->split(u'|')) parameters.push_back(decodeBind(v.trimmed()));
+
+  const auto dir = FixtureFiles::instance().copy();
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir->path());
+  std::shared_ptr<Database> db;
+  try {
+    db = Database::Open(dir->path() + QStringLiteral("/target.mdb"));
+    db->SetDialect(c.ansi ? Dialect{Wildcards::Ansi} : Dialect{});
+    if (rows) {
+      const ResultTable table = db->Select(c.jet, parameters);
+      if (!result->startsWith(QLatin1String("error "))) expectRows(c.jet, expectedRows(*result), encodeRows(table));
+    } else {
+      db->Execute(c.jet, parameters);
+      EXPECT_EQ(QString::number(db->RecordsAffected()).toStdString(), affected->toStdString()) << "(affected)";
+      if (after && !affected->startsWith(QLatin1String("error "))) {
+        db->SetDialect({});
+        expectRows(*after, expectedRows(*result), encodeRows(db->Select(*after)));
+      }
+    }
+    EXPECT_FALSE((result && result->startsWith(QLatin1String("error "))) ||
+                 (affected && affected->startsWith(QLatin1String("error "))))
+        << "ran, but an error was expected";
+  } catch (const JetError& e) {
+    // "result: error <n>" or "affected: error <n>": running it must fail so.
+    const QString got = QStringLiteral("error ") + QString::number(e.number());
+    const QString want = rows ? result.value_or(QString()) : affected.value_or(QString());
+    EXPECT_EQ(got.toStdString(), want.toStdString()) << e.description().toStdString();
+  }
+  if (db) db->Close();
+  QDir::setCurrent(previous);
+}
+
 class TranslateGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(TranslateGolden, MatchesTheGoldenFile) {
@@ -334,6 +531,7 @@ TEST_P(TranslateGolden, MatchesTheGoldenFile) {
   }
   const std::map<QString, QStringList> actual = describe(t);
   for (const auto& [key, expected] : c.expect) {
+    if (isRunKey(key)) continue;
     const auto it = actual.find(key);
     const QStringList got = it == actual.end() ? QStringList() : it->second;
     EXPECT_EQ(got.join(u'\n').toStdString(), expected.join(u'\n').toStdString()) << "(" << key.toStdString() << ")";
@@ -350,6 +548,7 @@ TEST_P(TranslateGolden, MatchesTheGoldenFile) {
       EXPECT_EQ(Fixture::instance().prepareError(t.rowSql), QString()) << t.rowSql.toStdString();
     }
   }
+  runCase(c, t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, TranslateGolden, ::testing::ValuesIn(loadGoldenCases()),
