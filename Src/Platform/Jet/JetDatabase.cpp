@@ -18,12 +18,6 @@ constexpr int kBusyTimeoutMs = 15000;
 constexpr int kMaxCachedTranslations = 4000;
 constexpr int kMaxCachedStatements = 256;
 
-QString quoteIdent(const QString& s) {
-  QString q = s;
-  q.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + q + u'"';
-}
-
 QString normalisePath(const QString& path) {
   QString p = path;
   p.replace(u'\\', u'/');
@@ -51,24 +45,7 @@ QString declaredTypeFor(const OutputColumn& c, const char* decl) {
       size = s;
     }
   }
-  switch (type) {
-    case dbText: return QStringLiteral("TEXT(%1) COLLATE JETNOCASE").arg(size > 0 ? size : 255);
-    case dbMemo: return QStringLiteral("LONGTEXT COLLATE JETNOCASE");
-    case dbBoolean: return QStringLiteral("YESNO");
-    case dbByte: return QStringLiteral("BYTE");
-    case dbInteger: return QStringLiteral("SHORT");
-    case dbLong: return QStringLiteral("LONG");
-    case dbCurrency: return QStringLiteral("CURRENCY");
-    case dbSingle: return QStringLiteral("SINGLE");
-    case dbDouble: return QStringLiteral("DOUBLE");
-    case dbDate: return QStringLiteral("DATETIME");
-    case dbLongBinary:
-    case dbBinary: return QStringLiteral("LONGBINARY");
-    case dbGUID: return QStringLiteral("GUID");
-    case dbDecimal: return QStringLiteral("DECIMAL");
-    case dbUnknown: break;
-  }
-  return QString();
+  return declaredType(type, size);
 }
 
 }  // namespace

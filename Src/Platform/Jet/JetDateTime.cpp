@@ -47,6 +47,15 @@ std::optional<QDate> ymd(int y, int m, int d) {
   return date;
 }
 
+// A date followed by an optional time of day ("" for midnight).
+std::optional<QDateTime> dateWithTime(std::optional<QDate> date, const QString& time) {
+  if (!date) return std::nullopt;
+  if (time.isEmpty()) return QDateTime(*date, QTime(0, 0, 0));
+  auto t = parseTime(time);
+  if (!t) return std::nullopt;
+  return QDateTime(*date, *t);
+}
+
 }  // namespace
 
 namespace {
@@ -93,31 +102,13 @@ std::optional<QDateTime> parse(const QString& input) {
   // ISO forms: YYYY-MM-DD[( |T)HH:MM[:SS]]
   static const QRegularExpression iso(
       QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.+))?$"));
-  if (auto m = iso.match(text); m.hasMatch()) {
-    auto d = ymd(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!d) return std::nullopt;
-    QTime t(0, 0, 0);
-    if (!m.captured(4).isEmpty()) {
-      auto pt = parseTime(m.captured(4));
-      if (!pt) return std::nullopt;
-      t = *pt;
-    }
-    return QDateTime(*d, t);
-  }
+  if (auto m = iso.match(text); m.hasMatch())
+    return dateWithTime(ymd(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()), m.captured(4));
   // US forms: M/D/YYYY [time]
   static const QRegularExpression us(
       QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2,4})(?:\\s+(.+))?$"));
-  if (auto m = us.match(text); m.hasMatch()) {
-    auto d = ymd(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-    if (!d) return std::nullopt;
-    QTime t(0, 0, 0);
-    if (!m.captured(4).isEmpty()) {
-      auto pt = parseTime(m.captured(4));
-      if (!pt) return std::nullopt;
-      t = *pt;
-    }
-    return QDateTime(*d, t);
-  }
+  if (auto m = us.match(text); m.hasMatch())
+    return dateWithTime(ymd(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()), m.captured(4));
   if (auto t = parseTime(text)) return QDateTime(kDayZero, *t);
   return std::nullopt;
 }

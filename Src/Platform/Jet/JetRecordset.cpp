@@ -42,12 +42,6 @@ const QString kSource = QStringLiteral("DAO.Recordset");
 
 // ---- SQL text -------------------------------------------------------------------
 
-QString quoteIdent(const QString& s) {
-  QString q = s;
-  q.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + q + u'"';
-}
-
 QString bracket(const QString& name) { return u'[' + name + u']'; }
 
 // The name under which a recordset's own columns are offered to a criteria

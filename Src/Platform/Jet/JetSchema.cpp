@@ -55,13 +55,24 @@ void parseDeclaredType(const QString& declared, DataType& type, int& size) {
   size = 0;
 }
 
-namespace {
-
-QString quoteIdent(const QString& s) {
-  QString q = s;
+QString quoteIdent(const QString& name) {
+  QString q = name;
   q.replace(u'"', QStringLiteral("\"\""));
   return u'"' + q + u'"';
 }
+
+QString declaredType(DataType type, int size) {
+  switch (type) {
+    case dbText: return QStringLiteral("TEXT(%1) COLLATE JETNOCASE").arg(size > 0 ? size : 255);
+    case dbMemo: return QStringLiteral("LONGTEXT COLLATE JETNOCASE");
+    case dbBinary:
+    case dbLongBinary: return QStringLiteral("LONGBINARY");
+    case dbUnknown: return QString();
+    default: return typeName(type);
+  }
+}
+
+namespace {
 
 class Stmt {
  public:

@@ -55,6 +55,13 @@ class SchemaCatalog {
 // Case folding used for every name and text comparison of the engine.
 QString foldName(const QString& name);
 
+// A name as an SQLite identifier: in double quotes, inner quotes doubled.
+QString quoteIdent(const QString& name);
+
+// The declared SQLite type the engine writes for a field of this type and size
+// (the inverse of parseDeclaredType); empty for dbUnknown.
+QString declaredType(DataType type, int size);
+
 // The schema of one SQLite file, read from the file itself.
 class FileSchema {
  public:
