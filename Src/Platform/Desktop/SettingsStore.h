@@ -12,7 +12,8 @@
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config): "TheTavmir6.ini".
 // A section path becomes the QSettings group of the same names
 // ("Form\kontaktform" is the group "Form/kontaktform"). Every write reaches the
-// file before the call returns, so the next process reads it.
+// file before the call returns, so the next process reads it. Sections and
+// names are case-sensitive, in the INI files and in memory alike.
 //
 // Registry-style key paths ("Software\Kestrova\The Tavmir") name INI files:
 // the leading "Software\" is dropped and the rest is a relative path with ".ini"

@@ -10,7 +10,8 @@ class QWidget;
 namespace Desktop {
 
 // The form of a control: the nearest widget, from the object itself upwards,
-// that is a window or the widget of an MDI sub-window. nullptr for no widget.
+// that is a window (other than a pop-up such as a menu) or the widget of an MDI
+// sub-window. nullptr for no widget.
 QWidget* formOf(const QObject* object);
 
 // The widget that is moved and sized on screen for a form: its MDI sub-window

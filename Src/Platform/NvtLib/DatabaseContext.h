@@ -2,7 +2,14 @@
 // The shared database objects of the program: the engine workspace, the main
 // database, the logged-on user's merge database and the user's number. The
 // logon binds them and the close-down releases them; every part of the
-// program reaches its databases through the one process-wide instance.
+// program reaches its databases through the one process-wide instance
+// (DatabaseContext::instance(), the same as NvtLib::databaseContext()).
+//
+// It also carries the jump requests of the data-bound controls (show a list, a
+// record, or a new record of a record kind) to whoever handles them.
+#include "Variant.h"
+
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -11,9 +18,24 @@ class Database;
 class Workspace;
 }  // namespace Jet
 
-class DatabaseContext {
+// One jump request: JR 1 list, 2 record, 3 add new; SS the record kind; the
+// owner's and the record's keys (Null when not given). A handler sets Handled.
+struct JumpRequestItem {
+  int JR = 0;
+  int SS = 0;
+  Vb::Variant OwnerID = Vb::Variant::null();
+  Vb::Variant RecordID = Vb::Variant::null();
+  bool Handled = false;
+};
+
+class DatabaseContext : public QObject {
+  Q_OBJECT
  public:
+  // The installed instance (NvtLib::setDatabaseContext), else the process's own.
   static DatabaseContext& instance();
+
+  explicit DatabaseContext(QObject* parent = nullptr);
+  ~DatabaseContext() override;
 
   // The workspace; the engine's default workspace until another is set.
   Jet::Workspace& Workspace() const;
@@ -31,8 +53,29 @@ class DatabaseContext {
   int CurrentUserNo() const { return currentUserNo_; }
   void SetCurrentUserNo(int userNo) { currentUserNo_ = userNo; }
 
+  // The current user's right to open the rights-bound record kinds and to see the
+  // program buttons without captions: the user's super-user or administrator flag
+  // (User_Super, User_Master) in the main database; False when nobody is bound or
+  // the row cannot be read.
+  bool HasRights() const;
+
+  // Named properties of the main database: the text, "" when missing or unreadable.
+  QString GetProperty(const QString& name) const;
+  // Creates the property (as text) when missing; throws the engine's error on failure.
+  void SetProperty(const QString& name, const QString& value);
+
+  // Raises JumpRequest and gives whether a handler took it.
+  bool RaiseJumpRequest(int JR, int SS, const Vb::Variant& ownerID, const Vb::Variant& recordID);
+  // The object whose events the program binds to ("DatabaseContext.Events").
+  DatabaseContext& Events() { return *this; }
+
+  // What the developer tools show: the databases, the user, the workspace.
+  QString DebugText() const;
+
+ signals:
+  void JumpRequest(JumpRequestItem* item);
+
  private:
-  DatabaseContext() = default;
   Jet::Workspace* workspace_ = nullptr;
   std::shared_ptr<Jet::Database> database_;
   std::shared_ptr<Jet::Database> mergeDatabase_;

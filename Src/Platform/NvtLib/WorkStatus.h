@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class WorkStatus : public QObject {
@@ -14,10 +15,11 @@ class WorkStatus : public QObject {
   explicit WorkStatus(QObject* parent = nullptr);
   ~WorkStatus() override;
 
-  // Pushes a named entry; emits WorkChanged(new depth, name).
+  // Pushes a named entry; emits WorkChanged(new depth, the entry's name).
   void Push(const QString& name);
   // Pops the topmost entry of that name, or the top entry when none has the name (an
-  // empty name pops the top); does nothing on an empty stack. Emits WorkChanged.
+  // empty name pops the top); does nothing on an empty stack. Emits WorkChanged(new
+  // depth, the popped entry's name).
   void Pop(const QString& name = {});
   // Empties the stack; emits WorkChanged(0, "") when it held entries.
   void Clear();

@@ -1,5 +1,6 @@
 #include "modDBUtil.h"
 
+#include "DataControl.h"
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
 #include "JetQueryDef.h"
@@ -7,6 +8,8 @@
 #include "modTavmirLog.h"
 #include "modUtil.h"
 #include "modVarUtil.h"
+
+#include <QCoreApplication>
 
 namespace modDBUtil {
 
@@ -114,6 +117,27 @@ std::shared_ptr<Jet::Recordset> OpenSearchQuery(QString& text, const std::shared
     }
   }
   return rs;
+}
+
+void BindDataControl(Controls::DataControl* dataControl, const std::shared_ptr<Jet::Recordset>& recordset) {
+  if (!dataControl) return;
+  bool attached = false;
+  try {
+    dataControl->SetDatabaseName(QString());
+    dataControl->SetRecordSource(QString());
+    dataControl->SetOptions(Jet::dbSeeChanges);
+    if (dataControl->SetRecordset(nullptr)) attached = dataControl->SetRecordset(recordset);
+  } catch (...) {
+  }
+  try {
+    QCoreApplication::processEvents();
+  } catch (...) {
+  }
+  if (!attached || !recordset) return;
+  try {
+    if (recordset->BOF() || recordset->EOF()) dataControl->UpdateControls();
+  } catch (...) {
+  }
 }
 
 Jet::Field GetField(Jet::Recordset& fields, const QString& name) {

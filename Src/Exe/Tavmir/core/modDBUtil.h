@@ -6,6 +6,10 @@
 #include <QString>
 #include <memory>
 
+namespace Controls {
+class DataControl;
+}
+
 namespace Jet {
 class Database;
 class Field;
@@ -30,6 +34,14 @@ QString SqlLikeCondition(const QString& field, const QString& pattern);
 // last pattern tried. Gives the last set opened, or nothing when no query ran.
 std::shared_ptr<Jet::Recordset> OpenSearchQuery(QString& text, const std::shared_ptr<Jet::QueryDef>& query1,
                                                 const std::shared_ptr<Jet::QueryDef>& query2, bool editable);
+
+// Binds a recordset (the same object, not a copy; nothing unbinds) to a data
+// control: clears its database name and record source, sets its options to 512,
+// detaches the old set, attaches the new one and lets pending window events run.
+// A set without a current row leaves the bound controls empty. Errors are
+// swallowed; when the form keeps a changed row (its ask-to-save was cancelled),
+// the old set stays bound.
+void BindDataControl(Controls::DataControl* dataControl, const std::shared_ptr<Jet::Recordset>& recordset);
 
 // The field of that name (also when only the case differs); throws the engine's 3265 when there is none.
 Jet::Field GetField(Jet::Recordset& fields, const QString& name);

@@ -1,0 +1,600 @@
+#include "modStdDataCtl.h"
+
+#include "BoundControl.h"
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "DialogService.h"
+#include "JetDatabase.h"
+#include "JetError.h"
+#include "JetRecordset.h"
+#include "MsgBoxStyle.h"
+#include "NvtCombos.h"
+#include "NvtLib.h"
+#include "SessionState.h"
+#include "modDBUtil.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modUtil.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+using Controls::DataControl;
+
+namespace modStdDataCtl {
+
+namespace {
+
+bool& dataMutex() {
+  static bool value = false;
+  return value;
+}
+
+// Pushes a named entry on the work-status stack and pops it on every way out.
+class Work {
+ public:
+  explicit Work(const QString& name) : name_(name) {
+    try {
+      NvtLib::workStatus().Push(name_);
+    } catch (...) {
+    }
+  }
+  ~Work() {
+    try {
+      NvtLib::workStatus().Pop(name_);
+    } catch (...) {
+    }
+  }
+  Work(const Work&) = delete;
+  Work& operator=(const Work&) = delete;
+
+ private:
+  QString name_;
+};
+
+Jet::Recordset& boundSet(DataControl* data) {
+  if (!data || !data->Recordset())
+    throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  return *data->Recordset();
+}
+
+void pumpEvents() { QCoreApplication::processEvents(); }
+
+void focusForm(DataControl* data) {
+  try {
+    if (data && data->Form()) data->Form()->setFocus();
+  } catch (...) {
+  }
+}
+
+QString formCaption(DataControl* data) {
+  QWidget* form = data ? data->Form() : nullptr;
+  return form ? form->windowTitle() : QString();
+}
+
+// The number a failure is handled by: the engine's first listed error, else the error's own.
+int failureNumber(const std::exception& e) {
+  const auto& errors = Jet::Engine::Errors();
+  if (!errors.empty()) return errors.front().number;
+  return modTavmirLog::ErrorNumber(e);
+}
+
+void showKeyMessage(const QString& key, const QString& defaultText) {
+  Desktop::Dialogs().messageBox(modTranslateUtil::GetText(key, defaultText),
+                                QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok);
+}
+
+void report(const QString& where, const std::exception& e, DataControl* data) {
+  modTavmirLog::ReportError(where, e, data);
+}
+
+std::shared_ptr<Jet::Database> database(bool merge) {
+  auto& context = DatabaseContext::instance();
+  auto db = merge ? context.MergeDatabase() : context.Database();
+  if (!db)
+    throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  return db;
+}
+
+}  // namespace
+
+// ---- binding ------------------------------------------------------------------------------
+
+void Std_Data_Assign_Sql(DataControl* data, const QString& sql, const QString& sort, const QString& keyField,
+                         bool useMergeDatabase) {
+  const QString where = QStringLiteral("Std_Data_Assign_Sql");
+  std::shared_ptr<Jet::Recordset> rs;
+  try {
+    if (!sql.isEmpty()) {
+      rs = database(useMergeDatabase)->OpenRecordset(sql, Jet::dbOpenDynaset, Jet::dbSeeChanges);
+      if (!sort.isEmpty()) {
+        rs->SetSort(sort);
+        rs = rs->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges);
+      }
+      // A clone walks to the end so the count is complete while the set stays on its first row.
+      if (!rs->EOF()) rs->Clone()->MoveLast();
+    }
+  } catch (const std::exception& e) {
+    report(where, e, data);
+  }
+  if (rs && !keyField.isEmpty() && data && data->Recordset()) {
+    try {
+      const Vb::Variant key(data->Recordset()->Fields(keyField).Value());
+      rs->FindFirst(u'[' + keyField + QStringLiteral("] = ") + modDBUtil::SqlValue(key));
+    } catch (const std::exception& e) {
+      // The old set may have no current row: the new one stays on its first row.
+      if (modTavmirLog::ErrorNumber(e) != Jet::Err::NoCurrentRecord) report(where, e, data);
+    }
+  }
+  if (!data) return;
+  data->SetOptions(Jet::dbSeeChanges);
+  modDBUtil::BindDataControl(data, rs);
+  if (rs && !keyField.isEmpty()) {
+    try {
+      if (data->Recordset() == rs && !rs->BOF() && !rs->EOF()) data->SetBookmark(rs->Bookmark());
+    } catch (...) {
+    }
+  }
+}
+
+void Std_Pick_Data_Assign_Sql(DataControl* data, const QString& sql) {
+  std::shared_ptr<Jet::Recordset> rs;
+  try {
+    if (!sql.isEmpty()) rs = database(false)->OpenRecordset(sql, Jet::dbOpenSnapshot);
+  } catch (const std::exception& e) {
+    report(QStringLiteral("Std_Pick_Data_Assign_Sql"), e, data);
+  }
+  if (!data) return;
+  data->SetOptions(Jet::dbSeeChanges);
+  modDBUtil::BindDataControl(data, rs);
+}
+
+// ---- the row ------------------------------------------------------------------------------
+
+bool Std_Data_AddNew(DataControl* data) {
+  if (dataMutex()) return false;
+  bool result = true;
+  Work work(QStringLiteral("Std_Data_AddNew"));
+  try {
+    data->AddNew();
+    if (boundSet(data).EditMode() != Jet::dbEditAdd) result = false;
+  } catch (const std::exception& e) {
+    report(QStringLiteral("Std_Data_AddNew"), e, data);
+    result = false;
+  }
+  return result;
+}
+
+bool Std_Data_Save(DataControl* data, const QString& validationKey) {
+  if (!validationKey.isEmpty()) {
+    modTranslateUtil::ShowTextMessage(validationKey, Desktop::MsgBox::Critical);
+    focusForm(data);
+    return false;
+  }
+  if (dataMutex()) return false;
+  bool result = true;
+  Work work(QStringLiteral("Std_Data_Save"));
+  pumpEvents();
+  for (bool again = true; again;) {
+    again = false;
+    Jet::Engine::ClearErrors();
+    try {
+      Jet::Recordset& rs = boundSet(data);
+      const bool adding = rs.EditMode() == Jet::dbEditAdd;
+      data->UpdateRecord();
+      if (adding) pumpEvents();
+    } catch (const std::exception& e) {
+      result = false;
+      switch (failureNumber(e)) {
+        case 2627:
+        case Jet::Err::DuplicateKey:
+        case 3604:
+          // The row stays in edit or add mode, with what was typed, for correction.
+          showKeyMessage(QStringLiteral("Notification.DuplicateData"),
+                         QStringLiteral("Duplicate Data, duplicates not possible"));
+          return false;
+        case Jet::Err::RecordChanged:
+        case Jet::Err::TableLocked: {
+          const QString key = failureNumber(e) == Jet::Err::RecordChanged ? QStringLiteral("AskYN.ChangedByOtherUser")
+                                                                          : QStringLiteral("Text.362");
+          const auto answer = Desktop::Dialogs().messageBox(
+              modTranslateUtil::GetText(key, QStringLiteral("Record was changed by other user, Cancel you update?")),
+              formCaption(data), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
+          if (answer == Desktop::MsgResult::Yes) {
+            Std_Data_Cancel(data);
+            return false;
+          }
+          again = true;  // No: write the row again, over the other user's change
+          continue;
+        }
+        default:
+          // Reported; the window stays on the row in its edit mode with what was typed.
+          report(QStringLiteral("Std_Data_Save"), e, data);
+          return false;
+      }
+    }
+  }
+  try {
+    Jet::Recordset& rs = boundSet(data);
+    const QByteArray stored = rs.LastModified();
+    if (!stored.isEmpty()) data->SetBookmark(stored);
+  } catch (const std::exception& e) {
+    report(QStringLiteral("Std_Data_Save"), e, data);
+    result = false;
+  }
+  return result;
+}
+
+bool Std_Data_Cancel(DataControl* data) {
+  if (dataMutex()) return false;
+  bool result = true;
+  Work work(QStringLiteral("Std_Data_Cancel"));
+  try {
+    data->UpdateControls();
+    auto rs = data->Recordset();
+    if (rs && rs->EditMode() == Jet::dbEditAdd) {
+      data->UpdateControls();
+      data->CancelUpdate();
+      if (!rs->BOF()) {
+        data->Move(0);
+      } else if (rs->EOF()) {
+        // An empty set: binding it again empties the bound controls.
+        data->SetRecordset(nullptr);
+        data->SetRecordset(rs);
+      } else {
+        data->MoveFirst();
+      }
+    }
+  } catch (const std::exception& e) {
+    report(QStringLiteral("Std_Data_Cancel"), e, data);
+    result = false;
+  }
+  return result;
+}
+
+bool Std_Data_Delete(DataControl* data) {
+  if (dataMutex()) return false;
+  bool result = true;
+  Work work(QStringLiteral("Std_Data_Delete"));
+  try {
+    data->UpdateControls();
+    data->Delete();
+    data->MoveNext();
+    Jet::Recordset& rs = boundSet(data);
+    if (rs.EOF() && !rs.BOF()) data->MovePrevious();
+  } catch (const std::exception& e) {
+    report(QStringLiteral("Std_Data_Delete"), e, data);
+    result = false;
+  }
+  return result;
+}
+
+// ---- the data control's events --------------------------------------------------------------
+
+void Std_Data_Validate_Handler(DataControl* data, int& Action, bool& Save, const QString& validationKey) {
+  if (!Save) return;
+  try {
+    const auto answer = Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("RecordChanged.AskSave"), {}),
+                                                      formCaption(data), Desktop::MsgButtons::YesNoCancel,
+                                                      Desktop::MsgIcon::None, 2);
+    switch (answer) {
+      case Desktop::MsgResult::No:
+        Save = false;
+        if (data && data->Recordset() && data->Recordset()->EditMode() == Jet::dbEditAdd) data->CancelUpdate();
+        break;
+      case Desktop::MsgResult::Yes:
+        if (validationKey.isEmpty()) return;
+        modTranslateUtil::ShowTextMessage(validationKey, Desktop::MsgBox::Critical);
+        Action = 0;
+        Save = false;
+        focusForm(data);
+        break;
+      default:
+        Action = 0;
+        Save = false;
+        break;
+    }
+  } catch (const std::exception& e) {
+    report(QStringLiteral("Std_Data_Validate_Handler"), e, data);
+  }
+}
+
+void Std_Data_Error(DataControl* data, int DataErr, int& Response) {
+  QString text;
+  const auto& errors = Jet::Engine::Errors();
+  if (!errors.empty() && errors.front().number == DataErr) text = errors.front().description;
+  modTavmirLog::ReportError(QStringLiteral("Std_Data_Error #%1 - %2").arg(DataErr).arg(text), data);
+  Response = 0;
+}
+
+void SetFormCaptionWithPosition(DataControl* data, const QString& title, const Vb::Variant& text) {
+  try {
+    QWidget* form = data ? data->Form() : nullptr;
+    if (!form) return;
+    QString caption = title;
+    try {
+      auto rs = data->Recordset();
+      if (!rs) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QString());
+      const QString position = RecordPositionText(rs);
+      if (!position.startsWith(QStringLiteral("[ERR"))) caption += u' ' + position;
+    } catch (...) {
+    }
+    if (!modUtil::IsBlank(text)) caption += QStringLiteral(" - ") + text.toString();
+    form->setWindowTitle(caption);
+  } catch (...) {
+  }
+}
+
+DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset) {
+  if (!recordset) return dsNoRecordset;
+  if (recordset->EditMode() == Jet::dbEditInProgress) return dsEditing;
+  if (recordset->EditMode() == Jet::dbEditAdd) return dsAdding;
+  if (recordset->BOF() || recordset->EOF()) return dsNoCurrentRow;
+  return dsOnRow;
+}
+
+QString RecordPositionText(const std::shared_ptr<Jet::Recordset>& recordset) {
+  try {
+    if (!recordset)
+      throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    const long long count = recordset->RecordCount();
+    if (recordset->EditMode() == Jet::dbEditAdd)
+      return QStringLiteral("[%1 / %2]").arg(modTranslateUtil::NewRecordMarker()).arg(count);
+    return QStringLiteral("[%1 / %2]").arg(recordset->AbsolutePosition() + 1).arg(count);
+  } catch (const std::exception& e) {
+    return QStringLiteral("[ERR #%1 !!!]").arg(modTavmirLog::ErrorNumber(e));
+  }
+}
+
+void DataNavigateKey(DataControl* data, int& KeyCode, int Shift) {
+  if (KeyCode != 33 && KeyCode != 34) return;
+  try {
+    QWidget* form = data ? data->Form() : nullptr;
+    QWidget* active = form ? form->focusWidget() : nullptr;
+    if (!active) return;
+    // A grid pages itself.
+    for (QWidget* w = active; w && w != form; w = w->parentWidget())
+      if (qobject_cast<QAbstractItemView*>(w) ||
+          QString::fromLatin1(w->metaObject()->className()).contains(QStringLiteral("grid"), Qt::CaseInsensitive))
+        return;
+    const bool up = KeyCode == 33;
+    KeyCode = 0;
+    auto rs = data->Recordset();
+    if (!rs || dataMutex() || NvtLib::workStatus().Pending()) return;
+    const long long position = rs->AbsolutePosition();
+    if (up ? position <= 0 : position + 1 >= rs->RecordCount()) return;
+    const bool ctrl = Shift & 2;
+    SetDataMutex(true);
+    try {
+      if (up)
+        ctrl ? data->MoveFirst() : data->MovePrevious();
+      else
+        ctrl ? data->MoveLast() : data->MoveNext();
+    } catch (...) {
+    }
+    SetDataMutex(false);
+  } catch (...) {
+  }
+}
+
+bool DataNavigateKey(DataControl* data, QKeyEvent* event) {
+  if (!event) return false;
+  int code = event->key() == Qt::Key_PageUp ? 33 : event->key() == Qt::Key_PageDown ? 34 : 0;
+  if (code == 0) return false;
+  int shift = 0;
+  if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
+  if (event->modifiers() & Qt::ControlModifier) shift |= 2;
+  if (event->modifiers() & Qt::AltModifier) shift |= 4;
+  DataNavigateKey(data, code, shift);
+  if (code != 0) return false;
+  event->accept();
+  return true;
+}
+
+// ---- bound controls ---------------------------------------------------------------------------
+
+void Std_Data_Connect_Control(QWidget* control, const QString& fieldName, DataControl* data) {
+  try {
+    if (!Controls::Bind(control, fieldName, data))
+      throw Vb::Error(438, QStringLiteral("Object doesn't support this property or method"));
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("Std_Data_Connect_Control to '%1'").arg(fieldName), e, control);
+  }
+}
+
+void DisconnectControl(QWidget* control) { Std_Data_Connect_Control(control, QString(), nullptr); }
+
+void UnbindDataControl(DataControl* data) {
+  try {
+    modDBUtil::BindDataControl(data, nullptr);
+  } catch (...) {
+  }
+}
+
+int CountChangedControls(DataControl* data) {
+  try {
+    return data ? data->CountChangedControls() : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+std::shared_ptr<Jet::Recordset> SortRecordset(const std::shared_ptr<Jet::Recordset>& recordset, const QString& sort) {
+  if (sort.isEmpty() || !recordset) return recordset;
+  try {
+    recordset->SetSort(sort);
+    return recordset->OpenRecordset(recordset->Type(), Jet::dbSeeChanges);
+  } catch (...) {
+    return recordset;
+  }
+}
+
+// ---- the re-entry guard -------------------------------------------------------------------------
+
+bool GetDataMutex() { return dataMutex(); }
+
+void SetDataMutex(bool value) {
+  if (Session().UserIsDev && dataMutex() == value) {
+    try {
+      Desktop::Dialogs().messageBox(QStringLiteral("DataMutex Error, Double Assignment = ") +
+                                        (value ? QStringLiteral("True") : QStringLiteral("False")),
+                                    QString(), Desktop::MsgButtons::Ok);
+    } catch (...) {
+    }
+  }
+  dataMutex() = value;
+}
+
+// ---- by mode ------------------------------------------------------------------------------------
+
+bool DataUndo(DataControl* data, int mode) {
+  bool result = true;
+  Work work(QStringLiteral("DataUndo"));
+  auto step = [&result](auto&& f) {
+    try {
+      f();
+    } catch (...) {
+      result = false;
+    }
+  };
+  if (mode == dmEdited || mode == dmAdded) {
+    step([&] {
+      Jet::Recordset& rs = boundSet(data);
+      if (rs.EditMode() == Jet::dbEditNone) rs.Edit();
+      data->CancelUpdate();
+    });
+    pumpEvents();
+  }
+  if (mode == dmEdited || mode == dmAdded || mode == dmDeleted) {
+    step([&] { data->Move(0); });
+    pumpEvents();
+    step([&] {
+      if (boundSet(data).EOF()) data->MoveLast();
+    });
+    step([&] {
+      if (boundSet(data).EOF()) data->UpdateControls();
+    });
+  }
+  return result;
+}
+
+bool DataCommit(DataControl* data, int mode) {
+  bool result = true;
+  Work work(QStringLiteral("DataCommit"));
+  auto store = [&] {
+    Jet::Engine::ClearErrors();
+    try {
+      data->UpdateRecord();
+    } catch (const std::exception& e) {
+      result = false;
+      if (failureNumber(e) == Jet::Err::DuplicateKey)
+        showKeyMessage(QStringLiteral("Notification.DuplicateData"), QStringLiteral("Duplicate Data, duplicates not possible"));
+      else
+        showKeyMessage(QStringLiteral("Notification.UpdateFailed"), QStringLiteral("Update Failed"));
+      pumpEvents();
+      return;
+    }
+    try {
+      data->SetBookmark(boundSet(data).LastModified());
+    } catch (...) {
+      result = false;
+    }
+  };
+  try {
+    switch (mode) {
+      case dmEdited: {
+        Jet::Recordset& rs = boundSet(data);
+        if (rs.EditMode() == Jet::dbEditNone) rs.Edit();
+        pumpEvents();
+        store();
+        break;
+      }
+      case dmAdded:
+        if (boundSet(data).EditMode() == Jet::dbEditAdd) store();
+        break;
+      case dmDeleted: {
+        Jet::Engine::ClearErrors();
+        try {
+          data->Delete();
+        } catch (const std::exception& e) {
+          result = false;
+          if (failureNumber(e) == Jet::Err::RecordInUse)
+            showKeyMessage(QStringLiteral("Notification.DataInUse"), QStringLiteral("Data In Use"));
+          else
+            showKeyMessage(QStringLiteral("Notification.DeletionFailed"), QStringLiteral("Deletion Failed"));
+          break;
+        }
+        data->MoveNext();
+        Jet::Recordset& rs = boundSet(data);
+        if (rs.EOF() && !rs.BOF()) data->MoveLast();
+        break;
+      }
+      default: break;
+    }
+  } catch (...) {
+    result = false;
+  }
+  return result;
+}
+
+// ---- combo queries ------------------------------------------------------------------------------
+
+QString PickListSql(const QString& valueField, const QString& displayField, const QString& table) {
+  return QStringLiteral("SELECT [%1] AS ValueField, [%2] AS DisplayField FROM [%3] ORDER BY [%2]")
+      .arg(valueField, displayField, table);
+}
+
+QString PickRecordSql(const QString& valueField, const QString& displayField, const QString& table) {
+  return QStringLiteral("SELECT [%1] AS ValueField, [%2] AS DisplayField FROM [%3] WHERE [%1] = prm")
+      .arg(valueField, displayField, table);
+}
+
+namespace {
+QString allRowSelect() {
+  return QStringLiteral("SELECT TOP 1 ") + modDBUtil::SqlValue(Vb::Variant::null()) + QStringLiteral(" AS ValueField, ") +
+         modDBUtil::SqlValue(u'<' + modTranslateUtil::GetText(QStringLiteral("Text.360"), QStringLiteral("Alle")) + u'>') +
+         QStringLiteral(" AS DisplayField FROM [user]");
+}
+}  // namespace
+
+QString AddAllRow(const QString& sql) { return u'(' + sql + QStringLiteral(") UNION (") + allRowSelect() + u')'; }
+
+QString AddAllRowRecord(const QString& sql) {
+  // The "all" row is the row of the Null value: prm IS NULL (a comparison with NULL is never true).
+  return u'(' + sql + QStringLiteral(") UNION (") + allRowSelect() + QStringLiteral(" WHERE prm IS ") +
+         modDBUtil::SqlValue(Vb::Variant::null()) + u')';
+}
+
+void SetupComboWithAll(nvtBasicCombo* combo, const QString& valueField, const QString& displayField,
+                       const QString& table) {
+  if (!combo) return;
+  const QString select =
+      QStringLiteral("SELECT %1 AS ValueField, %2 AS DisplayField FROM %3").arg(valueField, displayField, table);
+  combo->setAllownull(true);
+  combo->setLookupsql(AddAllRowRecord(select + QStringLiteral(" WHERE ") + valueField + QStringLiteral(" = prm")));
+  combo->setListsql(AddAllRow(select) + QStringLiteral(" ORDER BY DisplayField"));
+  combo->SetValue(QVariant());
+}
+
+void SetupCodeCombo(nvtBasicCombo* combo, const QString& valueField, const QString& displayField, const QString& table,
+                    bool showCode) {
+  if (!combo) return;
+  const QString& v = valueField;
+  const QString& d = displayField;
+  const QString& t = table;
+  combo->setAllownull(true);
+  if (showCode) {
+    combo->setLookupsql(
+        QStringLiteral("SELECT %1 AS ValueField, %1 & ' - ' & %2 AS DisplayField FROM %3 WHERE %1 = prm").arg(v, d, t));
+    combo->setListsql(
+        QStringLiteral("SELECT %1 AS ValueField, %1 & ' - ' & %2 AS DisplayField FROM %3 ORDER BY %1").arg(v, d, t));
+  } else {
+    combo->setLookupsql(QStringLiteral("SELECT %1 AS ValueField, %2 AS DisplayField FROM %3 WHERE %1 = prm").arg(v, d, t));
+    combo->setListsql(QStringLiteral("SELECT %1 AS ValueField, %2 AS DisplayField FROM %3 ORDER BY %2").arg(v, d, t));
+  }
+  combo->SetValue(QVariant());
+}
+
+}  // namespace modStdDataCtl

@@ -1,0 +1,17 @@
+// The main program: starts through the numbered start-up steps and the logon,
+// then lives in the main window's event loop.
+#include "modMain.h"
+
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tavmir"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  modMain::SetCommandLine(arguments.join(u' '));
+  if (!modMain::Main() || modMain::ProgramEnded()) return 0;
+  return QApplication::exec();
+}

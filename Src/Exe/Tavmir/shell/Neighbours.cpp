@@ -1,0 +1,10 @@
+#include "Neighbours.h"
+
+namespace Neighbours {
+
+void ReplicaDisplay(int) {}
+void InstallSpoolTables() {}
+void InstallReportQueries() {}
+void CopyReportFiles() {}
+
+}  // namespace Neighbours

@@ -1,0 +1,507 @@
+#include "logstart.h"
+
+#include "Clock.h"
+#include "DialogService.h"
+#include "InstallationSettings.h"
+#include "JetDatabase.h"
+#include "JetError.h"
+#include "JetRecordset.h"
+#include "JetWorkspace.h"
+#include "MDIForm1.h"
+#include "MsgBoxStyle.h"
+#include "Neighbours.h"
+#include "NewP.h"
+#include "PasswordHash.h"
+#include "ProtectedStorage.h"
+#include "SessionState.h"
+#include "Settings.h"
+#include "Splash.h"
+#include "TARGET.h"
+#include "modDBUtil.h"
+#include "modExternal.h"
+#include "modMain.h"
+#include "modPersistenceUtil.h"
+#include "modStdDisk.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modVersionCheck.h"
+#include "ui_logstart.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <exception>
+
+namespace {
+
+QPointer<logstart> current;
+const QString kDpath = QStringLiteral("DPATH");
+
+QString setting(const QString& name, const QString& fallback) {
+  return modPersistenceUtil::GetUserSetting(kDpath, name, fallback);
+}
+
+template <class F>
+void reported(const QString& where, F&& statement) {
+  try {
+    statement();
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(where, e);
+  } catch (...) {
+    modTavmirLog::ReportError(where);
+  }
+}
+
+QString text(Jet::Recordset& rs, const char* field) {
+  return rs.Fields(QString::fromLatin1(field)).Value().toString();
+}
+int number(Jet::Recordset& rs, const char* field) { return rs.Fields(QString::fromLatin1(field)).Value().toInt(); }
+bool flag(Jet::Recordset& rs, const char* field) { return rs.Fields(QString::fromLatin1(field)).Value().toBool(); }
+
+// Upper-cases what is typed into a box, keeping the cursor where it was.
+void upperCaseTyping(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& typed) {
+    const QString upper = typed.toUpper();
+    if (upper == typed) return;
+    const int pos = box->cursorPosition();
+    box->setText(upper);
+    box->setCursorPosition(pos);
+  });
+}
+
+}  // namespace
+
+logstart::logstart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::logstart>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  upperCaseTyping(ui->txtUserId);
+  upperCaseTyping(ui->txtPassword);
+  upperCaseTyping(ui->txtNewPassword);
+  connect(ui->txtUserId, &QLineEdit::textChanged, this, [this] {
+    ui->txtPassword->clear();
+    ui->txtNewPassword->clear();
+    updateLoginEnabled();
+  });
+  connect(ui->txtPassword, &QLineEdit::textChanged, this, [this] { updateLoginEnabled(); });
+  connect(ui->chkSavePassword, &QCheckBox::clicked, this, [this](bool checked) {
+    modPersistenceUtil::SaveUserSetting(kDpath, QStringLiteral("Login.SavePassword"),
+                                        checked ? QStringLiteral("1") : QStringLiteral("0"));
+  });
+  connect(ui->cmdLogin, &QPushButton::clicked, this, [this] { loginClicked(); });
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  connect(ui->cmdHelp, &QPushButton::clicked, this, [] { TARGET::ShowHelpContext(1); });
+}
+
+logstart::~logstart() = default;
+
+logstart* logstart::Current() { return current; }
+
+void logstart::updateLoginEnabled() {
+  ui->cmdLogin->setEnabled(!ui->txtUserId->text().trimmed().isEmpty() &&
+                           !ui->txtPassword->text().trimmed().isEmpty());
+}
+
+void logstart::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!ui->txtUserId->text().isEmpty())
+    ui->txtPassword->setFocus();
+  else
+    ui->txtUserId->setFocus();
+  if (ui->chkSavePassword->isChecked()) {
+    if (const auto remembered = Secrets().lookup(QString::fromLatin1(kLogonPasswordName)))
+      ui->txtPassword->setText(*remembered);
+  }
+  QGuiApplication::restoreOverrideCursor();
+}
+
+void logstart::reject() {
+  // Esc and the window's close press Cancel.
+  if (!cancelling_) cancelClicked();
+}
+
+bool logstart::Logon(int mode) {
+  SessionState& s = Session();
+  // The dialog lives on the heap: the close-down may take the windows away while it is open.
+  struct Holder {
+    QPointer<logstart> p = new logstart;
+    ~Holder() { delete p.data(); }
+  } holder;
+  logstart& dlg = *holder.p;
+  const QString where = QStringLiteral("logstart.Login '%1', '%2'");
+  bool goOn = false;
+  try {
+    if (mode == 3) {
+      dlg.placeCaption_ = s.CmdLineTitle;
+      dlg.dataFolder_ = s.CmdLineDatabasePath;
+      dlg.documentFolder_ = s.CmdLineDocumentPath;
+      if (dlg.dataFolder_.isEmpty() || dlg.documentFolder_.isEmpty()) {
+        const QString server = Desktop::Dialogs().inputBox(QStringLiteral("Server Path:"), QString(), QString());
+        if (server.isEmpty()) return false;
+        dlg.dataFolder_ = modMain::NormalizedFolder(server);
+        const QString docs = Desktop::Dialogs().inputBox(QStringLiteral("Document Path:"), QString(),
+                                                         dlg.dataFolder_ + QStringLiteral("Dokument"));
+        if (docs.isEmpty()) return false;
+        dlg.documentFolder_ = modMain::NormalizedFolder(docs);
+      }
+      goOn = true;
+    } else if (mode == 1 || mode == 2) {
+      bool settings = false;
+      if (mode == 1) {
+        dlg.placeCaption_ = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("nttext8"));
+        dlg.dataFolder_ = s.ServerPath;
+        dlg.documentFolder_ = s.UserServerPath;
+        if (modStdDisk::FileExists(dlg.dataFolder_ + QStringLiteral("target.mdb"))) {
+          goOn = true;
+        } else if (!s.LocalPath.isEmpty() && !s.UserLocalPath.isEmpty()) {
+          const int answer = Desktop::showStyled(modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT7")),
+                                                 QString::fromLatin1(modTranslateUtil::kMessageTitle),
+                                                 Desktop::MsgBox::YesNo | Desktop::MsgBox::Question);
+          return answer == Desktop::MsgBox::Yes ? Logon(2) : false;
+        } else {
+          const int answer = Desktop::showStyled(
+              modTranslateUtil::GetText(QStringLiteral("Text.254"),
+                                        QStringLiteral("Can't find Access database. Do you wish to check settings ?")),
+              QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::YesNo);
+          if (answer != Desktop::MsgBox::Yes) return false;
+          settings = true;
+        }
+      } else {
+        dlg.placeCaption_ = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT9"));
+        dlg.dataFolder_ = s.LocalPath;
+        dlg.documentFolder_ = s.UserLocalPath;
+        if (dlg.dataFolder_.isEmpty() || dlg.documentFolder_.isEmpty()) {
+          settings = true;
+        } else if (modStdDisk::FileExists(dlg.dataFolder_ + QStringLiteral("target.mdb"))) {
+          goOn = true;
+        } else {
+          const int answer = Desktop::showStyled(
+              modTranslateUtil::GetText(QStringLiteral("Text.254"),
+                                        QStringLiteral("Can't find Access database. Do you wish to check settings ?")),
+              QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::YesNo);
+          settings = answer == Desktop::MsgBox::Yes;
+          goOn = !settings;
+        }
+      }
+      if (settings) {
+        if (!Settings::Display(true)) return false;
+        modMain::ReadFolderSettings();
+        return s.LogonMode != 0 ? Logon(s.LogonMode) : false;
+      }
+    } else {
+      s.PlaceCaption.clear();
+      return false;
+    }
+    if (!goOn) return false;
+
+    if (!dlg.OpenTarget(dlg.dataFolder_)) return false;
+    for (const char* sub : {"Template", "Dokument", "Common"})
+      modStdDisk::ValidatePathExistence(dlg.dataFolder_, QString::fromLatin1(sub));
+
+    dlg.prevUserNo_ = s.CurrentUserNo;
+    dlg.prevUserName_ = s.CurrentUserName;
+    dlg.prevMode_ = s.LogonMode == mode ? 0 : s.LogonMode;
+    s.CurrentUserName.clear();
+    s.CurrentUserNo = 0;
+    s.LogonMode = mode;
+
+    modMain::OpenLanguageDatabase(dlg.dataFolder_ + QStringLiteral("hobrim.mdb"));
+    if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
+
+    // Load: the main window shows, the splash goes, the dialog is translated and centred.
+    MDIForm1& main = MDIForm1::Instance();
+    dlg.setParent(&main, dlg.windowFlags());
+    main.show();
+    Splash::Unload();
+    modTranslateUtil::TranslateForm(&dlg);
+    dlg.ui->chkSavePassword->setChecked(setting(QStringLiteral("Login.SavePassword"), QStringLiteral("0")) ==
+                                        QLatin1String("1"));
+    dlg.ui->txtUserId->setText(setting(QStringLiteral("UserID"), QString()));
+    dlg.adjustSize();
+    dlg.move(main.geometry().center() - dlg.rect().center());
+    current = &dlg;
+    dlg.exec();
+    current = nullptr;
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(where.arg(dlg.dataFolder_, dlg.documentFolder_), e);
+  }
+  if (holder.p && holder.p->db_) holder.p->db_->Close();
+  return s.LogonMode != 0 && s.CurrentUserNo != 0;
+}
+
+bool logstart::OpenTarget(const QString& folder) {
+  try {
+    db_ = Jet::Workspace::Default().OpenDatabase(folder + QStringLiteral("target.mdb"));
+    const auto users = db_->Select(QStringLiteral("SELECT COUNT(*) FROM [user]"));
+    if (!users.rows.empty() && users.rows.front().front().toInt() == 1) {
+      modTranslateUtil::ShowTextMessageArg(
+          QStringLiteral("Text.154"),
+          QStringLiteral("Welcome to first use of TheTavmir, Please login as ") +
+              InstallationSettings::BuiltinAdminId(folder) + QStringLiteral(" with password ") +
+              InstallationSettings::BuiltinAdminInitialPassword(folder) + QStringLiteral("."),
+          QString(), Desktop::MsgBox::Information);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    if (!Session().UserIsDev)
+      Desktop::Dialogs().messageBox(QStringLiteral("Failed open Target at '%1'\r\nError #%2 - %3")
+                                        .arg(folder)
+                                        .arg(modTavmirLog::ErrorNumber(e))
+                                        .arg(modTavmirLog::ErrorDescription(e)),
+                                    QString());
+    modTavmirLog::ReportError(QStringLiteral("logstart.OpenTarget '%1'").arg(folder), e);
+    db_.reset();
+    return false;
+  }
+}
+
+bool logstart::CheckUserEntry(Jet::Recordset* rs) {
+  const QString title = QString::fromLatin1(modTranslateUtil::kMessageTitle);
+  if (!rs) {
+    Desktop::Dialogs().messageBox(QStringLiteral("Can not open User Entries.\r\n"), QString());
+    return false;
+  }
+  auto refuse = [&] {
+    Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.155"),
+                                                  QStringLiteral("Unknown user ID or wrong password.")),
+                        title, Desktop::MsgBox::Critical);
+    return false;
+  };
+  if (rs->EOF()) return refuse();
+  if (PasswordHash::Verify(text(*rs, "User_Password"), ui->txtPassword->text()) == PasswordHash::Match::No)
+    return refuse();
+  if (flag(*rs, "User_brugere")) {
+    Desktop::showStyled(
+        modTranslateUtil::GetText(QStringLiteral("Text.348"), QStringLiteral("The user is blocked and cannot log on.")),
+        title, Desktop::MsgBox::OKOnly);
+    ui->txtUserId->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool logstart::EnsureTaskStartText(Jet::Database* db) {
+  if (!db) return false;
+  try {
+    if (!db->findTable(QStringLiteral("tasks"))) return true;  // a database without the task table
+    const Jet::TableInfo info = db->TableDef(QStringLiteral("tasks"));
+    if (info.column(QStringLiteral("task_starttext"))) return true;
+    db->Execute(QStringLiteral("ALTER TABLE tasks ADD COLUMN task_starttext TEXT(5)"));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void logstart::UserLevelRange(int level, int& from, int& to) {
+  if (level == 0) {
+    from = 0;
+    to = 9999;
+    return;
+  }
+  const QString digits = QString::number(level);
+  auto digit = [&](int i) { return i < digits.size() ? digits[i].digitValue() : 0; };
+  auto prefix = [&](int n) { return digits.left(n).toInt(); };
+  if (digits.back().digitValue() != 0) {
+    from = to = level;
+  } else if (digit(2) != 0) {
+    from = prefix(3) * 10;
+    to = (prefix(3) + 1) * 10 - 1;
+  } else if (digit(1) != 0) {
+    from = prefix(2) * 100;
+    to = (prefix(2) + 1) * 100 - 1;
+  } else {
+    from = prefix(1) * 1000;
+    to = (prefix(1) + 1) * 1000 - 1;
+  }
+}
+
+QString logstart::LogUserIdOf(const QString& userId) { return userId.trimmed().leftJustified(6, u' ', true); }
+
+void logstart::loginClicked() {
+  const QString where = QStringLiteral("logstart.command1.click");
+  ui->cmdLogin->setEnabled(false);
+  QApplication::processEvents();
+  std::shared_ptr<Jet::Recordset> rs;
+  try {
+    rs = db_->OpenRecordset(QStringLiteral("SELECT * FROM [user] WHERE User_ID = ") +
+                                modDBUtil::SqlValue(Vb::Variant(ui->txtUserId->text().trimmed())),
+                            Jet::dbOpenDynaset, Jet::dbSeeChanges);
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(where, e);
+    Desktop::Dialogs().messageBox(QStringLiteral("Can not open User Entries.\r\n#%1 - %2")
+                                      .arg(modTavmirLog::ErrorNumber(e))
+                                      .arg(modTavmirLog::ErrorDescription(e)),
+                                  QString());
+    updateLoginEnabled();
+    return;
+  }
+  if (!CheckUserEntry(rs.get())) {
+    updateLoginEnabled();
+    return;
+  }
+  // Only now, with the password checked, may the shared database change.
+  if (!EnsureTaskStartText(db_.get())) {
+    updateLoginEnabled();
+    return;
+  }
+  const bool clearText = !PasswordHash::IsHash(text(*rs, "User_Password"));
+  const QString userId = text(*rs, "User_ID").trimmed();
+  if (!modStdDisk::IsPathElement(userId)) {
+    // The id names the user's own folder; an id that is no plain folder name is refused.
+    modTavmirLog::WriteLog(QStringLiteral("Refused user id that is no folder name: ") + userId);
+    Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.155"),
+                                                  QStringLiteral("Unknown user ID or wrong password.")),
+                        QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
+    updateLoginEnabled();
+    return;
+  }
+  finishLogin(*rs, clearText);
+}
+
+void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
+  const QString where = QStringLiteral("logstart.command1.click");
+  SessionState& s = Session();
+  const QString typedId = ui->txtUserId->text();
+  reported(where, [&] {
+    s.PlaceCaption = placeCaption_;
+    s.DataPath = dataFolder_;
+    s.DocumentPath = documentFolder_;
+    s.HelpFile = dataFolder_ + QStringLiteral("tavmir.hlp");
+    s.CurrentUserId = text(rs, "User_ID").trimmed();
+    s.UserIsBuiltinAdmin =
+        s.CurrentUserId.compare(InstallationSettings::BuiltinAdminId(dataFolder_), Qt::CaseInsensitive) == 0;
+    s.UserIsAdministrator = flag(rs, "User_Master");
+    s.CurrentUserNo = number(rs, "User_Nummer");
+    s.UserIsDev = flag(rs, "User_Dev");
+  });
+  reported(where, [&] {
+    modStdDisk::ValidatePathExistence(s.DocumentPath, s.CurrentUserId);
+    const QString flet = s.DocumentPath + s.CurrentUserId + QStringLiteral("/flet.mdb");
+    if (!modStdDisk::FileExists(flet)) modStdDisk::KopierFil(s.DataPath + QStringLiteral("flet.mdb"), flet);
+  });
+  reported(where, [&] { modExternal::BindExternalComponents(); });
+  bool compatible = true;
+  reported(where, [&] { compatible = modVersionCheck::CheckVersionCompatibility(); });
+  if (!compatible) {
+    // A program and a database that do not fit each other do not work together:
+    // the logon is refused and the dialog stays open.
+    modExternal::ReleaseExternalComponents();
+    modMain::OpenLanguageDatabase(dataFolder_ + QStringLiteral("hobrim.mdb"));
+    s.CurrentUserNo = 0;
+    s.CurrentUserName.clear();
+    updateLoginEnabled();
+    return;
+  }
+  reported(where, [&] {
+    s.UserIsSuper = modVersionCheck::DbVersionAtLeast(5, 6) ? flag(rs, "User_Super") : true;
+  });
+
+  // The password: remembered only in the protected storage, stored only as its hash.
+  reported(where, [&] {
+    modPersistenceUtil::SaveUserSetting(kDpath, QStringLiteral("UserID"), typedId);
+    const QString secretName = QString::fromLatin1(kLogonPasswordName);
+    Secrets().forget(secretName);
+    const bool remember = ui->chkSavePassword->isChecked();
+    const QString newPassword = ui->txtNewPassword->text();
+    QString storeHashOf = clearText ? ui->txtPassword->text() : QString();
+    if (newPassword.isEmpty()) {
+      if (remember) Secrets().store(secretName, ui->txtPassword->text());
+    } else {
+      s.RepeatedPassword.clear();  // only what is typed in this change confirms it
+      NewP confirm(this);
+      confirm.exec();
+      if (s.RepeatedPassword == newPassword) {
+        storeHashOf = newPassword;
+        if (remember) Secrets().store(secretName, newPassword);
+      } else {
+        Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.156"),
+                                                      QStringLiteral("The new password was not confirmed.")),
+                            QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
+        if (remember) Secrets().store(secretName, ui->txtPassword->text());
+      }
+      s.RepeatedPassword.clear();
+    }
+    if (!storeHashOf.isEmpty()) {
+      const QString hash = PasswordHash::Hash(storeHashOf);
+      if (!hash.isEmpty()) {
+        rs.Edit();
+        rs.Fields(QStringLiteral("User_Password")).SetValue(hash);
+        rs.Update();
+      }
+    }
+  });
+
+  hide();
+  QApplication::processEvents();
+  reported(where, [&] {
+    s.UserLevel = static_cast<qint16>(number(rs, "user_brugerniveau"));
+    int from = 0, to = 0;
+    UserLevelRange(s.UserLevel, from, to);
+    s.UserLevelFrom = static_cast<qint16>(from);
+    s.UserLevelTo = static_cast<qint16>(to);
+    s.UserTimeFixed = flag(rs, "User_tidsfastsatte");
+    s.UserWordProcessorProgram = text(rs, "user_tprogram");
+    s.UserWordProcessorPath = text(rs, "user_sti");
+    s.UserWordProcessor = static_cast<qint16>(number(rs, "user_tekstbehandling"));
+    s.UserSpreadsheet = static_cast<qint16>(number(rs, "user_regneark"));
+    s.UserSpreadsheetPath = text(rs, "user_rsti");
+    s.UserSpreadsheetProgram = text(rs, "user_rprogram");
+    s.UserPopupInterval = static_cast<qint16>(number(rs, "user_firma_id"));
+    s.UserOfferGroup = static_cast<qint16>(number(rs, "user_gruppe"));
+    s.UserModemString = text(rs, "user_modemstreng").trimmed();
+    s.UserModemPort = static_cast<qint16>(number(rs, "user_brevnummer"));
+    s.CurrentUserName = text(rs, "User_Navn").trimmed();
+  });
+  s.UserMayEditOthers = true;
+  reported(where, [&] { s.UserMayEditOthers = number(rs, "User_Kontakt") != 0; });
+  reported(where, [&] {
+    auto system = db_->OpenRecordset(QStringLiteral("system"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    if (system->EOF()) return;
+    system->Edit();
+    system->Fields(QStringLiteral("System_bruger")).SetValue(s.CurrentUserNo);
+    system->Update();
+    system->Close();
+  });
+  reported(where, [&] {
+    s.LogUserId = LogUserIdOf(typedId);
+    rs.Close();
+  });
+  reported(where, [&] {
+    modTavmirLog::WriteLog(QStringLiteral("Login: %1\t (%2, build %3.%4.%5)")
+                               .arg(s.LogUserId, QStringLiteral("TheTavmir"))
+                               .arg(TAVMIR_VERSION_MAJOR)
+                               .arg(TAVMIR_VERSION_MINOR)
+                               .arg(TAVMIR_VERSION_PATCH));
+  });
+  reported(where, [&] {
+    MDIForm1& main = MDIForm1::Instance();
+    QString name = s.CurrentUserName;
+    while (name.endsWith(u' ')) name.chop(1);
+    main.setWindowTitle(s.PlaceCaption + QStringLiteral(" [ ") + name + QStringLiteral(" ] "));
+    main.UpdateMenuEnabling();
+    const QTime t = Desktop::appClock().now().time();
+    s.AlarmResetTime = t.msecsSinceStartOfDay() / 1000;
+  });
+  accept();
+  reported(where, [] { Neighbours::ReplicaDisplay(1); });
+  QApplication::processEvents();
+}
+
+void logstart::cancelClicked() {
+  cancelling_ = true;
+  ui->cmdCancel->setEnabled(false);
+  QApplication::processEvents();
+  SessionState& s = Session();
+  s.CurrentUserNo = prevUserNo_;
+  s.CurrentUserName = prevUserName_;
+  s.LogonMode = prevMode_;
+  if (s.LogonMode != 0 && s.CurrentUserNo != 0) {
+    QDialog::reject();
+    modMain::OpenLanguageDatabase(s.DataPath + QStringLiteral("hobrim.mdb"));
+    if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
+  } else {
+    QDialog::reject();
+    modMain::CloseDown();
+  }
+}

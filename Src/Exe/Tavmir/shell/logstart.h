@@ -1,0 +1,63 @@
+#pragma once
+// The logon dialog: decides where the user works (server, local replica or
+// the folders of the command line), opens that place's main database, checks
+// the user's id and password and fills the session.
+//
+// The shared database is not changed before the password has been checked.
+#include <QDialog>
+#include <memory>
+
+namespace Jet {
+class Database;
+class Recordset;
+}  // namespace Jet
+
+namespace Ui {
+class logstart;
+}
+
+class logstart : public QDialog {
+  Q_OBJECT
+ public:
+  explicit logstart(QWidget* parent = nullptr);
+  ~logstart() override;
+
+  // Shows the dialog for the mode (1 server, 2 off-line, 3 custom); True when a user
+  // is logged on when it closes.
+  static bool Logon(int mode);
+  // The dialog while Logon shows it.
+  static logstart* Current();
+
+  // Opens "<folder>target.mdb" for the dialog; shows the first-use message on a
+  // database with one user.
+  bool OpenTarget(const QString& folder);
+  // Checks the user row against the typed password; shows why it refuses.
+  bool CheckUserEntry(Jet::Recordset* rs);
+  // Makes sure tasks.task_starttext exists; False when it cannot be made.
+  static bool EnsureTaskStartText(Jet::Database* db);
+
+  // The range of user levels a level gives (0: 0 to 9999; 50: 5000 to 5999).
+  static void UserLevelRange(int level, int& from, int& to);
+  // The id trimmed, padded with blanks or cut to 6 characters.
+  static QString LogUserIdOf(const QString& userId);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  void loginClicked();
+  void cancelClicked();
+  void updateLoginEnabled();
+  void finishLogin(Jet::Recordset& rs, bool clearText);
+
+  std::unique_ptr<Ui::logstart> ui;
+  QString dataFolder_;
+  QString documentFolder_;
+  QString placeCaption_;
+  std::shared_ptr<Jet::Database> db_;
+  int prevUserNo_ = 0;
+  QString prevUserName_;
+  int prevMode_ = 0;
+  bool cancelling_ = false;
+};

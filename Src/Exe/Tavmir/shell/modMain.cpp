@@ -1,0 +1,365 @@
+#include "modMain.h"
+
+#include "DialogService.h"
+#include "JetDatabase.h"
+#include "MDIForm1.h"
+#include "MsgBoxStyle.h"
+#include "Neighbours.h"
+#include "NvtLib.h"
+#include "ProgramInfo.h"
+#include "SessionState.h"
+#include "Settings.h"
+#include "Splash.h"
+#include "logstart.h"
+#include "modExternal.h"
+#include "modPersistenceUtil.h"
+#include "modStdDisk.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modWinApi.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+namespace modMain {
+
+namespace {
+
+bool closingDown = false;
+bool ended = false;
+QString commandLine;
+std::function<bool()> prevInstanceTest;
+std::function<void()> endHandler;
+std::unique_ptr<QLockFile> instanceLock;
+
+const QString kDpath = QStringLiteral("DPATH");
+
+QString setting(const QString& section, const QString& name, const QString& fallback) {
+  return modPersistenceUtil::GetUserSetting(section, name, fallback);
+}
+
+// Runs one statement of the start procedure; a failure asks Abort, Retry or Ignore.
+// False: Abort.
+template <class F>
+bool guarded(const QString& prefix, F&& statement) {
+  for (;;) {
+    try {
+      statement();
+      return true;
+    } catch (const std::exception& e) {
+      const int answer = Desktop::showStyled(QStringLiteral("%1 #%2 - %3")
+                                                 .arg(prefix)
+                                                 .arg(modTavmirLog::ErrorNumber(e))
+                                                 .arg(modTavmirLog::ErrorDescription(e)),
+                                             {}, Desktop::MsgBox::AbortRetryIgnore);
+      if (answer == Desktop::MsgBox::Retry) continue;
+      return answer == Desktop::MsgBox::Ignore;
+    }
+  }
+}
+
+// Steps and close-down go on past errors.
+template <class F>
+void quietly(F&& statement) {
+  try {
+    statement();
+  } catch (...) {
+  }
+}
+
+bool defaultPrevInstanceTest() {
+  if (instanceLock && instanceLock->isLocked()) return false;
+  const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+  instanceLock = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/TheTavmir6-") +
+                                             modStdDisk::SafeFileName(user) + QStringLiteral(".lock"));
+  instanceLock->setStaleLockTime(0);
+  return !instanceLock->tryLock(0);
+}
+
+void storeStep(int step) {
+  modPersistenceUtil::SaveUserSetting(QStringLiteral("Debug"), QStringLiteral("CurrentStep"), QString::number(step));
+}
+
+}  // namespace
+
+void SetCommandLine(const QString& line) { commandLine = line; }
+QString CommandLine() { return commandLine; }
+
+QString ProgramFolder() { return NormalizedFolder(ProgramInfo::Folder()); }
+
+QString NormalizedFolder(const QString& folder) {
+  QString f = modStdDisk::ToSlashes(folder);
+  if (!f.isEmpty() && !f.endsWith(u'/')) f += u'/';
+  return f;
+}
+
+void SetEndHandler(std::function<void()> handler) { endHandler = std::move(handler); }
+
+void SetPrevInstanceTest(std::function<bool()> test) { prevInstanceTest = std::move(test); }
+
+void ResetProcessState() {
+  closingDown = false;
+  ended = false;
+  instanceLock.reset();
+}
+
+bool ProgramEnded() { return ended; }
+
+bool Main() {
+  bool go = true;
+  go = guarded(QStringLiteral("Start Problem"), [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });
+  if (go)
+    go = guarded(QStringLiteral("Start Problem"),
+                 [] { std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())); });
+  bool loggedOn = false;
+  if (go)
+    go = guarded(QStringLiteral("Start Problem"),
+                 [&] { loggedOn = RunStartupSteps() && RunLogon(GetLogonMode()); });
+  quietly([] {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  });
+  if (go && loggedOn) return true;
+
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    quietly([w] {
+      w->close();
+      QApplication::processEvents();
+    });
+  }
+  EndProgram();
+  return false;
+}
+
+bool RunStartupSteps() {
+  bool ok = false;
+  const int last = setting(QStringLiteral("Debug"), QStringLiteral("CurrentStep"), QStringLiteral("-1")).toInt(&ok);
+  if (ok && last >= 0) modTavmirLog::WriteLog(QStringLiteral("Last Startup only reached step %1!").arg(last));
+  bool (*const steps[])() = {ShowSplash,           ClearWorkStack, InitDisplayAndLanguage, CheckPrevInstance,
+                             CheckRegionalSettings, ParseCommand,   CheckFolders};
+  for (int k = 1; k <= 7; ++k) {
+    storeStep(k);
+    bool passed = true;
+    try {
+      passed = steps[k - 1]();
+    } catch (...) {
+      passed = true;  // an error the step does not handle itself counts as passed
+    }
+    if (!passed) return false;
+  }
+  storeStep(-1);
+  return true;
+}
+
+int GetLogonMode() {
+  if (!commandLine.trimmed().isEmpty()) return 3;
+  return setting(kDpath, QStringLiteral("RunLocal"), QStringLiteral("0")) == QLatin1String("1") ? 2 : 1;
+}
+
+bool RunLogon(int mode) {
+  try {
+    return logstart::Logon(mode);
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("modMain.RunLogon"), e);
+    return false;
+  }
+}
+
+bool ShowSplash() {
+  quietly([] {
+    auto* splash = Splash::Current() ? Splash::Current() : new Splash;
+    splash->show();
+    QApplication::processEvents();
+  });
+  return true;
+}
+
+bool ClearWorkStack() {
+  quietly([] { QApplication::processEvents(); });
+  try {
+    WorkStatus& work = NvtLib::workStatus().Current();
+    for (int i = 0; i < 50; ++i) {
+      if (work.Depth() <= 0) break;
+      work.Pop(QStringLiteral("CleanUp_Ide"));
+    }
+  } catch (...) {
+  }
+  return true;
+}
+
+bool InitDisplayAndLanguage() {
+  quietly([] {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool manyColours = !screen || screen->depth() > 8;
+    modTranslateUtil::SetHighlightBackColor(manyColours ? QColor(255, 255, 204) : QColor(255, 255, 0));
+    modTranslateUtil::SetGridHighlightColor(manyColours ? QColor(223, 255, 255) : QColor(0, 255, 255));
+  });
+  quietly([] {
+    const QString language = setting(kDpath, QStringLiteral("Language"),
+                                     QString::number(modTranslateUtil::GetDefaultLanguage()));
+    NvtLib::translator().SetLanguageID(language.toInt());
+  });
+  quietly([] {
+    const QString hobrim = ProgramFolder() + QStringLiteral("hobrim.mdb");
+    if (modStdDisk::FileExists(hobrim)) OpenLanguageDatabase(hobrim);
+  });
+  quietly([] { Session().HelpFile = ProgramFolder() + QStringLiteral("tavmir.hlp"); });
+  return true;
+}
+
+bool CheckPrevInstance() {
+  const bool another = prevInstanceTest ? prevInstanceTest() : defaultPrevInstanceTest();
+  if (!another) return true;
+  const int answer = modTranslateUtil::AskBuiltinMessage(
+      QStringLiteral("NTTEXT1"), Desktop::MsgBox::OKCancel | Desktop::MsgBox::DefaultButton2);
+  return answer == Desktop::MsgBox::OK;
+}
+
+// Dates and times are stored and rendered by the program itself (ISO text in the
+// files, fixed literals in SQL), so the locale's time separator and its AM/PM clock
+// change nothing the program depends on and are not asked about. A short-date
+// format longer than 10 characters still asks, as the date columns of the lists
+// are made for that width.
+bool CheckRegionalSettings() {
+  const QString shortDate = modWinApi::GetWinIniString(QStringLiteral("intl"), QStringLiteral("sShortDate"), {});
+  if (shortDate.length() > 10) {
+    const int answer = modTranslateUtil::AskBuiltinMessage(
+        QStringLiteral("NTTEXT3"), Desktop::MsgBox::OKCancel | Desktop::MsgBox::DefaultButton2);
+    return answer == Desktop::MsgBox::OK;
+  }
+  return true;
+}
+
+bool ParseCommand() {
+  const QString cmd = commandLine;
+  if (cmd.isEmpty()) return true;
+  const QString up = cmd.toUpper();
+  auto wrong = [&] {
+    modTranslateUtil::ShowBuiltinMessage(QStringLiteral("NTTEXT6"), Desktop::MsgBox::OKOnly, cmd);
+    return false;
+  };
+  const qsizetype s = up.indexOf(QLatin1String("/S:"));
+  if (s < 0) return wrong();
+  const qsizetype blank1 = cmd.indexOf(u' ');
+  if (blank1 < 0 || blank1 < s + 3) return wrong();
+  const QString database = cmd.mid(s + 3, blank1 - (s + 3));
+  const qsizetype b = up.indexOf(QLatin1String("/B:"));
+  if (b < 0) return wrong();
+  const qsizetype blank2 = cmd.indexOf(u' ', blank1 + 1);
+  if (blank2 < 0 || blank2 < b + 3) return wrong();
+  const QString document = cmd.mid(b + 3, blank2 - (b + 3));
+  const qsizetype o = up.indexOf(QLatin1String("/O:"));
+  if (o < 0) return wrong();
+  QString title = cmd.mid(o + 3).trimmed();
+  if (!title.isEmpty()) title += QStringLiteral(" - ");
+
+  SessionState& session = Session();
+  session.CmdLineDatabasePath = NormalizedFolder(database);
+  session.CmdLineDocumentPath = NormalizedFolder(document);
+  session.CmdLineTitle = title;
+  if (!database.isEmpty() && !document.isEmpty()) return true;
+  Desktop::Dialogs().messageBox(
+      QStringLiteral("Incomplete commandline, syntax is:\r\n/s:[DatabaseLocation]\\ /b:[DocumentFolder]\\ /o:[Title]"),
+      QString());
+  return false;
+}
+
+bool CheckFolders() {
+  ReadFolderSettings();
+  const SessionState& s = Session();
+  const bool local = setting(kDpath, QStringLiteral("RunLocal"), QStringLiteral("0")) == QLatin1String("1");
+  const bool present = local ? !s.LocalPath.isEmpty() && !s.UserLocalPath.isEmpty()
+                             : !s.ServerPath.isEmpty() && !s.UserServerPath.isEmpty();
+  if (present) return true;
+  // Saving ends this start (the folders apply from the next one); leaving the
+  // window without saving ends it too.
+  Settings::Display(true);
+  return false;
+}
+
+void ReadFolderSettings() {
+  SessionState& s = Session();
+  const QString program = ProgramFolder();
+  s.ServerPath = NormalizedFolder(setting(kDpath, QStringLiteral("ServerPath"), program));
+  s.UserServerPath = NormalizedFolder(setting(kDpath, QStringLiteral("UserServerPath"), program + QStringLiteral("dokument/")));
+  s.UserLocalPath = NormalizedFolder(setting(kDpath, QStringLiteral("UserLocalPath"), {}));
+  s.LocalPath = NormalizedFolder(setting(kDpath, QStringLiteral("LocalPath"), {}));
+}
+
+bool OpenLanguageDatabase(const QString& path) {
+  bool result = false;
+  if (modStdDisk::FileExists(path)) {
+    try {
+      NvtLib::translator().Open(path);
+      result = true;
+    } catch (const std::exception& e) {
+      modTavmirLog::ReportError(QStringLiteral("modMain.OpenLanguageDatabase"), e);
+      quietly([] { NvtLib::translator().Close(); });
+    }
+  }
+  quietly([] { modTranslateUtil::LoadNewRecordMarker(); });
+  return result;
+}
+
+void CloseDown() {
+  if (closingDown) return;
+  closingDown = true;
+  WorkStatus& work = NvtLib::workStatus();
+  const QString entry = QStringLiteral("CloseDown");
+  quietly([&] { work.Push(entry); });
+  quietly([] {
+    QWidget* main = MDIForm1::Existing();
+    if (main) {
+      if (auto* area = MDIForm1::Existing()->mdiArea()) area->closeAllSubWindows();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == main || !w->isVisible()) continue;
+      w->close();
+      QApplication::processEvents();
+    }
+  });
+  quietly([&] { work.Pop(entry); });
+  quietly([] { Neighbours::ReplicaDisplay(0); });
+  quietly([&] { work.Push(entry); });
+  quietly([] { modExternal::ReleaseExternalComponents(); });
+  quietly([&] { work.Clear(); });
+  quietly([] {
+    if (MDIForm1* main = MDIForm1::Existing()) {
+      main->close();
+      main->deleteLater();
+    }
+    QApplication::processEvents();
+  });
+  quietly([&] {
+    work.Pop(entry);
+    QApplication::processEvents();
+  });
+  closingDown = false;
+  EndProgram();
+}
+
+void EndProgram() {
+  ended = true;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    quietly([w] {
+      w->hide();
+      w->deleteLater();
+    });
+  }
+  instanceLock.reset();
+  if (endHandler)
+    endHandler();
+  else if (QThread::currentThread()->loopLevel() > 0)
+    QCoreApplication::exit(0);
+}
+
+}  // namespace modMain

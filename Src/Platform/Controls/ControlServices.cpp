@@ -1,0 +1,154 @@
+#include "ControlServices.h"
+
+#include "JetDatabase.h"
+#include "JetError.h"
+#include "JetQueryDef.h"
+#include "JetRecordset.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace Controls {
+
+namespace {
+
+struct Services {
+  DatabaseProvider database;
+  ErrorReporter reporter;
+  DropHandlerLoader dropLoader;
+};
+
+Services& services() {
+  static Services s;
+  return s;
+}
+
+bool isNumber(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+  }
+}
+
+QString numberText(double d) {
+  if (std::nearbyint(d) == d && std::fabs(d) < 1e15) return QString::number(static_cast<qlonglong>(d));
+  return QString::number(d, 'g', 15);
+}
+
+std::shared_ptr<Jet::Recordset> openQuery(const QString& sql, const QVariantHash& parameters) {
+  auto db = controlDatabase();
+  if (!db) throw Jet::JetError(91, QStringLiteral("Object variable or With block variable not set"), sql);
+  auto query = db->CreateQueryDef(QString(), sql);
+  for (int i = 0; i < query->ParameterCount(); ++i) {
+    const QString name = query->ParameterName(i);
+    QVariant value;
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+      if (it.key().compare(name, Qt::CaseInsensitive) == 0) value = it.value();
+    query->SetParameter(i, value);
+  }
+  return query->OpenRecordset(Jet::dbOpenSnapshot);
+}
+
+}  // namespace
+
+void setDatabaseProvider(DatabaseProvider provider) { services().database = std::move(provider); }
+void setErrorReporter(ErrorReporter reporter) { services().reporter = std::move(reporter); }
+void setDropHandlerLoader(DropHandlerLoader loader) { services().dropLoader = std::move(loader); }
+
+std::shared_ptr<Jet::Database> controlDatabase() {
+  if (!services().database) return nullptr;
+  auto db = services().database();
+  return db && db->IsOpen() ? db : nullptr;
+}
+
+void reportError(const QString& where, const std::exception& error, const QWidget* control) {
+  try {
+    if (services().reporter) services().reporter(where, error, control);
+  } catch (...) {
+  }
+}
+
+void requestDropHandlers() {
+  try {
+    if (services().dropLoader) services().dropLoader();
+  } catch (...) {
+  }
+}
+
+ListResult runListQuery(const QString& sql, const QVariantHash& parameters) {
+  ListResult result;
+  if (sql.trimmed().isEmpty()) return result;
+  auto rs = openQuery(sql, parameters);
+  const int value = rs->fieldIndex(QStringLiteral("ValueField"));
+  const int display = rs->fieldIndex(QStringLiteral("DisplayField"));
+  const int display2 = rs->fieldIndex(QStringLiteral("DisplayField2"));
+  result.hasDisplay2 = display2 >= 0;
+  for (; !rs->EOF(); rs->MoveNext()) {
+    ListRow row;
+    row.value = value >= 0 ? rs->Fields(value).Value() : QVariant();
+    row.display = valueText(display >= 0 ? rs->Fields(display).Value() : row.value);
+    if (display2 >= 0) row.display2 = valueText(rs->Fields(display2).Value());
+    result.rows.push_back(std::move(row));
+  }
+  return result;
+}
+
+QVariant queryField(const QString& sql, const QVariantHash& parameters, const QString& field) {
+  if (sql.trimmed().isEmpty()) return QVariant();
+  auto rs = openQuery(sql, parameters);
+  if (rs->EOF()) return QVariant();
+  return rs->Fields(field).Value();
+}
+
+bool isNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+  const bool na = isNull(a), nb = isNull(b);
+  if (na || nb) return na && nb;
+  if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
+  if (isNumber(a) != isNumber(b)) {
+    // A key typed or stored as text against a numeric key.
+    bool ok1 = false, ok2 = false;
+    const double x = a.toString().trimmed().toDouble(&ok1);
+    const double y = b.toString().trimmed().toDouble(&ok2);
+    if (ok1 && ok2) return x == y;
+  }
+  return valueText(a).compare(valueText(b), Qt::CaseInsensitive) == 0;
+}
+
+QString valueText(const QVariant& value) {
+  if (isNull(value)) return QString();
+  switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+    case QMetaType::QTime: {
+      const QTime t = value.toTime();
+      return t.toString(t.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime dt = value.toDateTime();
+      const QTime t = dt.time();
+      const QString time = t.toString(t.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+      if (dt.date() == QDate(1899, 12, 30)) return time;
+      const QString date = dt.date().toString(QStringLiteral("dd-MM-yyyy"));
+      if (t == QTime(0, 0)) return date;
+      return date + u' ' + time;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: return numberText(value.toDouble());
+    default: return value.toString();
+  }
+}
+
+}  // namespace Controls

@@ -1,0 +1,53 @@
+#include "NvtLib.h"
+
+namespace NvtLib {
+
+namespace {
+
+template <class T>
+T*& slot() {
+  static T* installed = nullptr;
+  return installed;
+}
+
+template <class T>
+T& own() {
+  static T* object = new T;  // lives until the process ends; never destroyed after QApplication
+  return *object;
+}
+
+}  // namespace
+
+DatabaseContext& databaseContext() {
+  if (auto* c = slot<DatabaseContext>()) return *c;
+  return own<DatabaseContext>();
+}
+
+GlobalContext& globalContext() {
+  if (auto* c = slot<GlobalContext>()) return *c;
+  return own<GlobalContext>();
+}
+
+Translator& translator() {
+  if (auto* t = slot<Translator>()) return *t;
+  return own<Translator>();
+}
+
+WorkStatus& workStatus() {
+  if (auto* w = slot<WorkStatus>()) return *w;
+  return own<WorkStatus>();
+}
+
+const KindNames& kindNames() {
+  if (auto* k = slot<const KindNames>()) return *k;
+  static const KindNames names;
+  return names;
+}
+
+void setDatabaseContext(DatabaseContext* context) { slot<DatabaseContext>() = context; }
+void setGlobalContext(GlobalContext* context) { slot<GlobalContext>() = context; }
+void setTranslator(Translator* translator) { slot<Translator>() = translator; }
+void setWorkStatus(WorkStatus* status) { slot<WorkStatus>() = status; }
+void setKindNames(const KindNames* names) { slot<const KindNames>() = names; }
+
+}  // namespace NvtLib

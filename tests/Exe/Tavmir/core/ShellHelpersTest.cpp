@@ -1,0 +1,209 @@
+// Opening addresses and documents through the desktop's opener, help pages,
+// the developer-user test, the report selection row, the user's folder, text
+// helpers and desktop shortcuts.
+#include "DatabaseContext.h"
+#include "JetDatabase.h"
+#include "NvtLib.h"
+#include "Opener.h"
+#include "SessionFixture.h"
+#include "SessionState.h"
+#include "TARGET.h"
+#include "TestSupport.h"
+#include "modShellLink.h"
+#include "modWinApi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+
+using Desktop::MsgResult;
+
+namespace {
+
+class ShellHelpersTest : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    opener = std::make_unique<Desktop::ScopedOpener>(fake);
+  }
+  void TearDown() override {
+    opener.reset();
+    NvtLib::globalContext().Bind(nullptr, 0);
+    SessionFixture::TearDown();
+  }
+  QString makeFile(const QString& path, const QByteArray& content = "x") {
+    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+  }
+  Jet::Database& db() { return *DatabaseContext::instance().Database(); }
+
+  Desktop::RecordingOpener fake;
+  std::unique_ptr<Desktop::ScopedOpener> opener;
+};
+
+TEST_F(ShellHelpersTest, OpensTheAddressesOfThePartsExamples) {
+  TARGET::OpenUrl(QStringLiteral("Http://www.example.dk/Firma"));
+  TARGET::OpenUrl(QStringLiteral("www.example.dk"));
+  TARGET::OpenUrl(QStringLiteral("https://secure.example.dk/s?q=a%20b"));  // a scheme is kept as it is
+  TARGET::OpenUrl(QString());                                               // nothing
+  TARGET::OpenMailTo(QStringLiteral("kq@example.dk"), nullptr, QString(), QStringLiteral("Hej\r\nmed dig"));
+  TARGET::OpenMailTo(QStringLiteral("kq@example.dk"), nullptr, QStringLiteral("Tilbud & pris?"),
+                     QStringLiteral("Se #12"));
+  TARGET::OpenMailTo(QStringLiteral("MAILTO:kq@example.dk"));
+  TARGET::OpenMailTo(QString(), nullptr, QStringLiteral("x"), QStringLiteral("y"));  // nothing
+  EXPECT_EQ(fake.opened, (QStringList{
+                             "Http://www.example.dk/Firma",
+                             "http://www.example.dk",
+                             "https://secure.example.dk/s?q=a%20b",
+                             "mailto:kq@example.dk?body=Hej%0D%0Amed%20dig",
+                             "mailto:kq@example.dk?subject=Tilbud%20%26%20pris%3F&body=Se%20%2312",
+                             "MAILTO:kq@example.dk",
+                         }));
+}
+
+TEST_F(ShellHelpersTest, UrlEncodeEncodesControlsBlanksAndTheSeparators) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"\r\n", "%0D%0A"}, {"?", "%3F"},       {" ", "%20"},       {"%", "%25"},          {"&", "%26"},
+      {"#", "%23"},       {"\t", "%09"},      {"æøå é", "æøå%20é"}, {"a=b/c:d", "a=b/c:d"}, {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TARGET::UrlEncode(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+}
+
+TEST_F(ShellHelpersTest, OnlyDocumentsAndWebAndMailAddressesAreOpened) {
+  const QString pdf = makeFile(documentPath + QStringLiteral("KQ/Tilbud 12.pdf"), "%PDF-1.4");
+  const QString script = makeFile(documentPath + QStringLiteral("KQ/run.sh"), "#!/bin/sh\n");
+  const QString entry = makeFile(documentPath + QStringLiteral("KQ/x.desktop"), "[Desktop Entry]\n");
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Kunne ikke åbne/vise ") + script)
+      .expectMessageBox(MsgResult::Ok, QStringLiteral("Kunne ikke åbne/vise ") + entry)
+      .expectMessageBox(MsgResult::Ok, QStringLiteral("Kunne ikke åbne/vise ftp://example.dk/a  /x"))
+      .expectMessageBox(MsgResult::Ok, QStringLiteral("Kunne ikke åbne/vise http://javascript:alert(1)"));
+  EXPECT_EQ(TARGET::ShellOpen(pdf), TARGET::ShellOk);
+  EXPECT_EQ(TARGET::ShellOpen(script), TARGET::ShellAccessDenied);
+  EXPECT_EQ(TARGET::ShellOpen(entry), TARGET::ShellAccessDenied);
+  EXPECT_EQ(TARGET::ShellOpen(QStringLiteral("ftp://example.dk/a"), nullptr, QStringLiteral("/x")),
+            TARGET::ShellAccessDenied);
+  TARGET::OpenUrl(QStringLiteral("javascript:alert(1)"));  // no "//": taken for a host name, and no valid address
+  EXPECT_EQ(fake.opened, (QStringList{QStringLiteral("file:") + pdf}));
+  for (const auto& q : dialogs.asked()) EXPECT_EQ(q.buttons, Desktop::MsgButtons::Ok);
+}
+
+TEST_F(ShellHelpersTest, ReportsFilesThatAreMissingOrHaveNoProgram) {
+  const QString missing = documentPath + QStringLiteral("KQ/nowhere.doc");
+  const QString doc = makeFile(documentPath + QStringLiteral("KQ/brev.doc"));
+  dialogs.expectMessageBox(MsgResult::Ok, missing + QStringLiteral(" eksisterer ikke og kan derfor ikke vises."))
+      .expectMessageBox(MsgResult::Ok, doc + QStringLiteral("'s type er ikke registreret"));
+  TARGET::OpenExistingFile(QString());  // nothing
+  TARGET::OpenExistingFile(missing);
+  fake.result = false;
+  TARGET::OpenExistingFile(doc);
+  EXPECT_EQ(fake.opened, (QStringList{QStringLiteral("file:") + doc}));
+}
+
+TEST_F(ShellHelpersTest, HelpOpensThePageOfTheContextFromTheDataFolder) {
+  const QString page = makeFile(dataPath + QStringLiteral("help/36.html"), "<html></html>");
+  const QString contents = makeFile(dataPath + QStringLiteral("help/index.html"), "<html></html>");
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("help/7000.html eksisterer ikke"));
+  TARGET::ShowHelpContext(36);
+  TARGET::ShowHelpContents();
+  TARGET::ShowHelpContext(7000);
+  EXPECT_EQ(fake.opened, (QStringList{QStringLiteral("file:") + page, QStringLiteral("file:") + contents}));
+}
+
+TEST_F(ShellHelpersTest, DeveloperUserNeedsTheIdAndTheFlag) {
+  EXPECT_FALSE(TARGET::IsDeveloperUser(QStringLiteral("KQ")));  // nothing bound
+  NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
+  EXPECT_FALSE(TARGET::IsDeveloperUser(QStringLiteral("KQ")));  // flag off
+  db().Execute(QStringLiteral("UPDATE [user] SET User_Dev = True WHERE User_ID = 'KQ'"));
+  NvtLib::globalContext().CurrentUser().Refresh();
+  EXPECT_TRUE(TARGET::IsDeveloperUser(QStringLiteral("kq")));
+  EXPECT_FALSE(TARGET::IsDeveloperUser(QStringLiteral("HJ")));
+  EXPECT_FALSE(TARGET::IsDeveloperUser(QString()));  // no developer user configured
+}
+
+TEST_F(ShellHelpersTest, ReportSelectionWritesTheOneSystemRow) {
+  NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
+  db().Execute(QStringLiteral("DELETE * FROM [system]"));
+  TARGET::SetReportSelection(Vb::Variant::null(), QDate(2026, 1, 1), QDate(2026, 12, 31));
+  auto rows = db().Select(QStringLiteral("SELECT system_gruppe, system_tekst, system_start FROM [system]"));
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("0"));
+  EXPECT_EQ(rows.rows[0][1].toString(), QStringLiteral("GOBNAK's gruppe"));
+  EXPECT_EQ(rows.rows[0][2].toDate(), QDate(2026, 1, 1));
+
+  TARGET::SetReportSelection(Vb::Variant(Session().CurrentUserNo), QDate(2026, 2, 1), QDate(2026, 2, 28));
+  rows = db().Select(QStringLiteral("SELECT system_gruppe, system_tekst FROM [system]"));
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(rows.rows[0][0].toString(), QString::number(Session().CurrentUserNo));
+  EXPECT_EQ(rows.rows[0][1].toString(), QStringLiteral("For GOBNAK"));
+}
+
+TEST_F(ShellHelpersTest, UserFolderGetsTheMergeDatabase) {
+  EXPECT_TRUE(TARGET::CreateUserDirectory(QStringLiteral("HJ")));
+  EXPECT_TRUE(QFile::exists(documentPath + QStringLiteral("HJ/flet.mdb")));
+  EXPECT_TRUE(TARGET::CreateUserDirectory(QStringLiteral("HJ")));  // again: nothing to do
+  EXPECT_FALSE(TARGET::CreateUserDirectory(QStringLiteral("../HJ")));
+  EXPECT_FALSE(QDir(dataPath + QStringLiteral("HJ")).exists());
+  EXPECT_TRUE(readFile(dataPath + QStringLiteral("KQ.log")).contains("CreateUserDirectory"));
+}
+
+TEST(TextHelpers, DigitsProperCaseAndNul) {
+  EXPECT_EQ(TARGET::DigitsOnly(QStringLiteral("+45 12-34 (56) 78x")), QStringLiteral("4512345678"));
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"hANS  jENSEN", "Hans  jensen"}, {"hans jensen", "Hans Jensen"}, {"  per ", "Per"}, {"", ""},
+      {"a b c", "A B C"},               {"ÆBLE ø", "Æble Ø"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TARGET::ProperCase(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+  EXPECT_EQ(TARGET::TextBeforeNul(QStringLiteral("abc") + QChar(0) + QStringLiteral("junk")), QStringLiteral("abc"));
+}
+
+TEST(Shortcut, IsADesktopEntryWithQuotedArguments) {
+  auto dir = TestSupport::scratchDir();
+  EXPECT_FALSE(modShellLink::CreateShortcut(dir->path() + QStringLiteral("/x.lnk"), QString()));
+  const QString link = dir->path() + QStringLiteral("/Tavmir Kunde.lnk");
+  ASSERT_TRUE(modShellLink::CreateShortcut(link, QStringLiteral("/opt/tavmir/Tavmir"), QStringLiteral("/opt/tavmir/"),
+                                           QStringLiteral("\"/S:/srv/data 1/\" /B:/srv/dok/ \"/O:Kunde $1 100%\""),
+                                           QStringLiteral("/opt/tavmir/tavmir.png")));
+  const QString file = dir->path() + QStringLiteral("/Tavmir Kunde.desktop");
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_TRUE(QFile::permissions(file) & QFile::ExeOwner);
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+  EXPECT_EQ(lines.value(0), QStringLiteral("[Desktop Entry]"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Type=Application")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Name=Tavmir Kunde")));
+  EXPECT_TRUE(lines.contains(
+      QStringLiteral("Exec=\"/opt/tavmir/Tavmir\" \"/S:/srv/data 1/\" \"/B:/srv/dok/\" \"/O:Kunde \\\\$1 100%%\"")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Path=/opt/tavmir/")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Icon=/opt/tavmir/tavmir.png")));
+  EXPECT_EQ(modShellLink::ExecArgument(QStringLiteral("a\"b`c\\d")), QStringLiteral("\"a\\\\\"b\\\\`c\\\\\\\\d\""));
+}
+
+TEST(LocaleProbe, RegionalValuesOfTheUsersLocale) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(modWinApi::GetUserLocaleInfo(modWinApi::LOCALE_STIME), QStringLiteral(":"));
+  EXPECT_EQ(modWinApi::GetUserLocaleInfo(modWinApi::LOCALE_IDEFAULTLANGUAGE), QStringLiteral("0409"));
+  EXPECT_EQ(modWinApi::GetUserLocaleInfo(modWinApi::LOCALE_ITIME), QStringLiteral("0"));
+  EXPECT_EQ(modWinApi::GetWinIniString(QStringLiteral("intl"), QStringLiteral("sShortDate"), QStringLiteral("?")),
+            QLocale().dateFormat(QLocale::ShortFormat));
+  EXPECT_EQ(modWinApi::GetWinIniString(QStringLiteral("windows"), QStringLiteral("device"), QStringLiteral("none")),
+            QStringLiteral("none"));
+  EXPECT_EQ(modWinApi::GetLocaleValue(1030, modWinApi::LOCALE_IDEFAULTLANGUAGE), QStringLiteral("0406"));
+  EXPECT_EQ(modWinApi::GetLocaleValue(1030, modWinApi::LOCALE_ITIME), QStringLiteral("1"));
+  QLocale::setDefault(saved);
+}
+
+}  // namespace

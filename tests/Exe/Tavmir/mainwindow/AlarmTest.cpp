@@ -1,0 +1,116 @@
+// The phone-task alarm: the due time is a full date and time, so an alarm
+// armed before midnight fires after it; only today's due, open phone tasks
+// of the user raise the pop-up.
+#include "FormRegistry.h"
+#include "MDIForm1.h"
+#include "MainWindowFixture.h"
+#include "SessionState.h"
+
+#include <QAction>
+#include <QTimer>
+
+class AlarmTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    execute(QStringLiteral("CREATE TABLE tasks (task_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                           "task_dato DATETIME, task_start DATETIME, task_bruger LONG, task_udført YESNO, "
+                           "task_type SHORT, task_telefon YESNO)"));
+    logOnAs(Who::PlainUser);
+    FormRegistry::Register(QStringLiteral("frmTavmirToday"), [this] {
+      today = new RecordingForm;
+      return today;
+    });
+  }
+  void TearDown() override {
+    FormRegistry::Unregister(QStringLiteral("frmTavmirToday"));
+    MainWindowFixture::TearDown();
+  }
+  void addTask(const QString& date, const QString& start, int user, bool done, int type, bool phone = false) {
+    execute(QStringLiteral("INSERT INTO tasks (task_dato, task_start, task_bruger, task_udført, task_type, task_telefon) "
+                           "VALUES (#%1#, #%2#, %3, %4, %5, %6)")
+                .arg(date, start)
+                .arg(user)
+                .arg(done ? "True" : "False")
+                .arg(type)
+                .arg(phone ? "True" : "False"));
+  }
+  QStringList popups() const { return today ? today->calls : QStringList{}; }
+  RecordingForm* today = nullptr;
+};
+
+TEST_F(AlarmTest, ADuePhoneTaskOfTodayPopsTheTodayOverview) {
+  Session().UserPopupInterval = 0;
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+  main().UpdateMenuEnabling();
+  ASSERT_TRUE(main().WakeUpTimer());
+  ASSERT_TRUE(main().Timer1()->isActive());
+
+  // Not due yet, done, another user's, not a phone call, another day: nothing.
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("10:00:00"), Session().CurrentUserNo, false, 1);
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, true, 1);
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo + 1, false, 1);
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 0);
+  addTask(QStringLiteral("12/12/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 1);
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+  main().AlarmTick();
+  EXPECT_TRUE(popups().isEmpty());
+  EXPECT_TRUE(main().Timer1()->isActive());
+
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("09:15:00"), Session().CurrentUserNo, false, 1);
+  main().AlarmTick();
+  EXPECT_EQ(popups(), QStringList{QStringLiteral("ShowActivities(%1,True)").arg(Session().CurrentUserNo)});
+  EXPECT_FALSE(main().Timer1()->isActive()) << "a hit stops the alarm until the overview closes";
+}
+
+TEST_F(AlarmTest, OnOlderDatabasesThePhoneFlagDecides) {
+  setDbVersion(QStringLiteral("6.1"));
+  Session().UserPopupInterval = 0;
+  main().UpdateMenuEnabling();
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 1, false);
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+  main().AlarmTick();
+  EXPECT_TRUE(popups().isEmpty());
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 0, true);
+  main().AlarmTick();
+  EXPECT_EQ(popups().size(), 1);
+}
+
+TEST_F(AlarmTest, AnAlarmArmedBeforeMidnightFiresAfterIt) {
+  Session().UserPopupInterval = 30;
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(23, 50)));
+  main().UpdateMenuEnabling();
+  ASSERT_EQ(main().AlarmArmedAt(), QDateTime(QDate(2026, 12, 13), QTime(23, 50)));
+  addTask(QStringLiteral("12/14/2026"), QStringLiteral("00:05:00"), Session().CurrentUserNo, false, 1);
+
+  clock.set(QDateTime(QDate(2026, 12, 14), QTime(0, 19, 50)));
+  main().AlarmTick();
+  EXPECT_TRUE(popups().isEmpty()) << "the interval has not passed";
+  clock.set(QDateTime(QDate(2026, 12, 14), QTime(0, 20, 40)));
+  main().AlarmTick();
+  EXPECT_EQ(popups().size(), 1) << "fires on the first tick after 00:20";
+}
+
+TEST_F(AlarmTest, TheToolMenuSwitchStopsAndRearmsAndIsSaved) {
+  main().UpdateMenuEnabling();
+  QAction* wakeUp = action(QStringLiteral("mnuTool_4"));
+  wakeUp->trigger();
+  EXPECT_FALSE(main().WakeUpTimer());
+  EXPECT_FALSE(main().Timer1()->isActive());
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(11, 0)));
+  wakeUp->trigger();
+  EXPECT_TRUE(main().Timer1()->isActive());
+  EXPECT_EQ(main().AlarmArmedAt(), QDateTime(QDate(2026, 12, 13), QTime(11, 0)));
+  wakeUp->trigger();
+  // A later logon takes the saved choice.
+  main().UpdateMenuEnabling();
+  EXPECT_FALSE(main().WakeUpTimer());
+  EXPECT_FALSE(main().Timer1()->isActive());
+}
+
+TEST_F(AlarmTest, TheBuiltinAdministratorHasNoAlarm) {
+  logOnAs(Who::BuiltinAdmin);
+  main().UpdateMenuEnabling();
+  EXPECT_FALSE(main().WakeUpTimer());
+  EXPECT_FALSE(main().Timer1()->isActive());
+}

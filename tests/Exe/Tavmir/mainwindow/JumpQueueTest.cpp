@@ -1,0 +1,135 @@
+// The jump queue: one waiting request at a time, refused while work is
+// pending, a rights test for the campaign and criteria kinds, and the window
+// of the record kind with the member the jump asks for.
+#include "FormRegistry.h"
+#include "JumpBlock.h"
+#include "MainWindowFixture.h"
+#include "NvtLib.h"
+#include "RecordForm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// A window of a record kind that records the protocol members called on it.
+class JumpTarget : public QWidget, public RecordForm {
+ public:
+  JumpTarget(QStringList& log, unsigned members) : log_(log), members_(members) {}
+  unsigned Members() const override { return members_; }
+  void DisplayRecord(const Vb::Variant& id) override {
+    log_ << objectName() + QStringLiteral(".DisplayRecord(") + id.toQVariant().toString() + u')';
+  }
+  void DisplayList(int SS, const Vb::Variant& owner, const Vb::Variant& id) override {
+    log_ << objectName() + QStringLiteral(".DisplayList(%1,%2,%3)")
+                               .arg(SS)
+                               .arg(owner.toQVariant().toString(), id.toQVariant().toString());
+  }
+  void DisplayAddNew(const Vb::Variant& owner) override {
+    log_ << objectName() + QStringLiteral(".DisplayAddNew(") + owner.toQVariant().toString() + u')';
+  }
+
+ private:
+  QStringList& log_;
+  unsigned members_;
+};
+
+}  // namespace
+
+class JumpQueueTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    JumpBlock::SetIntervals(1, 1);
+    const unsigned all = RecordForm::mDisplayRecord | RecordForm::mDisplayList | RecordForm::mDisplayAddNew;
+    add(QStringLiteral("kundeform"), RecordForm::mDisplayRecord);
+    add(QStringLiteral("frmCamps"), RecordForm::mDisplayList);
+    add(QStringLiteral("frmCamp"), all);
+    add(QStringLiteral("frmCCSearch"), RecordForm::mDisplayRecord | RecordForm::mDisplayAddNew);
+    JumpBlock::AsumeLoaded();
+  }
+  void TearDown() override {
+    for (const QString& name : names_) FormRegistry::Unregister(name);
+    MainWindowFixture::TearDown();
+  }
+  void add(const QString& name, unsigned members) {
+    names_ << name;
+    FormRegistry::Register(name, [this, members] { return new JumpTarget(calls, members); });
+  }
+  bool request(int JR, int SS, const Vb::Variant& owner, const Vb::Variant& id) {
+    return NvtLib::databaseContext().RaiseJumpRequest(JR, SS, owner, id);
+  }
+  // Lets the queue's timer run until the queue is empty (at most a second).
+  void runQueue() {
+    for (int i = 0; i < 200 && (JumpBlock::Instance().QueueLength() > 0 || JumpBlock::Instance().tim()->isActive()); ++i) {
+      QApplication::processEvents();
+      QTest_wait();
+    }
+  }
+  static void QTest_wait() {
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  QStringList calls;
+
+ private:
+  QStringList names_;
+};
+
+TEST_F(JumpQueueTest, ARecordListAndNewRecordReachTheirWindows) {
+  // The built-in administrator has the rights of the campaign kinds.
+  ASSERT_TRUE(request(2, 2, Vb::Variant::null(), 17));
+  runQueue();
+  ASSERT_TRUE(request(1, 4, 5, Vb::Variant::null()));
+  runQueue();
+  ASSERT_TRUE(request(3, 5, 9, Vb::Variant::null()));
+  runQueue();
+  // A list request for a customer opens the editor on the record.
+  ASSERT_TRUE(request(1, 2, Vb::Variant::null(), 21));
+  runQueue();
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("kundeform.DisplayRecord(17)"), QStringLiteral("frmCamps.DisplayList(4,5,)"),
+                                QStringLiteral("frmCCSearch.DisplayAddNew(9)"),
+                                QStringLiteral("kundeform.DisplayRecord(21)")}));
+  EXPECT_FALSE(NvtLib::workStatus().Pending());
+}
+
+TEST_F(JumpQueueTest, OneRequestWaitsAtATimeAndPendingWorkRefuses) {
+  EXPECT_TRUE(request(2, 2, Vb::Variant::null(), 1));
+  EXPECT_FALSE(request(2, 2, Vb::Variant::null(), 2)) << "a second request while one waits is refused";
+  EXPECT_TRUE(JumpBlock::Instance().isVisible()) << "the busy sign comes to the front";
+  runQueue();
+  EXPECT_EQ(calls, QStringList{QStringLiteral("kundeform.DisplayRecord(1)")});
+
+  NvtLib::workStatus().Push(QStringLiteral("Long work"));
+  EXPECT_FALSE(request(2, 2, Vb::Variant::null(), 3));
+  NvtLib::workStatus().Pop(QStringLiteral("Long work"));
+  runQueue();
+  EXPECT_EQ(calls.size(), 1);
+  EXPECT_EQ(JumpBlock::Instance().QueueLength(), 0);
+}
+
+TEST_F(JumpQueueTest, KindsThatNeedRightsAreRefusedWithoutThem) {
+  logOnAs(Who::PlainUser);
+  for (int SS : {4, 5, 7, 8, 9, 10, 13, 18}) {
+    SCOPED_TRACE(SS);
+    dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Admin Required"));
+    JumpBlock::Instance().PerformJump(3, SS, Vb::Variant::null(), Vb::Variant::null());
+  }
+  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  // A customer needs no rights.
+  JumpBlock::Instance().DisplayRecord(2, 4);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("kundeform.DisplayRecord(4)")});
+}
+
+TEST_F(JumpQueueTest, UnknownKindsSayNotImplementedAndMissingWindowsNotAvailable) {
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("JumpBlock PerformJump Record, User, 8\r\nnot implemented"));
+  JumpBlock::Instance().DisplayRecord(1, 8);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'frmCCCriteria' is not available yet"));
+  JumpBlock::Instance().DisplayRecord(18, 3);
+  // A participant request other than add new does nothing.
+  JumpBlock::Instance().DisplayRecord(13, 3);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(calls.isEmpty());
+}

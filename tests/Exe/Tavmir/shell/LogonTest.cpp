@@ -1,0 +1,203 @@
+#include "ShellFixture.h"
+
+#include "DatabaseContext.h"
+#include "MDIForm1.h"
+#include "PasswordHash.h"
+#include "SessionState.h"
+#include "logstart.h"
+#include "modMain.h"
+#include "modVersionCheck.h"
+
+#include "JetDatabase.h"
+#include "JetWorkspace.h"
+
+#include <QFile>
+
+using Desktop::MsgResult;
+
+namespace {
+
+class LogonTest : public ShellFixture {
+ protected:
+  bool logOnCustom(std::vector<Attempt> attempts) {
+    modMain::SetCommandLine(customCommandLine());
+    EXPECT_TRUE(modMain::ParseCommand());
+    typeIntoLogon(std::move(attempts));
+    return logstart::Logon(3);
+  }
+};
+
+struct RefusalCase {
+  const char* name;
+  const char* userId;
+  const char* password;
+  const char* message;
+};
+
+class LogonRefusalTest : public LogonTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(LogonRefusalTest, RefusesAndTheCancelEndsTheProgram) {
+  const RefusalCase& c = GetParam();
+  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere) "
+                         "VALUES ('STOP', 'Blocked', 'STOP1', True)"));
+  dialogs.expectMessageBox(MsgResult::Ok, QString::fromUtf8(c.message));
+  EXPECT_FALSE(logOnCustom({{QString::fromUtf8(c.userId), QString::fromUtf8(c.password)}}));
+  EXPECT_EQ(Session().CurrentUserNo, 0);
+  EXPECT_TRUE(modMain::ProgramEnded());
+  // Nothing in the shared database changed: the clear-text passwords are still there.
+  EXPECT_EQ(queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'")), QStringLiteral("hans1"));
+  EXPECT_EQ(queryOne(QStringLiteral("SELECT System_bruger FROM [system]")), QString());
+  EXPECT_FALSE(programLog().contains(QStringLiteral("Login:")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LogonRefusalTest,
+                         ::testing::Values(RefusalCase{"WrongPassword", "HANS", "HANS2", "Unknown user ID or wrong password."},
+                                           RefusalCase{"UnknownId", "NOBO", "HANS1", "Unknown user ID or wrong password."},
+                                           RefusalCase{"Blocked", "STOP", "STOP1", "The user is blocked"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogonTest, ARightPasswordLogsOnFillsTheSessionAndHashesClearText) {
+  ASSERT_TRUE(logOnCustom({{QStringLiteral("hans"), QStringLiteral("hans1")}}));
+  const SessionState& s = Session();
+  EXPECT_EQ(s.LogonMode, 3);
+  EXPECT_EQ(s.CurrentUserId, QStringLiteral("HANS"));
+  EXPECT_EQ(s.CurrentUserName, QStringLiteral("Hans"));
+  EXPECT_EQ(s.LogUserId, QStringLiteral("HANS  "));
+  EXPECT_EQ(s.DataPath, dataPath);
+  EXPECT_EQ(s.UserLevelFrom, 1230);
+  EXPECT_EQ(s.UserLevelTo, 1239);
+  EXPECT_FALSE(s.UserIsBuiltinAdmin);
+  EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test -  [ Hans ] "));
+  EXPECT_TRUE(QFile::exists(documentPath + QStringLiteral("HANS/flet.mdb")));
+  EXPECT_TRUE(DatabaseContext::instance().Database() != nullptr);
+  EXPECT_EQ(DatabaseContext::instance().CurrentUserNo(), s.CurrentUserNo);
+  EXPECT_TRUE(programLog().contains(QStringLiteral("Login: HANS  \t (TheTavmir, build 6.0.0)")));
+  EXPECT_EQ(queryOne(QStringLiteral("SELECT System_bruger FROM [system]")), QString::number(s.CurrentUserNo));
+  const QString stored = queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'"));
+  EXPECT_TRUE(PasswordHash::IsHash(stored));
+  EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("Hans1")), PasswordHash::Match::Hashed);
+  EXPECT_EQ(setting(QStringLiteral("DPATH"), QStringLiteral("UserID")), QStringLiteral("HANS"));
+}
+
+TEST_F(LogonTest, TheFirstUseMessageNamesTheConfiguredAdministrator) {
+  execute(QStringLiteral("DELETE FROM [user] WHERE User_ID = 'HANS'"));
+  QFile ini(dataPath + QStringLiteral("Tavmir.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Installation]\nBuiltinAdminId=KQ\nBuiltinAdminInitialPassword=Start1\n");
+  ini.close();
+  dialogs.expectMessageBox(MsgResult::Ok,
+                           QStringLiteral("Welcome to first use of TheTavmir, Please login as KQ with password Start1."));
+  ASSERT_TRUE(logOnCustom({{QStringLiteral("KQ"), QStringLiteral("GOBNAK")}}));
+  EXPECT_TRUE(Session().UserIsBuiltinAdmin);
+  EXPECT_TRUE(Session().UserIsAdministrator);
+}
+
+TEST_F(LogonTest, ANewPasswordIsStoredOnlyWhenTypedAgainInThatChange) {
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("not confirmed"));
+  ASSERT_TRUE(logOnCustom({{QStringLiteral("HANS"), QStringLiteral("HANS1"), QStringLiteral("NEW1"), QStringLiteral("NEW2")}}));
+  QString stored = queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'"));
+  EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("HANS1")), PasswordHash::Match::Hashed);
+
+  modMain::ResetProcessState();
+  ASSERT_TRUE(logOnCustom({{QStringLiteral("HANS"), QStringLiteral("HANS1"), QStringLiteral("NEW1"), QStringLiteral("NEW1"), true}}));
+  stored = queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'"));
+  EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("new1")), PasswordHash::Match::Hashed);
+  EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("HANS1")), PasswordHash::Match::No);
+  // Remembered in the protected storage, never in the settings store.
+  EXPECT_EQ(secrets.lookup(QString::fromLatin1(kLogonPasswordName)).value_or(QString()), QStringLiteral("NEW1"));
+  for (const QString& value : settings.userValues()) EXPECT_NE(value, QStringLiteral("NEW1"));
+}
+
+struct VersionCase {
+  const char* name;
+  const char* dbVersion;
+  const char* minimumExe;
+  const char* message;
+};
+
+class VersionTest : public LogonTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionTest, ADatabaseThatDoesNotFitRefusesTheLogon) {
+  const VersionCase& c = GetParam();
+  {
+    DatabaseContext ctx;
+    ctx.SetDatabase(Jet::Workspace::Default().OpenDatabase(dataPath + QStringLiteral("target.mdb")));
+    ctx.SetProperty(QStringLiteral("TavmirDBVersion"), QString::fromUtf8(c.dbVersion));
+    ctx.SetProperty(QStringLiteral("TavmirMinimumExeVersion"), QString::fromUtf8(c.minimumExe));
+    ctx.Database()->Close();
+  }
+  dialogs.expectMessageBox(MsgResult::Ok, QString::fromUtf8(c.message));
+  EXPECT_FALSE(logOnCustom({{QStringLiteral("HANS"), QStringLiteral("HANS1")}}));
+  EXPECT_FALSE(programLog().contains(QStringLiteral("Login:")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VersionTest,
+    ::testing::Values(VersionCase{"ProgramTooOld", "6.4", "6.1", "The Tavmir executable needs upgrade to open database:"},
+                      VersionCase{"DatabaseTooOld", "2.9", "3.00", "Database needs upgrade to fit The Tavmir:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LogonTest, ServerModeLogsOnInTheConfiguredFolders) {
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("ServerPath"), dataPath);
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("UserServerPath"), documentPath);
+  modMain::ReadFolderSettings();
+  EXPECT_EQ(modMain::GetLogonMode(), 1);
+  typeIntoLogon({{QStringLiteral("HANS"), QStringLiteral("HANS1")}});
+  ASSERT_TRUE(modMain::RunLogon(1));
+  EXPECT_EQ(Session().LogonMode, 1);
+  EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("TheTavmir on Server [ Hans ] "));
+}
+
+TEST_F(LogonTest, OffLineModeWithoutItsDatabaseAsksForTheSettings) {
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("1"));
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("LocalPath"), root + QStringLiteral("nowhere/"));
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("UserLocalPath"), root + QStringLiteral("nowhere/docs/"));
+  modMain::ReadFolderSettings();
+  EXPECT_EQ(modMain::GetLogonMode(), 2);
+  dialogs.expectMessageBox(MsgResult::No, QStringLiteral("Can't find Access database"))
+      .expectMessageBox(MsgResult::Ok, QStringLiteral("Failed open Target at '") + root + QStringLiteral("nowhere/'"));
+  EXPECT_FALSE(modMain::RunLogon(2));
+}
+
+struct LevelCase {
+  int level, from, to;
+};
+
+TEST(UserLevelRange, FollowsTheLastNonZeroDigit) {
+  for (const LevelCase c : {LevelCase{0, 0, 9999}, {1230, 1230, 1239}, {1200, 1200, 1299}, {1000, 1000, 1999},
+                            {1234, 1234, 1234}, {50, 5000, 5999}, {7, 7, 7}}) {
+    int from = -1, to = -1;
+    logstart::UserLevelRange(c.level, from, to);
+    EXPECT_EQ(from, c.from) << c.level;
+    EXPECT_EQ(to, c.to) << c.level;
+  }
+}
+
+TEST(PasswordHashTest, ComparesWithoutRegardToCaseAndKnowsClearText) {
+  const QString hash = PasswordHash::Hash(QStringLiteral("gobnak"));
+  EXPECT_EQ(PasswordHash::Verify(hash, QStringLiteral("GOBNAK")), PasswordHash::Match::Hashed);
+  EXPECT_EQ(PasswordHash::Verify(hash, QStringLiteral("GOBNAX")), PasswordHash::Match::No);
+  EXPECT_EQ(PasswordHash::Verify(QStringLiteral("secret"), QStringLiteral("SECRET")), PasswordHash::Match::ClearText);
+  EXPECT_EQ(PasswordHash::Verify(QString(), QStringLiteral("X")), PasswordHash::Match::No);
+  EXPECT_NE(PasswordHash::Hash(QStringLiteral("a")), PasswordHash::Hash(QStringLiteral("a")));  // salted
+}
+
+class DbVersionTest : public ShellFixture {};
+
+TEST_F(DbVersionTest, TheNewestRowByDateGivesTheVersion) {
+  execute(QStringLiteral("DELETE FROM version_history"));
+  execute(QStringLiteral("INSERT INTO version_history (DBVersion, changed) VALUES ('5.9', #01/01/2020#)"));
+  execute(QStringLiteral("INSERT INTO version_history (DBVersion, changed) VALUES ('5.10', #01/01/2021#)"));
+  logOn();
+  modVersionCheck::ReadDbVersion();
+  EXPECT_EQ(modVersionCheck::DbVersion().Major, 5);
+  EXPECT_EQ(modVersionCheck::DbVersion().Minor, 10);
+  EXPECT_EQ(modVersionCheck::DbVersion().Build, 2);
+  EXPECT_TRUE(modVersionCheck::DbVersionAtLeast(5, 9));
+  EXPECT_FALSE(modVersionCheck::DbVersionAtLeast(6, 0));
+  // Missing properties are set to 3.00 and pass.
+  EXPECT_TRUE(modVersionCheck::CheckVersionCompatibility());
+  EXPECT_EQ(DatabaseContext::instance().GetProperty(QStringLiteral("TavmirMinimumExeVersion")), QStringLiteral("3.00"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "ShellFixture.h"
+
+#include "SessionState.h"
+#include "modMain.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using Desktop::MsgResult;
+
+namespace {
+
+class StartupTest : public ShellFixture {};
+
+TEST_F(StartupTest, AStartAfterOneThatStoppedWritesTheStepBeforeStepOne) {
+  setSetting(QStringLiteral("Debug"), QStringLiteral("CurrentStep"), QStringLiteral("5"));
+  modMain::SetCommandLine(QStringLiteral("/S:%1 /O:x").arg(dataPath));  // no /B: stops in step 6
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("/S:"));
+  EXPECT_FALSE(modMain::Main());
+  EXPECT_TRUE(modMain::ProgramEnded());
+  EXPECT_TRUE(programLog().contains(QStringLiteral("Last Startup only reached step 5!")));
+  EXPECT_EQ(setting(QStringLiteral("Debug"), QStringLiteral("CurrentStep")), QStringLiteral("6"));
+
+  // The next start reads the 6 left behind.
+  modMain::ResetProcessState();
+  modMain::SetCommandLine({});
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("ServerPath"), dataPath);
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("UserServerPath"), documentPath);
+  ASSERT_TRUE(modMain::RunStartupSteps());
+  EXPECT_TRUE(programLog().contains(QStringLiteral("Last Startup only reached step 6!")));
+  EXPECT_EQ(setting(QStringLiteral("Debug"), QStringLiteral("CurrentStep")), QStringLiteral("-1"));
+}
+
+TEST_F(StartupTest, AFirstStartWritesNoStepLine) {
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("ServerPath"), dataPath);
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("UserServerPath"), documentPath);
+  ASSERT_TRUE(modMain::RunStartupSteps());
+  EXPECT_FALSE(programLog().contains(QStringLiteral("Last Startup")));
+  EXPECT_EQ(setting(QStringLiteral("Debug"), QStringLiteral("CurrentStep")), QStringLiteral("-1"));
+}
+
+struct CommandCase {
+  const char* line;
+  bool passes;
+  const char* message;  // part of the message shown, when one is
+  const char* database;
+  const char* document;
+  const char* title;
+};
+
+class CommandLineTest : public ShellFixture, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandLineTest, ParsesOrSaysWhy) {
+  const CommandCase& c = GetParam();
+  modMain::SetCommandLine(QString::fromUtf8(c.line));
+  if (*c.message) dialogs.expectMessageBox(MsgResult::Ok, QString::fromUtf8(c.message));
+  EXPECT_EQ(modMain::ParseCommand(), c.passes);
+  if (c.passes) {
+    EXPECT_EQ(Session().CmdLineDatabasePath, QString::fromUtf8(c.database));
+    EXPECT_EQ(Session().CmdLineDocumentPath, QString::fromUtf8(c.document));
+    EXPECT_EQ(Session().CmdLineTitle, QString::fromUtf8(c.title));
+    EXPECT_EQ(modMain::GetLogonMode(), 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineTest,
+    ::testing::Values(
+        CommandCase{"/S:/srv/db/ /B:/srv/docs/ /O:Sales office", true, "", "/srv/db/", "/srv/docs/", "Sales office - "},
+        CommandCase{"/s:/srv/Db /b:/srv/Docs /o:", true, "", "/srv/Db/", "/srv/Docs/", ""},
+        CommandCase{"/S:/srv/db/ /O:Sales", false, "Wrong parameters: /S:/srv/db/ /O:Sales", "", "", ""},
+        CommandCase{"/S:/srv/db/ /B:/srv/docs/", false, "/S:/srv/db/ /B:/srv/docs/", "", "", ""},
+        CommandCase{"/S: /B: /O:Sales", false,
+                    "Incomplete commandline, syntax is:\r\n/s:[DatabaseLocation]\\ /b:[DocumentFolder]\\ /o:[Title]",
+                    "", "", ""}));
+
+TEST_F(StartupTest, MissingLocalFoldersOpenTheSettingsAndEndTheStart) {
+  setSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("1"));
+  bool shown = false;
+  whenOpen([] { return openWindow(QStringLiteral("Settings")); }, [&](QWidget* w) {
+    shown = true;
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmd_0")), Qt::LeftButton);
+  });
+  EXPECT_FALSE(modMain::CheckFolders());
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(StartupTest, ASecondInstanceGoesOnOnlyWhenTheUserSaysOk) {
+  modMain::SetPrevInstanceTest([] { return true; });
+  dialogs.expectMessageBox(MsgResult::Cancel).expectMessageBox(MsgResult::Ok);
+  EXPECT_FALSE(modMain::CheckPrevInstance());
+  EXPECT_TRUE(modMain::CheckPrevInstance());
+}
+
+TEST_F(StartupTest, CloseDownWhileItRunsDoesNothing) {
+  modMain::CloseDown();
+  EXPECT_TRUE(modMain::ProgramEnded());
+  modMain::CloseDown();  // a second call returns at once
+}
+
+}  // namespace
