@@ -1881,13 +1881,13 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 const std::vector<Bound>& boundFunctions() {
   static const std::vector<Bound> all = [] {
     std::vector<Bound> v;
-    for (const FunctionSpec& spec : kJetFunctions) {
+    for (const FunctionSpec& entry : kJetFunctions) {
       const auto* def = std::find_if(std::begin(kDefs), std::end(kDefs),
-                                     [&](const Def& d) { return d.jetName == spec.name; });
+                                     [&](const Def& d) { return d.jetName == entry.name; });
       if (def == std::end(kDefs))
-        throw std::logic_error("No implementation for Jet function " + std::string(spec.name));
-      v.push_back({"jet_" + QString::fromLatin1(spec.name.data(), spec.name.size()).toLower().toStdString(),
-                   std::string(spec.name), spec.minArgs, spec.maxArgs, def->impl, def->flags});
+        throw std::logic_error("No implementation for Jet function " + std::string(entry.name));
+      v.push_back({"jet_" + QString::fromLatin1(entry.name.data(), entry.name.size()).toLower().toStdString(),
+                   std::string(entry.name), entry.minArgs, entry.maxArgs, def->impl, def->flags});
     }
     v.push_back({"jet_concat", "&", 1, -1, opConcat, 0});
     v.push_back({"jet_intdiv", "\\", 2, 2, opIntDiv, Strict});

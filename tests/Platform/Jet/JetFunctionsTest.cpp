@@ -77,11 +77,11 @@ void runCases(const std::vector<Case>& cases) {
 
 TEST(JetFunctions, EveryTableFunctionIsRegisteredWithItsArity) {
   Db d;
-  for (const Jet::FunctionSpec& spec : Jet::kJetFunctions) {
+  for (const Jet::FunctionSpec& entry : Jet::kJetFunctions) {
     QStringList args;
-    for (int i = 0; i < spec.minArgs; ++i) args << QStringLiteral("NULL");
+    for (int i = 0; i < entry.minArgs; ++i) args << QStringLiteral("NULL");
     const QString sql = QStringLiteral("SELECT jet_%1(%2)")
-                            .arg(QString::fromLatin1(spec.name.data(), spec.name.size()).toLower(),
+                            .arg(QString::fromLatin1(entry.name.data(), entry.name.size()).toLower(),
                                  args.join(u','));
     sqlite3_stmt* st = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(d.db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK)

@@ -27,12 +27,17 @@ class MainWindowFixture : public SessionFixture {
   void SetUp() override;
   void TearDown() override;
 
+
+ public:
+  // Helpers that the case tables call.
   enum class Who { BuiltinAdmin, Administrator, SuperUser, PlainUser, Developer, Nobody };
   // Logs on as that kind of user (a row of table user is added for it); Nobody logs off.
   void logOnAs(Who who);
   void setSwitch(int n, bool on);
   void setDbVersion(const QString& version);
   void execute(const QString& sql);
+
+ protected:
   QAction* action(const QString& name) const;
   // The program log holds the text.
   bool programLogHas(const QString& text) const;
