@@ -1,5 +1,6 @@
 // The main program: starts through the numbered start-up steps and the logon,
 // then lives in the main window's event loop.
+#include "ControlSupport.h"
 #include "modMain.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
+  // The data-bound controls find the database, the error report and their
+  // drop-down windows through the program.
+  ControlSupport::Install();
   modMain::SetCommandLine(arguments.join(u' '));
   if (!modMain::Main() || modMain::ProgramEnded()) return 0;
   return QApplication::exec();

@@ -30,9 +30,9 @@ QString StdKindCaption(int SS, int mode) {
 
 QString SqlActiveCondition(int mode, const QString& startField, const QString& endField) {
   switch (mode) {
-    case 1: return QStringLiteral("((%1>Now) OR (%1 IS Null))").arg(startField);
-    case 2: return QStringLiteral("((%1<=Now) AND ((%2>=Date) OR (%2 IS Null)))").arg(startField, endField);
-    case 3: return QStringLiteral("(%1<Date)").arg(endField);
+    case 1: return QStringLiteral("((%1>Now()) OR (%1 IS Null))").arg(startField);
+    case 2: return QStringLiteral("((%1<=Now()) AND ((%2>=Date()) OR (%2 IS Null)))").arg(startField, endField);
+    case 3: return QStringLiteral("(%1<Date())").arg(endField);
     default: return QStringLiteral("(1=1)");
   }
 }

@@ -72,6 +72,13 @@ void recordCall(const QString& formName, const std::function<void(RecordForm&)>&
 
 QVariant null() { return QVariant(); }
 
+// A set on the main database whose failure is the caller's to ignore (no message).
+std::shared_ptr<Jet::Recordset> openQuietly(const QString& sql, int type) {
+  const auto& db = NvtLib::databaseContext().Database();
+  if (!db) return nullptr;
+  return db->OpenRecordset(sql, type);
+}
+
 }  // namespace
 
 void MDIForm1::SetTimerIntervals(int alarmMs, int translationMs) {
@@ -526,7 +533,7 @@ void MDIForm1::buildMenus() {
        ordinary);
   rule(separator(tool, QStringLiteral("mnuTool_2")), ordinary);
   wakeUp_ = item(tool, QStringLiteral("mnuTool_4"), QStringLiteral("&Advisering"), QStringLiteral("Menu.Wakeup"),
-                 [this] { SetWakeUpTimer(!WakeUpTimer()); });
+                 [this] { SetWakeUpTimer(wakeUp_->isChecked()); });
   wakeUp_->setCheckable(true);
   wakeUp_->setChecked(true);
   rule(wakeUp_, ordinary);
@@ -761,7 +768,7 @@ void MDIForm1::fillReportMenu(QMenu* m, QAction* none, const QString& sql, bool 
   none->setVisible(true);
   int added = 0;
   try {
-    auto rs = modNvtDbFuncs::nvtOpenRs(sql, true);
+    auto rs = openQuietly(sql, Jet::dbOpenSnapshot);
     while (rs && !rs->EOF()) {
       const int n = rs->Fields(QStringLiteral("Report_nummer")).Value().toInt();
       if (n > 0) {
@@ -841,7 +848,7 @@ void MDIForm1::AlarmTick() {
                                        "with owneraccess option;")
                             .arg(Session().CurrentUserNo)
                             .arg(modDBUtil::SqlValue(now.date()), modDBUtil::SqlValue(now.time()), phone);
-    auto rs = modNvtDbFuncs::nvtOpenRs(sql);
+    auto rs = openQuietly(sql, Jet::dbOpenDynaset);
     if (rs && !rs->EOF()) ShowPhonePopup();
   } catch (...) {
   }

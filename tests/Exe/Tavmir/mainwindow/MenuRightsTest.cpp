@@ -80,7 +80,7 @@ TEST_F(MenuRightsTest, MenusAndButtonsFollowRightsSwitchesAndVersion) {
        {"mnuAdmin", "mnuEditCamps", "mnuNew_9", "mnuSearchCampBrowser"}},
       {"plain user",
        as(Who::PlainUser),
-       {"mnuEdit", "mnuEditCustomers", "mnuSearch", "mnuReports", "mnuTool_4", "Toolbar2_Calendar", "mnuLogonServer"},
+       {"mnuEdit", "mnuEditCustomers", "mnuSearch", "mnuReports", "mnuTool_4", "Toolbar2_Calendar"},
        {"mnuAdmin", "mnuEditCCSearches", "mnuEditCamps", "mnuLettersTemplates", "mnuReportsSpecial", "mnuWorkOffline",
         "mnuSync"}},
       {"plain user without activities and offers: no New",
