@@ -1,11 +1,21 @@
 // Test entry point: a QApplication on the offscreen platform, so widget and
-// non-widget tests share one main.
+// non-widget tests share one main. Each test process gets configuration and
+// data folders of its own, so no test reads or writes the user's real settings.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavmir-home-XXXXXX"));
+  if (home.isValid() && qEnvironmentVariableIsEmpty("TAVMIR_KEEP_XDG")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/cache")));
+  }
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -109,6 +109,7 @@ int runChild(const QString& configHome, const QString& step) {
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+  env.insert(QStringLiteral("TAVMIR_KEEP_XDG"), QStringLiteral("1"));  // the child reads the folder it is given
   env.insert(QStringLiteral("TAVMIR_SETTINGS_CHILD"), step);
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   child.setProcessEnvironment(env);
