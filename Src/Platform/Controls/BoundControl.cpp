@@ -57,21 +57,6 @@ void BoundControl::publishField(const QString& field) {
 
 namespace {
 
-// Memo texts are stored with CR LF line ends; Qt's editors work with LF.
-QString fromStored(const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return t;
-}
-QString toStored(const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(u'\n', QStringLiteral("\r\n"));
-  return t;
-}
-
-QVariant textValue(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
 // The adapter that binds a plain Qt widget. It lives as a child of the widget.
 class WidgetBinding : public QObject, public BoundControl {
  public:

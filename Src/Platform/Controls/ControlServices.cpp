@@ -4,6 +4,7 @@
 #include "JetError.h"
 #include "JetQueryDef.h"
 #include "JetRecordset.h"
+#include "JetStatement.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -21,24 +22,6 @@ struct Services {
 Services& services() {
   static Services s;
   return s;
-}
-
-bool isNumber(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-  }
 }
 
 QString numberText(double d) {
@@ -116,8 +99,9 @@ bool isNull(const QVariant& value) { return !value.isValid() || value.isNull(); 
 bool sameValue(const QVariant& a, const QVariant& b) {
   const bool na = isNull(a), nb = isNull(b);
   if (na || nb) return na && nb;
-  if (isNumber(a) && isNumber(b)) return a.toDouble() == b.toDouble();
-  if (isNumber(a) != isNumber(b)) {
+  const bool numA = Jet::isNumberValue(a), numB = Jet::isNumberValue(b);
+  if (numA && numB) return a.toDouble() == b.toDouble();
+  if (numA != numB) {
     // A key typed or stored as text against a numeric key.
     bool ok1 = false, ok2 = false;
     const double x = a.toString().trimmed().toDouble(&ok1);
@@ -149,6 +133,21 @@ QString valueText(const QVariant& value) {
     case QMetaType::Float: return numberText(value.toDouble());
     default: return value.toString();
   }
+}
+
+QVariant textValue(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+QString fromStored(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+QString toStored(const QString& text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(u'\n', QStringLiteral("\r\n"));
+  return t;
 }
 
 }  // namespace Controls

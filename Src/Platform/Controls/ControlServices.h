@@ -74,5 +74,10 @@ bool sameValue(const QVariant& a, const QVariant& b);
 // A field value as a text box shows it: dates as dd-MM-yyyy (and HH:mm[:ss] when they
 // have a time), a time alone as HH:mm[:ss], Booleans as True/False, numbers with a point.
 QString valueText(const QVariant& value);
+// The value of a text the user edits: Null when it is empty.
+QVariant textValue(const QString& text);
+// Memo texts are stored with CR LF line ends; Qt's editors work with LF.
+QString fromStored(const QString& text);
+QString toStored(const QString& text);
 
 }  // namespace Controls

@@ -1,5 +1,7 @@
 #include "DropHooks.h"
 
+#include <QKeyEvent>
+
 namespace Controls {
 
 DropHook::DropHook(QWidget* parent) : QWidget(parent) {
@@ -16,6 +18,12 @@ void DropHook::setOwner(DropOwner* owner) {
   owner_ = owner;
   ownerWidget_ = owner ? owner->dropWidget() : nullptr;
 }
+
+bool isAltArrowKey(const QKeyEvent* key) {
+  return (key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
+}
+
+bool isDropKey(const QKeyEvent* key) { return key->key() == Qt::Key_F4 || isAltArrowKey(key); }
 
 }  // namespace Controls
 

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
+
 namespace Controls {
 
 // A field that asked for a drop-down and takes the chosen value back.
@@ -58,6 +60,11 @@ class DropHook : public QWidget {
   DropOwner* owner_ = nullptr;
   QPointer<QWidget> ownerWidget_;
 };
+
+// Alt+Up or Alt+Down: drops a field down, and closes an open drop-down window.
+bool isAltArrowKey(const QKeyEvent* key);
+// The keys that drop a field down: F4, Alt+Up and Alt+Down.
+bool isDropKey(const QKeyEvent* key);
 
 }  // namespace Controls
 

@@ -3,10 +3,11 @@
 #include "DialogService.h"
 
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <tuple>
 
 using Controls::ListRow;
 
@@ -17,20 +18,7 @@ QVariant normalized(const QVariant& v) { return Controls::isNull(v) ? QVariant()
 }  // namespace
 
 nvtBasicCombo::nvtBasicCombo(QWidget* parent) : NvtControl(parent) {
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  edit_ = new QLineEdit(this);
-  edit_->setObjectName(QStringLiteral("edit"));
-  button_ = new QToolButton(this);
-  button_->setObjectName(QStringLiteral("drop"));
-  button_->setArrowType(Qt::DownArrow);
-  button_->setFocusPolicy(Qt::NoFocus);
-  layout->addWidget(edit_, 1);
-  layout->addWidget(button_);
-  setFocusProxy(edit_);
-  setFocusPolicy(Qt::StrongFocus);
-  edit_->installEventFilter(this);
+  std::tie(edit_, button_) = Controls::buildEditWithDrop(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
   connect(edit_, &QLineEdit::editingFinished, this, [this] { commitTyped(); });
   connect(button_, &QToolButton::clicked, this, [this] { DropDown(); });
@@ -207,8 +195,7 @@ bool nvtBasicCombo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      const bool alt = key->modifiers() & Qt::AltModifier;
-      if (key->key() == Qt::Key_F4 || (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))) {
+      if (Controls::isDropKey(key)) {
         setEnterUsed(false);
         DropDown();
         return true;

@@ -9,6 +9,12 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+
+class QHBoxLayout;
+class QLineEdit;
+class QToolButton;
+
 namespace Controls {
 
 class NvtControl : public QWidget, public BoundControl {
@@ -61,5 +67,17 @@ class NvtControl : public QWidget, public BoundControl {
   bool locked_ = false;
   int languageId_ = 0;
 };
+
+// ---- the child widgets the controls are made of ----
+
+// A row without margins or spacing that lays out a control's child widgets.
+QHBoxLayout* rowLayout(QWidget* control);
+
+// The arrow button beside a field that drops its list or window down; it takes no focus.
+QToolButton* newDropButton(QWidget* control);
+
+// A line edit with a drop button after it, filling `control`: the edit has the
+// focus for the control and `control` filters the edit's events.
+std::pair<QLineEdit*, QToolButton*> buildEditWithDrop(QWidget* control);
 
 }  // namespace Controls

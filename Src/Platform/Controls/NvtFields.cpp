@@ -13,36 +13,17 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <tuple>
+
+using Controls::fromStored;
+using Controls::isDropKey;
+using Controls::rowLayout;
+using Controls::textValue;
+using Controls::toStored;
+
 namespace {
 
-QVariant textValue(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-QString fromStored(const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return t;
-}
-
-QString toStored(const QString& text) {
-  QString t = text;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(u'\n', QStringLiteral("\r\n"));
-  return t;
-}
-
-bool isDropKey(const QKeyEvent* key) {
-  const bool alt = key->modifiers() & Qt::AltModifier;
-  return key->key() == Qt::Key_F4 || (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up));
-}
-
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
-QHBoxLayout* rowLayout(QWidget* w) {
-  auto* layout = new QHBoxLayout(w);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  return layout;
-}
 
 void beep() {
   try {
@@ -126,18 +107,7 @@ bool nvtTextBox::eventFilter(QObject* watched, QEvent* event) {
 namespace Controls {
 
 TypedEntry::TypedEntry(QWidget* parent) : NvtControl(parent) {
-  auto* layout = rowLayout(this);
-  edit_ = new QLineEdit(this);
-  edit_->setObjectName(QStringLiteral("edit"));
-  button_ = new QToolButton(this);
-  button_->setObjectName(QStringLiteral("drop"));
-  button_->setArrowType(Qt::DownArrow);
-  button_->setFocusPolicy(Qt::NoFocus);
-  layout->addWidget(edit_, 1);
-  layout->addWidget(button_);
-  setFocusProxy(edit_);
-  setFocusPolicy(Qt::StrongFocus);
-  edit_->installEventFilter(this);
+  std::tie(edit_, button_) = buildEditWithDrop(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
   connect(edit_, &QLineEdit::editingFinished, this, [this] { commitTyped(); });
   connect(button_, &QToolButton::clicked, this, [this] {
@@ -383,10 +353,7 @@ void nvtMemoField::SetLocked(bool locked) {
 }
 
 nvtNotes::nvtNotes(QWidget* parent) : nvtMemoField(parent) {
-  button_ = new QToolButton(this);
-  button_->setObjectName(QStringLiteral("drop"));
-  button_->setArrowType(Qt::DownArrow);
-  button_->setFocusPolicy(Qt::NoFocus);
+  button_ = Controls::newDropButton(this);
   static_cast<QHBoxLayout*>(layout())->addWidget(button_, 0, Qt::AlignTop);
   edit_->installEventFilter(this);
   connect(button_, &QToolButton::clicked, this, [this] { DropDown(); });

@@ -1,6 +1,7 @@
 #include "DialogService.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,8 +17,16 @@ DialogService*& installed() {
 }
 
 QString kindName(ScriptedDialogService::Kind kind) {
-  return kind == ScriptedDialogService::Kind::MessageBox ? QStringLiteral("message box") : QStringLiteral("input box");
+  switch (kind) {
+    case ScriptedDialogService::Kind::MessageBox: return QStringLiteral("message box");
+    case ScriptedDialogService::Kind::InputBox: return QStringLiteral("input box");
+    case ScriptedDialogService::Kind::FolderChooser: return QStringLiteral("folder chooser");
+    case ScriptedDialogService::Kind::FileChooser: return QStringLiteral("file chooser");
+  }
+  return QStringLiteral("dialog");
 }
+
+QWidget* ownerOr(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
 // The answer a question gets when nobody scripted one: the one that changes nothing.
 MsgResult safeAnswer(MsgButtons buttons) {
@@ -94,6 +103,15 @@ QString QtDialogService::inputBox(const QString& prompt, const QString& title, c
   return ok ? text : QString();
 }
 
+QString QtDialogService::getExistingDirectory(QWidget* parent, const QString& caption, const QString& start) {
+  return QFileDialog::getExistingDirectory(ownerOr(parent), caption, start);
+}
+
+QString QtDialogService::getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                                         const QString& filter) {
+  return QFileDialog::getOpenFileName(ownerOr(parent), caption, start, filter);
+}
+
 void QtDialogService::beep() { QApplication::beep(); }
 
 // ---- scripted ---------------------------------------------------------------
@@ -109,6 +127,16 @@ ScriptedDialogService& ScriptedDialogService::expectMessageBox(MsgResult answer,
 
 ScriptedDialogService& ScriptedDialogService::expectInputBox(const QString& answer, const QString& promptPart) {
   script_.push_back(Answer{Kind::InputBox, promptPart, MsgResult::Ok, answer});
+  return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::expectFolder(const QString& answer, const QString& captionPart) {
+  script_.push_back(Answer{Kind::FolderChooser, captionPart, MsgResult::Ok, answer});
+  return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::expectOpenFile(const QString& answer, const QString& captionPart) {
+  script_.push_back(Answer{Kind::FileChooser, captionPart, MsgResult::Ok, answer});
   return *this;
 }
 
@@ -137,16 +165,31 @@ const ScriptedDialogService::Answer* ScriptedDialogService::take(Kind kind, cons
 
 MsgResult ScriptedDialogService::messageBox(const MessageBoxRequest& request) {
   asked_.push_back(Question{Kind::MessageBox, request.text, request.title, request.buttons, request.icon,
-                            request.defaultButton, {}});
+                            request.defaultButton, {}, {}});
   Answer holder;
   const Answer* a = take(Kind::MessageBox, request.text, holder);
   return a ? a->result : safeAnswer(request.buttons);
 }
 
 QString ScriptedDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-  asked_.push_back(Question{Kind::InputBox, prompt, title, MsgButtons::OkCancel, MsgIcon::None, 1, defaultText});
+  asked_.push_back(Question{Kind::InputBox, prompt, title, MsgButtons::OkCancel, MsgIcon::None, 1, defaultText, {}});
   Answer holder;
   const Answer* a = take(Kind::InputBox, prompt, holder);
+  return a ? a->text : QString();
+}
+
+QString ScriptedDialogService::getExistingDirectory(QWidget* /*parent*/, const QString& caption, const QString& start) {
+  asked_.push_back(Question{Kind::FolderChooser, caption, caption, MsgButtons::OkCancel, MsgIcon::None, 1, start, {}});
+  Answer holder;
+  const Answer* a = take(Kind::FolderChooser, caption, holder);
+  return a ? a->text : QString();
+}
+
+QString ScriptedDialogService::getOpenFileName(QWidget* /*parent*/, const QString& caption, const QString& start,
+                                               const QString& filter) {
+  asked_.push_back(Question{Kind::FileChooser, caption, caption, MsgButtons::OkCancel, MsgIcon::None, 1, start, filter});
+  Answer holder;
+  const Answer* a = take(Kind::FileChooser, caption, holder);
   return a ? a->text : QString();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one road by which the program asks the user something: message boxes
-// and input boxes. The program calls Dialogs(); the running program uses the
+// The one road by which the program asks the user something: message boxes,
+// input boxes and the file and folder choosers. The program calls Dialogs(); the running program uses the
 // Qt implementation, tests install a ScriptedDialogService that answers from
 // a list and reports every question it was not told to expect, so nothing
 // ever waits for a user in a headless run.
@@ -33,6 +33,12 @@ class DialogService {
   virtual MsgResult messageBox(const MessageBoxRequest& request) = 0;
   // The typed text; the empty text when the user cancels.
   virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+  // The chosen folder, starting in `start`; the empty text when the user cancels.
+  virtual QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start) = 0;
+  // The chosen existing file, starting at `start` (a folder or a file); `filter` in Qt's
+  // form ("Name (*.x);;All files (*)"). The empty text when the user cancels.
+  virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                                  const QString& filter) = 0;
   virtual void beep() = 0;
 
   // Shorthand for the common case.
@@ -40,12 +46,16 @@ class DialogService {
                        MsgIcon icon = MsgIcon::None, int defaultButton = 1);
 };
 
-// Message boxes and input boxes of Qt, owned by the active window.
+// Message boxes, input boxes and file dialogs of Qt, owned by the active window
+// (or the given parent).
 class QtDialogService : public DialogService {
  public:
   using DialogService::messageBox;
   MsgResult messageBox(const MessageBoxRequest& request) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start) override;
+  QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override;
   void beep() override;
 };
 
@@ -55,16 +65,17 @@ class QtDialogService : public DialogService {
 // a test failure), and the question gets the safe answer (Cancel, No, Ok, "").
 class ScriptedDialogService : public DialogService {
  public:
-  enum class Kind { MessageBox, InputBox };
+  enum class Kind { MessageBox, InputBox, FolderChooser, FileChooser };
 
   struct Question {
     Kind kind;
-    QString text;   // the message or the prompt
+    QString text;   // the message, the prompt or the chooser's caption
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     int defaultButton = 1;
-    QString defaultText;
+    QString defaultText;  // an input box's default; a chooser's start
+    QString filter;       // a file chooser's filter
   };
 
   ScriptedDialogService();
@@ -74,9 +85,18 @@ class ScriptedDialogService : public DialogService {
   ScriptedDialogService& expectMessageBox(MsgResult answer, const QString& textPart = {});
   // The next input box, whose prompt contains `promptPart` (any when empty), answers `answer`.
   ScriptedDialogService& expectInputBox(const QString& answer, const QString& promptPart = {});
+  // The next folder chooser, whose caption contains `captionPart` (any when empty), gives
+  // `answer` ("" is a cancel).
+  ScriptedDialogService& expectFolder(const QString& answer, const QString& captionPart = {});
+  // The next file chooser, whose caption contains `captionPart` (any when empty), gives
+  // `answer` ("" is a cancel).
+  ScriptedDialogService& expectOpenFile(const QString& answer, const QString& captionPart = {});
 
   MsgResult messageBox(const MessageBoxRequest& request) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start) override;
+  QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override;
   void beep() override { ++beeps_; }
 
   // Every question asked, in order.

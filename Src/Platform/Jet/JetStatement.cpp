@@ -9,6 +9,25 @@
 
 namespace Jet {
 
+bool isNumberValue(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float: return true;
+    default: return false;
+  }
+}
+
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
   if (!value.isValid() || value.isNull()) {
     sqlite3_bind_null(stmt, index);

@@ -18,6 +18,10 @@ namespace Jet {
 // rest as text.
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
 
+// True when the value holds a number: a whole number of any width (a char too)
+// or a floating-point number. A Boolean is not a number here.
+bool isNumberValue(const QVariant& value);
+
 // Reads a column as the value of a field of the given type (dbUnknown: by the
 // stored value's own kind). Null gives an invalid QVariant.
 QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type);

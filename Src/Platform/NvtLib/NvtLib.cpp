@@ -1,5 +1,7 @@
 #include "NvtLib.h"
 
+#include <utility>
+
 namespace NvtLib {
 
 namespace {
@@ -49,5 +51,19 @@ void setGlobalContext(GlobalContext* context) { slot<GlobalContext>() = context;
 void setTranslator(Translator* translator) { slot<Translator>() = translator; }
 void setWorkStatus(WorkStatus* status) { slot<WorkStatus>() = status; }
 void setKindNames(const KindNames* names) { slot<const KindNames>() = names; }
+
+WorkScope::WorkScope(QString name) : name_(std::move(name)) {
+  try {
+    workStatus().Push(name_);
+  } catch (...) {
+  }
+}
+
+WorkScope::~WorkScope() {
+  try {
+    workStatus().Pop(name_);
+  } catch (...) {
+  }
+}
 
 }  // namespace NvtLib

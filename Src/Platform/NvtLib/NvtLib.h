@@ -44,4 +44,17 @@ using ScopedGlobalContext = ScopedInstance<GlobalContext, globalContext, setGlob
 using ScopedTranslator = ScopedInstance<Translator, translator, setTranslator>;
 using ScopedWorkStatus = ScopedInstance<WorkStatus, workStatus, setWorkStatus>;
 
+// Pushes a named entry on the work-status stack and pops it on every way out. A
+// failure to push or pop is ignored: the stack only shows that work is going on.
+class WorkScope {
+ public:
+  explicit WorkScope(QString name);
+  ~WorkScope();
+  WorkScope(const WorkScope&) = delete;
+  WorkScope& operator=(const WorkScope&) = delete;
+
+ private:
+  QString name_;
+};
+
 }  // namespace NvtLib

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -72,6 +73,44 @@ TEST(ScriptedDialogService, WrongKindOrTextIsAFailure) {
   EXPECT_EQ(dialogs.messageBox(QStringLiteral("Save?"), QString(), MsgButtons::YesNo), MsgResult::No);
   EXPECT_EQ(dialogs.messageBox(QStringLiteral("Delete?"), QString(), MsgButtons::YesNo), MsgResult::No);
   EXPECT_EQ(dialogs.failures().size(), 2);
+}
+
+// The folder and file choosers take their answers from the same list: in order,
+// matched by kind and caption, an empty answer standing for a cancel.
+TEST(ScriptedDialogService, ChoosersAnswerFromTheScriptAndFailOnTheUnexpected) {
+  ScriptedDialogService dialogs;
+  QStringList seen;
+  dialogs.setFailureHandler([&](const QString& what) { seen << what; });
+  dialogs.expectFolder(QStringLiteral("/srv/docs"), QStringLiteral("base path"))
+      .expectOpenFile(QStringLiteral("/srv/data/target.mdb"), QStringLiteral("program directory"))
+      .expectFolder(QString());
+  ScopedDialogs scope(dialogs);
+
+  EXPECT_EQ(Dialogs().getExistingDirectory(nullptr, QStringLiteral("TheTavmir [Configuration -> external base path]"),
+                                           QStringLiteral("/old/")),
+            QStringLiteral("/srv/docs"));
+  EXPECT_EQ(Dialogs().getOpenFileName(nullptr, QStringLiteral("Enter path for program directory on server:"),
+                                      QStringLiteral("/srv/"), QStringLiteral("tavmir database (target.mdb)")),
+            QStringLiteral("/srv/data/target.mdb"));
+  EXPECT_EQ(Dialogs().getExistingDirectory(nullptr, QStringLiteral("Any"), QString()), QString());  // cancelled
+  EXPECT_TRUE(seen.isEmpty());
+  ASSERT_EQ(dialogs.asked().size(), 3u);
+  EXPECT_EQ(dialogs.asked()[0].kind, ScriptedDialogService::Kind::FolderChooser);
+  EXPECT_EQ(dialogs.asked()[0].defaultText, QStringLiteral("/old/"));
+  EXPECT_EQ(dialogs.asked()[1].kind, ScriptedDialogService::Kind::FileChooser);
+  EXPECT_EQ(dialogs.asked()[1].defaultText, QStringLiteral("/srv/"));
+  EXPECT_EQ(dialogs.asked()[1].filter, QStringLiteral("tavmir database (target.mdb)"));
+
+  // Nothing scripted, the wrong kind, the wrong caption: failures, and the chooser is cancelled.
+  EXPECT_EQ(Dialogs().getExistingDirectory(nullptr, QStringLiteral("Folder"), QStringLiteral("/")), QString());
+  dialogs.expectMessageBox(MsgResult::Ok).expectOpenFile(QStringLiteral("/a/b.mdb"), QStringLiteral("user directory"));
+  EXPECT_EQ(Dialogs().getOpenFileName(nullptr, QStringLiteral("File"), QString(), QString()), QString());
+  EXPECT_EQ(Dialogs().getOpenFileName(nullptr, QStringLiteral("program directory"), QString(), QString()), QString());
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_TRUE(seen[0].contains(QStringLiteral("unexpected folder chooser")));
+  EXPECT_TRUE(seen[1].contains(QStringLiteral("expected a message box but got a file chooser")));
+  EXPECT_TRUE(seen[2].contains(QStringLiteral("user directory")));
+  EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
 TEST(ServiceInstallation, ScopesPutThePreviousServiceBack) {
@@ -149,6 +188,16 @@ TEST(QtDialogService, DefaultButtonsAndAnswers) {
   EXPECT_EQ(qt.inputBox(QStringLiteral("Name:"), QStringLiteral("T"), QString()), QStringLiteral("typed"));
   answerNextDialog(Qt::Key_Escape, QStringLiteral("typed"));
   EXPECT_EQ(qt.inputBox(QStringLiteral("Name:"), QStringLiteral("T"), QStringLiteral("x")), QString());
+}
+
+// Qt's choosers show and give the empty text when the user cancels.
+TEST(QtDialogService, CancelledChoosersGiveNothing) {
+  QtDialogService qt;
+  answerNextDialog(Qt::Key_Escape);
+  EXPECT_EQ(qt.getExistingDirectory(nullptr, QStringLiteral("Folder"), QDir::tempPath()), QString());
+  answerNextDialog(Qt::Key_Escape);
+  EXPECT_EQ(qt.getOpenFileName(nullptr, QStringLiteral("File"), QDir::tempPath(), QStringLiteral("All files (*)")),
+            QString());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The Jet functions, operator helpers and aggregates, called the way the SQL
 // translator writes them (jet_<name>) on a raw SQLite connection.
 #include "JetFunctionTable.h"
-#include "JetText.h"
+#include "JetTestSql.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,50 +13,9 @@
 #include <cstdlib>
 #include <ctime>
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
-struct Db {
-  sqlite3* db = nullptr;
-  Db() {
-    sqlite3_open(":memory:", &db);
-    Jet::registerEngineFunctions(db);
-  }
-  ~Db() { sqlite3_close(db); }
-
-  void exec(const char* sql) {
-    char* err = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  }
-
-  // The first column of every row, joined with "|": NULL as "NULL", reals with
-  // 15 significant digits, an error as "ERROR: <message>".
-  QString column(const QString& sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-      return QStringLiteral("ERROR: ") + QString::fromUtf8(sqlite3_errmsg(db));
-    QStringList rows;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      switch (sqlite3_column_type(st, 0)) {
-        case SQLITE_NULL:
-          rows << QStringLiteral("NULL");
-          break;
-        case SQLITE_FLOAT:
-          rows << QString::number(sqlite3_column_double(st, 0), 'g', 15);
-          break;
-        default:
-          rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-      }
-    }
-    QString out = rows.join(u'|');
-    if (rc != SQLITE_DONE) out = QStringLiteral("ERROR: ") + QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    return out;
-  }
-};
+using JetTestSql::Db;
 
 struct Case {
   const char* expr;      // an expression; run as SELECT <expr>

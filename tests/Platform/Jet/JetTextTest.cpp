@@ -1,49 +1,15 @@
 // Case folding, the JETNOCASE collation and Jet's LIKE, through the engine's
 // functions on a raw SQLite connection.
+#include "JetTestSql.h"
 #include "JetText.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QStringList>
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
-struct Db {
-  sqlite3* db = nullptr;
-  Db() {
-    sqlite3_open(":memory:", &db);
-    Jet::registerEngineFunctions(db);
-  }
-  ~Db() { sqlite3_close(db); }
-
-  void exec(const char* sql) {
-    char* err = nullptr;
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-  }
-
-  // Every row's first column joined with "|"; NULL as "NULL"; an error as "ERROR: ...".
-  QString column(const QString& sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
-      return QStringLiteral("ERROR: ") + QString::fromUtf8(sqlite3_errmsg(db));
-    QStringList rows;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      if (sqlite3_column_type(st, 0) == SQLITE_NULL)
-        rows << QStringLiteral("NULL");
-      else
-        rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    }
-    QString out = rows.join(u'|');
-    if (rc != SQLITE_DONE) out = QStringLiteral("ERROR: ") + QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    return out;
-  }
-};
+using JetTestSql::Db;
 
 struct Case {
   const char* sql;

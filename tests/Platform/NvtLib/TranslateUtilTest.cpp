@@ -42,7 +42,7 @@ struct TestForm {
     SetTag(cancel, QStringLiteral("button.cancel"));
     save = new QCheckBox(QStringLiteral("Save Password"), &form);
     SetTag(save, QStringLiteral("Login.SavePassword"));
-    frame = new QGroupBox(QStringLiteral("options"), &form);
+    frame = new QGroupBox(QStringLiteral("no such caption"), &form);
     SetTag(frame, QStringLiteral("$"));
     untagged = new QLabel(QStringLiteral("Ingen nøgle"), &form);
     tabs = new QTabWidget(&form);
@@ -125,11 +125,11 @@ TEST_F(TranslateUtilTest, AFormTranslatedTwiceGivesTheSameCaptions) {
   TestForm f;
   TranslateForm(&f.form);
   const QStringList danish = f.captions();
-  EXPECT_EQ(danish, (QStringList{"Firma oplysninger", "Kunde:", "&Annuller", "Gem password", "options", "Ingen nøgle",
+  EXPECT_EQ(danish, (QStringList{"Firma oplysninger", "Kunde:", "&Annuller", "Gem password", "no such caption", "Ingen nøgle",
                                  "Kunde", "Noter", "&Hjælp", "&Afslut", "Kontakt", "Contact"}));
   // The "$" tag now holds the key of the design-time caption; the tabs keep theirs.
   EXPECT_EQ(Tag(f.label), QStringLiteral("Caption.Kunde:"));
-  EXPECT_EQ(Tag(f.frame), QStringLiteral("Caption.options"));
+  EXPECT_EQ(Tag(f.frame), QStringLiteral("Caption.no such caption"));
   EXPECT_EQ(f.tabs->tabBar()->tabData(1).toString(), QStringLiteral("Noter"));
   EXPECT_EQ(f.form.property("LanguageID").toInt(), 2);
 
@@ -138,7 +138,7 @@ TEST_F(TranslateUtilTest, AFormTranslatedTwiceGivesTheSameCaptions) {
 
   translator.SetLanguageID(1);
   TranslateForm(&f.form);
-  EXPECT_EQ(f.captions(), (QStringList{"Company Information", "Customer:", "&Cancel", "Save Password", "options",
+  EXPECT_EQ(f.captions(), (QStringList{"Company Information", "Customer:", "&Cancel", "Save Password", "no such caption",
                                        "Ingen nøgle", "Customer", "Notes", "&Help", "E&xit", "Contact", "Contact"}));
   EXPECT_EQ(f.form.property("LanguageID").toInt(), 1);
 

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool isCloseKey(const QKeyEvent* key) {
-  return (key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
-}
-
 int twipsToX(double twips) { return static_cast<int>(std::lround(twips / modUtil::ScreenTwipsPerPixelX())); }
 int twipsToY(double twips) { return static_cast<int>(std::lround(twips / modUtil::ScreenTwipsPerPixelY())); }
 
@@ -121,7 +117,7 @@ bool frmDBComboDropHandler::event(QEvent* event) {
 bool frmDBComboDropHandler::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui->grd) {
     if (event->type() == QEvent::FocusIn) listHasFocus_ = true;
-    if (event->type() == QEvent::KeyPress && isCloseKey(static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::KeyPress && Controls::isAltArrowKey(static_cast<QKeyEvent*>(event))) {
       ui->cmd_1->click();
       return true;
     }

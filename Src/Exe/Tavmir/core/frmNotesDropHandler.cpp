@@ -1,5 +1,6 @@
 #include "frmNotesDropHandler.h"
 
+#include "ControlServices.h"
 #include "DropHooks.h"
 #include "modArrangeUtil.h"
 #include "modPersistenceUtil.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr int kGrip = 16;  // pixels
-
-bool isCloseKey(const QKeyEvent* key) {
-  return (key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
-}
 
 QString sectionOf(const QString& key) { return QStringLiteral("DropHandler\\") + key; }
 
@@ -33,10 +30,7 @@ frmNotesDropHandler::frmNotesDropHandler(QWidget* parent)
   connect(ui->NVTNotesDropHandler1, &NVTNotesDropHandler::DropRequest, this, &frmNotesDropHandler::DropRequest);
   connect(ui->txt, &QPlainTextEdit::textChanged, this, [this] { SetDataChanged(true); });
   connect(ui->cmd_0, &QPushButton::clicked, this, [this] {
-    QString text = ui->txt->toPlainText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    ui->NVTNotesDropHandler1->SetValue(text);
+    ui->NVTNotesDropHandler1->SetValue(Controls::toStored(ui->txt->toPlainText()));
     hide();
   });
   connect(ui->cmd_1, &QPushButton::clicked, this, [this] { hide(); });
@@ -79,9 +73,7 @@ void frmNotesDropHandler::SetPKey(const QString& key) {
 void frmNotesDropHandler::DropRequest(const QVariant& value, QWidget* owner, const QString& key, bool& Handled) {
   raise();
   modArrangeUtil::PlaceDropDown(owner, this, 0);
-  QString text = value.isValid() && !value.isNull() ? value.toString() : QString();
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  ui->txt->setPlainText(text);
+  ui->txt->setPlainText(Controls::fromStored(Controls::isNull(value) ? QString() : value.toString()));
   Handled = true;
   SetDataChanged(false);
   SetPKey(key);
@@ -119,7 +111,7 @@ void frmNotesDropHandler::endDrag() {
 }
 
 bool frmNotesDropHandler::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->txt && event->type() == QEvent::KeyPress && isCloseKey(static_cast<QKeyEvent*>(event))) {
+  if (watched == ui->txt && event->type() == QEvent::KeyPress && Controls::isAltArrowKey(static_cast<QKeyEvent*>(event))) {
     ui->cmd_1->click();
     return true;
   }

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool isCloseKey(const QKeyEvent* key) {
-  return (key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
-}
-
 // A value the calendar can show: not Null, and its text begins with a number other than 0.
 bool showsDate(const QVariant& value) {
   if (Controls::isNull(value)) return false;
@@ -70,7 +66,7 @@ bool frmQzrKalDropHandler::event(QEvent* event) {
 }
 
 bool frmQzrKalDropHandler::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && isCloseKey(static_cast<QKeyEvent*>(event))) {
+  if (event->type() == QEvent::KeyPress && Controls::isAltArrowKey(static_cast<QKeyEvent*>(event))) {
     ui->cmd_1->click();
     return true;
   }

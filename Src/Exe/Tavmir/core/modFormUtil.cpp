@@ -22,27 +22,6 @@ namespace modFormUtil {
 
 namespace {
 
-class Work {
- public:
-  explicit Work(QString name) : name_(std::move(name)) {
-    try {
-      NvtLib::workStatus().Push(name_);
-    } catch (...) {
-    }
-  }
-  ~Work() {
-    try {
-      NvtLib::workStatus().Pop(name_);
-    } catch (...) {
-    }
-  }
-  Work(const Work&) = delete;
-  Work& operator=(const Work&) = delete;
-
- private:
-  QString name_;
-};
-
 QString typeName(QWidget* form) { return form ? QString::fromLatin1(form->metaObject()->className()) : QString(); }
 
 QMdiSubWindow* subWindowOf(QWidget* form) { return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr; }
@@ -73,20 +52,20 @@ QWidget* OuterWindow(QWidget* form) {
 }
 
 bool GotoForm(const QString& formName) {
-  Work work(QStringLiteral("Goto ") + formName);
+  NvtLib::WorkScope work(QStringLiteral("Goto ") + formName);
   if (!LoadFormSafe(formName)) return false;
   QWidget* form = FormRegistry::Loaded(formName);
   return form && ShowFormSafe(form);
 }
 
 bool GotoForm(QWidget* form) {
-  Work work(QStringLiteral("Goto ") + typeName(form));
+  NvtLib::WorkScope work(QStringLiteral("Goto ") + typeName(form));
   if (!LoadFormSafe(form)) return false;
   return ShowFormSafe(form);
 }
 
 bool LoadFormSafe(const QString& formName) {
-  Work work(QStringLiteral("Load ") + formName);
+  NvtLib::WorkScope work(QStringLiteral("Load ") + formName);
   for (;;) {
     try {
       return FormRegistry::Load(formName) != nullptr;
@@ -113,7 +92,7 @@ bool LoadFormSafe(QWidget* form) {
 
 bool ShowFormSafe(QWidget* form) {
   if (!form) return false;
-  Work work(QStringLiteral("Show ") + typeName(form));
+  NvtLib::WorkScope work(QStringLiteral("Show ") + typeName(form));
   bool result = false;
   int step = 0;
   for (;;) {

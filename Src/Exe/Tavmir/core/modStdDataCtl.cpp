@@ -32,28 +32,6 @@ bool& dataMutex() {
   return value;
 }
 
-// Pushes a named entry on the work-status stack and pops it on every way out.
-class Work {
- public:
-  explicit Work(const QString& name) : name_(name) {
-    try {
-      NvtLib::workStatus().Push(name_);
-    } catch (...) {
-    }
-  }
-  ~Work() {
-    try {
-      NvtLib::workStatus().Pop(name_);
-    } catch (...) {
-    }
-  }
-  Work(const Work&) = delete;
-  Work& operator=(const Work&) = delete;
-
- private:
-  QString name_;
-};
-
 Jet::Recordset& boundSet(DataControl* data) {
   if (!data || !data->Recordset())
     throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
@@ -156,7 +134,7 @@ void Std_Pick_Data_Assign_Sql(DataControl* data, const QString& sql) {
 bool Std_Data_AddNew(DataControl* data) {
   if (dataMutex()) return false;
   bool result = true;
-  Work work(QStringLiteral("Std_Data_AddNew"));
+  NvtLib::WorkScope work(QStringLiteral("Std_Data_AddNew"));
   try {
     data->AddNew();
     if (boundSet(data).EditMode() != Jet::dbEditAdd) result = false;
@@ -175,7 +153,7 @@ bool Std_Data_Save(DataControl* data, const QString& validationKey) {
   }
   if (dataMutex()) return false;
   bool result = true;
-  Work work(QStringLiteral("Std_Data_Save"));
+  NvtLib::WorkScope work(QStringLiteral("Std_Data_Save"));
   pumpEvents();
   for (bool again = true; again;) {
     again = false;
@@ -230,7 +208,7 @@ bool Std_Data_Save(DataControl* data, const QString& validationKey) {
 bool Std_Data_Cancel(DataControl* data) {
   if (dataMutex()) return false;
   bool result = true;
-  Work work(QStringLiteral("Std_Data_Cancel"));
+  NvtLib::WorkScope work(QStringLiteral("Std_Data_Cancel"));
   try {
     data->UpdateControls();
     auto rs = data->Recordset();
@@ -257,7 +235,7 @@ bool Std_Data_Cancel(DataControl* data) {
 bool Std_Data_Delete(DataControl* data) {
   if (dataMutex()) return false;
   bool result = true;
-  Work work(QStringLiteral("Std_Data_Delete"));
+  NvtLib::WorkScope work(QStringLiteral("Std_Data_Delete"));
   try {
     data->UpdateControls();
     data->Delete();
@@ -451,7 +429,7 @@ void SetDataMutex(bool value) {
 
 bool DataUndo(DataControl* data, int mode) {
   bool result = true;
-  Work work(QStringLiteral("DataUndo"));
+  NvtLib::WorkScope work(QStringLiteral("DataUndo"));
   auto step = [&result](auto&& f) {
     try {
       f();
@@ -482,7 +460,7 @@ bool DataUndo(DataControl* data, int mode) {
 
 bool DataCommit(DataControl* data, int mode) {
   bool result = true;
-  Work work(QStringLiteral("DataCommit"));
+  NvtLib::WorkScope work(QStringLiteral("DataCommit"));
   auto store = [&] {
     Jet::Engine::ClearErrors();
     try {

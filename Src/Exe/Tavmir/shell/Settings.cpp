@@ -10,7 +10,6 @@
 #include "modTranslateUtil.h"
 #include "ui_Settings.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -135,11 +134,11 @@ void Settings::browse(int index) {
   const QString title = label ? label->text() : QString();
   QString chosen;
   if (index % 2 == 0) {
-    chosen = QFileDialog::getOpenFileName(this, title, box(index)->text(),
-                                          QStringLiteral("tavmir database (target.mdb);;All files (*)"));
+    chosen = Desktop::Dialogs().getOpenFileName(this, title, box(index)->text(),
+                                                QStringLiteral("tavmir database (target.mdb);;All files (*)"));
     if (!chosen.isEmpty()) chosen = modStdDisk::FolderOfPath(chosen);
   } else {
-    chosen = QFileDialog::getExistingDirectory(this, title, box(index)->text());
+    chosen = Desktop::Dialogs().getExistingDirectory(this, title, box(index)->text());
   }
   if (chosen.isEmpty()) return;  // cancelled: the box stays as it was
   box(index)->setText(modMain::NormalizedFolder(chosen));

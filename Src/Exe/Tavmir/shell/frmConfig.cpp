@@ -9,14 +9,13 @@
 #include "Rights.h"
 #include "modConfig.h"
 #include "modFormUtil.h"
+#include "modMain.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
 #include "ui_frmConfig.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QFileInfo>
 
 namespace {
 
@@ -60,6 +59,8 @@ frmConfig::frmConfig(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
   connect(ui->cmd_1, &QPushButton::clicked, this, [this] { save(); });
   connect(ui->cmd_0, &QPushButton::clicked, this, [this] { modFormUtil::UnloadForm(this); });
   connect(ui->cmdFN, &QToolButton::clicked, this, [this] { browse(); });
+  // Loading the window translates it, however it is opened.
+  quietly([this] { modTranslateUtil::TranslateForm(this); });
 }
 
 frmConfig::~frmConfig() = default;
@@ -86,7 +87,6 @@ frmConfig* frmConfig::Display() {
       form = qobject_cast<frmConfig*>(FormRegistry::Loaded(QStringLiteral("frmConfig")));
   });
   if (!form) return nullptr;
-  quietly([form] { modTranslateUtil::TranslateForm(form); });
   quietly([form] { modFormUtil::CenterForm(form); });
   form->load();
   quietly([form] { modFormUtil::GotoForm(form); });
@@ -205,18 +205,13 @@ void frmConfig::save() {
 }
 
 void frmConfig::browse() {
+  // The external base path is a folder: the folder chooser of the dialog service picks it.
   try {
-    const QString ext = QStringLiteral(".doc");
     const QString title = QStringLiteral("TheTavmir [%1 -> %2 -> %3]")
                               .arg(windowTitle(), ui->fraDocuments->title(), ui->lbl_1->text());
-    const QString filter = modTranslateUtil::GetText(QStringLiteral("Text.TavmirDocument"), QStringLiteral("Tavmir Document")) +
-                           QStringLiteral(" (*%1);;").arg(ext) +
-                           modTranslateUtil::GetText(QStringLiteral("Text.AllFiles"), QStringLiteral("All Files")) +
-                           QStringLiteral(" (*)");
-    const QString chosen =
-        QFileDialog::getSaveFileName(this, title, ui->txtExtBasePath->text() + QStringLiteral("dummy") + ext, filter);
-    if (chosen.isEmpty()) return;
-    ui->txtExtBasePath->setText(QFileInfo(chosen).absolutePath() + QLatin1Char('/'));
+    const QString chosen = Desktop::Dialogs().getExistingDirectory(this, title, ui->txtExtBasePath->text());
+    if (chosen.isEmpty()) return;  // cancelled: nothing changes
+    ui->txtExtBasePath->setText(modMain::NormalizedFolder(chosen));
     changed();
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("frmConfig.cmdFN_Click"), e);

@@ -1,18 +1,26 @@
 // The configuration window: switches shown and saved (modules inverted), the
-// gates, Cancel after Default, and the stored document location kept on a
-// database whose location list is empty.
+// gates, Cancel after Default, the stored document location kept on a
+// database whose location list is empty, its captions in the chosen language
+// and the folder chooser of the external base path.
 #include "FormRegistry.h"
 #include "MDIForm1.h"
 #include "MainWindowFixture.h"
-#include "modConfig.h"
+#include "NvtLib.h"
+#include "Translator.h"
 #include "frmConfig.h"
+#include "modConfig.h"
+#include "modTranslateUtil.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <map>
 
 class ConfigTest : public MainWindowFixture {
  protected:
@@ -112,3 +120,105 @@ TEST_F(ConfigTest, OnlyAnAdministratorMayOpenIt) {
   EXPECT_EQ(frmConfig::Display(), nullptr);
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
+
+TEST_F(ConfigTest, TheBrowseButtonChoosesTheExternalBasePathThroughTheFolderChooser) {
+  modConfig::SetConfigString(QStringLiteral("TavmirConfig.ExternalDocuments"), QStringLiteral("1"));
+  modConfig::SetConfigString(QStringLiteral("ExtBasePath"), root + QStringLiteral("old/"));
+  frmConfig* form = open();
+  ASSERT_NE(form, nullptr);
+  dialogs.expectFolder(QString(), QStringLiteral("external base path"))
+      .expectFolder(root + QStringLiteral("external"), QStringLiteral("external base path"));
+  auto* browse = child<QToolButton>(form, "cmdFN");
+  browse->click();
+  EXPECT_EQ(child<QLineEdit>(form, "txtExtBasePath")->text(), root + QStringLiteral("old/")) << "cancelled";
+  EXPECT_FALSE(child<QPushButton>(form, "cmd_1")->isEnabled());
+  browse->click();
+  EXPECT_EQ(child<QLineEdit>(form, "txtExtBasePath")->text(), root + QStringLiteral("external/"));
+  ASSERT_EQ(dialogs.asked().size(), 2u);
+  EXPECT_EQ(dialogs.asked()[1].text, QStringLiteral("TheTavmir [Configuration -> documents -> external base path]"));
+  EXPECT_EQ(dialogs.asked()[1].defaultText, root + QStringLiteral("old/"));
+  child<QPushButton>(form, "cmd_1")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(modConfig::GetConfigString(QStringLiteral("ExtBasePath")), root + QStringLiteral("external/"));
+}
+
+// The window's captions in each language, also after a change of language and back.
+struct ConfigLanguageCase {
+  const char* name;
+  int language;
+  std::vector<std::pair<const char*, const char*>> texts;  // object name -> caption; "frmConfig": the title
+};
+
+class ConfigLanguageTest : public ConfigTest, public ::testing::WithParamInterface<ConfigLanguageCase> {
+ protected:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    previousLanguage_ = NvtLib::translator().LanguageID();
+    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
+    NvtLib::translator().SetLanguageID(GetParam().language);
+  }
+  void TearDown() override {
+    NvtLib::translator().Close();
+    NvtLib::translator().SetLanguageID(previousLanguage_);
+    ConfigTest::TearDown();
+  }
+  static std::map<QString, QString> captions(frmConfig* form) {
+    std::map<QString, QString> out;
+    for (const auto& [name, text] : GetParam().texts) {
+      const QString objectName = QString::fromLatin1(name);
+      QString caption = QStringLiteral("<missing>");
+      if (objectName == QLatin1String("frmConfig"))
+        caption = form->windowTitle();
+      else if (auto* box = form->findChild<QGroupBox*>(objectName))
+        caption = box->title();
+      else if (auto* label = form->findChild<QLabel*>(objectName))
+        caption = label->text();
+      else if (auto* button = form->findChild<QAbstractButton*>(objectName))
+        caption = button->text();
+      else if (auto* list = form->findChild<QComboBox*>(objectName))
+        caption = list->itemText(0);
+      out[objectName] = caption;
+    }
+    return out;
+  }
+  static std::map<QString, QString> expected() {
+    std::map<QString, QString> out;
+    for (const auto& [name, text] : GetParam().texts) out[QString::fromLatin1(name)] = QString::fromUtf8(text);
+    return out;
+  }
+
+ private:
+  int previousLanguage_ = 0;
+};
+
+TEST_P(ConfigLanguageTest, ShowsTheTextsOfTheLanguage) {
+  frmConfig* form = open();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(captions(form), expected()) << "as it opened";
+  Translator& tr = NvtLib::translator();
+  tr.SetLanguageID(GetParam().language == 1 ? 2 : 1);
+  modTranslateUtil::TranslateForm(form);
+  EXPECT_NE(captions(form), expected()) << "in the other language";
+  tr.SetLanguageID(GetParam().language);
+  modTranslateUtil::TranslateForm(form);
+  EXPECT_EQ(captions(form), expected()) << "translated again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ConfigLanguageTest,
+    ::testing::Values(
+        ConfigLanguageCase{"English", 1,
+                           {{"frmConfig", "Configuration"}, {"fraOptions", "options"}, {"fraDocuments", "documents"},
+                            {"fraModules", "modules"}, {"chk_0", "customer number locked"},
+                            {"chk_3", "userlinks"}, {"lbl_1", "external base path"},
+                            {"chkModule_3", "offers"}, {"chkDisableFuture_2", "Optional"},
+                            {"cboFileLocation", "Saved as user document"}, {"cmdDef", "Default"},
+                            {"cmd_1", "&OK"}, {"cmd_0", "&Cancel"}}},
+        ConfigLanguageCase{"Danish", 2,
+                           {{"frmConfig", "Konfiguration"}, {"fraOptions", "tilvalg"}, {"fraDocuments", "dokumenter"},
+                            {"fraModules", "moduler"}, {"chk_0", "kundenummer låst"},
+                            {"chk_3", "brugertilknytninger"}, {"lbl_1", "ekstern basismappe"},
+                            {"chkModule_3", "tilbud"}, {"chkDisableFuture_2", "Valgfri"},
+                            {"cboFileLocation", "Lagres som brugerdokument"}, {"cmdDef", "Standard"},
+                            {"cmd_1", "&OK"}, {"cmd_0", "&Annuller"}}}),
+    [](const auto& info) { return std::string(info.param.name); });

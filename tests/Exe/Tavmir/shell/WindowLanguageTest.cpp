@@ -1,0 +1,166 @@
+// The logon, new-password and workstation settings windows speak the chosen
+// language, also after a change of language and back; the settings window's
+// browse buttons ask the dialog service.
+#include "ShellFixture.h"
+
+#include "NewP.h"
+#include "NvtLib.h"
+#include "Settings.h"
+#include "Translator.h"
+#include "logstart.h"
+#include "modMain.h"
+#include "modTranslateUtil.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Texts = std::map<QString, QString>;
+
+struct WindowCase {
+  const char* name;
+  const char* window;
+  int language;
+  std::vector<std::pair<const char*, const char*>> texts;  // object name -> caption; the window's own name: its title
+};
+
+// The captions of the named objects of a window.
+Texts captionsOf(QWidget* window, const WindowCase& c) {
+  Texts out;
+  for (const auto& [name, expected] : c.texts) {
+    const QString objectName = QString::fromLatin1(name);
+    QString text = QStringLiteral("<missing>");
+    if (objectName == window->objectName())
+      text = window->windowTitle();
+    else if (auto* label = window->findChild<QLabel*>(objectName))
+      text = label->text();
+    else if (auto* button = window->findChild<QAbstractButton*>(objectName))
+      text = button->text();
+    out[objectName] = text;
+  }
+  return out;
+}
+
+Texts expected(const WindowCase& c) {
+  Texts out;
+  for (const auto& [name, text] : c.texts) out[QString::fromLatin1(name)] = QString::fromUtf8(text);
+  return out;
+}
+
+class WindowLanguageTest : public ShellFixture, public ::testing::WithParamInterface<WindowCase> {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    previousLanguage_ = NvtLib::translator().LanguageID();
+    NvtLib::translator().SetLanguageID(GetParam().language);
+    ASSERT_TRUE(modMain::OpenLanguageDatabase(dataPath + QStringLiteral("hobrim.mdb")));
+  }
+  void TearDown() override {
+    ShellFixture::TearDown();
+    NvtLib::translator().SetLanguageID(previousLanguage_);
+  }
+
+  // Checks the window's captions, then translates it into the other language and back
+  // and checks them again: the tags keep their keys.
+  void check(QWidget* window) {
+    const WindowCase& c = GetParam();
+    EXPECT_EQ(captionsOf(window, c), expected(c)) << "as it opened";
+    Translator& tr = NvtLib::translator();
+    tr.SetLanguageID(c.language == 1 ? 2 : 1);
+    modTranslateUtil::TranslateForm(window);
+    EXPECT_NE(captionsOf(window, c), expected(c)) << "in the other language";
+    tr.SetLanguageID(c.language);
+    modTranslateUtil::TranslateForm(window);
+    EXPECT_EQ(captionsOf(window, c), expected(c)) << "translated again";
+  }
+
+ private:
+  int previousLanguage_ = 0;
+};
+
+TEST_P(WindowLanguageTest, ShowsTheTextsOfTheLanguage) {
+  const QString window = QString::fromLatin1(GetParam().window);
+  if (window == QLatin1String("logstart")) {
+    modMain::SetCommandLine(customCommandLine());
+    ASSERT_TRUE(modMain::ParseCommand());
+    bool checked = false;
+    whenOpen([]() -> QWidget* {
+      logstart* dlg = logstart::Current();
+      return dlg && dlg->isVisible() ? dlg : nullptr;
+    }, [&](QWidget* dlg) {
+      check(dlg);
+      checked = true;
+      QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    EXPECT_FALSE(logstart::Logon(3));
+    EXPECT_TRUE(checked);
+  } else if (window == QLatin1String("NewP")) {
+    NewP dlg;
+    check(&dlg);
+  } else {
+    Settings dlg;
+    check(&dlg);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLanguageTest,
+    ::testing::Values(
+        WindowCase{"LogonEnglish", "logstart", 1,
+                   {{"logstart", "Login"}, {"Label1", "Enter User ID :"}, {"Label2", "Enter Password :"},
+                    {"Label3", "New Password (optional) :"}, {"chkSavePassword", "Save Password"},
+                    {"cmdHelp", "&Help"}, {"cmdCancel", "&Cancel"}, {"cmdLogin", "&Login"}}},
+        WindowCase{"LogonDanish", "logstart", 2,
+                   {{"logstart", "Login"}, {"Label1", "Indtast Bruger ID :"}, {"Label2", "Indtast Password :"},
+                    {"Label3", "Evt. nyt Password :"}, {"chkSavePassword", "Gem password"},
+                    {"cmdHelp", "&Hjælp"}, {"cmdCancel", "&Annuller"}, {"cmdLogin", "&Login"}}},
+        WindowCase{"NewPasswordEnglish", "NewP", 1,
+                   {{"NewP", "Change Password"}, {"Label1", "Enter the new password again:"}, {"cmdOK", "&OK"}}},
+        WindowCase{"NewPasswordDanish", "NewP", 2,
+                   {{"NewP", "Skift Password"}, {"Label1", "Indtast nyt password igen:"}, {"cmdOK", "&OK"}}},
+        WindowCase{"SettingsEnglish", "Settings", 1,
+                   {{"Settings", "General settings"},
+                    {"lbl_0", "Enter path for program directory on server:"},
+                    {"lbl_1", "Enter path for user directory on server:"},
+                    {"lbl_2", "Enter path for local program directory:"},
+                    {"lbl_3", "Enter path for local user directory:"},
+                    {"Check1", "Run Tavmir locally"}, {"cmd_1", "&OK"}, {"cmd_0", "&Cancel"}}},
+        WindowCase{"SettingsDanish", "Settings", 2,
+                   {{"Settings", "Generelle indstillinger"},
+                    {"lbl_0", "Angiv stien til programmappen på serveren:"},
+                    {"lbl_1", "Angiv stien til brugermappen på serveren:"},
+                    {"lbl_2", "Angiv stien til den lokale programmappe:"},
+                    {"lbl_3", "Angiv stien til den lokale brugermappe:"},
+                    {"Check1", "Kør Tavmir lokalt"}, {"cmd_1", "&OK"}, {"cmd_0", "&Annuller"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The browse buttons ask the dialog service: a program folder through the file of its
+// database, a user folder directly; a cancelled chooser leaves the box as it was.
+class SettingsBrowseTest : public ShellFixture {};
+
+TEST_F(SettingsBrowseTest, TheBrowseButtonsAskTheDialogService) {
+  Settings dlg;
+  dlg.box(0)->clear();
+  dlg.box(1)->clear();
+  dialogs.expectOpenFile(dataPath + QStringLiteral("target.mdb"), QStringLiteral("program directory on server"))
+      .expectFolder(QString(), QStringLiteral("user directory on server"))
+      .expectFolder(root + QStringLiteral("docs"), QStringLiteral("user directory on server"));
+  dlg.findChild<QToolButton*>(QStringLiteral("cmdBrowse_0"))->click();
+  EXPECT_EQ(dlg.box(0)->text(), dataPath);
+  EXPECT_EQ(dlg.box(1)->text(), dataPath + QStringLiteral("dokument/")) << "the blank user folder is filled";
+  dlg.findChild<QToolButton*>(QStringLiteral("cmdBrowse_1"))->click();
+  EXPECT_EQ(dlg.box(1)->text(), dataPath + QStringLiteral("dokument/"));
+  dlg.findChild<QToolButton*>(QStringLiteral("cmdBrowse_1"))->click();
+  EXPECT_EQ(dlg.box(1)->text(), root + QStringLiteral("docs/"));
+  ASSERT_EQ(dialogs.asked().size(), 3u);
+  EXPECT_EQ(dialogs.asked()[2].defaultText, dataPath + QStringLiteral("dokument/")) << "starts in the box's folder";
+}
+
+}  // namespace
