@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <functional>
+
 using Controls::DataControl;
 
 namespace modStdDataCtl {
@@ -66,6 +68,20 @@ void showKeyMessage(const QString& key, const QString& defaultText) {
 
 void report(const QString& where, const std::exception& e, DataControl* data) {
   modTavmirLog::ReportError(where, e, data);
+}
+
+// One step on the bound row: refused (false) while the data lock is held; else it
+// runs under the work status `name`, and an error is reported under that name and
+// gives false.
+bool rowStep(const QString& name, DataControl* data, const std::function<bool()>& step) {
+  if (dataMutex()) return false;
+  NvtLib::WorkScope work(name);
+  try {
+    return step();
+  } catch (const std::exception& e) {
+    report(name, e, data);
+    return false;
+  }
 }
 
 std::shared_ptr<Jet::Database> database(bool merge) {
@@ -132,17 +148,10 @@ void Std_Pick_Data_Assign_Sql(DataControl* data, const QString& sql) {
 // ---- the row ------------------------------------------------------------------------------
 
 bool Std_Data_AddNew(DataControl* data) {
-  if (dataMutex()) return false;
-  bool result = true;
-  NvtLib::WorkScope work(QStringLiteral("Std_Data_AddNew"));
-  try {
+  return rowStep(QStringLiteral("Std_Data_AddNew"), data, [data] {
     data->AddNew();
-    if (boundSet(data).EditMode() != Jet::dbEditAdd) result = false;
-  } catch (const std::exception& e) {
-    report(QStringLiteral("Std_Data_AddNew"), e, data);
-    result = false;
-  }
-  return result;
+    return boundSet(data).EditMode() == Jet::dbEditAdd;
+  });
 }
 
 bool Std_Data_Save(DataControl* data, const QString& validationKey) {
@@ -206,10 +215,7 @@ bool Std_Data_Save(DataControl* data, const QString& validationKey) {
 }
 
 bool Std_Data_Cancel(DataControl* data) {
-  if (dataMutex()) return false;
-  bool result = true;
-  NvtLib::WorkScope work(QStringLiteral("Std_Data_Cancel"));
-  try {
+  return rowStep(QStringLiteral("Std_Data_Cancel"), data, [data] {
     data->UpdateControls();
     auto rs = data->Recordset();
     if (rs && rs->EditMode() == Jet::dbEditAdd) {
@@ -225,28 +231,19 @@ bool Std_Data_Cancel(DataControl* data) {
         data->MoveFirst();
       }
     }
-  } catch (const std::exception& e) {
-    report(QStringLiteral("Std_Data_Cancel"), e, data);
-    result = false;
-  }
-  return result;
+    return true;
+  });
 }
 
 bool Std_Data_Delete(DataControl* data) {
-  if (dataMutex()) return false;
-  bool result = true;
-  NvtLib::WorkScope work(QStringLiteral("Std_Data_Delete"));
-  try {
+  return rowStep(QStringLiteral("Std_Data_Delete"), data, [data] {
     data->UpdateControls();
     data->Delete();
     data->MoveNext();
     Jet::Recordset& rs = boundSet(data);
     if (rs.EOF() && !rs.BOF()) data->MovePrevious();
-  } catch (const std::exception& e) {
-    report(QStringLiteral("Std_Data_Delete"), e, data);
-    result = false;
-  }
-  return result;
+    return true;
+  });
 }
 
 // ---- the data control's events --------------------------------------------------------------
