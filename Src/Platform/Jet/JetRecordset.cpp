@@ -506,9 +506,38 @@ void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   values.reset(columns.size());
   size_t count = 0;
   sqlite3_stmt* s = stmt.handle();
+  // A text that repeats the one in the same column of the row before (a town, a
+  // category, a status) shares that row's string instead of holding a copy.
+  std::vector<char> textColumn(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) {
+    const DataType type = columns[static_cast<size_t>(c)].out.type;
+    textColumn[static_cast<size_t>(c)] = type == dbText || type == dbMemo;
+  }
+  std::vector<QByteArray> lastText(static_cast<size_t>(n));
+  std::vector<char> lastWasText(static_cast<size_t>(n), 0);
   while (stmt.step()) {
+    const QVariant* previous = count > 0 ? values.row(count - 1) : nullptr;
     std::vector<QVariant>& block = values.beginRow();
-    for (int c = 0; c < n; ++c) block.emplace_back(columnValue(s, c, columns[static_cast<size_t>(c)].out.type));
+    for (int c = 0; c < n; ++c) {
+      const size_t i = static_cast<size_t>(c);
+      if (textColumn[i] && sqlite3_column_type(s, c) == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        const int bytes = sqlite3_column_bytes(s, c);
+        QByteArray& last = lastText[i];
+        if (previous && lastWasText[i] && last.size() == bytes &&
+            std::memcmp(last.constData(), text, static_cast<size_t>(bytes)) == 0) {
+          block.emplace_back(previous[c]);
+          continue;
+        }
+        last.resize(bytes);  // keeps its room: no allocation per row
+        std::memcpy(last.data(), text, static_cast<size_t>(bytes));
+        lastWasText[i] = 1;
+        block.emplace_back(QString::fromUtf8(text, bytes));
+        continue;
+      }
+      lastWasText[i] = 0;
+      block.emplace_back(columnValue(s, c, columns[i].out.type));
+    }
     ++count;
   }
   deleted.assign(count, false);

@@ -23,7 +23,7 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
   loading->setObjectName(QStringLiteral("lblLoading"));
   auto* version = new QLabel(ProgramVersionText(), this);
   version->setObjectName(QStringLiteral("lblVersion"));
-  auto* legal = new QLabel(QStringLiteral("Copyright (C) Kestrova"), this);
+  auto* legal = new QLabel(LegalNotice(), this);
   legal->setObjectName(QStringLiteral("lblLegal"));
   for (QLabel* l : {title, loading, version, legal}) {
     l->setAlignment(Qt::AlignCenter);
@@ -44,6 +44,8 @@ QString Splash::VersionText(int major, int minor, int revision) {
 QString Splash::ProgramVersionText() {
   return VersionText(TAVMIR_VERSION_MAJOR, TAVMIR_VERSION_MINOR, TAVMIR_VERSION_PATCH);
 }
+
+QString Splash::LegalNotice() { return QStringLiteral("Copyright (C) Kestrova"); }
 
 Splash* Splash::Current() { return current; }
 

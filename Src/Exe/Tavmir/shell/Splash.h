@@ -10,6 +10,8 @@ class Splash : public QWidget {
   // "Version <major>.<minor, two digits>.<revision, four digits>".
   static QString VersionText(int major, int minor, int revision);
   static QString ProgramVersionText();
+  // The legal notice of the program's version information.
+  static QString LegalNotice();
 
   // The one splash window while it is loaded.
   static Splash* Current();

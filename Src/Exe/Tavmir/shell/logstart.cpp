@@ -21,13 +21,18 @@
 #include "modExternal.h"
 #include "modMain.h"
 #include "modPersistenceUtil.h"
+#include "modShellLink.h"
 #include "modStdDisk.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
 #include "ui_logstart.h"
+#include "upstart.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -70,6 +75,28 @@ void upperCaseTyping(QLineEdit* box) {
   });
 }
 
+// After folders were typed in for the custom logon: offers a desktop shortcut that
+// starts the program on those folders.
+void offerShortcut(const QString& serverFolder, const QString& documentFolder) {
+  QString desktop;
+  if (!modShellLink::GetSpecialFolderPath(nullptr, 0, desktop)) return;
+  const QString title = QStringLiteral("Tavmir Custom");
+  if (Desktop::Dialogs().messageBox(QStringLiteral("Create Shortcut on Desktop?"), title,
+                                    Desktop::MsgButtons::YesNo) != Desktop::MsgResult::Yes)
+    return;
+  const QString name = Desktop::Dialogs().inputBox(QStringLiteral("Shortcut Name"), QString(), title).trimmed();
+  if (name.isEmpty()) return;
+  // The name is typed in: as a file name it stays inside the desktop folder.
+  const QString fileName = modStdDisk::SafeFileName(name);
+  if (!modStdDisk::IsPathElement(fileName)) return;
+  const QString program =
+      modMain::ProgramFolder() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  modShellLink::CreateShortcut(modMain::NormalizedFolder(desktop) + fileName + QStringLiteral(".lnk"), program, {},
+                               QStringLiteral("/s:") + serverFolder + QStringLiteral(" /b:") + documentFolder +
+                                   QStringLiteral(" /o:") + name,
+                               {}, 0, 1);
+}
+
 }  // namespace
 
 logstart::logstart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::logstart>()) {
@@ -91,6 +118,10 @@ logstart::logstart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::l
   connect(ui->cmdLogin, &QPushButton::clicked, this, [this] { loginClicked(); });
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
   connect(ui->cmdHelp, &QPushButton::clicked, this, [] { TARGET::ShowHelpContext(1); });
+  connect(ui->mnuExit, &QAction::triggered, this, [this] {
+    if (ui->cmdCancel->isEnabled()) ui->cmdCancel->click();
+  });
+  ui->menuBar->setVisible(false);
 }
 
 logstart::~logstart() = default;
@@ -143,6 +174,7 @@ bool logstart::Logon(int mode) {
                                                          dlg.dataFolder_ + QStringLiteral("Dokument"));
         if (docs.isEmpty()) return false;
         dlg.documentFolder_ = modMain::NormalizedFolder(docs);
+        offerShortcut(dlg.dataFolder_, dlg.documentFolder_);
       }
       goOn = true;
     } else if (mode == 1 || mode == 2) {
@@ -212,6 +244,7 @@ bool logstart::Logon(int mode) {
     MDIForm1& main = MDIForm1::Instance();
     dlg.setParent(&main, dlg.windowFlags());
     main.show();
+    upstart::Display();
     Splash::Unload();
     modTranslateUtil::TranslateForm(&dlg);
     dlg.ui->chkSavePassword->setChecked(setting(QStringLiteral("Login.SavePassword"), QStringLiteral("0")) ==
@@ -484,6 +517,7 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
     s.AlarmResetTime = t.msecsSinceStartOfDay() / 1000;
   });
   accept();
+  reported(where, [] { upstart::Unload(); });
   reported(where, [] { Neighbours::ReplicaDisplay(1); });
   QApplication::processEvents();
 }
@@ -498,6 +532,8 @@ void logstart::cancelClicked() {
   s.LogonMode = prevMode_;
   if (s.LogonMode != 0 && s.CurrentUserNo != 0) {
     QDialog::reject();
+    // The welcome window stands only while the logon dialog is open.
+    upstart::Unload();
     modMain::OpenLanguageDatabase(s.DataPath + QStringLiteral("hobrim.mdb"));
     if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
   } else {

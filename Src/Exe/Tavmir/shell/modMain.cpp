@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 namespace modMain {
 
@@ -46,26 +47,6 @@ const QString kDpath = QStringLiteral("DPATH");
 
 QString setting(const QString& section, const QString& name, const QString& fallback) {
   return modPersistenceUtil::GetUserSetting(section, name, fallback);
-}
-
-// Runs one statement of the start procedure; a failure asks Abort, Retry or Ignore.
-// False: Abort.
-template <class F>
-bool guarded(const QString& prefix, F&& statement) {
-  for (;;) {
-    try {
-      statement();
-      return true;
-    } catch (const std::exception& e) {
-      const int answer = Desktop::showStyled(QStringLiteral("%1 #%2 - %3")
-                                                 .arg(prefix)
-                                                 .arg(modTavmirLog::ErrorNumber(e))
-                                                 .arg(modTavmirLog::ErrorDescription(e)),
-                                             {}, Desktop::MsgBox::AbortRetryIgnore);
-      if (answer == Desktop::MsgBox::Retry) continue;
-      return answer == Desktop::MsgBox::Ignore;
-    }
-  }
 }
 
 // Steps and close-down go on past errors.
@@ -115,16 +96,40 @@ void ResetProcessState() {
 
 bool ProgramEnded() { return ended; }
 
+bool RunStartStatement(const QString& prefix, const std::function<void()>& statement) {
+  for (;;) {
+    int answer = Desktop::MsgBox::Ignore;
+    try {
+      statement();
+      return true;
+    } catch (const std::exception& e) {
+      answer = Desktop::showStyled(QStringLiteral("%1 #%2 - %3")
+                                       .arg(prefix)
+                                       .arg(modTavmirLog::ErrorNumber(e))
+                                       .arg(modTavmirLog::ErrorDescription(e)),
+                                   {}, Desktop::MsgBox::AbortRetryIgnore);
+    } catch (...) {
+      const std::runtime_error unknown("Unknown error");
+      answer = Desktop::showStyled(QStringLiteral("%1 #%2 - %3")
+                                       .arg(prefix)
+                                       .arg(modTavmirLog::ErrorNumber(unknown))
+                                       .arg(modTavmirLog::ErrorDescription(unknown)),
+                                   {}, Desktop::MsgBox::AbortRetryIgnore);
+    }
+    if (answer != Desktop::MsgBox::Retry) return answer == Desktop::MsgBox::Ignore;
+  }
+}
+
 bool Main() {
-  bool go = true;
-  go = guarded(QStringLiteral("Start Problem"), [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });
+  // Each statement asks Abort, Retry or Ignore when it fails; Abort ends the start.
+  const QString problem = QStringLiteral("Start Problem");
+  bool go = RunStartStatement(problem, [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });
   if (go)
-    go = guarded(QStringLiteral("Start Problem"),
-                 [] { std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())); });
+    go = RunStartStatement(problem, [] { std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())); });
+  bool stepsPassed = false;
+  if (go) go = RunStartStatement(problem, [&] { stepsPassed = RunStartupSteps(); });
   bool loggedOn = false;
-  if (go)
-    go = guarded(QStringLiteral("Start Problem"),
-                 [&] { loggedOn = RunStartupSteps() && RunLogon(GetLogonMode()); });
+  if (go && stepsPassed) go = RunStartStatement(problem, [&] { loggedOn = RunLogon(GetLogonMode()); });
   quietly([] {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   });

@@ -15,6 +15,10 @@ namespace modMain {
 // the main window's event loop; False when the start ended.
 bool Main();
 bool RunStartupSteps();
+// Runs one statement of the start procedure. A failure asks "<prefix> #<n> -
+// <description>" with Abort, Retry and Ignore: Retry runs the statement again,
+// Ignore gives True (go on with the next statement), Abort gives False.
+bool RunStartStatement(const QString& prefix, const std::function<void()>& statement);
 // 3 when the command line is not empty; else 2 when DPATH\RunLocal is "1"; else 1.
 int GetLogonMode();
 bool RunLogon(int mode);

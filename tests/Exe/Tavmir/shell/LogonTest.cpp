@@ -6,12 +6,16 @@
 #include "SessionState.h"
 #include "logstart.h"
 #include "modMain.h"
+#include "modShellLink.h"
 #include "modVersionCheck.h"
 
 #include "JetDatabase.h"
 #include "JetWorkspace.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using Desktop::MsgResult;
 
@@ -158,6 +162,95 @@ TEST_F(LogonTest, OffLineModeWithoutItsDatabaseAsksForTheSettings) {
       .expectMessageBox(MsgResult::Ok, QStringLiteral("Failed open Target at '") + root + QStringLiteral("nowhere/'"));
   EXPECT_FALSE(modMain::RunLogon(2));
 }
+
+// The custom logon with folders typed in offers a desktop shortcut. The desktop is a
+// scratch folder, named through the user-dirs file of a scratch configuration folder.
+class ShortcutTest : public LogonTest {
+ protected:
+  void SetUp() override {
+    LogonTest::SetUp();
+    savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    const QString config = root + QStringLiteral("config");
+    desktop = root + QStringLiteral("home/Desktop");
+    QDir().mkpath(config);
+    QDir().mkpath(desktop);
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write(QStringLiteral("XDG_DESKTOP_DIR=\"%1\"\n").arg(desktop).toUtf8());
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    QString found;
+    ASSERT_TRUE(modShellLink::GetSpecialFolderPath(nullptr, 0, found));
+    ASSERT_EQ(QDir(found).canonicalPath(), QDir(desktop).canonicalPath()) << "the desktop is not the scratch one";
+  }
+  void TearDown() override {
+    qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    LogonTest::TearDown();
+  }
+  QStringList desktopFiles() const { return QDir(desktop).entryList(QDir::Files | QDir::Hidden); }
+
+  QString desktop;
+
+ private:
+  QByteArray savedConfigHome_;
+};
+
+TEST_F(ShortcutTest, TypedFoldersOfferAShortcutThatStartsOnThem) {
+  QString typedData = dataPath;
+  typedData.chop(1);  // the missing final "/" is added
+  dialogs.expectInputBox(typedData, QStringLiteral("Server Path:"))
+      .expectInputBox(documentPath, QStringLiteral("Document Path:"))
+      .expectMessageBox(MsgResult::Yes, QStringLiteral("Create Shortcut on Desktop?"))
+      .expectInputBox(QStringLiteral("Sales Copenhagen"), QStringLiteral("Shortcut Name"));
+  typeIntoLogon({{QStringLiteral("HANS"), QStringLiteral("HANS1")}});
+  ASSERT_TRUE(logstart::Logon(3));
+  EXPECT_EQ(Session().DataPath, dataPath);
+
+  const auto& asked = dialogs.asked();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[1].defaultText, dataPath + QStringLiteral("Dokument"));
+  EXPECT_EQ(asked[2].title, QStringLiteral("Tavmir Custom"));
+  EXPECT_EQ(asked[2].buttons, Desktop::MsgButtons::YesNo);
+  EXPECT_EQ(asked[3].defaultText, QStringLiteral("Tavmir Custom"));
+
+  ASSERT_EQ(desktopFiles(), QStringList{QStringLiteral("Sales Copenhagen.desktop")});
+  const QString entry = QString::fromUtf8(readFile(desktop + QStringLiteral("/Sales Copenhagen.desktop")));
+  const QString program = modMain::ProgramFolder() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  // Started from the shortcut, the arguments joined by blanks are the custom command line again.
+  EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"%1\" \"/s:%2\" \"/b:%3\" \"/o:Sales\" \"Copenhagen\"\n")
+                                 .arg(program, dataPath, documentPath)))
+      << entry.toStdString();
+  EXPECT_TRUE(entry.contains(QStringLiteral("Name=Sales Copenhagen\n")));
+}
+
+struct OfferCase {
+  const char* name;
+  MsgResult create;
+  const char* shortcutName;  // nullptr: not asked
+  const char* file;          // the file made on the desktop; "" for none
+};
+
+class ShortcutOfferTest : public ShortcutTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(ShortcutOfferTest, MakesAFileOnlyInsideTheDesktopAndOnlyWhenNamed) {
+  const OfferCase& c = GetParam();
+  dialogs.expectInputBox(dataPath, QStringLiteral("Server Path:"))
+      .expectInputBox(documentPath, QStringLiteral("Document Path:"))
+      .expectMessageBox(c.create, QStringLiteral("Create Shortcut on Desktop?"));
+  if (c.shortcutName) dialogs.expectInputBox(QString::fromUtf8(c.shortcutName), QStringLiteral("Shortcut Name"));
+  typeIntoLogon({});  // Cancel: the logon dialog opened on the typed folders
+  EXPECT_FALSE(logstart::Logon(3));
+  const QStringList expected = *c.file ? QStringList{QString::fromUtf8(c.file)} : QStringList{};
+  EXPECT_EQ(desktopFiles(), expected);
+  EXPECT_EQ(QDir(root + QStringLiteral("home")).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "written beside the desktop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortcutOfferTest,
+    ::testing::Values(OfferCase{"Declined", MsgResult::No, nullptr, ""},
+                      OfferCase{"NoName", MsgResult::Yes, "  ", ""},
+                      OfferCase{"NameWithFolders", MsgResult::Yes, "../Office", "..-Office.desktop"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LevelCase {
   int level, from, to;

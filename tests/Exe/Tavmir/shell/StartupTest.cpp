@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 using Desktop::MsgResult;
 
@@ -93,6 +94,36 @@ TEST_F(StartupTest, ASecondInstanceGoesOnOnlyWhenTheUserSaysOk) {
   EXPECT_FALSE(modMain::CheckPrevInstance());
   EXPECT_TRUE(modMain::CheckPrevInstance());
 }
+
+struct StatementCase {
+  const char* name;
+  MsgResult answer;
+  bool goesOn;
+  int runs;
+};
+
+class StartStatementTest : public ShellFixture, public ::testing::WithParamInterface<StatementCase> {};
+
+// A statement of the start procedure that fails once asks Abort, Retry or Ignore.
+TEST_P(StartStatementTest, AFailureAsksAbortRetryOrIgnore) {
+  const StatementCase& c = GetParam();
+  dialogs.expectMessageBox(c.answer, QStringLiteral("Start Problem #"));
+  int runs = 0;
+  const bool goesOn = modMain::RunStartStatement(QStringLiteral("Start Problem"), [&] {
+    if (++runs == 1) throw std::runtime_error("no screen");
+  });
+  EXPECT_EQ(goesOn, c.goesOn);
+  EXPECT_EQ(runs, c.runs);
+  ASSERT_EQ(dialogs.asked().size(), 1u);
+  EXPECT_TRUE(dialogs.asked()[0].text.endsWith(QStringLiteral(" - no screen"))) << dialogs.asked()[0].text.toStdString();
+  EXPECT_EQ(dialogs.asked()[0].buttons, Desktop::MsgButtons::AbortRetryIgnore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StartStatementTest,
+                         ::testing::Values(StatementCase{"RetryRunsItAgain", MsgResult::Retry, true, 2},
+                                           StatementCase{"IgnoreGoesOn", MsgResult::Ignore, true, 1},
+                                           StatementCase{"AbortStops", MsgResult::Abort, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, CloseDownWhileItRunsDoesNothing) {
   modMain::CloseDown();

@@ -12,8 +12,10 @@
 #include "modTranslateUtil.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +45,10 @@ Texts captionsOf(QWidget* window, const WindowCase& c) {
       text = label->text();
     else if (auto* button = window->findChild<QAbstractButton*>(objectName))
       text = button->text();
+    else if (auto* menu = window->findChild<QMenu*>(objectName))
+      text = menu->title();
+    else if (auto* action = window->findChild<QAction*>(objectName))
+      text = action->text();
     out[objectName] = text;
   }
   return out;
@@ -116,11 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"LogonEnglish", "logstart", 1,
                    {{"logstart", "Login"}, {"Label1", "Enter User ID :"}, {"Label2", "Enter Password :"},
                     {"Label3", "New Password (optional) :"}, {"chkSavePassword", "Save Password"},
-                    {"cmdHelp", "&Help"}, {"cmdCancel", "&Cancel"}, {"cmdLogin", "&Login"}}},
+                    {"cmdHelp", "&Help"}, {"cmdCancel", "&Cancel"}, {"cmdLogin", "&Login"},
+                    {"mnuFile", "&File"}, {"mnuExit", "E&xit"}}},
         WindowCase{"LogonDanish", "logstart", 2,
                    {{"logstart", "Login"}, {"Label1", "Indtast Bruger ID :"}, {"Label2", "Indtast Password :"},
                     {"Label3", "Evt. nyt Password :"}, {"chkSavePassword", "Gem password"},
-                    {"cmdHelp", "&Hjælp"}, {"cmdCancel", "&Annuller"}, {"cmdLogin", "&Login"}}},
+                    {"cmdHelp", "&Hjælp"}, {"cmdCancel", "&Annuller"}, {"cmdLogin", "&Login"},
+                    {"mnuFile", "&Filer"}, {"mnuExit", "&Afslut"}}},
         WindowCase{"NewPasswordEnglish", "NewP", 1,
                    {{"NewP", "Change Password"}, {"Label1", "Enter the new password again:"}, {"cmdOK", "&OK"}}},
         WindowCase{"NewPasswordDanish", "NewP", 2,
