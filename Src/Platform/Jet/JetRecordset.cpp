@@ -189,29 +189,9 @@ DataType typeOfValue(const QVariant& v) {
 
 [[noreturn]] void conversionError() { fail(kDataTypeConversion, QStringLiteral("Data type conversion error.")); }
 
-bool isNumber(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-  }
-}
-
 double numberOf(const QVariant& v) {
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1.0 : 0.0;  // True is -1, as in the engine's expressions
-  if (isNumber(v)) return v.toDouble();
+  if (isNumberValue(v)) return v.toDouble();
   bool ok = false;
   const double d = v.toString().trimmed().toDouble(&ok);
   if (!ok) conversionError();
@@ -224,7 +204,7 @@ QVariant convertForField(const QVariant& value, DataType type) {
   switch (type) {
     case dbBoolean: {
       if (value.typeId() == QMetaType::Bool) return value.toBool();
-      if (isNumber(value)) return value.toDouble() != 0.0;
+      if (isNumberValue(value)) return value.toDouble() != 0.0;
       const QString s = value.toString().trimmed().toCaseFolded();
       if (s == u"true" || s == u"yes" || s == u"on") return true;
       if (s == u"false" || s == u"no" || s == u"off") return false;
@@ -249,7 +229,7 @@ QVariant convertForField(const QVariant& value, DataType type) {
         case QMetaType::QTime: return QDateTime(DateText::kDayZero, value.toTime());
         default: break;
       }
-      if (isNumber(value) && value.typeId() != QMetaType::Bool) return DateText::fromSerial(value.toDouble());
+      if (isNumberValue(value)) return DateText::fromSerial(value.toDouble());
       if (auto dt = DateText::parse(value.toString())) return *dt;
       conversionError();
     }
