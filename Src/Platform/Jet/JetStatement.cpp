@@ -9,7 +9,8 @@
 
 namespace Jet {
 
-bool isNumberValue(const QVariant& value) {
+namespace {
+bool isWholeNumberValue(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -21,11 +22,14 @@ bool isNumberValue(const QVariant& value) {
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
+    case QMetaType::ULong: return true;
     default: return false;
   }
+}
+}  // namespace
+
+bool isNumberValue(const QVariant& value) {
+  return isWholeNumberValue(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
 }
 
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
@@ -33,26 +37,17 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     sqlite3_bind_null(stmt, index);
     return;
   }
+  if (isWholeNumberValue(value)) {
+    sqlite3_bind_int64(stmt, index, value.toLongLong());
+    return;
+  }
+  if (isNumberValue(value)) {
+    sqlite3_bind_double(stmt, index, value.toDouble());
+    return;
+  }
   switch (value.typeId()) {
     case QMetaType::Bool:
       sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
-      return;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      sqlite3_bind_int64(stmt, index, value.toLongLong());
-      return;
-    case QMetaType::Double:
-    case QMetaType::Float:
-      sqlite3_bind_double(stmt, index, value.toDouble());
       return;
     case QMetaType::QDate: {
       QByteArray t = DateText::fromDate(value.toDate()).toUtf8();
