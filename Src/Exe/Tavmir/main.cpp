@@ -1,5 +1,6 @@
 // The main program: starts through the numbered start-up steps and the logon,
 // then lives in the main window's event loop.
+#include "AreaList.h"
 #include "ControlSupport.h"
 #include "modMain.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   // The data-bound controls find the database, the error report and their
   // drop-down windows through the program.
   ControlSupport::Install();
+  RegisterAllWindows();
   modMain::SetCommandLine(arguments.join(u' '));
   if (!modMain::Main() || modMain::ProgramEnded()) return 0;
   return QApplication::exec();

@@ -1404,7 +1404,7 @@ Expr* Parser::name() {
 
 }  // namespace
 
-Context::Context(const QString& sql, const SchemaCatalog& schema) : sql(sql), schema(schema), scratch(tScratch) {
+Context::Context(const QString& text, const SchemaCatalog& catalog) : sql(text), schema(catalog), scratch(tScratch) {
   scratch.clear();  // what an earlier failed translation left
 }
 

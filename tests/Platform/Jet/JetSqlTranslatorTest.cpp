@@ -552,8 +552,8 @@ TEST_P(TranslateGolden, MatchesTheGoldenFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, TranslateGolden, ::testing::ValuesIn(loadGoldenCases()),
-                         [](const ::testing::TestParamInfo<GoldenCase>& info) {
-                           return "line_" + std::to_string(info.param.line);
+                         [](const ::testing::TestParamInfo<GoldenCase>& p) {
+                           return "line_" + std::to_string(p.param.line);
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TranslateGolden);
 

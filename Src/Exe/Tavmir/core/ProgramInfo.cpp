@@ -17,4 +17,8 @@ QString FileName() {
 
 QString Folder() { return QCoreApplication::applicationDirPath(); }
 
+int VersionMajor() { return TAVMIR_VERSION_MAJOR; }
+int VersionMinor() { return TAVMIR_VERSION_MINOR; }
+int VersionRevision() { return TAVMIR_VERSION_PATCH; }
+
 }  // namespace ProgramInfo

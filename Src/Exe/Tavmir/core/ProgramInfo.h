@@ -10,5 +10,9 @@ QString Title();
 QString FileName();
 // The folder of the executable, without a trailing "/".
 QString Folder();
+// The program's version: major, minor and revision ("build").
+int VersionMajor();
+int VersionMinor();
+int VersionRevision();
 
 }  // namespace ProgramInfo

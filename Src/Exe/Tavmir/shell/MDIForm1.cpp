@@ -941,13 +941,13 @@ void MDIForm1::TranslationTick() {
       while (name.endsWith(QLatin1Char(' '))) name.chop(1);
       setWindowTitle(s.PlaceCaption + QStringLiteral(" [ ") + name + QStringLiteral(" ] "));
     });
-    WorkStatus& work = NvtLib::workStatus();
+    WorkStatus& status = NvtLib::workStatus();
     for (QWidget* form : FormRegistry::LoadedForms()) {
       const QString name = QStringLiteral("Translate ") + form->objectName();
       guarded([&] {
-        work.Push(name);
+        status.Push(name);
         if (form != this) modTranslateUtil::TranslateForm(form);
-        work.Pop(name);
+        status.Pop(name);
       });
     }
   });

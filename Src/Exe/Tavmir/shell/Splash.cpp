@@ -1,5 +1,6 @@
 #include "Splash.h"
 
+#include "ProgramInfo.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -42,7 +43,7 @@ QString Splash::VersionText(int major, int minor, int revision) {
 }
 
 QString Splash::ProgramVersionText() {
-  return VersionText(TAVMIR_VERSION_MAJOR, TAVMIR_VERSION_MINOR, TAVMIR_VERSION_PATCH);
+  return VersionText(ProgramInfo::VersionMajor(), ProgramInfo::VersionMinor(), ProgramInfo::VersionRevision());
 }
 
 QString Splash::LegalNotice() { return QStringLiteral("Copyright (C) Kestrova"); }

@@ -19,8 +19,6 @@
 
 namespace {
 
-FormRegistry::Registration registration(QStringLiteral("frmConfig"), [] { return new frmConfig; });
-
 const QString kDefaultText = QStringLiteral("<default>");
 
 void quietly(const std::function<void()>& step) {

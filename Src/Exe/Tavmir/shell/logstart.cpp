@@ -12,6 +12,7 @@
 #include "Neighbours.h"
 #include "NewP.h"
 #include "PasswordHash.h"
+#include "ProgramInfo.h"
 #include "ProtectedStorage.h"
 #include "SessionState.h"
 #include "Settings.h"
@@ -503,9 +504,9 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
   reported(where, [&] {
     modTavmirLog::WriteLog(QStringLiteral("Login: %1\t (%2, build %3.%4.%5)")
                                .arg(s.LogUserId, QStringLiteral("TheTavmir"))
-                               .arg(TAVMIR_VERSION_MAJOR)
-                               .arg(TAVMIR_VERSION_MINOR)
-                               .arg(TAVMIR_VERSION_PATCH));
+                               .arg(ProgramInfo::VersionMajor())
+                               .arg(ProgramInfo::VersionMinor())
+                               .arg(ProgramInfo::VersionRevision()));
   });
   reported(where, [&] {
     MDIForm1& main = MDIForm1::Instance();

@@ -18,8 +18,6 @@ namespace {
 
 QPointer<upstart> current;
 
-FormRegistry::Registration registration(QStringLiteral("upstart"), [] { return new upstart; });
-
 }  // namespace
 
 upstart::upstart(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::upstart>()) {

@@ -221,4 +221,4 @@ INSTANTIATE_TEST_SUITE_P(
                             {"chkModule_3", "tilbud"}, {"chkDisableFuture_2", "Valgfri"},
                             {"cboFileLocation", "Lagres som brugerdokument"}, {"cmdDef", "Standard"},
                             {"cmd_1", "&OK"}, {"cmd_0", "&Annuller"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });

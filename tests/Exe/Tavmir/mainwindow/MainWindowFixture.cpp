@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "RegisterShell.h"
 #include "JetDatabase.h"
 #include "JumpBlock.h"
 #include "MDIForm1.h"
@@ -14,6 +15,7 @@
 
 void MainWindowFixture::SetUp() {
   SessionFixture::SetUp();
+  RegisterShell();
   settingsScope_ = std::make_unique<Desktop::ScopedSettings>(settings);
   MDIForm1::SetTimerIntervals(64000, 300);
   JumpBlock::SetIntervals(1000, 50);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LogonRefusalTest,
                          ::testing::Values(RefusalCase{"WrongPassword", "HANS", "HANS2", "Unknown user ID or wrong password."},
                                            RefusalCase{"UnknownId", "NOBO", "HANS1", "Unknown user ID or wrong password."},
                                            RefusalCase{"Blocked", "STOP", "STOP1", "The user is blocked"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LogonTest, ARightPasswordLogsOnFillsTheSessionAndHashesClearText) {
   ASSERT_TRUE(logOnCustom({{QStringLiteral("hans"), QStringLiteral("hans1")}}));
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, VersionTest,
     ::testing::Values(VersionCase{"ProgramTooOld", "6.4", "6.1", "The Tavmir executable needs upgrade to open database:"},
                       VersionCase{"DatabaseTooOld", "2.9", "3.00", "Database needs upgrade to fit The Tavmir:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LogonTest, ServerModeLogsOnInTheConfiguredFolders) {
   setSetting(QStringLiteral("DPATH"), QStringLiteral("ServerPath"), dataPath);
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OfferCase{"Declined", MsgResult::No, nullptr, ""},
                       OfferCase{"NoName", MsgResult::Yes, "  ", ""},
                       OfferCase{"NameWithFolders", MsgResult::Yes, "../Office", "..-Office.desktop"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct LevelCase {
   int level, from, to;

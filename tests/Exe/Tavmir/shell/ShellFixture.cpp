@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "RegisterShell.h"
 #include "JetDatabase.h"
 #include "JetWorkspace.h"
 #include "NvtLib.h"
@@ -19,6 +20,7 @@
 
 void ShellFixture::SetUp() {
   SessionFixture::SetUp();
+  RegisterShell();
   settingsScope_ = std::make_unique<Desktop::ScopedSettings>(settings);
   setSecrets(&secrets);
   modMain::ResetProcessState();

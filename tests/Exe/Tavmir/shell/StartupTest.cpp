@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartStatementTest,
                          ::testing::Values(StatementCase{"RetryRunsItAgain", MsgResult::Retry, true, 2},
                                            StatementCase{"IgnoreGoesOn", MsgResult::Ignore, true, 1},
                                            StatementCase{"AbortStops", MsgResult::Abort, false, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartupTest, CloseDownWhileItRunsDoesNothing) {
   modMain::CloseDown();

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"lbl_2", "Angiv stien til den lokale programmappe:"},
                     {"lbl_3", "Angiv stien til den lokale brugermappe:"},
                     {"Check1", "Kør Tavmir lokalt"}, {"cmd_1", "&OK"}, {"cmd_0", "&Annuller"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The browse buttons ask the dialog service: a program folder through the file of its
 // database, a user folder directly; a cancelled chooser leaves the box as it was.

@@ -217,40 +217,40 @@ TEST_F(StdDataCtlTest, TheErrorReportNamesTheControl) {
 TEST_F(StdDataCtlTest, WindowsMeetThroughTheRecordFormProtocol) {
   EXPECT_EQ(FormRegistry::Record(QStringLiteral("kundeform")), nullptr);
   EXPECT_TRUE(programLog().contains(QStringLiteral("Form kundeform is not available")));
-  RecordForm* form = FormRegistry::Record(QStringLiteral("frmDemoRecord"));
-  ASSERT_TRUE(form);
-  demo = dynamic_cast<frmDemoRecord*>(form);
-  EXPECT_TRUE(form->Offers(RecordForm::mDisplay));
-  EXPECT_FALSE(form->Offers(RecordForm::mDisplayList));
+  RecordForm* record = FormRegistry::Record(QStringLiteral("frmDemoRecord"));
+  ASSERT_TRUE(record);
+  demo = dynamic_cast<frmDemoRecord*>(record);
+  EXPECT_TRUE(record->Offers(RecordForm::mDisplay));
+  EXPECT_FALSE(record->Offers(RecordForm::mDisplayList));
 
-  form->Display(number("MOE"));
+  record->Display(number("MOE"));
   EXPECT_TRUE(demo->isVisible());
   EXPECT_EQ(demo->form()->txtUserId->Text(), QStringLiteral("MOE"));
-  EXPECT_EQ(form->RecordID().toString(), number("MOE").toString());
-  form->DisplayRecord(number("LIS"));
+  EXPECT_EQ(record->RecordID().toString(), number("MOE").toString());
+  record->DisplayRecord(number("LIS"));
   EXPECT_EQ(demo->form()->txtUserId->Text(), QStringLiteral("LIS"));
-  form->Display(number("KQ"), QStringLiteral("User_ID <> 'MOE'"), QStringLiteral("User_ID DESC"));
+  record->Display(number("KQ"), QStringLiteral("User_ID <> 'MOE'"), QStringLiteral("User_ID DESC"));
   EXPECT_EQ(demo->form()->txtUserId->Text(), QStringLiteral("KQ"));
   EXPECT_EQ(demo->windowTitle(), QStringLiteral("Demo [2 / 2] - GOBNAK"));
 
   // Another user renames the row: only a matching or blank id re-reads it.
   main().Execute(QStringLiteral("UPDATE [user] SET User_Navn = 'Renamed' WHERE User_ID = 'KQ'"));
-  form->DataUpdated(number("LIS"));
+  record->DataUpdated(number("LIS"));
   EXPECT_EQ(demo->form()->txtName->text(), QStringLiteral("GOBNAK"));
-  form->DataUpdated(number("KQ"));
+  record->DataUpdated(number("KQ"));
   EXPECT_EQ(demo->form()->txtName->text(), QStringLiteral("Renamed"));
 
   // A new currency reaches the window's combo after DataRecalc.
   main().Execute(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName) VALUES ('SEK', 'Kronor')"));
   demo->form()->dcbCurrency->listRows();
   const size_t before = demo->form()->dcbCurrency->listRows().size();
-  form->DataRecalc();
+  record->DataRecalc();
   EXPECT_EQ(demo->form()->dcbCurrency->listRows().size(), before + 1);
 
   // A new row from an owner key.
-  form->DisplayAddNew(Vb::Variant::null());
+  record->DisplayAddNew(Vb::Variant::null());
   EXPECT_EQ(state(), modStdDataCtl::dsAdding);
-  EXPECT_TRUE(form->RecordID().isNull());
+  EXPECT_TRUE(record->RecordID().isNull());
 }
 
 }  // namespace

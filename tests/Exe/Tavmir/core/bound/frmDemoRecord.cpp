@@ -21,13 +21,13 @@ frmDemoRecord::frmDemoRecord(QWidget* parent) : QWidget(parent), ui(std::make_un
                                                              QStringLiteral("Currencies")));
   ui->dat->BindFormControls(this);
 
-  Controls::DataControl* data = ui->dat;
-  connect(data, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
+  Controls::DataControl* dataControl = ui->dat;
+  connect(dataControl, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
     modStdDataCtl::Std_Data_Validate_Handler(ui->dat, action, save, ValidationKey());
   });
-  connect(data, &Controls::DataControl::Error, this,
+  connect(dataControl, &Controls::DataControl::Error, this,
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
-  connect(data, &Controls::DataControl::Reposition, this, [this] {
+  connect(dataControl, &Controls::DataControl::Reposition, this, [this] {
     modStdDataCtl::SetFormCaptionWithPosition(ui->dat, QStringLiteral("Demo"), ui->txtName->text());
   });
   connect(ui->cmd_4, &QPushButton::clicked, this, [this] { newRow(); });

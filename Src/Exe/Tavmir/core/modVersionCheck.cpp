@@ -4,6 +4,7 @@
 #include "DialogService.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "ProgramInfo.h"
 #include "Variant.h"
 #include "modNvtDbFuncs.h"
 
@@ -26,7 +27,7 @@ const DbVersionInfo& DbVersion() { return version; }
 void Reset() { version = DbVersionInfo{}; }
 
 QString ProgramVersionText() {
-  return QStringLiteral("%1.%2").arg(TAVMIR_VERSION_MAJOR).arg(TAVMIR_VERSION_MINOR);
+  return QStringLiteral("%1.%2").arg(ProgramInfo::VersionMajor()).arg(ProgramInfo::VersionMinor());
 }
 
 void ReadDbVersion() {

@@ -1,4 +1,4 @@
-// Headers nearly every translation unit uses; compiled once per target.
+// The shared precompiled header of targets without Qt's GUI modules.
 #pragma once
 #ifdef __cplusplus
 #include <QtCore/QByteArray>

@@ -1,0 +1,7 @@
+#include "AreaList.h"
+
+#include "RegisterShell.h"
+
+void RegisterAllWindows() {
+  RegisterShell();
+}

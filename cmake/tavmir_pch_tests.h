@@ -1,0 +1,7 @@
+// The shared precompiled header of the tests.
+#pragma once
+#include "tavmir_pch_widgets.h"
+#ifdef __cplusplus
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#endif
