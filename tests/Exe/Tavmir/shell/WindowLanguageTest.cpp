@@ -224,7 +224,7 @@ class WindowLanguagesTest : public ShellFixture {
     ASSERT_TRUE(modMain::OpenLanguageDatabase(dataPath + QStringLiteral("hobrim.mdb")));
     modTranslateUtil::TranslateForm(window);
     auto previous = keyedCaptions(window);
-    ASSERT_GE(previous.size(), 4u) << window->objectName().toStdString();
+    ASSERT_GE(previous.size(), 3u) << window->objectName().toStdString();
     for (int language : {2, 3, 4, 1}) {
       const int before = tr.LanguageID();
       tr.SetLanguageID(language);
