@@ -11,8 +11,8 @@
 // The files are checked before anything is written: a malformed line, a key
 // given twice for one language (keys compare without regard to case, as the
 // database compares them), a key or text longer than the table's 255
-// characters, or a key without both its English and its Danish text stops the
-// build with "<file>:<line>: <what>".
+// characters, or a key that lacks its text in any of the four languages stops
+// the build with "<file>:<line>: <what>".
 //
 // Every value is written as a quoted literal: quotes doubled, and "|", CR and
 // LF spliced in as chr() terms, so no text can change what a statement does.
@@ -137,10 +137,13 @@ int main(int argc, char** argv) {
       }
     }
   }
-  for (const auto& [folded, l] : languages) {
-    if (!(l.second & (1 << 1))) errors << l.first + QStringLiteral(" has no English text (language 1)");
-    if (!(l.second & (1 << 2))) errors << l.first + QStringLiteral(" has no Danish text (language 2)");
-  }
+  static const char* const names[] = {nullptr, "English", "Danish", "Swedish", "German"};
+  for (const auto& [folded, l] : languages)
+    for (int language = 1; language <= 4; ++language)
+      if (!(l.second & (1 << language)))
+        errors << l.first + QStringLiteral(" has no %1 text (language %2)")
+                                .arg(QLatin1String(names[language]))
+                                .arg(language);
   if (!errors.isEmpty()) {
     for (const QString& e : errors) err << e << '\n';
     return 1;

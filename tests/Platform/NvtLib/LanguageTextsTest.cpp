@@ -68,10 +68,10 @@ TEST(LanguageTexts, TheBuiltLanguageDatabaseHoldsEveryTextAsWritten) {
   ASSERT_GT(lines.size(), 500u);
   for (const auto& l : lines)
     EXPECT_EQ(translator.Lookup(l.key, l.language), l.text) << l.where.toStdString() << " " << l.key.toStdString();
-  // The keys the translation layer itself needs are there in English and Danish.
+  // The keys the translation layer itself needs are there in every language.
   for (const char* key : {"Caption.NewStar", "RecordChanged.AskSave", "Notification.DuplicateData",
                           "AskYN.ChangedByOtherUser", "text.FileDoesNotExist", "LANGUAGE"})
-    for (int language : {1, 2})
+    for (int language : {1, 2, 3, 4})
       EXPECT_TRUE(translator.Lookup(QString::fromLatin1(key), language).has_value()) << key << " " << language;
   translator.Close();
 }
@@ -86,8 +86,12 @@ TEST(LanguageTexts, TheTextScriptKeepsEveryTextALiteral) {
     f.write(QStringLiteral("-- a comment line\n"
                            "Test.Quote\t1\tIt''s 'quoted'; -- not a comment|split\n"
                            "Test.Quote\t2\tLinje 1\\r\\nLinje 2\\tTab \\\\ slut;\n"
+                           "Test.Quote\t3\tRad 1\n"
+                           "Test.Quote\t4\tZeile 1\n"
                            "Test.Sql\t1\t'); DELETE FROM [Text]; --\n"
-                           "Test.Sql\t2\tæøå ÆØÅ € |\n")
+                           "Test.Sql\t2\tæøå ÆØÅ € |\n"
+                           "Test.Sql\t3\tåäö ÅÄÖ\n"
+                           "Test.Sql\t4\täöüß ÄÖÜ\n")
                 .toUtf8());
   }
   const QString script = dir->path() + QStringLiteral("/texts.sql");
@@ -112,7 +116,9 @@ TEST(LanguageTexts, TheTextScriptKeepsEveryTextALiteral) {
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 1), QStringLiteral("'); DELETE FROM [Text]; --"));
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 2), QStringLiteral("æøå ÆØÅ € |"));
   const int after = translator.Database()->Select(QStringLiteral("SELECT COUNT(*) FROM [Text]")).rows.at(0).at(0).toInt();
-  EXPECT_EQ(after, before + 4);
+  EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 3), QStringLiteral("åäö ÅÄÖ"));
+  EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 4), QStringLiteral("äöüß ÄÖÜ"));
+  EXPECT_EQ(after, before + 8);
   translator.Close();
 }
 
@@ -123,16 +129,22 @@ TEST(LanguageTexts, TheTextScriptRefusesFaultyFiles) {
     QFile f(texts);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("A.b\t1\tx\nA.b\t2\tx\na.B\t1\tagain\nC.d\t1\tonly English\nE.f\t9\tbad language\nG.h\t2\tbad \\q escape\n"
-            "no tabs here\n");
+            "no tabs here\n"
+            "A.b\t3\tx\nA.b\t4\tx\n"
+            "S.v\t1\tx\nS.v\t2\tx\nS.v\t4\tx\n"
+            "D.e\t1\tx\nD.e\t2\tx\nD.e\t3\tx\n");
   }
   QString out;
   EXPECT_EQ(run(TestSupport::binDir() + QStringLiteral("/tavmir_textscript"),
                 {dir->path() + QStringLiteral("/out.sql"), texts}, &out),
             1);
   for (const char* expected : {"faulty.txt:3: a.B is given again for language 1", "C.d has no Danish text",
+                               "faulty.txt:10: S.v has no Swedish text (language 3)",
+                               "faulty.txt:13: D.e has no German text (language 4)",
                                "faulty.txt:5: the language must be", "faulty.txt:6: unknown escape",
                                "faulty.txt:7: expected <key><TAB><language><TAB><text>"})
     EXPECT_TRUE(out.contains(QString::fromLatin1(expected))) << expected << "\n" << out.toStdString();
+  EXPECT_FALSE(out.contains(QStringLiteral("A.b has no"))) << "a key with all four languages is complete";
   EXPECT_FALSE(QFile::exists(dir->path() + QStringLiteral("/out.sql")));
 }
 

@@ -245,6 +245,54 @@ TEST(BuiltinTexts, PerLanguage) {
         << c.name << " " << c.language;
 }
 
+// Swedish (3) has the English texts, with the ". - or /" date separators of English;
+// German (4) has its own, except for the three texts that are English everywhere.
+TEST(BuiltinTexts, SwedishAndGermanHaveEveryText) {
+  const char* const english[] = {
+      "TheTavmir is already running.",
+      "Corrections are saved and works the next time you start TheTavmir.",
+      "ShortDate setting in Regional settings may only be 8 cifres. Eg DD-MM-YY. Open the Control Panel, Select "
+      "Regional settings, Select Date and correct the setting.",
+      "Separator setting in Regional setting must be . - or /. Open the Control Panel, Select Regional Settings, "
+      "Select Date and correct the setting.",
+      "Time separator setting in Regional settings must be : (Colon). Open the Control Panel, select Regional "
+      "settings, Select Time and correct the setting.",
+      "Wrong parameters: ",
+      "Couldn't access server, do you want to work locally?",
+      "Server",
+      "Local",
+      "does not exist. Do you want to change folder settings?",
+      "Local folders hasn't been setup. Do you want to change folder settings?",
+      "does not exist. TheTavmir may not function properly.",
+      "AM/PM Time format not supported. Open the Control Panel, select Regional settings, Select Time and correct "
+      "the setting.",
+  };
+  const char* const german[] = {
+      "TheTavmir ist bereits in Betrieb.",
+      "Änderungen sind gespeichert und treten in Kraft, sobald TheTavmir neu gestartet wird.",
+      "Kurzdatumeinstellung in Ländereinstellung darf höchstens 8 Ziffern haben, z.B., TT-MM-JJ. Öffnen Sie "
+      "Systemsteuerung, wählen Sie Ländereinstellungen, Datum und ändern Sie die Einstellung.",
+      "Das Datumstrennzeichen in Ländereinstellungen muss . - oder / sein. Öffnen Sie Systemsteuerung, wählen Sie "
+      "Ländereinstellungen, Datum und ändern Sie die Einstellung.",
+      "Das Zeittrennzeichen in Ländereinstellungen muss : (Doppelpunkt) sein. Öffnen Sie Systemsteuerung, wählen "
+      "Sie Ländereinstellungen, Zeit und ändern Sie die Einstellung.",
+      "Falsche Parameter: ",
+      "Kein Zugang zum Server, möchten Sie lokal arbeiten?",
+      "Server",
+      "Lokal",
+      "does not exist. Do you want to change folder settings?",
+      "Local folders hasn't been setup. Do you want to change folder settings?",
+      "does not exist. TheTavmir may not function properly.",
+      "AM/PM Zeit-format nicht unterstützt. Öffnen Sie Systemsteuerung, wählen Sie Ländereinstellungen, Zeit und "
+      "ändern Sie die Einstellung.",
+  };
+  for (int n = 1; n <= 13; ++n) {
+    const QString name = QStringLiteral("NTTEXT%1").arg(n);
+    EXPECT_EQ(BuiltinText(name, 3), QString::fromUtf8(english[n - 1])) << n;
+    EXPECT_EQ(BuiltinText(name, 4), QString::fromUtf8(german[n - 1])) << n;
+  }
+}
+
 TEST_F(TranslateUtilTest, BuiltinMessagesUseTheCurrentLanguage) {
   dialogs.expectMessageBox(MsgResult::Yes).expectMessageBox(MsgResult::Ok);
   translator.SetLanguageID(4);

@@ -17,7 +17,8 @@ TEST_F(TranslatorTest, LooksTextsUpByKeyAndLanguageWithoutRegardToCase) {
   translator.SetLanguageID(1);
   EXPECT_EQ(translator.Text(QStringLiteral("BUTTON.CANCEL")), QStringLiteral("&Cancel"));
   EXPECT_EQ(translator.Lookup(QStringLiteral("Button.Cancel"), 2), QStringLiteral("&Annuller"));
-  EXPECT_FALSE(translator.Lookup(QStringLiteral("Button.Cancel"), 3).has_value());
+  EXPECT_EQ(translator.Lookup(QStringLiteral("Button.Cancel"), 4), QStringLiteral("&Abbrechen"));
+  EXPECT_FALSE(translator.Lookup(QStringLiteral("Button.Cancel"), 5).has_value());
 }
 
 TEST_F(TranslatorTest, MissingKeysGiveEmptyOrTheDefault) {

@@ -7,6 +7,7 @@
 #include "Neighbours.h"
 #include "NvtLib.h"
 #include "ProgramInfo.h"
+#include "QtTranslations.h"
 #include "SessionState.h"
 #include "Settings.h"
 #include "Splash.h"
@@ -213,6 +214,8 @@ bool InitDisplayAndLanguage() {
                                      QString::number(modTranslateUtil::GetDefaultLanguage()));
     NvtLib::translator().SetLanguageID(language.toInt());
   });
+  // Qt's standard buttons follow the program's language.
+  quietly([] { QtTranslations::Follow(NvtLib::translator()); });
   quietly([] {
     const QString hobrim = ProgramFolder() + QStringLiteral("hobrim.mdb");
     if (modStdDisk::FileExists(hobrim)) OpenLanguageDatabase(hobrim);

@@ -1,9 +1,12 @@
 #include "ShellFixture.h"
 
+#include "NvtLib.h"
+#include "QtTranslations.h"
 #include "SessionState.h"
 #include "modMain.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +79,40 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"/S: /B: /O:Sales", false,
                     "Incomplete commandline, syntax is:\r\n/s:[DatabaseLocation]\\ /b:[DocumentFolder]\\ /o:[Title]",
                     "", "", ""}));
+
+// The start-up language: the user's own choice, else the machine-wide default, else
+// the user's locale; Qt's own texts start in it too.
+TEST_F(StartupTest, TheLanguageIsTheUsersElseTheMachinesElseTheLocales) {
+  struct Case {
+    const char* user;     // nullptr: never chosen
+    const char* machine;  // nullptr: not set
+    QLocale::Language locale;
+    int expected;
+    const char* undo;  // Qt's edit-box menu entry
+  } cases[] = {
+      {nullptr, nullptr, QLocale::Swedish, 3, "&Ångra"}, {nullptr, nullptr, QLocale::German, 4, "&Rückgängig"},
+      {nullptr, nullptr, QLocale::Danish, 2, "&Fortryd"}, {nullptr, nullptr, QLocale::French, 1, "&Undo"},
+      {nullptr, "2", QLocale::Swedish, 2, "&Fortryd"},    {"4", nullptr, QLocale::Swedish, 4, "&Rückgängig"},
+      {"1", "3", QLocale::German, 1, "&Undo"},
+  };
+  const QLocale savedLocale;
+  const int savedLanguage = NvtLib::translator().LanguageID();
+  for (const Case& c : cases) {
+    settings.clear();
+    if (c.user) setSetting(QStringLiteral("DPATH"), QStringLiteral("Language"), QString::fromLatin1(c.user));
+    if (c.machine)
+      settings.setRegistryValue(Desktop::RegistryRoot::LocalMachine, QStringLiteral("Software\\Kestrova\\The Tavmir"),
+                                QStringLiteral("DefaultLanguage"), QString::fromLatin1(c.machine));
+    QLocale::setDefault(QLocale(c.locale));
+    NvtLib::translator().SetLanguageID(0);
+    ASSERT_TRUE(modMain::InitDisplayAndLanguage());
+    EXPECT_EQ(NvtLib::translator().LanguageID(), c.expected) << (c.user ? c.user : "-") << " " << c.locale;
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8(c.undo)) << c.expected;
+  }
+  QLocale::setDefault(savedLocale);
+  NvtLib::translator().SetLanguageID(savedLanguage);
+  QtTranslations::Use(1);
+}
 
 TEST_F(StartupTest, MissingLocalFoldersOpenTheSettingsAndEndTheStart) {
   setSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("1"));

@@ -1,6 +1,7 @@
 // The logon, new-password and workstation settings windows speak the chosen
-// language, also after a change of language and back; the settings window's
-// browse buttons ask the dialog service.
+// language, also after a change of language and back, and an open window goes
+// through all four languages; the settings window's browse buttons ask the
+// dialog service.
 #include "ShellFixture.h"
 
 #include "NewP.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,8 +148,115 @@ INSTANTIATE_TEST_SUITE_P(
                     {"lbl_1", "Angiv stien til brugermappen på serveren:"},
                     {"lbl_2", "Angiv stien til den lokale programmappe:"},
                     {"lbl_3", "Angiv stien til den lokale brugermappe:"},
-                    {"Check1", "Kør Tavmir lokalt"}, {"cmd_1", "&OK"}, {"cmd_0", "&Annuller"}}}),
+                    {"Check1", "Kør Tavmir lokalt"}, {"cmd_1", "&OK"}, {"cmd_0", "&Annuller"}}},
+        WindowCase{"SettingsSwedish", "Settings", 3,
+                   {{"Settings", "Allmänna inställningar"},
+                    {"lbl_0", "Ange sökväg till programmappen på servern:"},
+                    {"lbl_1", "Ange sökväg till användarmappen på servern:"},
+                    {"lbl_2", "Ange sökväg till den lokala programmappen:"},
+                    {"lbl_3", "Ange sökväg till den lokala användarmappen:"},
+                    {"Check1", "Kör Tavmir lokalt"}, {"cmd_1", "&OK"}, {"cmd_0", "&Avbryt"}}},
+        WindowCase{"SettingsGerman", "Settings", 4,
+                   {{"Settings", "Allgemeine Einstellungen"},
+                    {"lbl_0", "Pfad zum Programmordner auf dem Server eingeben:"},
+                    {"lbl_1", "Pfad zum Benutzerordner auf dem Server eingeben:"},
+                    {"lbl_2", "Pfad zum lokalen Programmordner eingeben:"},
+                    {"lbl_3", "Pfad zum lokalen Benutzerordner eingeben:"},
+                    {"Check1", "Tavmir lokal ausführen"}, {"cmd_1", "&OK"}, {"cmd_0", "&Abbrechen"}}},
+        WindowCase{"LogonSwedish", "logstart", 3,
+                   {{"logstart", "Inloggning"}, {"Label1", "Ange användar-ID :"}, {"Label2", "Ange lösenord :"},
+                    {"Label3", "Nytt lösenord (valfritt) :"}, {"chkSavePassword", "Spara lösenord"},
+                    {"cmdHelp", "&Hjälp"}, {"cmdCancel", "&Avbryt"}, {"cmdLogin", "&Logga in"},
+                    {"mnuFile", "Ar&kiv"}, {"mnuExit", "&Avsluta"}}},
+        WindowCase{"LogonGerman", "logstart", 4,
+                   {{"logstart", "Anmeldung"}, {"Label1", "Benutzer-ID eingeben:"}, {"Label2", "Kennwort eingeben:"},
+                    {"Label3", "Neues Kennwort (optional):"}, {"chkSavePassword", "Kennwort speichern"},
+                    {"cmdHelp", "&Hilfe"}, {"cmdCancel", "&Abbrechen"}, {"cmdLogin", "An&melden"},
+                    {"mnuFile", "&Datei"}, {"mnuExit", "&Beenden"}}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Every caption of an open window that carries a key, with the key.
+struct KeyedCaption {
+  QString key;
+  QString caption;
+};
+
+std::map<QObject*, KeyedCaption> keyedCaptions(QWidget* window) {
+  std::map<QObject*, KeyedCaption> out;
+  QList<QObject*> objects = window->findChildren<QObject*>();
+  objects.prepend(window);
+  for (QObject* o : objects) {
+    const QString key = modTranslateUtil::Tag(o);
+    if (key.isEmpty()) continue;
+    QString caption;
+    if (o == window)
+      caption = window->windowTitle();
+    else if (auto* label = qobject_cast<QLabel*>(o))
+      caption = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(o))
+      caption = button->text();
+    else if (auto* box = qobject_cast<QGroupBox*>(o))
+      caption = box->title();
+    else if (auto* menu = qobject_cast<QMenu*>(o))
+      caption = menu->title();
+    else if (auto* action = qobject_cast<QAction*>(o))
+      caption = action->text();
+    else
+      continue;
+    out[o] = {key, caption};
+  }
+  return out;
+}
+
+class WindowLanguagesTest : public ShellFixture {
+ protected:
+  void TearDown() override {
+    ShellFixture::TearDown();
+    NvtLib::translator().SetLanguageID(1);
+  }
+
+  // Translates the open window into English, Danish, Swedish and German in turn: no
+  // caption is its key, each is its key's text in the language, and none keeps the
+  // previous language's text where the two languages differ.
+  void goThroughTheLanguages(QWidget* window) {
+    Translator& tr = NvtLib::translator();
+    tr.SetLanguageID(1);
+    ASSERT_TRUE(modMain::OpenLanguageDatabase(dataPath + QStringLiteral("hobrim.mdb")));
+    modTranslateUtil::TranslateForm(window);
+    auto previous = keyedCaptions(window);
+    ASSERT_GE(previous.size(), 3u) << window->objectName().toStdString();
+    for (int language : {2, 3, 4, 1}) {
+      const int before = tr.LanguageID();
+      tr.SetLanguageID(language);
+      modTranslateUtil::TranslateForm(window);
+      const auto now = keyedCaptions(window);
+      ASSERT_EQ(now.size(), previous.size());
+      for (const auto& [object, c] : now) {
+        const std::string where =
+            window->objectName().toStdString() + " " + c.key.toStdString() + " in language " + std::to_string(language);
+        EXPECT_NE(c.caption, c.key) << where;
+        const auto text = tr.Lookup(c.key, language);
+        ASSERT_TRUE(text.has_value()) << where << ": no text";
+        EXPECT_EQ(c.caption, *text) << where;
+        if (tr.Lookup(c.key, before) != text) {
+          EXPECT_NE(c.caption, previous.at(object).caption) << where << ": left in language " << before;
+        }
+      }
+      previous = now;
+    }
+  }
+};
+
+TEST_F(WindowLanguagesTest, AnOpenWindowGoesThroughTheFourLanguages) {
+  {
+    Settings dlg;
+    goThroughTheLanguages(&dlg);
+  }
+  {
+    NewP dlg;
+    goThroughTheLanguages(&dlg);
+  }
+}
 
 // The browse buttons ask the dialog service: a program folder through the file of its
 // database, a user folder directly; a cancelled chooser leaves the box as it was.
