@@ -35,17 +35,6 @@ void RecordForm::SetButtonsState(bool) {}
 
 namespace {
 
-class Work {
- public:
-  explicit Work(QString name) : name_(std::move(name)) { NvtLib::workStatus().Push(name_); }
-  ~Work() { NvtLib::workStatus().Pop(name_); }
-  Work(const Work&) = delete;
-  Work& operator=(const Work&) = delete;
-
- private:
-  QString name_;
-};
-
 std::shared_ptr<Jet::Database> mainDatabase() {
   auto db = DatabaseContext::instance().Database();
   if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
@@ -62,7 +51,7 @@ QString StdRecordForm::formName() const {
 
 void StdRecordForm::Display(const Vb::Variant& id, const QString& sqlFilter, const QString& sqlOrderBy) {
   const QString where = formName() + QStringLiteral(".Display");
-  Work work(where);
+  NvtLib::WorkScope work(where);
   try {
     QWidget* form = formWidget();
     modFormUtil::LoadFormSafe(form);
@@ -90,7 +79,7 @@ void StdRecordForm::Display(const Vb::Variant& id, const QString& sqlFilter, con
 
 void StdRecordForm::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int GotoFlap) {
   const QString where = formName() + QStringLiteral(".DisplaySet");
-  Work work(where);
+  NvtLib::WorkScope work(where);
   try {
     QWidget* form = formWidget();
     modFormUtil::LoadFormSafe(form);

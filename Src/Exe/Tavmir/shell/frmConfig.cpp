@@ -13,6 +13,7 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
+#include "ResumeNext.h"
 #include "ui_frmConfig.h"
 
 #include <QCheckBox>
@@ -20,19 +21,6 @@
 namespace {
 
 const QString kDefaultText = QStringLiteral("<default>");
-
-void quietly(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
-struct Work {
-  explicit Work(QString n) : name(std::move(n)) { quietly([this] { NvtLib::workStatus().Push(name); }); }
-  ~Work() { quietly([this] { NvtLib::workStatus().Pop(name); }); }
-  QString name;
-};
 
 }  // namespace
 
@@ -58,7 +46,7 @@ frmConfig::frmConfig(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
   connect(ui->cmd_0, &QPushButton::clicked, this, [this] { modFormUtil::UnloadForm(this); });
   connect(ui->cmdFN, &QToolButton::clicked, this, [this] { browse(); });
   // Loading the window translates it, however it is opened.
-  quietly([this] { modTranslateUtil::TranslateForm(this); });
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
 }
 
 frmConfig::~frmConfig() = default;
@@ -78,34 +66,34 @@ QCheckBox* frmConfig::box(int n) const {
 
 frmConfig* frmConfig::Display() {
   if (!Rights::Require(Rights::Administrator(), QStringLiteral("frmConfig"))) return nullptr;
-  Work work(QStringLiteral("Config.Display"));
+  NvtLib::WorkScope work(QStringLiteral("Config.Display"));
   frmConfig* form = nullptr;
-  quietly([&] {
+  ResumeNext([&] {
     if (modFormUtil::LoadFormSafe(QStringLiteral("frmConfig")))
       form = qobject_cast<frmConfig*>(FormRegistry::Loaded(QStringLiteral("frmConfig")));
   });
   if (!form) return nullptr;
-  quietly([form] { modFormUtil::CenterForm(form); });
+  ResumeNext([form] { modFormUtil::CenterForm(form); });
   form->load();
-  quietly([form] { modFormUtil::GotoForm(form); });
+  ResumeNext([form] { modFormUtil::GotoForm(form); });
   return form;
 }
 
 void frmConfig::load() {
   for (int n = tcfgMin; n <= tcfgMax; ++n)
-    if (QCheckBox* c = box(n)) quietly([&] { c->setChecked(modConfig::GetConfigSwitch(n) != inverted(n)); });
-  quietly([this] {
+    if (QCheckBox* c = box(n)) ResumeNext([&] { c->setChecked(modConfig::GetConfigSwitch(n) != inverted(n)); });
+  ResumeNext([this] {
     ui->chkTxt->setChecked(!modConfig::GetConfigString(QStringLiteral("TemplateExt")).isEmpty());
     ui->txt->setText(ui->chkTxt->isChecked() ? modConfig::GetConfigString(QStringLiteral("TemplateExt")) : kDefaultText);
     ui->txt->setEnabled(ui->chkTxt->isChecked());
   });
-  quietly([this] {
+  ResumeNext([this] {
     bool ok = false;
     const int index = modConfig::GetConfigString(QStringLiteral("DefaultDocumentLocation")).toInt(&ok);
     ui->cboFileLocation->setCurrentIndex(ok ? index : -1);
   });
-  quietly([this] { ui->txtExtBasePath->setText(modConfig::GetConfigString(QStringLiteral("ExtBasePath"))); });
-  quietly([this] { ui->chkDisableFuture_2->setEnabled(ui->chkModule_3->isChecked()); });
+  ResumeNext([this] { ui->txtExtBasePath->setText(modConfig::GetConfigString(QStringLiteral("ExtBasePath"))); });
+  ResumeNext([this] { ui->chkDisableFuture_2->setEnabled(ui->chkModule_3->isChecked()); });
   ui->cmd_1->setEnabled(false);
   applyGates();
 }
@@ -117,7 +105,7 @@ void frmConfig::applyGates() {
     c->setEnabled(enabled || inForce);
     c->setVisible(visible || inForce);
   };
-  quietly([&] {
+  ResumeNext([&] {
     gate(ui->chk_3, modVersionCheck::DbVersionAtLeast(5, 6), true);
     gate(ui->chk_9, modVersionCheck::DbVersionAtLeast(5, 10), true);
     gate(ui->chkOptionalFuture_6, true, modVersionCheck::DbVersionAtLeast(6, 2));
@@ -178,10 +166,10 @@ void frmConfig::restoreDefaults() {
 }
 
 void frmConfig::save() {
-  Work work(QStringLiteral("Config.Save"));
+  NvtLib::WorkScope work(QStringLiteral("Config.Save"));
   for (int n = tcfgMin; n <= tcfgMax; ++n)
     if (QCheckBox* c = box(n)) modConfig::SetConfigSwitch(n, c->isChecked() != inverted(n));
-  quietly([this] {
+  ResumeNext([this] {
     modConfig::SetConfigString(QStringLiteral("TemplateExt"), ui->chkTxt->isChecked() ? ui->txt->text() : QString());
     // An empty list (older databases) shows no choice; the stored location stays.
     if (ui->cboFileLocation->count() > 0)
@@ -189,15 +177,15 @@ void frmConfig::save() {
                                  QString::number(ui->cboFileLocation->currentIndex()));
     modConfig::SetConfigString(QStringLiteral("ExtBasePath"), ui->txtExtBasePath->text());
   });
-  quietly([this] { modFormUtil::UnloadForm(this); });
-  quietly([] {
+  ResumeNext([this] { modFormUtil::UnloadForm(this); });
+  ResumeNext([] {
     DatabaseContext& context = NvtLib::databaseContext();
     if (!context.Database()) return;
     auto reopened = context.Workspace().OpenDatabase(context.Database()->Name());
     context.SetDatabase(reopened);
     NvtLib::globalContext().Bind(reopened, context.CurrentUserNo());
   });
-  quietly([] {
+  ResumeNext([] {
     if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
   });
 }

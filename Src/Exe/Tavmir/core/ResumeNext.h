@@ -1,0 +1,36 @@
+#pragma once
+// Goes on after an error, where a procedure deliberately carries on with its
+// next step whatever the step before met:
+//
+//     ResumeNext([&] { rs->Close(); });                    // quietly
+//     ResumeNext(QStringLiteral("frmX.Save"), [&] { ... }); // reported first
+//
+// Gives true when the step ran without an error. No exception leaves it.
+#include "modTavmirLog.h"
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+template <class Step>
+bool ResumeNext(Step&& step) noexcept {
+  try {
+    std::forward<Step>(step)();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+template <class Step>
+bool ResumeNext(const QString& where, Step&& step) noexcept {
+  try {
+    std::forward<Step>(step)();
+    return true;
+  } catch (const std::exception& e) {
+    ResumeNext([&] { modTavmirLog::ReportError(where, e); });
+  } catch (...) {
+    ResumeNext([&] { modTavmirLog::ReportError(where); });
+  }
+  return false;
+}
