@@ -2,6 +2,7 @@
 // Run: build/bench/jet_bench   (compare each Engine/Raw pair)
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetSqlTranslator.h"
 #include "JetText.h"
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,19 @@ void BM_Insert10000_Raw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Insert10000_Raw)->Unit(benchmark::kMillisecond);
+
+// Translating one small INSERT, each with its own literals (what the insert
+// benchmarks above pay per statement before SQLite sees it).
+void BM_TranslateInsert_Engine(benchmark::State& state) {
+  File f;
+  auto db = Jet::Database::Open(f.path);
+  int i = 0;
+  for (auto _ : state) {
+    const Jet::Translation t = Jet::translate(insertJet(i++), *db);
+    benchmark::DoNotOptimize(t.sql);
+  }
+}
+BENCHMARK(BM_TranslateInsert_Engine)->Unit(benchmark::kMicrosecond);
 
 struct Filled : File {
   Filled() {

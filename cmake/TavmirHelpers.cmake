@@ -42,6 +42,7 @@ function(_tavmir_make_pch_targets)
     target_precompile_headers(tavmir_pch_${kind} PRIVATE ${TAVMIR_PCH_DIR}/tavmir_pch_${kind}.h)
     target_link_libraries(tavmir_pch_${kind} PRIVATE ${TAVMIR_QT_${kind}})
   endforeach()
+  target_include_directories(tavmir_pch_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 endfunction()
 _tavmir_make_pch_targets()
 

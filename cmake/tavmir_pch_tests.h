@@ -5,3 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #endif
+#ifdef __cplusplus
+#include "TestPrinters.h"
+#endif

@@ -120,10 +120,7 @@ struct ColumnCase {
   const char* type;  // as declared; a counter key shows as INTEGER
   bool key;          // the table's single-column primary key
 };
-
-std::ostream& operator<<(std::ostream& os, const ColumnCase& c) {
-  return os << c.file << ":" << c.table << "." << c.column;
-}
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.file << ":" << c.table << "." << c.column; }
 
 class TemplateColumns : public ::testing::TestWithParam<ColumnCase> {};
 

@@ -13,7 +13,6 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QFile>
 #include <QStringList>
@@ -828,27 +827,6 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
   }
   catalog.schema.reset();
   sqlite3_close(db);
-}
-
-TEST(Translate, SmallStatementsTranslateInMicroseconds) {
-  Fixture& f = Fixture::instance();
-  translate(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('warm')"), f);
-  constexpr int kRounds = 10000;
-  QElapsedTimer timer;
-  timer.start();
-  for (int i = 0; i < kRounds; ++i) {
-    const Translation t = translate(
-        QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning) "
-                       "VALUES ('Firma %1', 'Ærøskøbing', #12/13/2026 14:05:09#, True, %1.25)")
-            .arg(i),
-        f);
-    ASSERT_FALSE(t.sql.isEmpty());
-  }
-  const double microseconds = static_cast<double>(timer.nsecsElapsed()) / 1000.0 / kRounds;
-  RecordProperty("InsertTranslationMicroseconds", std::to_string(microseconds));
-  std::printf("[          ] one INSERT translates in %.2f us\n", microseconds);
-  // Generous against a loaded machine; a typical run is far below.
-  EXPECT_LT(microseconds, 60.0);
 }
 
 }  // namespace

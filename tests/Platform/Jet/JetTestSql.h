@@ -3,6 +3,7 @@
 #pragma once
 
 #include "JetText.h"
+#include "TestPrinters.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,9 +12,6 @@
 #include <QStringList>
 
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace JetTestSql {
 

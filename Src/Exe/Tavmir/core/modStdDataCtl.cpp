@@ -302,6 +302,21 @@ void SetFormCaptionWithPosition(DataControl* data, const QString& title, const V
   }
 }
 
+void WireStandardEvents(Controls::DataControl* data, QObject* context, std::function<QString()> validationKey,
+                        std::function<QString()> title, std::function<Vb::Variant()> rowText) {
+  QObject::connect(data, &Controls::DataControl::Validate, context,
+                   [data, validationKey = std::move(validationKey)](int& action, bool& save) {
+                     Std_Data_Validate_Handler(data, action, save, validationKey ? validationKey() : QString());
+                   });
+  QObject::connect(data, &Controls::DataControl::Error, context,
+                   [data](int err, int& response) { Std_Data_Error(data, err, response); });
+  QObject::connect(data, &Controls::DataControl::Reposition, context,
+                   [data, title = std::move(title), rowText = std::move(rowText)] {
+                     SetFormCaptionWithPosition(data, title ? title() : QString(),
+                                                rowText ? rowText() : Vb::Variant());
+                   });
+}
+
 DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset) {
   if (!recordset) return dsNoRecordset;
   if (recordset->EditMode() == Jet::dbEditInProgress) return dsEditing;

@@ -6,27 +6,26 @@
 // program-wide re-entry guard DataMutex and the list and record queries of a
 // few value combos.
 //
-// A bound form wires its data control so:
+// A bound form wires its data control's standard events with one call:
 //
-//     connect(dat, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
-//       modStdDataCtl::Std_Data_Validate_Handler(dat, action, save, ValidationKey());
-//       if (save && !ownChecksPass()) { action = 0; save = false; }
-//     });
-//     connect(dat, &Controls::DataControl::Error, this, [this](int err, int& response) {
-//       modStdDataCtl::Std_Data_Error(dat, err, response);
-//     });
-//     connect(dat, &Controls::DataControl::Reposition, this, [this] {
-//       modStdDataCtl::SetFormCaptionWithPosition(dat, title, nameOfRow);
-//     });
+//     modStdDataCtl::WireStandardEvents(ui->dat, this,
+//         [this] { return ValidationKey(); },                 // Validate
+//         [] { return QStringLiteral("Customer"); },          // Reposition: the caption's title
+//         [this] { return ui->txtName->text(); });            // ... and the row's text
 //
+// (Validate asks before a changed row is left, Error reports the data
+// control's errors, Reposition shows the row's position in the caption.) A
+// form with checks of its own connects to Validate after that call.
 // and passes its key presses to DataNavigateKey. Every operation catches its
 // own errors and reports them (modTavmirLog::ReportError) with its name.
 #include "Variant.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
+class QObject;
 class QWidget;
 class nvtBasicCombo;
 
@@ -77,6 +76,10 @@ void Std_Data_Validate_Handler(Controls::DataControl* data, int& Action, bool& S
 void Std_Data_Error(Controls::DataControl* data, int DataErr, int& Response);
 // Reposition: "<title> [<n> / <count>]" and " - <text>" when text is not blank.
 void SetFormCaptionWithPosition(Controls::DataControl* data, const QString& title, const Vb::Variant& text = {});
+// Connects Validate, Error and Reposition of a form's data control to the
+// three above, for as long as context lives. rowText may be empty.
+void WireStandardEvents(Controls::DataControl* data, QObject* context, std::function<QString()> validationKey,
+                        std::function<QString()> title, std::function<Vb::Variant()> rowText = {});
 
 DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset);
 // "[<n> / <count>]", "[<new marker> / <count>]" while adding, "[ERR #<n> !!!]" when unreadable.

@@ -148,6 +148,7 @@ struct ConfigLanguageCase {
   int language;
   std::vector<std::pair<const char*, const char*>> texts;  // object name -> caption; "frmConfig": the title
 };
+void PrintTo(const ConfigLanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class ConfigLanguageTest : public ConfigTest, public ::testing::WithParamInterface<ConfigLanguageCase> {
  protected:

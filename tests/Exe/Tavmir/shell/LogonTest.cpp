@@ -37,6 +37,7 @@ struct RefusalCase {
   const char* password;
   const char* message;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class LogonRefusalTest : public LogonTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -118,6 +119,7 @@ struct VersionCase {
   const char* minimumExe;
   const char* message;
 };
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class VersionTest : public LogonTest, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -229,6 +231,7 @@ struct OfferCase {
   const char* shortcutName;  // nullptr: not asked
   const char* file;          // the file made on the desktop; "" for none
 };
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
 class ShortcutOfferTest : public ShortcutTest, public ::testing::WithParamInterface<OfferCase> {};
 

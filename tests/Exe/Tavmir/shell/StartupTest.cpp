@@ -53,6 +53,7 @@ struct CommandCase {
   const char* document;
   const char* title;
 };
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.line; }
 
 class CommandLineTest : public ShellFixture, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -138,6 +139,7 @@ struct StatementCase {
   bool goesOn;
   int runs;
 };
+void PrintTo(const StatementCase& c, std::ostream* os) { *os << c.name; }
 
 class StartStatementTest : public ShellFixture, public ::testing::WithParamInterface<StatementCase> {};
 

@@ -34,6 +34,7 @@ struct WindowCase {
   int language;
   std::vector<std::pair<const char*, const char*>> texts;  // object name -> caption; the window's own name: its title
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 // The captions of the named objects of a window.
 Texts captionsOf(QWidget* window, const WindowCase& c) {

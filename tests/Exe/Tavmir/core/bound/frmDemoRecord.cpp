@@ -21,15 +21,9 @@ frmDemoRecord::frmDemoRecord(QWidget* parent) : QWidget(parent), ui(std::make_un
                                                              QStringLiteral("Currencies")));
   ui->dat->BindFormControls(this);
 
-  Controls::DataControl* dataControl = ui->dat;
-  connect(dataControl, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
-    modStdDataCtl::Std_Data_Validate_Handler(ui->dat, action, save, ValidationKey());
-  });
-  connect(dataControl, &Controls::DataControl::Error, this,
-          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
-  connect(dataControl, &Controls::DataControl::Reposition, this, [this] {
-    modStdDataCtl::SetFormCaptionWithPosition(ui->dat, QStringLiteral("Demo"), ui->txtName->text());
-  });
+  modStdDataCtl::WireStandardEvents(
+      ui->dat, this, [this] { return ValidationKey(); }, [] { return QStringLiteral("Demo"); },
+      [this] { return Vb::Variant(ui->txtName->text()); });
   connect(ui->cmd_4, &QPushButton::clicked, this, [this] { newRow(); });
   connect(ui->cmd_8, &QPushButton::clicked, this, [this] { save(); });
   connect(ui->cmd_6, &QPushButton::clicked, this, [this] { undo(); });
