@@ -416,49 +416,30 @@ void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
 
 DataType Binder::functionType(const Expr* e) const {
   const FunctionSpec& f = *e->function;
-  const std::string_view n = f.name;
   switch (f.result) {
-    case ResultKind::Text: return dbText;
-    case ResultKind::Date: return dbDate;
-    case ResultKind::Boolean: return dbBoolean;
-    case ResultKind::Number: {
-      static constexpr std::string_view kLong[] = {"Len",    "InStr",   "InStrRev", "Asc",     "AscW",
-                                                   "Year",   "Month",   "Day",      "Hour",    "Minute",
-                                                   "Second", "Weekday", "DateDiff", "DatePart", "StrComp", "CLng"};
-      for (std::string_view l : kLong)
-        if (l == n) return dbLong;
-      if (n == "CInt" || n == "Sgn") return dbInteger;
-      if (n == "CByte") return dbByte;
-      if (n == "CCur") return dbCurrency;
-      if (n == "CSng") return dbSingle;
-      if (n == "CDec") return dbDecimal;
-      if ((n == "Int" || n == "Fix" || n == "Abs" || n == "Round") && classOf(e->list[0]->type) == Cls::Number)
-        return e->list[0]->type;
-      return dbDouble;
-    }
-    case ResultKind::Any:
-      if (n == "Nz") return e->list[0]->type != dbUnknown || e->list.size < 2 ? e->list[0]->type : e->list[1]->type;
-      if (n == "IIf") {
-        const Expr* x = e->list[1];
-        const Expr* y = e->list[2];
-        if (x->kind == ExprKind::Null) return y->type;
-        if (y->kind == ExprKind::Null || x->type == y->type) return x->type;
-        return dbUnknown;
-      }
+    case ResultKind::Fixed: return f.type;
+    case ResultKind::Argument: return classOf(e->list[0]->type) == Cls::Number ? e->list[0]->type : f.type;
+    case ResultKind::Nz:
+      return e->list[0]->type != dbUnknown || e->list.size < 2 ? e->list[0]->type : e->list[1]->type;
+    case ResultKind::IIf: {
+      const Expr* x = e->list[1];
+      const Expr* y = e->list[2];
+      if (x->kind == ExprKind::Null) return y->type;
+      if (y->kind == ExprKind::Null || x->type == y->type) return x->type;
       return dbUnknown;
+    }
   }
   return dbUnknown;
 }
 
 void Binder::aggregateType(Expr* e) const {
-  const std::string_view n = kJetAggregates[e->aggregate];
-  if (n == "Count") {
-    e->type = dbLong;
-  } else if (n == "Avg" || n == "StDev" || n == "StDevP" || n == "Var" || n == "VarP") {
-    e->type = dbDouble;
-  } else {
-    e->type = e->a->type;
-    e->size = e->a->size;
+  switch (e->aggregate->result) {
+    case AggregateResult::Long: e->type = dbLong; return;
+    case AggregateResult::Double: e->type = dbDouble; return;
+    case AggregateResult::Argument:
+      e->type = e->a->type;
+      e->size = e->a->size;
+      return;
   }
 }
 

@@ -1333,11 +1333,11 @@ Expr* Parser::call() {
   Expr* e = node(ExprKind::Call, t.pos);
   e->text = fname;
   i_ += 2;  // the name and "("
-  for (size_t k = 0; k < std::size(kJetAggregates); ++k) {
-    if (asciiEqual(fname, kJetAggregates[k])) {
+  for (const AggregateSpec& a : kJetAggregates) {
+    if (asciiEqual(fname, a.name)) {
       e->kind = ExprKind::Aggregate;
-      e->aggregate = static_cast<int>(k);
-      if (k == 0 && accept(Tok::Star)) {
+      e->aggregate = &a;
+      if (a.star && accept(Tok::Star)) {
         // Count(*)
       } else {
         if (isKw(Kw::Distinct) || isKw(Kw::DistinctRow) || is(Tok::RParen)) failExpr();

@@ -377,7 +377,8 @@ void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int ke
 
 void Renderer::number(const Expr* e, int precedence) {
   if (e->type == dbText || e->type == dbMemo) {
-    out_ += "jet_num(";
+    out_ += helper(Helper::Num).sqlName;
+    out_ += '(';
     expr(e, kNone);
     out_ += ')';
   } else {
@@ -503,9 +504,7 @@ void Renderer::expr(const Expr* e, int prec) {
       }
       break;
     case ExprKind::Call: {
-      const std::string_view n = e->function->name;
-      out_ += "jet_";
-      for (char c : n) out_ += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      out_ += e->function->sqlName;
       out_ += '(';
       for (int i = 0; i < e->list.size; ++i) {
         if (i > 0) out_ += ", ";
@@ -515,11 +514,7 @@ void Renderer::expr(const Expr* e, int prec) {
       break;
     }
     case ExprKind::Aggregate: {
-      static constexpr const char* kNames[] = {"COUNT",      "SUM",     "AVG",      "MIN",
-                                               "MAX",        "jet_first", "jet_last", "jet_stdev",
-                                               "jet_stdevp", "jet_var", "jet_varp"};
-      static_assert(std::size(kNames) == std::size(kJetAggregates));
-      out_ += kNames[e->aggregate];
+      out_ += e->aggregate->sqlName;
       out_ += '(';
       if (e->a)
         expr(e->a, kNone);
@@ -568,11 +563,12 @@ void Renderer::expr(const Expr* e, int prec) {
           const bool da = e->a->type == dbDate;
           const bool db = e->b->type == dbDate;
           if (da && db) {
-            function("jet_date_diff_days", {e->a, e->b});
+            function(helper(Helper::DateDiffDays).sqlName, {e->a, e->b});
           } else if (da || db) {
             const Expr* date = da ? e->a : e->b;
             const Expr* days = da ? e->b : e->a;
-            out_ += "jet_date_add_days(";
+            out_ += helper(Helper::DateAddDays).sqlName;
+            out_ += '(';
             expr(date, kNone);
             out_ += ", ";
             if (e->op == Op::Sub) {
@@ -604,11 +600,12 @@ void Renderer::expr(const Expr* e, int prec) {
           out_ += " AS REAL) / ";
           number(e->b, kMul + 1);
           break;
-        case Op::IntDiv: function("jet_intdiv", {e->a, e->b}); break;
-        case Op::Mod: function("jet_mod", {e->a, e->b}); break;
-        case Op::Pow: function("jet_pow", {e->a, e->b}); break;
+        case Op::IntDiv: function(helper(Helper::IntDiv).sqlName, {e->a, e->b}); break;
+        case Op::Mod: function(helper(Helper::Mod).sqlName, {e->a, e->b}); break;
+        case Op::Pow: function(helper(Helper::Pow).sqlName, {e->a, e->b}); break;
         case Op::Concat: {
-          out_ += "jet_concat(";
+          out_ += helper(Helper::Concat).sqlName;
+          out_ += '(';
           bool first = true;
           concatOperands(e, first);
           out_ += ')';
