@@ -5,10 +5,13 @@
 #include "JetRegistry.h"
 #include "JetStatement.h"
 #include "JetText.h"
+#include "JetTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace Jet {
 
@@ -297,14 +300,14 @@ void Database::executeTranslation(const Translation& t, const std::vector<QVaria
     case StatementKind::DropIndex: {
       clearCaches();  // no statement may hold the schema while it changes
       // A table and the unique indexes its constraints define are made together.
-      const bool ownTransaction = transactionLevel_ == 0 && !t.followUpSql.empty();
-      if (ownTransaction) execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+      std::optional<Transaction> tx;
+      if (transactionLevel_ == 0 && !t.followUpSql.empty()) tx.emplace(db_);
       try {
         Statement(db_, t.sql, t.jetSql).step();
         for (const QByteArray& more : t.followUpSql) Statement(db_, more, t.jetSql).step();
-        if (ownTransaction) execRaw(db_, QStringLiteral("COMMIT"));
+        if (tx) tx->Commit();
       } catch (...) {
-        if (ownTransaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        tx.reset();  // rolled back before the tables are read again
         schemaChanged();
         throw;
       }
@@ -354,19 +357,15 @@ void Database::executeSelectInto(const Translation& t, const std::vector<QVarian
       defs << (quoteIdent(c.name) + (decl.isEmpty() ? QString() : u' ' + decl));
     }
   }
-  const bool ownTransaction = transactionLevel_ == 0;
-  if (ownTransaction) execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
-  try {
-    execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
-    Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
-    bindParameters(fill.handle(), t, parameters);
-    fill.step();
-    recordsAffected_ = sqlite3_changes64(db_);
-    if (ownTransaction) execRaw(db_, QStringLiteral("COMMIT"));
-  } catch (...) {
-    if (ownTransaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  // Inside the caller's transaction the new table is part of that one.
+  std::optional<Transaction> tx;
+  if (transactionLevel_ == 0) tx.emplace(db_);
+  execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
+  Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
+  bindParameters(fill.handle(), t, parameters);
+  fill.step();
+  recordsAffected_ = sqlite3_changes64(db_);
+  if (tx) tx->Commit();
 }
 
 ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& parameters) {

@@ -8,6 +8,7 @@
 #include "JetRowSet.h"
 #include "JetSqliteGuards.h"
 #include "JetStatement.h"
+#include "JetTransaction.h"
 #include "JetValueConversion.h"
 
 #include <QSet>
@@ -568,7 +569,7 @@ void Recordset::Update() {
   if (editMode_ == dbEditInProgress) {
     const size_t index = cursor_.index;
     std::vector<qint64> key(rs.key(index), rs.key(index) + width);
-    WriteTransaction tx(h);
+    Transaction tx(h);
     std::vector<QVariant> stored;
     if (!rs.readRow(index, stored)) recordDeleted();
     // Another user's change to the row since the edit began.
@@ -598,7 +599,7 @@ void Recordset::Update() {
                               .arg(values.size() + 1);
       if (runWrite(sql, values, key[static_cast<size_t>(p)]) == 0) recordDeleted();
     }
-    tx.commit();
+    tx.Commit();
     leaveEdit();
     loaded_ = false;
     lastModified_ = QByteArray(reinterpret_cast<const char*>(key.data()), width * static_cast<int>(sizeof(qint64)));
@@ -608,7 +609,7 @@ void Recordset::Update() {
   // A new row: each table of the key that has fields set gets a row (the first
   // table always); the new row joins the set at its end.
   std::vector<qint64> key(static_cast<size_t>(width), kNullKey);
-  WriteTransaction tx(h);
+  Transaction tx(h);
   bool inserted = false;
   for (int p = 0; p < width; ++p) {
     const auto& cols = byPart[static_cast<size_t>(p)];
@@ -649,7 +650,7 @@ void Recordset::Update() {
       }
     }
   }
-  tx.commit();
+  tx.Commit();
   rs.append(key.data());
   leaveEdit();
   lastModified_ = QByteArray(reinterpret_cast<const char*>(key.data()), width * static_cast<int>(sizeof(qint64)));
@@ -668,7 +669,7 @@ void Recordset::Delete() {
   if (key == kNullKey) recordDeleted();
   db_->ensureOpen();
   sqlite3* h = db_->handle();
-  WriteTransaction tx(h);
+  Transaction tx(h);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(rs.keyTables[0]));
   {
     sqlite3_stmt* s = db_->cachedStatement(sql.toUtf8(), sql);
@@ -677,7 +678,7 @@ void Recordset::Delete() {
     stepRow(h, s, rs.t().jetSql);
   }
   if (sqlite3_changes64(h) == 0) recordDeleted();
-  tx.commit();
+  tx.Commit();
   rs.deleted[index] = true;
   ++rs.deletedCount;
   loaded_ = false;

@@ -4,6 +4,7 @@
 
 #include "JetRecordsetErrors.h"
 #include "JetSqliteGuards.h"
+#include "JetTransaction.h"
 
 #include <sqlite3.h>
 
@@ -419,13 +420,14 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     }
     return;
   }
-  ReadTransaction tx(db->handle());
+  Transaction tx(db->handle(), Transaction::Read);
   std::vector<QVariant> row;
   for (size_t j = 0; j < indices.size(); ++j) {
     if (!readRow(indices[j], row)) continue;
     found[j] = 1;
     std::move(row.begin(), row.end(), block.begin() + static_cast<std::ptrdiff_t>(j * n));
   }
+  tx.Commit();
 }
 
 void RowSet::append(const qint64* k) {
@@ -536,11 +538,12 @@ std::optional<size_t> RowSet::search(const Plan& plan, std::optional<size_t> sta
       if (matches(rowAt(*i))) return i;
     return std::nullopt;
   }
-  ReadTransaction tx(h);
+  Transaction tx(h, Transaction::Read);
   std::vector<QVariant> row;
   for (; i; i = advance(*i))
-    if (readRow(*i, row) && matches(row.data())) return i;
-  return std::nullopt;
+    if (readRow(*i, row) && matches(row.data())) break;
+  tx.Commit();
+  return i;
 }
 
 }  // namespace Jet::detail

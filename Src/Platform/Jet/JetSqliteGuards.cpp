@@ -1,4 +1,4 @@
-// The guards around SQLite statements and transactions of the recordsets.
+// The guards around the SQLite statements of the recordsets.
 #include "JetSqliteGuards.h"
 
 #include "JetDateTime.h"
@@ -15,11 +15,6 @@ void bindStatementParameters(sqlite3_stmt* stmt, const Translation& t, const std
     }
     bindValue(stmt, static_cast<int>(i + 1), v);
   }
-}
-
-void execOrRaise(sqlite3* db, const char* sql) {
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) raiseSqliteError(db, rc, QString::fromLatin1(sql));
 }
 
 }  // namespace Jet::detail
