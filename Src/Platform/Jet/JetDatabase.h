@@ -5,6 +5,7 @@
 #include "JetError.h"
 #include "JetSchema.h"
 #include "JetSqlTranslator.h"
+#include "JetStatement.h"
 #include "JetTypes.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -128,7 +130,10 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   int transactionLevel_ = 0;
   Dialect dialect_;
   QHash<QString, std::shared_ptr<const Translation>> translations_;
-  QHash<QByteArray, sqlite3_stmt*> statements_;
+  struct SqlHash {
+    size_t operator()(const QByteArray& sql) const noexcept { return qHash(sql); }
+  };
+  std::unordered_map<QByteArray, StatementHandle, SqlHash> statements_;
 };
 
 }  // namespace Jet

@@ -348,8 +348,8 @@ bool RowSet::loadKeysWithFilter() {
 bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
   db->ensureOpen();
   const Translation& tr = t();
-  if (!rowStatement_) rowStatement_ = std::make_unique<Statement>(db->handle(), tr.rowSql, tr.jetSql);
-  sqlite3_stmt* s = rowStatement_->handle();
+  if (!rowStatement_.valid()) rowStatement_ = Statement(db->handle(), tr.rowSql, tr.jetSql);
+  sqlite3_stmt* s = rowStatement_.handle();
   ResetOnExit guard{s};
   bindStatementParameters(s, tr, def.parameters);
   const int first = static_cast<int>(tr.parameters.size()) + 1;
@@ -392,9 +392,9 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
     const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(kReadAheadRows);
-    std::unique_ptr<Statement>& stmt = range ? rangeStatement_ : blockStatement_;
-    if (!stmt) stmt = std::make_unique<Statement>(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
-    sqlite3_stmt* s = stmt->handle();
+    Statement& stmt = range ? rangeStatement_ : blockStatement_;
+    if (!stmt.valid()) stmt = Statement(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
+    sqlite3_stmt* s = stmt.handle();
     ResetOnExit guard{s};
     if (range) {
       sqlite3_bind_int64(s, 1, low);

@@ -147,9 +147,9 @@ class RowSet {
   KeySet matchingKeys(const QByteArray& sql, const QString& jetSql);
   QString combinedFilter() const;
 
-  std::unique_ptr<Statement> rowStatement_;
-  std::unique_ptr<Statement> blockStatement_;
-  std::unique_ptr<Statement> rangeStatement_;
+  Statement rowStatement_;
+  Statement blockStatement_;
+  Statement rangeStatement_;
   QByteArray blockSql_;  // a read of many rows of a one-table set by their keys; empty when not possible
   QByteArray rangeSql_;  // the same for the rows of a range of keys
   QHash<QString, Plan> plans_;
