@@ -59,7 +59,7 @@ void Binder::collectSources(TableRef* t, std::vector<TableRef*>& out) {
   }
   for (const TableRef* other : out)
     if (sameName(other->refName, t->refName))
-      raise(3079, QStringLiteral("The table '%1' appears more than once in the FROM clause; give each an alias.")
+      raise(Err::AmbiguousField, QStringLiteral("The table '%1' appears more than once in the FROM clause; give each an alias.")
                       .arg(t->refName));
   out.push_back(t);
 }
@@ -81,7 +81,7 @@ void Binder::bindQuery(Query* q, Scope* parent) {
       if (o->expr->kind == ExprKind::Number && isIntegerLiteral(o->expr->text)) {
         const int n = o->expr->text.toInt();
         if (n < 1 || n > static_cast<int>(s->outputs.size()))
-          Engine::raise(3138, QStringLiteral("Syntax error in ORDER BY clause."), cx_.sql);
+          Engine::raise(Err::SyntaxErrorInOrderBy, QStringLiteral("Syntax error in ORDER BY clause."), cx_.sql);
         o->ordinal = n;
       } else {
         bindExpr(o->expr, sc, kOrderBy);
@@ -94,7 +94,7 @@ void Binder::bindQuery(Query* q, Scope* parent) {
   q->outputs = q->members[0]->outputs;
   for (Query* m : q->members)
     if (m->outputs->size() != q->outputs->size())
-      raise(3307, QStringLiteral("The number of columns in the two selected tables or queries of a union query do "
+      raise(Err::UnionColumnMismatch, QStringLiteral("The number of columns in the two selected tables or queries of a union query do "
                                  "not match."));
   // The ORDER BY of a union names output columns (or gives their numbers).
   for (OrderItem* o : q->order) {
@@ -118,7 +118,7 @@ void Binder::bindQuery(Query* q, Scope* parent) {
                 .arg(textOf(e)));
     }
     if (o->ordinal < 1 || o->ordinal > static_cast<int>(q->outputs->size()))
-      raise(3138, QStringLiteral("Syntax error in ORDER BY clause ('%1' is not a column of the union).")
+      raise(Err::SyntaxErrorInOrderBy, QStringLiteral("Syntax error in ORDER BY clause ('%1' is not a column of the union).")
                       .arg(textOf(e)));
   }
 }
@@ -183,7 +183,7 @@ void Binder::bindSelect(Select* s, Scope* parent) {
 void Binder::bindItem(SelectItem* item, Scope& sc) {
   if (item->state == 2) return;
   if (item->state == 1)
-    raise(3103, QStringLiteral("Circular reference caused by alias '%1' in query definition's SELECT list.")
+    raise(Err::CircularAlias, QStringLiteral("Circular reference caused by alias '%1' in query definition's SELECT list.")
                     .arg(item->alias));
   item->state = 1;
   bindExpr(item->expr, sc, kSelectList);
@@ -374,7 +374,7 @@ void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
         const int c = findColumn(src, n);
         if (c < 0) continue;
         if (found)
-          raise(3079, QStringLiteral("The specified field '%1' could refer to more than one table listed in the "
+          raise(Err::AmbiguousField, QStringLiteral("The specified field '%1' could refer to more than one table listed in the "
                                      "FROM clause of your SQL statement.")
                           .arg(n));
         found = src;
@@ -465,7 +465,7 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
       return;
     case ExprKind::Aggregate: {
       if (!cl.aggregates)
-        raise(3096, QStringLiteral("Cannot have aggregate function in %1 (%2).")
+        raise(Err::AggregateNotAllowed, QStringLiteral("Cannot have aggregate function in %1 (%2).")
                         .arg(QLatin1String(cl.name), textOf(e)));
       if (sc.select) sc.select->hasAggregate = true;
       if (e->a) {
@@ -541,7 +541,7 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
       if (e->a) bindExpr(e->a, sc, cl);
       bindQuery(e->query, &sc);
       if (e->kind != ExprKind::Exists && e->query->outputs->size() != 1)
-        raise(3306, QStringLiteral("You have written a subquery that can return more than one field without using "
+        raise(Err::SubqueryFields, QStringLiteral("You have written a subquery that can return more than one field without using "
                                    "the EXISTS reserved word in the main query's FROM clause. Revise the SELECT "
                                    "statement of the subquery to request only one field."));
       e->type = e->kind == ExprKind::Subquery ? (*e->query->outputs)[0].type : dbBoolean;
@@ -559,7 +559,7 @@ bool Binder::bindTargetColumn(Expr* e, TableRef* const* sources, size_t count) {
       const int c = findColumn(src, e->parts[0]);
       if (c < 0) continue;
       if (found)
-        raise(3079, QStringLiteral("The specified field '%1' could refer to more than one table listed in the FROM "
+        raise(Err::AmbiguousField, QStringLiteral("The specified field '%1' could refer to more than one table listed in the FROM "
                                    "clause of your SQL statement.")
                         .arg(e->parts[0]));
       found = src;

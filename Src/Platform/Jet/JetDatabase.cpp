@@ -274,7 +274,7 @@ void Database::Execute(const QString& sql, const std::vector<QVariant>& paramete
   bool seenBefore = false;
   auto t = translation(sql, &seenBefore);
   if (t->kind == StatementKind::Select)
-    Engine::raise(3065, QStringLiteral("Cannot execute a select query."), sql);
+    Engine::raise(Err::CannotExecuteSelect, QStringLiteral("Cannot execute a select query."), sql);
   if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
   executeTranslation(*t, parameters, seenBefore);
@@ -509,7 +509,7 @@ void Database::CreateProperty(const QString& name, int type, const QVariant& val
   ensureOpen();
   if (name.trimmed().isEmpty()) Engine::raise(Err::InvalidArgument, QStringLiteral("Invalid argument."));
   if (HasProperty(name))
-    Engine::raise(3367, QStringLiteral("Cannot append. An object with that name already exists in the collection."));
+    Engine::raise(Err::ObjectExists, QStringLiteral("Cannot append. An object with that name already exists in the collection."));
   ensurePropertiesTable();
   Statement s(db_, QStringLiteral("INSERT INTO %1 (Name, Type, Value) VALUES (?1, ?2, ?3)")
                        .arg(QLatin1String(kPropertiesTable))

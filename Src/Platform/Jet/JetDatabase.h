@@ -35,7 +35,7 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
  public:
   // Opens an existing file shared for reading and writing (or read-only).
   static std::shared_ptr<Database> Open(const QString& path, bool readOnly = false);
-  // Creates a new, empty file; error 3204 style (DuplicateObject) when it exists.
+  // Creates a new, empty file; Err::DuplicateObject when it exists.
   static std::shared_ptr<Database> Create(const QString& path);
   ~Database() override;
   Database(const Database&) = delete;

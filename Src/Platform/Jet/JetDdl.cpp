@@ -85,12 +85,12 @@ void Translator::createTable(Statement* st) {
   t_.targetTable = name;
   const ColumnDef* counter = nullptr;
   std::vector<QStringView> primary;
-  auto primaryTwice = [&]() { raise(3283, QStringLiteral("Primary key already exists.")); };
+  auto primaryTwice = [&]() { raise(Err::PrimaryKeyExists, QStringLiteral("Primary key already exists.")); };
   for (int i = 0; i < st->columnDefs.size; ++i) {
     const ColumnDef* c = st->columnDefs[i];
     for (int j = 0; j < i; ++j)
       if (sameName(st->columnDefs[j]->name, c->name))
-        raise(3191, QStringLiteral("Cannot define field '%1' more than once.").arg(c->name));
+        raise(Err::FieldDefinedTwice, QStringLiteral("Cannot define field '%1' more than once.").arg(c->name));
     if (c->type == DdlType::Counter) {
       if (counter) unsupported(QStringLiteral("more than one counter field in a table"));
       if (c->defaultValue) raise(Err::SyntaxErrorInFieldDefinition, QStringLiteral("A counter takes no DEFAULT."));
@@ -163,7 +163,7 @@ namespace {
 // A table has one primary key at most.
 void refuseSecondPrimaryKey(const TableInfo* t, const QString& sql) {
   for (const IndexInfo& i : t->indexes)
-    if (i.primary) Engine::raise(3283, QStringLiteral("Primary key already exists."), sql);
+    if (i.primary) Engine::raise(Err::PrimaryKeyExists, QStringLiteral("Primary key already exists."), sql);
 }
 }  // namespace
 

@@ -361,7 +361,7 @@ void Recordset::SetBookmark(const QByteArray& bookmark) {
     std::memcpy(&index, bookmark.constData(), sizeof index);
     if (index >= 0 && static_cast<size_t>(index) < rows_->size()) i = static_cast<size_t>(index);
   }
-  if (!i) fail(kInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+  if (!i) fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
   if (rows_->deleted[*i]) recordDeleted();
   moveTo(Place::OnRow, *i);
 }
@@ -416,7 +416,7 @@ void Recordset::SetIndex(const QString& name) {
   if (table)
     for (const IndexInfo& idx : table->indexes)
       if (foldName(idx.name) == foldName(name)) found = &idx;
-  if (!found) fail(kNotIndexOfTable, QStringLiteral("'%1' is not an index in this table.").arg(name));
+  if (!found) fail(Err::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
   QStringList order;
   for (const QString& c : found->columns) order << bracket(c);
   const QString jet = QStringLiteral("SELECT * FROM ") + bracket(table->name) + QStringLiteral(" ORDER BY ") +
@@ -435,7 +435,7 @@ void Recordset::SetIndex(const QString& name) {
 void Recordset::Seek(const QString& comparison, const std::vector<QVariant>& keyValues) {
   ensureOpen();
   if (type_ != dbOpenTable) notSupported();
-  if (index_.isEmpty()) fail(kNoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+  if (index_.isEmpty()) fail(Err::NoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
   const QString op = comparison.trimmed();
   if (op != u"=" && op != u">=" && op != u">" && op != u"<=" && op != u"<") invalidArgument();
   const int k = static_cast<int>(keyValues.size());

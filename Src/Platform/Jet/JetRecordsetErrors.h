@@ -6,12 +6,6 @@
 
 namespace Jet::detail {
 
-constexpr int kDataTypeConversion = 3421;
-constexpr int kNotIndexOfTable = 3800;
-constexpr int kNoCurrentIndex = 3019;
-constexpr int kUnknownName = 3070;
-constexpr int kInvalidBookmark = 3159;
-
 [[noreturn]] inline void fail(int number, const QString& description, const QString& sql = {}) {
   Engine::raise(number, description, sql, QStringLiteral("DAO.Recordset"));
 }

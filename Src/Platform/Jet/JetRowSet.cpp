@@ -491,7 +491,7 @@ const Plan& RowSet::plan(const QString& criteria) {
     const QString jet = QStringLiteral("SELECT * FROM ") + bracket(kView) + where;
     const Translation outer = translateOverView(jet, viewTable(false));
     if (!outer.parameters.empty())
-      fail(kUnknownName,
+      fail(Err::UnknownFieldName,
            QStringLiteral("The engine does not recognize '%1' as a valid field name or expression.")
                .arg(outer.parameters.front().name),
            criteria);

@@ -116,7 +116,7 @@ void Translator::insertStatement(Statement* st) {
                                        .arg(name));
   };
   auto valueCountMismatch = [&]() {
-    raise(3346, QStringLiteral("Number of query values and destination fields are not the same."));
+    raise(Err::ValueCountMismatch, QStringLiteral("Number of query values and destination fields are not the same."));
   };
   for (Expr* c : st->columns)
     if (!binder_.bindTargetColumn(c, &target, 1)) unknownField(Binder::textOf(c));
@@ -246,7 +246,7 @@ void Translator::deleteStatement(Statement* st) {
   for (TableRef* t : st->fromItems) binder_.bindJoinConditions(t, sc);
   if (st->where) binder_.bindExpr(st->where, sc, kWhere);
   auto whichTable = [&]() {
-    raise(3128, QStringLiteral("Specify the table containing the records you want to delete."));
+    raise(Err::SpecifyDeleteTable, QStringLiteral("Specify the table containing the records you want to delete."));
   };
   // The table whose rows go: the only one, or the one the field list names.
   TableRef* target = st->sources.size() == 1 ? st->sources[0] : nullptr;

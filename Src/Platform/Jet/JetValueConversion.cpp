@@ -26,7 +26,7 @@ DataType typeOfValue(const QVariant& v) {
 
 namespace {
 
-[[noreturn]] void conversionError() { fail(kDataTypeConversion, QStringLiteral("Data type conversion error.")); }
+[[noreturn]] void conversionError() { fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error.")); }
 
 double numberOf(const QVariant& v) {
   if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1.0 : 0.0;  // True is -1, as in the engine's expressions
