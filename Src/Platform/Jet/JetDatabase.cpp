@@ -5,10 +5,13 @@
 #include "JetRegistry.h"
 #include "JetStatement.h"
 #include "JetText.h"
+#include "JetTransaction.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
+
+#include <optional>
 
 namespace Jet {
 
@@ -123,7 +126,6 @@ void Database::open(bool create) {
 Database::~Database() { Close(); }
 
 void Database::clearCaches() {
-  for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_finalize(s);
   statements_.clear();
   translations_.clear();
 }
@@ -146,13 +148,12 @@ void Database::ensureOpen() const {
 QString Database::Version() const {
   // The built-in answer, unless the file carries the version of an older format.
   ensureOpen();
-  sqlite3_stmt* s = nullptr;
   const QByteArray q =
       QStringLiteral("SELECT Value FROM %1 WHERE Name='Version'").arg(QLatin1String(kPropertiesTable)).toUtf8();
+  int rc = SQLITE_OK;
+  const StatementHandle s = prepareStatement(db_, q, 0, rc);
   QString v;
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-    v = columnText(s, 0).value_or(QString());
-  sqlite3_finalize(s);
+  if (s && sqlite3_step(s.get()) == SQLITE_ROW) v = columnText(s.get(), 0).value_or(QString());
   return v.isEmpty() ? QStringLiteral("4.0") : v;
 }
 
@@ -188,13 +189,14 @@ void Database::attachExternal(const QString& file) {
     externalSchema_.reset();
     execRaw(db_, QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kExternalSchema)));
   }
-  sqlite3_stmt* s = nullptr;
   const QByteArray q = QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(QLatin1String(kExternalSchema)).toUtf8();
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) != SQLITE_OK) raiseSqliteError(db_, SQLITE_ERROR, file);
+  int rc = SQLITE_OK;
+  StatementHandle s = prepareStatement(db_, q, 0, rc);
+  if (!s) raiseSqliteError(db_, SQLITE_ERROR, file);
   const QByteArray p = path.toUtf8();
-  sqlite3_bind_text(s, 1, p.constData(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(s);
-  sqlite3_finalize(s);
+  sqlite3_bind_text(s.get(), 1, p.constData(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+  rc = sqlite3_step(s.get());
+  s.reset();
   if (rc != SQLITE_DONE) raiseSqliteError(db_, rc, file);
   externalFile_ = path;
   externalSchema_ = std::make_unique<FileSchema>(db_, QString::fromLatin1(kExternalSchema));
@@ -236,21 +238,15 @@ std::shared_ptr<const Translation> Database::translation(const QString& sql, boo
 
 sqlite3_stmt* Database::cachedStatement(const QByteArray& sqliteSql, const QString& jetSql) {
   ensureOpen();
-  auto it = statements_.constFind(sqliteSql);
-  if (it != statements_.constEnd()) return it.value();
-  sqlite3_stmt* s = nullptr;
-  int rc = sqlite3_prepare_v3(db_, sqliteSql.constData(), static_cast<int>(sqliteSql.size()),
-                              SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-  if (rc != SQLITE_OK) {
-    sqlite3_finalize(s);
-    raiseSqliteError(db_, rc, jetSql);
-  }
-  if (statements_.size() >= kMaxCachedStatements) {
-    for (sqlite3_stmt* old : std::as_const(statements_)) sqlite3_finalize(old);
-    statements_.clear();
-  }
-  statements_.insert(sqliteSql, s);
-  return s;
+  auto it = statements_.find(sqliteSql);
+  if (it != statements_.end()) return it->second.get();
+  int rc = SQLITE_OK;
+  StatementHandle s = prepareStatement(db_, sqliteSql, SQLITE_PREPARE_PERSISTENT, rc);
+  if (!s) raiseSqliteError(db_, rc, jetSql);
+  if (statements_.size() >= kMaxCachedStatements) statements_.clear();
+  sqlite3_stmt* stmt = s.get();
+  statements_.emplace(sqliteSql, std::move(s));
+  return stmt;
 }
 
 // ---- execution ----------------------------------------------------------
@@ -278,7 +274,7 @@ void Database::Execute(const QString& sql, const std::vector<QVariant>& paramete
   bool seenBefore = false;
   auto t = translation(sql, &seenBefore);
   if (t->kind == StatementKind::Select)
-    Engine::raise(3065, QStringLiteral("Cannot execute a select query."), sql);
+    Engine::raise(Err::CannotExecuteSelect, QStringLiteral("Cannot execute a select query."), sql);
   if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
   executeTranslation(*t, parameters, seenBefore);
@@ -297,14 +293,14 @@ void Database::executeTranslation(const Translation& t, const std::vector<QVaria
     case StatementKind::DropIndex: {
       clearCaches();  // no statement may hold the schema while it changes
       // A table and the unique indexes its constraints define are made together.
-      const bool ownTransaction = transactionLevel_ == 0 && !t.followUpSql.empty();
-      if (ownTransaction) execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+      std::optional<Transaction> tx;
+      if (transactionLevel_ == 0 && !t.followUpSql.empty()) tx.emplace(db_);
       try {
         Statement(db_, t.sql, t.jetSql).step();
         for (const QByteArray& more : t.followUpSql) Statement(db_, more, t.jetSql).step();
-        if (ownTransaction) execRaw(db_, QStringLiteral("COMMIT"));
+        if (tx) tx->Commit();
       } catch (...) {
-        if (ownTransaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        tx.reset();  // rolled back before the tables are read again
         schemaChanged();
         throw;
       }
@@ -354,19 +350,15 @@ void Database::executeSelectInto(const Translation& t, const std::vector<QVarian
       defs << (quoteIdent(c.name) + (decl.isEmpty() ? QString() : u' ' + decl));
     }
   }
-  const bool ownTransaction = transactionLevel_ == 0;
-  if (ownTransaction) execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
-  try {
-    execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
-    Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
-    bindParameters(fill.handle(), t, parameters);
-    fill.step();
-    recordsAffected_ = sqlite3_changes64(db_);
-    if (ownTransaction) execRaw(db_, QStringLiteral("COMMIT"));
-  } catch (...) {
-    if (ownTransaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  // Inside the caller's transaction the new table is part of that one.
+  std::optional<Transaction> tx;
+  if (transactionLevel_ == 0) tx.emplace(db_);
+  execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
+  Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
+  bindParameters(fill.handle(), t, parameters);
+  fill.step();
+  recordsAffected_ = sqlite3_changes64(db_);
+  if (tx) tx->Commit();
 }
 
 ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& parameters) {
@@ -437,7 +429,7 @@ void Database::Rollback() {
     Engine::raise(Err::TransactionNotStarted,
                   QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
   // Statements must not hold the transaction open while it ends.
-  for (sqlite3_stmt* s : std::as_const(statements_)) sqlite3_reset(s);
+  for (const auto& [sql, s] : statements_) sqlite3_reset(s.get());
   if (transactionLevel_ == 1) {
     execRaw(db_, QStringLiteral("ROLLBACK"));
   } else {
@@ -470,15 +462,12 @@ void Database::ensurePropertiesTable() {
 bool Database::HasProperty(const QString& name) const {
   ensureOpen();
   if (isBuiltinProperty(name)) return true;
-  sqlite3_stmt* s = nullptr;
   const QByteArray q = QStringLiteral("SELECT 1 FROM %1 WHERE Name = ?1").arg(QLatin1String(kPropertiesTable)).toUtf8();
-  bool found = false;
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) == SQLITE_OK) {
-    bindValue(s, 1, name);
-    found = sqlite3_step(s) == SQLITE_ROW;
-  }
-  sqlite3_finalize(s);
-  return found;
+  int rc = SQLITE_OK;
+  const StatementHandle s = prepareStatement(db_, q, 0, rc);
+  if (!s) return false;
+  bindValue(s.get(), 1, name);
+  return sqlite3_step(s.get()) == SQLITE_ROW;
 }
 
 QVariant Database::Property(const QString& name) const {
@@ -488,20 +477,19 @@ QVariant Database::Property(const QString& name) const {
   if (name.compare(QLatin1String("Updatable"), Qt::CaseInsensitive) == 0) return !readOnly_;
   if (name.compare(QLatin1String("Transactions"), Qt::CaseInsensitive) == 0) return true;
   if (name.compare(QLatin1String("RecordsAffected"), Qt::CaseInsensitive) == 0) return recordsAffected_;
-  sqlite3_stmt* s = nullptr;
   const QByteArray q =
       QStringLiteral("SELECT Type, Value FROM %1 WHERE Name = ?1").arg(QLatin1String(kPropertiesTable)).toUtf8();
   QVariant value;
   bool found = false;
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s, nullptr) == SQLITE_OK) {
-    bindValue(s, 1, name);
-    if (sqlite3_step(s) == SQLITE_ROW) {
+  int rc = SQLITE_OK;
+  if (const StatementHandle s = prepareStatement(db_, q, 0, rc)) {
+    bindValue(s.get(), 1, name);
+    if (sqlite3_step(s.get()) == SQLITE_ROW) {
       found = true;
-      const int type = sqlite3_column_int(s, 0);
-      value = columnValue(s, 1, type == dbPropText ? dbText : static_cast<DataType>(type));
+      const int type = sqlite3_column_int(s.get(), 0);
+      value = columnValue(s.get(), 1, type == dbPropText ? dbText : static_cast<DataType>(type));
     }
   }
-  sqlite3_finalize(s);
   if (!found) Engine::raise(Err::PropertyNotFound, QStringLiteral("Property not found."));
   return value;
 }
@@ -521,7 +509,7 @@ void Database::CreateProperty(const QString& name, int type, const QVariant& val
   ensureOpen();
   if (name.trimmed().isEmpty()) Engine::raise(Err::InvalidArgument, QStringLiteral("Invalid argument."));
   if (HasProperty(name))
-    Engine::raise(3367, QStringLiteral("Cannot append. An object with that name already exists in the collection."));
+    Engine::raise(Err::ObjectExists, QStringLiteral("Cannot append. An object with that name already exists in the collection."));
   ensurePropertiesTable();
   Statement s(db_, QStringLiteral("INSERT INTO %1 (Name, Type, Value) VALUES (?1, ?2, ?3)")
                        .arg(QLatin1String(kPropertiesTable))

@@ -5,6 +5,7 @@
 #include "JetError.h"
 #include "JetSchema.h"
 #include "JetSqlTranslator.h"
+#include "JetStatement.h"
 #include "JetTypes.h"
 
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -33,7 +35,7 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
  public:
   // Opens an existing file shared for reading and writing (or read-only).
   static std::shared_ptr<Database> Open(const QString& path, bool readOnly = false);
-  // Creates a new, empty file; error 3204 style (DuplicateObject) when it exists.
+  // Creates a new, empty file; Err::DuplicateObject when it exists.
   static std::shared_ptr<Database> Create(const QString& path);
   ~Database() override;
   Database(const Database&) = delete;
@@ -128,7 +130,10 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   int transactionLevel_ = 0;
   Dialect dialect_;
   QHash<QString, std::shared_ptr<const Translation>> translations_;
-  QHash<QByteArray, sqlite3_stmt*> statements_;
+  struct SqlHash {
+    size_t operator()(const QByteArray& sql) const noexcept { return qHash(sql); }
+  };
+  std::unordered_map<QByteArray, StatementHandle, SqlHash> statements_;
 };
 
 }  // namespace Jet

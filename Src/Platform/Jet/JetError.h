@@ -10,10 +10,12 @@ namespace Jet {
 
 namespace Err {
 enum : int {
-  Reserved = 3000,                 // fallback for an engine failure without a mapped number
+  ServerDuplicateKey = 2627,            // a duplicate key, as a database server reports it
+  Reserved = 3000,                      // fallback for an engine failure without a mapped number
   InvalidArgument = 3001,
-  CannotOpenDatabase = 3049,
-  DuplicateObject = 3012,          // object '<name>' already exists
+  DuplicateTable = 3010,
+  DuplicateObject = 3012,               // object '<name>' already exists
+  NoCurrentIndex = 3019,                // operation invalid without a current index
   UpdateWithoutEdit = 3020,
   NoCurrentRecord = 3021,
   DuplicateKey = 3022,
@@ -22,22 +24,36 @@ enum : int {
   TransactionNotStarted = 3034,
   InvalidPath = 3044,
   FileInUse = 3045,
+  CannotOpenDatabase = 3049,
   TooFewParameters = 3061,
-  SyntaxErrorInExpression = 3075,  // syntax error (missing operator) in query expression
-  TableNotFound = 3078,            // cannot find the input table or query
-  UndefinedFunction = 3085,
-  DuplicateTable = 3010,
+  CannotExecuteSelect = 3065,
+  UnknownFieldName = 3070,              // not a valid field name or expression
   TypeMismatchInExpression = 3071,
+  SyntaxErrorInExpression = 3075,       // syntax error (missing operator) in query expression
+  TableNotFound = 3078,                 // cannot find the input table or query
+  AmbiguousField = 3079,                // a field of more than one table of FROM; a table twice in FROM
+  UndefinedFunction = 3085,
+  AggregateNotAllowed = 3096,           // an aggregate function where none may be
+  CircularReference = 3102,             // a stored query that uses itself
+  CircularAlias = 3103,                 // an alias of the SELECT list that uses itself
   NotAggregate = 3122,
   UnknownInsertField = 3127,
+  SpecifyDeleteTable = 3128,            // DELETE through a join without the table to delete from
   InvalidStatement = 3129,
   SyntaxErrorInFrom = 3131,
   SyntaxErrorInInsert = 3134,
-  SyntaxErrorInUpdate = 3144,
+  SyntaxErrorInJoin = 3135,
+  SyntaxErrorInOrderBy = 3138,
+  SyntaxErrorInParameters = 3139,
   SyntaxErrorInQuery = 3141,
+  CharactersAfterEnd = 3142,            // characters found after the end of the statement
+  SyntaxErrorInUpdate = 3144,
+  SyntaxErrorInWhere = 3145,
+  InvalidBookmark = 3159,
   FieldTooSmall = 3163,
   FieldNotUpdatable = 3164,
   RecordDeleted = 3167,
+  FieldDefinedTwice = 3191,
   RecordChanged = 3197,
   RecordInUse = 3200,
   RelatedRecordRequired = 3201,
@@ -47,17 +63,25 @@ enum : int {
   TableLocked = 3260,
   ItemNotFound = 3265,
   PropertyNotFound = 3270,
+  PrimaryKeyExists = 3283,
   SyntaxErrorInCreateTable = 3290,
   SyntaxErrorInFieldDefinition = 3292,
   SyntaxErrorInAlterTable = 3293,
   SyntaxErrorInDrop = 3295,
+  SubqueryFields = 3306,                // a sub-query that can give more than one field
+  UnionColumnMismatch = 3307,           // the members of a union give different numbers of columns
   FieldRequired = 3314,
   ZeroLengthString = 3315,
   UnrecognizedFormat = 3343,
+  ValueCountMismatch = 3346,            // INSERT values and fields do not match in number
+  ObjectExists = 3367,                  // cannot append: an object of that name is in the collection
   TableNotFoundForDrop = 3376,
   FieldAlreadyExists = 3380,
   ObjectInvalid = 3420,
+  DataTypeConversion = 3421,
   DataTypeMismatchInCriteria = 3464,
+  DuplicateValue = 3604,                // a duplicate value, as another road reports it (treated as DuplicateKey)
+  NotAnIndex = 3800,                    // not an index of this table
 };
 }
 

@@ -1,6 +1,7 @@
 #include "JetSchema.h"
 
 #include "JetError.h"
+#include "JetStatement.h"
 
 #include <sqlite3.h>
 
@@ -77,25 +78,22 @@ namespace {
 class Stmt {
  public:
   Stmt(sqlite3* db, const QString& sql) {
-    QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), static_cast<int>(utf8.size()), &stmt_, nullptr) !=
-        SQLITE_OK) {
-      QString msg = QString::fromUtf8(sqlite3_errmsg(db));
-      sqlite3_finalize(stmt_);
-      stmt_ = nullptr;
+    int rc = SQLITE_OK;
+    stmt_ = prepareStatement(db, sql.toUtf8(), 0, rc);
+    if (!stmt_) {
+      const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
       Engine::raise(Err::Reserved, QStringLiteral("Cannot read the database's structure: %1").arg(msg), sql);
     }
   }
-  ~Stmt() { sqlite3_finalize(stmt_); }
-  bool step() { return sqlite3_step(stmt_) == SQLITE_ROW; }
+  bool step() { return sqlite3_step(stmt_.get()) == SQLITE_ROW; }
   QString text(int i) const {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i)),
-                             sqlite3_column_bytes(stmt_, i));
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), i)),
+                             sqlite3_column_bytes(stmt_.get(), i));
   }
-  int integer(int i) const { return sqlite3_column_int(stmt_, i); }
+  int integer(int i) const { return sqlite3_column_int(stmt_.get(), i); }
 
  private:
-  sqlite3_stmt* stmt_ = nullptr;
+  StatementHandle stmt_;
 };
 
 bool tableExists(sqlite3* db, const QString& schema, const char* table) {

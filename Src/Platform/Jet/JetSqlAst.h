@@ -150,7 +150,7 @@ struct Expr {
   int unit = 0;           // the PARAMETERS clause that applies (statement or stored query)
   // Call / Aggregate
   const FunctionSpec* function = nullptr;
-  int aggregate = -1;     // index in kJetAggregates
+  const AggregateSpec* aggregate = nullptr;
   // Filled by the binder.
   Bind bind = Bind::None;
   TableRef* source = nullptr;  // Column: the FROM item

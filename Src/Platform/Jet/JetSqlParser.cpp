@@ -298,12 +298,12 @@ void Parser::fail(int number) {
     case Err::SyntaxErrorInFieldDefinition: text = QStringLiteral("Syntax error in field definition."); break;
     case Err::SyntaxErrorInAlterTable: text = QStringLiteral("Syntax error in ALTER TABLE statement."); break;
     case Err::SyntaxErrorInDrop: text = QStringLiteral("Syntax error in DROP TABLE or DROP INDEX."); break;
-    case 3135: text = QStringLiteral("Syntax error in JOIN operation."); break;
-    case 3138: text = QStringLiteral("Syntax error in ORDER BY clause."); break;
-    case 3139: text = QStringLiteral("Syntax error in PARAMETER clause."); break;
-    case 3142: text = QStringLiteral("Characters found after end of SQL statement."); break;
-    case 3145: text = QStringLiteral("Syntax error in WHERE clause."); break;
-    case 3283: text = QStringLiteral("Primary key already exists."); break;
+    case Err::SyntaxErrorInJoin: text = QStringLiteral("Syntax error in JOIN operation."); break;
+    case Err::SyntaxErrorInOrderBy: text = QStringLiteral("Syntax error in ORDER BY clause."); break;
+    case Err::SyntaxErrorInParameters: text = QStringLiteral("Syntax error in PARAMETER clause."); break;
+    case Err::CharactersAfterEnd: text = QStringLiteral("Characters found after end of SQL statement."); break;
+    case Err::SyntaxErrorInWhere: text = QStringLiteral("Syntax error in WHERE clause."); break;
+    case Err::PrimaryKeyExists: text = QStringLiteral("Primary key already exists."); break;
     default: text = QStringLiteral("Syntax error."); break;
   }
   Engine::raise(number, text, cx_.sql);
@@ -350,7 +350,7 @@ Statement* Parser::statement() {
     if (!acceptKw(Kw::OwnerAccess) || !acceptKw(Kw::Option)) fail(Err::SyntaxErrorInQuery);
   }
   accept(Tok::Semicolon);
-  if (!is(Tok::End)) fail(3142);
+  if (!is(Tok::End)) fail(Err::CharactersAfterEnd);
   return st;
 }
 
@@ -364,7 +364,7 @@ Query* Parser::storedQuery(QStringView name) {
     if (!acceptKw(Kw::OwnerAccess) || !acceptKw(Kw::Option)) fail(Err::SyntaxErrorInQuery);
   }
   accept(Tok::Semicolon);
-  if (!is(Tok::End)) fail(3142);
+  if (!is(Tok::End)) fail(Err::CharactersAfterEnd);
   for (Query* m = q; m; m = m->members.empty() ? nullptr : m->members[0])
     if (m->core && !m->core->into.isEmpty())
       Engine::raise(Err::TableNotFound,
@@ -373,12 +373,12 @@ Query* Parser::storedQuery(QStringView name) {
 }
 
 void Parser::parameters() {
-  expectKw(Kw::Parameters, 3139);
+  expectKw(Kw::Parameters, Err::SyntaxErrorInParameters);
   do {
     exprStart_ = i_;
-    if (!isName(cur())) fail(3139);
+    if (!isName(cur())) fail(Err::SyntaxErrorInParameters);
     Expr* n = name();
-    if (cur().type != Tok::Word) fail(3139);
+    if (cur().type != Tok::Word) fail(Err::SyntaxErrorInParameters);
     const QStringView typeWord = tokText(cur());
     ++i_;
     struct TypeName {
@@ -398,10 +398,10 @@ void Parser::parameters() {
     const TypeName* found = nullptr;
     for (const TypeName& tn : kTypes)
       if (asciiEqual(typeWord, tn.name)) found = &tn;
-    if (!found) fail(3139);
+    if (!found) fail(Err::SyntaxErrorInParameters);
     if (accept(Tok::LParen)) {  // Text(255): the size does not matter to a parameter
-      expect(Tok::Number, 3139);
-      expect(Tok::RParen, 3139);
+      expect(Tok::Number, Err::SyntaxErrorInParameters);
+      expect(Tok::RParen, Err::SyntaxErrorInParameters);
     }
     const QString key = parameterKey(n);
     bool again = false;
@@ -423,7 +423,7 @@ void Parser::parameters() {
     }
     cx_.declarations.push_back({unit_, slot});
   } while (accept(Tok::Comma));
-  expect(Tok::Semicolon, 3139);
+  expect(Tok::Semicolon, Err::SyntaxErrorInParameters);
 }
 
 // ---- SELECT
@@ -540,8 +540,8 @@ SelectItem* Parser::selectItem(bool allowAlias) {
 }
 
 Span<OrderItem*> Parser::orderBy() {
-  expectKw(Kw::Order, 3138);
-  expectKw(Kw::By, 3138);
+  expectKw(Kw::Order, Err::SyntaxErrorInOrderBy);
+  expectKw(Kw::By, Err::SyntaxErrorInOrderBy);
   const size_t mark = cx_.scratch.size();
   do {
     OrderItem* o = cx_.arena.make<OrderItem>();
@@ -585,13 +585,13 @@ TableRef* Parser::joined() {
       jt = JoinType::Right;
       acceptKw(Kw::Outer);
     } else if (isKw(Kw::Join) || isKw(Kw::Full) || isKw(Kw::Cross) || isKw(Kw::Outer)) {
-      fail(3135);
+      fail(Err::SyntaxErrorInJoin);
     } else {
       return left;
     }
-    expectKw(Kw::Join, 3135);
+    expectKw(Kw::Join, Err::SyntaxErrorInJoin);
     TableRef* right = tablePrimary();
-    if (!acceptKw(Kw::On)) fail(3135);
+    if (!acceptKw(Kw::On)) fail(Err::SyntaxErrorInJoin);
     TableRef* j = cx_.arena.make<TableRef>();
     j->kind = TableRef::Join;
     j->join = jt;
@@ -667,7 +667,7 @@ void Parser::lookUp(TableRef* t) {
       const QString key = foldName(t->name.toString());
       for (const QString& open : cx_.expanding)
         if (open == key)
-          Engine::raise(3102, QStringLiteral("Circular reference caused by '%1'.").arg(t->name), cx_.sql);
+          Engine::raise(Err::CircularReference, QStringLiteral("Circular reference caused by '%1'.").arg(t->name), cx_.sql);
       cx_.texts.push_back(*sql);
       cx_.expanding.push_back(key);
       Parser inner(cx_, cx_.texts.back(), cx_.units++);
@@ -1333,11 +1333,11 @@ Expr* Parser::call() {
   Expr* e = node(ExprKind::Call, t.pos);
   e->text = fname;
   i_ += 2;  // the name and "("
-  for (size_t k = 0; k < std::size(kJetAggregates); ++k) {
-    if (asciiEqual(fname, kJetAggregates[k])) {
+  for (const AggregateSpec& a : kJetAggregates) {
+    if (asciiEqual(fname, a.name)) {
       e->kind = ExprKind::Aggregate;
-      e->aggregate = static_cast<int>(k);
-      if (k == 0 && accept(Tok::Star)) {
+      e->aggregate = &a;
+      if (a.star && accept(Tok::Star)) {
         // Count(*)
       } else {
         if (isKw(Kw::Distinct) || isKw(Kw::DistinctRow) || is(Tok::RParen)) failExpr();

@@ -225,45 +225,36 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
                 QStringLiteral("The expression could not be evaluated: %1").arg(msg), sql);
 }
 
+void StatementFinalizer::operator()(sqlite3_stmt* stmt) const noexcept { sqlite3_finalize(stmt); }
+
+StatementHandle prepareStatement(sqlite3* db, const QByteArray& sql, unsigned flags, int& rc) {
+  sqlite3_stmt* stmt = nullptr;
+  rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), flags, &stmt, nullptr);
+  StatementHandle owned(stmt);
+  if (rc != SQLITE_OK) owned.reset();
+  return owned;
+}
+
 Statement::Statement(sqlite3* db, const QByteArray& sql, const QString& jetSql) : db_(db), jetSql_(jetSql) {
-  const int rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), 0, &stmt_, nullptr);
-  if (rc != SQLITE_OK) {
-    sqlite3_finalize(stmt_);
-    stmt_ = nullptr;
-    raiseSqliteError(db, rc, jetSql.isEmpty() ? QString::fromUtf8(sql) : jetSql);
-  }
-}
-
-Statement::~Statement() { sqlite3_finalize(stmt_); }
-
-Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), jetSql_(std::move(o.jetSql_)) {
-  o.stmt_ = nullptr;
-}
-
-Statement& Statement::operator=(Statement&& o) noexcept {
-  if (this != &o) {
-    sqlite3_finalize(stmt_);
-    db_ = o.db_;
-    stmt_ = o.stmt_;
-    jetSql_ = std::move(o.jetSql_);
-    o.stmt_ = nullptr;
-  }
-  return *this;
+  int rc = SQLITE_OK;
+  stmt_ = prepareStatement(db, sql, 0, rc);
+  if (rc != SQLITE_OK) raiseSqliteError(db, rc, jetSql.isEmpty() ? QString::fromUtf8(sql) : jetSql);
 }
 
 bool Statement::step() {
-  const int rc = sqlite3_step(stmt_);
+  sqlite3_stmt* stmt = stmt_.get();
+  const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  sqlite3_reset(stmt_);
-  raiseSqliteError(db_, rc, jetSql_.isEmpty() ? QString::fromUtf8(sqlite3_sql(stmt_)) : jetSql_);
+  sqlite3_reset(stmt);
+  raiseSqliteError(db_, rc, jetSql_.isEmpty() ? QString::fromUtf8(sqlite3_sql(stmt)) : jetSql_);
 }
 
 void Statement::reset() {
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
+  sqlite3_reset(stmt_.get());
+  sqlite3_clear_bindings(stmt_.get());
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const { return sqlite3_column_count(stmt_.get()); }
 
 }  // namespace Jet

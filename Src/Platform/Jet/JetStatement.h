@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,22 +30,29 @@ QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type);
 // The column as the plain text the file holds (dates as stored); nullopt for Null.
 std::optional<QString> columnText(sqlite3_stmt* stmt, int index);
 
+// The one owner of a prepared statement: it finalizes the statement when it goes.
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* stmt) const noexcept;
+};
+using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Prepares a statement (`flags` as sqlite3_prepare_v3 takes them). On a failure
+// the handle is empty and `rc` holds SQLite's code.
+StatementHandle prepareStatement(sqlite3* db, const QByteArray& sql, unsigned flags, int& rc);
+
 // Throws the engine error that stands for an SQLite failure code on this connection.
 [[noreturn]] void raiseSqliteError(sqlite3* db, int rc, const QString& sql);
 
+// A prepared statement that maps SQLite's failures to the engine's errors.
 class Statement {
  public:
   Statement() = default;
+  // Prepares the statement; throws the mapped engine error when SQLite cannot.
   Statement(sqlite3* db, const QByteArray& sql, const QString& jetSql = {});
-  ~Statement();
-  Statement(Statement&& other) noexcept;
-  Statement& operator=(Statement&& other) noexcept;
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
 
   bool valid() const { return stmt_ != nullptr; }
-  sqlite3_stmt* handle() const { return stmt_; }
-  void bind(int index, const QVariant& value) { bindValue(stmt_, index, value); }
+  sqlite3_stmt* handle() const { return stmt_.get(); }
+  void bind(int index, const QVariant& value) { bindValue(stmt_.get(), index, value); }
   // Steps once: true for a row, false when done; throws the mapped engine error.
   bool step();
   void reset();
@@ -52,7 +60,7 @@ class Statement {
 
  private:
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* stmt_ = nullptr;
+  StatementHandle stmt_;
   QString jetSql_;
 };
 

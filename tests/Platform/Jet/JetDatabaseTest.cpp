@@ -3,6 +3,7 @@
 #include "JetDatabase.h"
 #include "JetQueryDef.h"
 #include "JetText.h"
+#include "JetTransaction.h"
 #include "JetWorkspace.h"
 #include "TestSupport.h"
 
@@ -167,6 +168,49 @@ TEST_F(DatabaseTest, TransactionsNestAndRollBack) {
   a->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Arbejdsrum')"));
   ws.Rollback();
   EXPECT_EQ(scalar(*a, QStringLiteral("SELECT Count(*) FROM Kunder")).toInt(), 1);
+}
+
+TEST_F(DatabaseTest, TransactionGuardCommitsOrRollsBackItsOwnWork) {
+  auto count = [&] { return scalar(*db, QStringLiteral("SELECT Count(*) FROM Kunder")).toInt(); };
+  {
+    Transaction tx(*db);
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Beholdt')"));
+    tx.Commit();
+  }
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Navn FROM Kunder")), QStringLiteral("Beholdt"));
+  {
+    Transaction tx(*db);
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Glemt')"));
+  }
+  EXPECT_EQ(count(), 1);
+  // A failure leaves the scope: the guard's work is undone.
+  EXPECT_EQ(errorNumberOf([&] {
+              Transaction tx(*db);
+              db->Execute(QStringLiteral("DELETE FROM Kunder"));
+              db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES (Null)"));
+              tx.Commit();
+            }),
+            Err::FieldRequired);
+  EXPECT_EQ(count(), 1);
+
+  // Inside the caller's transaction a guard undoes only its own work, and what
+  // it commits stays the caller's to keep or drop.
+  db->BeginTrans();
+  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Ydre')"));
+  {
+    Transaction tx(*db);
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Indre')"));
+  }
+  EXPECT_EQ(count(), 2);
+  {
+    Transaction tx(*db);
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Indre')"));
+    tx.Commit();
+  }
+  EXPECT_EQ(count(), 3);
+  db->Rollback();
+  EXPECT_EQ(count(), 1);
 }
 
 TEST_F(DatabaseTest, StoredQueriesKeepTheirTextAndTakeNamedParameters) {

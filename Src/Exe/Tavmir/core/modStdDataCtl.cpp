@@ -175,9 +175,9 @@ bool Std_Data_Save(DataControl* data, const QString& validationKey) {
     } catch (const std::exception& e) {
       result = false;
       switch (failureNumber(e)) {
-        case 2627:
+        case Jet::Err::ServerDuplicateKey:
         case Jet::Err::DuplicateKey:
-        case 3604:
+        case Jet::Err::DuplicateValue:
           // The row stays in edit or add mode, with what was typed, for correction.
           showKeyMessage(QStringLiteral("Notification.DuplicateData"),
                          QStringLiteral("Duplicate Data, duplicates not possible"));

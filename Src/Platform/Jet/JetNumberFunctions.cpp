@@ -1,0 +1,202 @@
+// The numeric functions and conversions, and the arithmetic operators that
+// SQLite does not do as Jet does (\\, Mod, ^, text as a number).
+#include "JetFunctionImpl.h"
+
+#include "JetCallAdapter.h"
+
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Jet::Fn {
+
+Decimal toDecimal(double ax, int decimals, bool halfEven) {
+  ax = std::fabs(ax);
+  char buf[512];
+  const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::fixed);
+  std::string s(buf, r.ptr);
+  const auto dot = s.find('.');
+  std::string ip = s.substr(0, dot);
+  std::string fp = dot == std::string::npos ? std::string() : s.substr(dot + 1);
+  if (static_cast<int>(fp.size()) <= decimals) {
+    fp.append(decimals - fp.size(), '0');
+  } else {
+    const char first = fp[decimals];
+    const bool restNonZero = fp.find_first_not_of('0', decimals + 1) != std::string::npos;
+    fp.resize(decimals);
+    const char lastKept = decimals > 0 ? fp.back() : (ip.empty() ? '0' : ip.back());
+    bool up = first > '5' || (first == '5' && restNonZero);
+    if (first == '5' && !restNonZero) up = halfEven ? ((lastKept - '0') % 2 == 1) : true;
+    if (up) {
+      std::string all = ip + fp;
+      int i = static_cast<int>(all.size()) - 1;
+      while (i >= 0 && all[i] == '9') all[i--] = '0';
+      if (i >= 0)
+        ++all[i];
+      else
+        all.insert(all.begin(), '1');
+      ip = all.substr(0, all.size() - decimals);
+      fp = all.substr(all.size() - decimals);
+    }
+  }
+  const auto nz = ip.find_first_not_of('0');
+  ip = nz == std::string::npos ? std::string() : ip.substr(nz);
+  return {ip, fp};
+}
+
+namespace {
+
+double fromDecimal(const Decimal& d, bool negative) {
+  std::string s = (d.intDigits.empty() ? std::string("0") : d.intDigits);
+  if (!d.fracDigits.empty()) s += "." + d.fracDigits;
+  double v = 0;
+  std::from_chars(s.data(), s.data() + s.size(), v);
+  return negative ? -v : v;
+}
+
+}  // namespace
+
+namespace {
+
+double roundDecimal(double x, int decimals, bool halfEven) {
+  if (!std::isfinite(x)) return x;
+  return fromDecimal(toDecimal(x, decimals, halfEven), x < 0);
+}
+
+}  // namespace
+
+void fnVal(const Call& c) {
+  if (c.type(0) == SQLITE_INTEGER || c.type(0) == SQLITE_FLOAT) return c.copy(0);
+  c.numberResult(valOf(c.utf8(0), c.fn));
+}
+
+void fnCLng(const Call& c) { c.integer(c.whole(0, INT32_MIN, INT32_MAX)); }
+void fnCInt(const Call& c) { c.integer(c.whole(0, -32768, 32767)); }
+void fnCByte(const Call& c) { c.integer(c.whole(0, 0, 255)); }
+
+void fnCDbl(const Call& c) { c.numberResult(c.number(0)); }
+
+void fnCSng(const Call& c) {
+  const double v = c.number(0);
+  if (std::fabs(v) > FLT_MAX) overflow(c.fn);
+  // A single keeps about seven digits; give the value it shows.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+  double s = 0;
+  std::from_chars(buf, r.ptr, s);
+  c.numberResult(s);
+}
+
+void fnCCur(const Call& c) {
+  const double v = roundDecimal(c.number(0), 4, true);
+  if (std::fabs(v) > 922337203685477.5807) overflow(c.fn);
+  c.numberResult(v);
+}
+
+void fnCDec(const Call& c) {
+  if (c.type(0) == SQLITE_INTEGER) return c.copy(0);
+  c.numberResult(c.number(0));
+}
+
+void fnCBool(const Call& c) {
+  if (auto b = c.boolOpt(0)) return c.yesNo(*b);
+  mismatch(c.fn, QStringLiteral("'%1' is not True or False").arg(c.text(0)));
+}
+
+namespace {
+
+// numbers: a date stays a date under Int and Fix (Int(Now()) is today).
+bool isDateText(const Call& c, int i) {
+  return c.type(i) == SQLITE_TEXT && !parseNumberText(c.utf8(i)) && c.dateOpt(i).has_value();
+}
+
+}  // namespace
+
+void fnInt(const Call& c) {
+  if (isDateText(c, 0)) return c.dateResult({c.date(0).day, 0});
+  if (c.type(0) == SQLITE_INTEGER) return c.copy(0);
+  c.numberResult(std::floor(c.number(0)));
+}
+
+void fnFix(const Call& c) {
+  if (isDateText(c, 0)) return c.dateResult({c.date(0).day, 0});
+  if (c.type(0) == SQLITE_INTEGER) return c.copy(0);
+  c.numberResult(std::trunc(c.number(0)));
+}
+
+void fnAbs(const Call& c) {
+  if (c.type(0) == SQLITE_INTEGER) {
+    const qint64 v = sqlite3_value_int64(c.value(0));
+    if (v == INT64_MIN) overflow(c.fn);
+    return c.integer(v < 0 ? -v : v);
+  }
+  c.numberResult(std::fabs(c.number(0)));
+}
+
+void fnSgn(const Call& c) {
+  const double v = c.number(0);
+  c.integer(v > 0 ? 1 : (v < 0 ? -1 : 0));
+}
+
+void fnRound(const Call& c) {
+  const qint64 places = c.has(1) ? c.whole(1) : 0;
+  if (places < 0 || places > 22) invalidArg(c.fn, QStringLiteral("decimals must be 0 to 22"));
+  if (c.type(0) == SQLITE_INTEGER) return c.copy(0);
+  c.numberResult(roundDecimal(c.number(0), static_cast<int>(places), true));
+}
+
+void fnSqr(const Call& c) {
+  const double v = c.number(0);
+  if (v < 0) invalidArg(c.fn, QStringLiteral("negative number"));
+  c.numberResult(std::sqrt(v));
+}
+
+namespace {
+
+// Both operands of \ and Mod are rounded to whole numbers first.
+std::pair<qint64, qint64> integerOperands(const Call& c) {
+  const qint64 a = c.whole(0, -(qint64(1) << 53), qint64(1) << 53);
+  const qint64 b = c.whole(1, -(qint64(1) << 53), qint64(1) << 53);
+  if (b == 0) fail("Division by zero", c.fn);
+  return {a, b};
+}
+
+}  // namespace
+
+void opIntDiv(const Call& c) {
+  const auto [a, b] = integerOperands(c);
+  c.integer(a / b);
+}
+
+void opMod(const Call& c) {
+  const auto [a, b] = integerOperands(c);
+  c.integer(a % b);
+}
+
+void opPow(const Call& c) {
+  const double a = c.number(0), b = c.number(1);
+  if (a == 0 && b < 0) fail("Division by zero", c.fn);
+  if (a < 0 && b != std::trunc(b)) invalidArg(c.fn, QStringLiteral("a negative number to a fractional power"));
+  c.numberResult(std::pow(a, b));
+}
+
+// Text as an operand of arithmetic: the number it holds, or a data type mismatch.
+void opNum(const Call& c) { c.numberResult(c.number(0)); }
+
+}  // namespace Jet::Fn

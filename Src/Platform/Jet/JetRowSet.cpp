@@ -1,0 +1,549 @@
+// The row set of a recordset: loading, reading rows and blocks of rows, and
+// testing criteria.
+#include "JetRowSet.h"
+
+#include "JetRecordsetErrors.h"
+#include "JetSqliteGuards.h"
+#include "JetTransaction.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace Jet::detail {
+namespace {
+
+// The name under which a recordset's own columns are offered to a criteria
+// expression (Find, Filter, Sort): a table of the catalog the expression is
+// translated against, and a common table expression of the SQL that runs.
+const QString kView = QStringLiteral("jet_rs_view");
+QString keyColumn(int part) { return QStringLiteral("jet_rs_key%1").arg(part); }
+QString tableAlias(int part) { return QStringLiteral("jet_t%1").arg(part); }
+
+// A catalog that offers the recordset's own columns as one more table.
+class ViewCatalog : public SchemaCatalog {
+ public:
+  ViewCatalog(const SchemaCatalog& base, const TableInfo& view) : base_(base), view_(view) {}
+  const TableInfo* findTable(const QString& name, const QString& inFile) const override {
+    if (inFile.isEmpty() && foldName(name) == foldName(view_.name)) return &view_;
+    return base_.findTable(name, inFile);
+  }
+  std::optional<QString> storedQuerySql(const QString& name) const override {
+    if (foldName(name) == foldName(view_.name)) return std::nullopt;
+    return base_.storedQuerySql(name);
+  }
+
+ private:
+  const SchemaCatalog& base_;
+  const TableInfo& view_;
+};
+
+}  // namespace
+
+void RowSet::setupColumns() {
+  const Translation& tr = t();
+  columns.clear();
+  for (const OutputColumn& c : tr.columns) {
+    ColumnMeta m;
+    m.out = c;
+    columns.push_back(m);
+  }
+  // A statement may give more columns than its translation names.
+  if (!keyed) {
+    sqlite3_stmt* stmt = db->cachedStatement(tr.sql, tr.jetSql);
+    const int n = sqlite3_column_count(stmt);
+    while (static_cast<int>(columns.size()) < n) {
+      ColumnMeta m;
+      m.out.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(columns.size())));
+      columns.push_back(m);
+    }
+  }
+  keyTables.clear();
+  if (keyed) {
+    for (const QString& table : tr.keyTables) {
+      const TableInfo* info = db->findTable(table);
+      keyTables << (info ? info->name : table);
+    }
+    for (ColumnMeta& m : columns) {
+      if (m.out.sourceTable.isEmpty() || m.out.sourceField.isEmpty()) continue;
+      int part = -1;
+      if (!m.out.tableAlias.isEmpty()) {
+        const QString alias = foldName(m.out.tableAlias);
+        for (int p = 0; p < tr.keyAliases.size(); ++p)
+          if (foldName(tr.keyAliases[p]) == alias) part = p;
+      }
+      if (part < 0) {
+        int matches = 0;
+        for (int p = 0; p < keyTables.size(); ++p)
+          if (foldName(keyTables[p]) == foldName(m.out.sourceTable)) {
+            part = p;
+            ++matches;
+          }
+        if (matches != 1) part = -1;
+      }
+      if (part < 0 || foldName(keyTables[part]) != foldName(m.out.sourceTable)) continue;
+      m.keyPart = part;
+      const TableInfo* info = db->findTable(keyTables[part]);
+      const ColumnInfo* col = info ? info->column(m.out.sourceField) : nullptr;
+      if (col) m.out.sourceField = col->name;
+      m.updatable = col && !col->autoIncrement;
+    }
+  }
+  foldedNames.clear();
+  QSet<QString> viewNames;
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    ColumnMeta& m = columns[static_cast<size_t>(i)];
+    const QString folded = foldName(m.out.name);
+    if (!foldedNames.contains(folded)) foldedNames.insert(folded, i);
+    m.viewName = (m.out.name.isEmpty() || viewNames.contains(folded)) ? QStringLiteral("jet_rs_col%1").arg(i)
+                                                                        : m.out.name;
+    viewNames.insert(foldName(m.viewName));
+  }
+  // One-table sets whose every column comes from the table can read many rows
+  // at once by their keys.
+  blockSql_.clear();
+  rangeSql_.clear();
+  if (keyed && width == 1) {
+    QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
+    bool all = true;
+    for (const ColumnMeta& m : columns) {
+      if (m.keyPart != 0) {
+        all = false;
+        break;
+      }
+      exprs << tableAlias(0) + u'.' + quoteIdent(m.out.sourceField);
+    }
+    if (all) {
+      QStringList marks;
+      for (int i = 1; i <= kReadAheadRows; ++i) marks << QStringLiteral("?%1").arg(i);
+      const QString select = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE ")
+                                 .arg(exprs.join(QStringLiteral(", ")), quoteIdent(keyTables[0]), tableAlias(0));
+      blockSql_ = (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')')
+                      .toUtf8();
+      rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
+    }
+  }
+}
+
+void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out) {
+  sqlite3* h = db->handle();
+  Statement stmt(h, sql, jetSql);
+  bindStatementParameters(stmt.handle(), t(), def.parameters);
+  out.clear();
+  while (stmt.step()) {
+    for (int p = 0; p < width; ++p) {
+      if (sqlite3_column_type(stmt.handle(), p) == SQLITE_NULL)
+        out.push_back(kNullKey);
+      else
+        out.push_back(sqlite3_column_int64(stmt.handle(), p));
+    }
+  }
+}
+
+void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
+  sqlite3* h = db->handle();
+  Statement stmt(h, sql, jetSql);
+  bindStatementParameters(stmt.handle(), t(), def.parameters);
+  const int n = static_cast<int>(columns.size());
+  values.reset(columns.size());
+  size_t count = 0;
+  sqlite3_stmt* s = stmt.handle();
+  // A text that repeats the one in the same column of the row before (a town, a
+  // category, a status) shares that row's string instead of holding a copy.
+  std::vector<char> textColumn(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) {
+    const DataType type = columns[static_cast<size_t>(c)].out.type;
+    textColumn[static_cast<size_t>(c)] = type == dbText || type == dbMemo;
+  }
+  std::vector<QByteArray> lastText(static_cast<size_t>(n));
+  std::vector<char> lastWasText(static_cast<size_t>(n), 0);
+  while (stmt.step()) {
+    const QVariant* previous = count > 0 ? values.row(count - 1) : nullptr;
+    std::vector<QVariant>& block = values.beginRow();
+    for (int c = 0; c < n; ++c) {
+      const size_t i = static_cast<size_t>(c);
+      if (textColumn[i] && sqlite3_column_type(s, c) == SQLITE_TEXT) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        const int bytes = sqlite3_column_bytes(s, c);
+        QByteArray& last = lastText[i];
+        if (previous && lastWasText[i] && last.size() == bytes &&
+            std::memcmp(last.constData(), text, static_cast<size_t>(bytes)) == 0) {
+          block.emplace_back(previous[c]);
+          continue;
+        }
+        last.resize(bytes);  // keeps its room: no allocation per row
+        std::memcpy(last.data(), text, static_cast<size_t>(bytes));
+        lastWasText[i] = 1;
+        block.emplace_back(QString::fromUtf8(text, bytes));
+        continue;
+      }
+      lastWasText[i] = 0;
+      block.emplace_back(columnValue(s, c, columns[i].out.type));
+    }
+    ++count;
+  }
+  deleted.assign(count, false);
+}
+
+QString RowSet::combinedFilter() const {
+  QStringList parts;
+  for (const QString& f : def.filters) parts << u'(' + f + u')';
+  return parts.join(QStringLiteral(" AND "));
+}
+
+void RowSet::load(bool wantKeys) {
+  db->ensureOpen();
+  const Translation& tr = t();
+  if (!tr.externalFile.isEmpty()) db->attachExternal(tr.externalFile);
+  keyed = wantKeys && tr.keyable && tr.externalFile.isEmpty() && !tr.keySql.isEmpty() && !tr.rowSql.isEmpty() &&
+          !tr.keyAliases.isEmpty();
+  width = keyed ? static_cast<int>(tr.keyAliases.size()) : 0;
+  setupColumns();
+  deletedCount = 0;
+  if (keyed) {
+    bool done = true;
+    if (def.filters.isEmpty() && def.sort.isEmpty())
+      readKeys(tr.keySql, tr.jetSql, keys);
+    else
+      done = loadKeysWithFilter();
+    if (done) {
+      deleted.assign(keys.size() / static_cast<size_t>(width), false);
+      updatable = db->Updatable();
+      return;
+    }
+    // The filter or the order names a computed column: the rows are read now.
+    keyed = false;
+    width = 0;
+    keys.clear();
+    setupColumns();
+  }
+  updatable = false;
+  if (def.filters.isEmpty() && def.sort.isEmpty()) {
+    loadRows(tr.sql, tr.jetSql);
+    return;
+  }
+  QString jet = QStringLiteral("SELECT * FROM ") + bracket(kView);
+  if (!def.filters.isEmpty()) jet += QStringLiteral(" WHERE ") + combinedFilter();
+  if (!def.sort.isEmpty()) jet += QStringLiteral(" ORDER BY ") + def.sort;
+  const TableInfo view = viewTable(false);
+  const Translation outer = translateOverView(jet, view);
+  if (!outer.parameters.empty())
+    fail(Err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(outer.parameters.size()), jet);
+  QStringList names;
+  for (const ColumnMeta& m : columns) names << quoteIdent(m.viewName);
+  const QByteArray sql = QStringLiteral("WITH %1(%2) AS (").arg(quoteIdent(kView), names.join(QStringLiteral(", "))).toUtf8() +
+                         tr.sql + ") " + outer.sql;
+  loadRows(sql, jet);
+}
+
+// The set's columns as a table for criteria. sourcedOnly: only the columns
+// that come from a table of the key (and the key parts); otherwise every column.
+TableInfo RowSet::viewTable(bool sourcedOnly) const {
+  TableInfo view;
+  view.name = kView;
+  for (const ColumnMeta& m : columns) {
+    if (sourcedOnly && m.keyPart < 0) continue;
+    ColumnInfo c;
+    c.name = m.viewName;
+    c.type = m.out.type;
+    c.size = m.out.size;
+    view.columns.push_back(c);
+  }
+  if (sourcedOnly) {
+    for (int p = 0; p < width; ++p) {
+      ColumnInfo c;
+      c.name = keyColumn(p);
+      c.type = dbLong;
+      c.size = 4;
+      view.columns.push_back(c);
+    }
+  }
+  return view;
+}
+
+// The common table expressions that give the sourced view: straight from the
+// table for a one-table set (the set's own keys decide membership), or driven
+// by the set's key statement for a join.
+QString RowSet::viewPrefix(bool drivenByKeys) const {
+  QStringList names;
+  QStringList exprs;
+  for (const ColumnMeta& m : columns) {
+    if (m.keyPart < 0) continue;
+    names << quoteIdent(m.viewName);
+    exprs << tableAlias(m.keyPart) + u'.' + quoteIdent(m.out.sourceField);
+  }
+  QString from;
+  QString with = QStringLiteral("WITH ");
+  if (drivenByKeys) {
+    QStringList parts;
+    for (int p = 0; p < width; ++p) parts << QStringLiteral("k%1").arg(p);
+    with += QStringLiteral("jet_rs_keys(%1) AS (%2), ")
+                .arg(parts.join(QStringLiteral(", ")), QString::fromUtf8(t().keySql));
+    from = QStringLiteral("jet_rs_keys");
+    for (int p = 0; p < width; ++p) {
+      names << quoteIdent(keyColumn(p));
+      exprs << QStringLiteral("jet_rs_keys.k%1").arg(p);
+      from += QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.rowid = jet_rs_keys.k%3")
+                  .arg(quoteIdent(keyTables[p]), tableAlias(p))
+                  .arg(p);
+    }
+  } else {
+    names << quoteIdent(keyColumn(0));
+    exprs << tableAlias(0) + QStringLiteral(".rowid");
+    from = quoteIdent(keyTables[0]) + QStringLiteral(" AS ") + tableAlias(0);
+  }
+  return with + QStringLiteral("%1(%2) AS (SELECT %3 FROM %4) ")
+                    .arg(quoteIdent(kView), names.join(QStringLiteral(", ")), exprs.join(QStringLiteral(", ")), from);
+}
+
+Translation RowSet::translateOverView(const QString& jet, const TableInfo& view) const {
+  ViewCatalog catalog(*db, view);
+  Translation tr = translate(jet, catalog);
+  // The expression must stay an expression over the set's columns: one plain
+  // SELECT on the view, nothing joined or appended to it.
+  if (tr.kind != StatementKind::Select || !tr.readOnly || !tr.keyable || tr.keyTables.size() != 1 ||
+      foldName(tr.keyTables.first()) != foldName(kView) || !tr.externalFile.isEmpty())
+    fail(Err::SyntaxErrorInExpression, QStringLiteral("Syntax error in query expression '%1'.").arg(jet), jet);
+  return tr;
+}
+
+KeySet RowSet::matchingKeys(const QByteArray& sql, const QString& jetSql) {
+  std::vector<qint64> found;
+  readKeys(sql, jetSql, found);
+  KeySet set(width);
+  for (size_t i = 0; i + static_cast<size_t>(width) <= found.size(); i += static_cast<size_t>(width))
+    set.insert(found.data() + i);
+  return set;
+}
+
+bool RowSet::loadKeysWithFilter() {
+  const TableInfo view = viewTable(true);
+  QStringList keyNames;
+  for (int p = 0; p < width; ++p) keyNames << bracket(keyColumn(p));
+  const QString select = QStringLiteral("SELECT ") + keyNames.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                         bracket(kView);
+  const QString where = def.filters.isEmpty() ? QString() : QStringLiteral(" WHERE ") + combinedFilter();
+  if (def.sort.isEmpty()) {
+    // Membership from the filter, order from the set's own statement.
+    const QString jet = select + where;
+    const Translation outer = translateOverView(jet, view);
+    if (!outer.parameters.empty()) return false;
+    const KeySet match = matchingKeys(viewPrefix(width > 1).toUtf8() + outer.sql, jet);
+    std::vector<qint64> all;
+    readKeys(t().keySql, t().jetSql, all);
+    keys.clear();
+    for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width))
+      if (match.contains(all.data() + i)) keys.insert(keys.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
+                                                      all.begin() + static_cast<std::ptrdiff_t>(i) + width);
+    return true;
+  }
+  const QString jet =
+      select + where + QStringLiteral(" ORDER BY ") + def.sort + QStringLiteral(", ") + keyNames.join(QStringLiteral(", "));
+  const Translation outer = translateOverView(jet, view);
+  if (!outer.parameters.empty()) return false;
+  readKeys(viewPrefix(true).toUtf8() + outer.sql, jet, keys);
+  return true;
+}
+
+bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
+  db->ensureOpen();
+  const Translation& tr = t();
+  if (!rowStatement_.valid()) rowStatement_ = Statement(db->handle(), tr.rowSql, tr.jetSql);
+  sqlite3_stmt* s = rowStatement_.handle();
+  ResetOnExit guard{s};
+  bindStatementParameters(s, tr, def.parameters);
+  const int first = static_cast<int>(tr.parameters.size()) + 1;
+  const qint64* k = key(i);
+  for (int p = 0; p < width; ++p) bindKey(s, first + p, k[p]);
+  if (!stepRow(db->handle(), s, tr.jetSql)) return false;
+  const int n = static_cast<int>(columns.size());
+  out.clear();
+  out.reserve(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) out.push_back(columnValue(s, c, columns[static_cast<size_t>(c)].out.type));
+  return true;
+}
+
+void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices, std::vector<QVariant>& block,
+                       std::vector<char>& found) {
+  indices.clear();
+  std::optional<size_t> i = direction > 0 ? nextLive(from) : previousLive(from);
+  while (i && static_cast<int>(indices.size()) < kReadAheadRows) {
+    indices.push_back(*i);
+    if (direction > 0) {
+      i = nextLive(*i + 1);
+    } else {
+      i = *i == 0 ? std::nullopt : previousLive(*i - 1);
+    }
+  }
+  const size_t n = columns.size();
+  // Slots that are not found keep old values; they are never served.
+  block.resize(indices.size() * n);
+  found.assign(indices.size(), 0);
+  db->ensureOpen();
+  if (!blockSql_.isEmpty()) {
+    if (indices.empty()) return;
+    // Keys that lie close together are read as one range of the table, others
+    // one by one in a single statement. Either way the rows come in the order
+    // of their keys, and are matched to the wanted slots in that order.
+    std::vector<std::pair<qint64, size_t>> wanted;
+    wanted.reserve(indices.size());
+    for (size_t j = 0; j < indices.size(); ++j) wanted.emplace_back(*key(indices[j]), j);
+    std::sort(wanted.begin(), wanted.end());
+    const qint64 low = wanted.front().first;
+    const qint64 high = wanted.back().first;
+    const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(kReadAheadRows);
+    Statement& stmt = range ? rangeStatement_ : blockStatement_;
+    if (!stmt.valid()) stmt = Statement(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
+    sqlite3_stmt* s = stmt.handle();
+    ResetOnExit guard{s};
+    if (range) {
+      sqlite3_bind_int64(s, 1, low);
+      sqlite3_bind_int64(s, 2, high);
+    } else {
+      for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
+        if (j < indices.size())
+          bindKey(s, static_cast<int>(j + 1), *key(indices[j]));
+        else
+          sqlite3_bind_null(s, static_cast<int>(j + 1));
+      }
+    }
+    size_t next = 0;
+    while (stepRow(db->handle(), s, t().jetSql)) {
+      const qint64 k = sqlite3_column_int64(s, 0);
+      while (next < wanted.size() && wanted[next].first < k) ++next;
+      if (next == wanted.size()) break;
+      if (wanted[next].first != k) continue;
+      const size_t j = wanted[next++].second;
+      QVariant* row = block.data() + j * n;
+      for (size_t c = 0; c < n; ++c) row[c] = columnValue(s, static_cast<int>(c + 1), columns[c].out.type);
+      found[j] = 1;
+    }
+    return;
+  }
+  Transaction tx(db->handle(), Transaction::Read);
+  std::vector<QVariant> row;
+  for (size_t j = 0; j < indices.size(); ++j) {
+    if (!readRow(indices[j], row)) continue;
+    found[j] = 1;
+    std::move(row.begin(), row.end(), block.begin() + static_cast<std::ptrdiff_t>(j * n));
+  }
+  tx.Commit();
+}
+
+void RowSet::append(const qint64* k) {
+  keys.insert(keys.end(), k, k + width);
+  deleted.push_back(false);
+}
+
+std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
+  const size_t n = size();
+  if (width == 1) {
+    const qint64 v = *k;
+    for (size_t i = 0; i < n; ++i)
+      if (keys[i] == v) return i;
+    return std::nullopt;
+  }
+  const size_t bytes = static_cast<size_t>(width) * sizeof(qint64);
+  for (size_t i = 0; i < n; ++i)
+    if (std::memcmp(key(i), k, bytes) == 0) return i;
+  return std::nullopt;
+}
+
+std::optional<size_t> RowSet::nextLive(size_t from) const {
+  const size_t n = size();
+  for (size_t i = from; i < n; ++i)
+    if (!deleted[i]) return i;
+  return std::nullopt;
+}
+
+std::optional<size_t> RowSet::previousLive(size_t from) const {
+  const size_t n = size();
+  if (n == 0) return std::nullopt;
+  for (size_t i = std::min(from, n - 1) + 1; i-- > 0;)
+    if (!deleted[i]) return i;
+  return std::nullopt;
+}
+
+const Plan& RowSet::plan(const QString& criteria) {
+  auto it = plans_.constFind(criteria);
+  if (it != plans_.constEnd()) return it.value();
+  if (plans_.size() > 32) plans_.clear();
+  Plan plan;
+  bool done = false;
+  const QString where = QStringLiteral(" WHERE (") + criteria + u')';
+  if (keyed) {
+    // Over the file's rows at once, when the criteria name only columns that
+    // come from the set's tables.
+    const TableInfo view = viewTable(true);
+    QStringList keyNames;
+    for (int p = 0; p < width; ++p) keyNames << bracket(keyColumn(p));
+    const QString jet = QStringLiteral("SELECT ") + keyNames.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                        bracket(kView) + where;
+    const Translation outer = translateOverView(jet, view);
+    if (outer.parameters.empty()) {
+      plan.overKeys = true;
+      plan.sql = viewPrefix(width > 1).toUtf8() + outer.sql;
+      done = true;
+    }
+  }
+  if (!done) {
+    // Row by row, over the values each row shows.
+    const QString jet = QStringLiteral("SELECT * FROM ") + bracket(kView) + where;
+    const Translation outer = translateOverView(jet, viewTable(false));
+    if (!outer.parameters.empty())
+      fail(Err::UnknownFieldName,
+           QStringLiteral("The engine does not recognize '%1' as a valid field name or expression.")
+               .arg(outer.parameters.front().name),
+           criteria);
+    QStringList names;
+    QStringList marks;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      names << quoteIdent(columns[c].viewName);
+      marks << QStringLiteral("?%1 COLLATE JETNOCASE").arg(c + 1);
+    }
+    plan.sql = QStringLiteral("WITH %1(%2) AS (SELECT %3) ")
+                   .arg(quoteIdent(kView), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                   .toUtf8() +
+               outer.sql;
+  }
+  return plans_.insert(criteria, plan).value();
+}
+
+std::optional<size_t> RowSet::search(const Plan& plan, std::optional<size_t> start, bool forward) {
+  if (!start || size() == 0) return std::nullopt;
+  auto advance = [&](size_t i) -> std::optional<size_t> {
+    if (forward) return nextLive(i + 1);
+    if (i == 0) return std::nullopt;
+    return previousLive(i - 1);
+  };
+  std::optional<size_t> i = forward ? nextLive(*start) : previousLive(*start);
+  if (plan.overKeys) {
+    const KeySet match = matchingKeys(plan.sql, QString::fromUtf8(plan.sql));
+    if (match.empty()) return std::nullopt;
+    for (; i; i = advance(*i))
+      if (match.contains(key(*i))) return i;
+    return std::nullopt;
+  }
+  db->ensureOpen();
+  sqlite3* h = db->handle();
+  Statement test(h, plan.sql);
+  auto matches = [&](const QVariant* row) {
+    sqlite3_stmt* s = test.handle();
+    ResetOnExit guard{s};
+    for (size_t c = 0; c < columns.size(); ++c) bindValue(s, static_cast<int>(c + 1), row[c]);
+    return stepRow(h, s, QString());
+  };
+  if (!keyed) {
+    for (; i; i = advance(*i))
+      if (matches(rowAt(*i))) return i;
+    return std::nullopt;
+  }
+  Transaction tx(h, Transaction::Read);
+  std::vector<QVariant> row;
+  for (; i; i = advance(*i))
+    if (readRow(*i, row) && matches(row.data())) break;
+  tx.Commit();
+  return i;
+}
+
+}  // namespace Jet::detail

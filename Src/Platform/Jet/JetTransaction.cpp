@@ -1,0 +1,60 @@
+#include "JetTransaction.h"
+
+#include "JetDatabase.h"
+#include "JetStatement.h"
+
+#include <sqlite3.h>
+
+namespace Jet {
+
+namespace {
+
+void execOrRaise(sqlite3* db, const char* sql) {
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) raiseSqliteError(db, rc, QString::fromLatin1(sql));
+}
+
+sqlite3* openHandle(Database& db) {
+  db.ensureOpen();
+  return db.handle();
+}
+
+}  // namespace
+
+Transaction::Transaction(Database& db, Kind kind) : Transaction(openHandle(db), kind) {}
+
+Transaction::Transaction(sqlite3* db, Kind kind) : db_(db), kind_(kind) {
+  const bool open = !sqlite3_get_autocommit(db_);
+  if (kind_ == Read) {
+    if (!open) began_ = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    return;
+  }
+  nested_ = open;
+  execOrRaise(db_, nested_ ? "SAVEPOINT jet_tx" : "BEGIN IMMEDIATE");
+  began_ = true;
+}
+
+Transaction::~Transaction() {
+  if (!began_) return;
+  if (nested_) {
+    sqlite3_exec(db_, "ROLLBACK TO jet_tx", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "RELEASE jet_tx", nullptr, nullptr, nullptr);
+  } else {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+void Transaction::Commit() {
+  if (!began_) return;
+  if (kind_ == Read) {
+    // Nothing was written: a reading that cannot end cleanly is simply dropped.
+    began_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
+  }
+  execOrRaise(db_, nested_ ? "RELEASE jet_tx" : "COMMIT");
+  began_ = false;
+}
+
+}  // namespace Jet

@@ -1,0 +1,305 @@
+// Jet::translate: a statement parsed, bound and rendered; the queries and the
+// changes of rows (SELECT, INSERT, UPDATE, DELETE).
+#include "JetTranslate.h"
+
+#include "JetSqlParser.h"
+
+#include <algorithm>
+
+namespace Jet::Sql {
+
+void Translator::numberParameters() {
+  std::vector<int> order;
+  order.reserve(cx_.params.size());
+  for (size_t k = 0; k < cx_.params.size(); ++k) order.push_back(static_cast<int>(k));
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+    const ParamSlot& a = cx_.params[static_cast<size_t>(x)];
+    const ParamSlot& b = cx_.params[static_cast<size_t>(y)];
+    const bool da = a.declOrder >= 0;
+    const bool db = b.declOrder >= 0;
+    if (da != db) return da;
+    return da ? a.declOrder < b.declOrder : a.firstSeq < b.firstSeq;
+  });
+  t_.parameters.reserve(order.size());
+  for (size_t n = 0; n < order.size(); ++n) {
+    ParamSlot& p = cx_.params[static_cast<size_t>(order[n])];
+    p.number = static_cast<int>(n) + 1;
+    t_.parameters.push_back({p.name, p.type});
+  }
+}
+
+void Translator::outputs(const std::vector<OutCol>& cols) {
+  t_.columns.reserve(cols.size());
+  for (const OutCol& c : cols) {
+    OutputColumn o;
+    o.name = c.name;
+    o.sourceTable = c.sourceTable;
+    o.sourceField = c.sourceField;
+    o.tableAlias = c.source ? c.tableAlias : QString();
+    o.type = c.type;
+    o.size = c.size;
+    if (o.size == 0 && o.type == dbText) o.size = 255;
+    t_.columns.push_back(std::move(o));
+  }
+}
+
+void Translator::run(Statement* st) {
+  t_.kind = st->kind;
+  switch (st->kind) {
+    case StatementKind::Select:
+    case StatementKind::SelectInto: selectStatement(st); break;
+    case StatementKind::Insert: insertStatement(st); break;
+    case StatementKind::Update: updateStatement(st); break;
+    case StatementKind::Delete: deleteStatement(st); break;
+    case StatementKind::CreateTable: createTable(st); break;
+    case StatementKind::AlterTable: alterTable(st); break;
+    case StatementKind::CreateIndex: createIndex(st); break;
+    case StatementKind::DropTable:
+    case StatementKind::DropIndex: dropStatement(st); break;
+  }
+  t_.readOnly = st->kind == StatementKind::Select;
+  if (cx_.hasExternal) t_.externalFile = cx_.externalFile;
+}
+
+void Translator::selectStatement(Statement* st) {
+  Query* q = st->query;
+  binder_.bindQuery(q, nullptr);
+  numberParameters();
+  // INTO belongs to the first SELECT of the statement only.
+  Select* intoSelect = nullptr;
+  for (Query* m = q; m; m = m->members.empty() ? nullptr : m->members[0])
+    if (m->core && !m->core->into.isEmpty()) intoSelect = m->core;
+  std::vector<Query*> stack{q};
+  while (!stack.empty()) {
+    Query* m = stack.back();
+    stack.pop_back();
+    if (m->core && m->core != intoSelect && !m->core->into.isEmpty())
+      raise(Err::SyntaxErrorInQuery, QStringLiteral("An INTO clause is allowed only in the first SELECT."));
+    for (Query* x : m->members) stack.push_back(x);
+  }
+  out_.reserve(cx_.sql.size() * 3 / 2 + 64);
+  render_.query(q);
+  finishSql();
+  outputs(*q->outputs);
+  if (intoSelect) {
+    const QString into = intoSelect->into.toString();
+    const TableInfo* existing = cx_.schema.findTable(into, intoSelect->intoFile ? *intoSelect->intoFile : QString());
+    t_.targetTable = existing ? existing->name : into;
+    return;
+  }
+  // Keyable: every row comes from one row of each base table of FROM.
+  Select* s = q->core;
+  if (!s || s->distinct || !s->groupBy.empty() || s->hasAggregate || s->sources.empty() || render_.nestedFrom)
+    return;
+  for (const TableRef* src : s->sources)
+    if (!src->table) return;
+  t_.keyable = true;
+  for (const TableRef* src : s->sources) {
+    t_.keyAliases << src->refName;
+    t_.keyTables << src->table->name;
+  }
+  render_.select(s, q->order, Renderer::Mode::Keys);
+  t_.keySql = out_.take();
+  render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
+  t_.rowSql = out_.take();
+}
+
+void Translator::insertStatement(Statement* st) {
+  TableRef* target = st->target;
+  const TableInfo* table = target->table;
+  target->refName = table->name;
+  t_.targetTable = table->name;
+  auto unknownField = [&](const QString& name) {
+    raise(Err::UnknownInsertField, QStringLiteral("The INSERT INTO statement contains the following unknown field "
+                                                  "name: '%1'. Make sure you have typed the name correctly, and try "
+                                                  "the operation again.")
+                                       .arg(name));
+  };
+  auto valueCountMismatch = [&]() {
+    raise(Err::ValueCountMismatch, QStringLiteral("Number of query values and destination fields are not the same."));
+  };
+  for (Expr* c : st->columns)
+    if (!binder_.bindTargetColumn(c, &target, 1)) unknownField(Binder::textOf(c));
+  // Column numbers of the target, in the order values are given.
+  std::vector<int> cols;
+  cols.reserve(static_cast<size_t>(st->columns.size));
+  for (const Expr* c : st->columns) cols.push_back(c->column);
+  if (st->query) {
+    binder_.bindQuery(st->query, nullptr);
+    const std::vector<OutCol>& outs = *st->query->outputs;
+    if (!st->hasColumnList) {
+      // Without a field list Jet appends by name.
+      for (const OutCol& o : outs) {
+        const int c = findColumn(target, o.name);
+        if (c < 0) unknownField(o.name);
+        cols.push_back(c);
+      }
+    } else if (outs.size() != cols.size()) {
+      valueCountMismatch();
+    }
+  } else {
+    Scope none{&st->sources, nullptr, nullptr};
+    for (Expr* v : st->values) binder_.bindExpr(v, none, kValues);
+    if (!st->hasColumnList) {
+      if (st->values.size != static_cast<int>(table->columns.size())) valueCountMismatch();
+    } else if (st->values.size != static_cast<int>(cols.size())) {
+      valueCountMismatch();
+    }
+  }
+  numberParameters();
+  out_.reserve(cx_.sql.size() * 3 / 2 + 64);
+  out_ += "INSERT INTO ";
+  render_.tableName(target);
+  if (!cols.empty()) {
+    out_ += " (";
+    for (size_t i = 0; i < cols.size(); ++i) {
+      if (i > 0) out_ += ", ";
+      appendIdent(out_, table->columns[static_cast<size_t>(cols[i])].name);
+    }
+    out_ += ')';
+  }
+  if (st->query) {
+    out_ += ' ';
+    render_.query(st->query);
+  } else {
+    out_ += " VALUES (";
+    for (int i = 0; i < st->values.size; ++i) {
+      if (i > 0) out_ += ", ";
+      render_.expr(st->values[i], kNone);
+    }
+    out_ += ')';
+  }
+  finishSql();
+}
+
+void Translator::updateStatement(Statement* st) {
+  for (TableRef* t : st->fromItems) binder_.collectSources(t, st->sources);
+  Scope sc{&st->sources, nullptr, nullptr};
+  for (TableRef* t : st->fromItems) binder_.bindJoinConditions(t, sc);
+  TableRef* target = nullptr;
+  for (Assignment* a : st->sets) {
+    if (!binder_.bindTargetColumn(a->column, st->sources.data(), st->sources.size()))
+      raise(Err::UnknownInsertField, QStringLiteral("The UPDATE statement contains the following unknown field "
+                                                    "name: '%1'. Make sure you have typed the name correctly, and "
+                                                    "try the operation again.")
+                                         .arg(Binder::textOf(a->column)));
+    if (target && target != a->column->source) unsupported(QStringLiteral("UPDATE of fields of more than one table"));
+    target = a->column->source;
+  }
+  if (!target->table) unsupported(QStringLiteral("UPDATE of a query ('%1')").arg(target->refName));
+  for (Assignment* a : st->sets) binder_.bindExpr(a->value, sc, kSet);
+  if (st->where) binder_.bindExpr(st->where, sc, kWhere);
+  numberParameters();
+  t_.targetTable = target->table->name;
+  out_.reserve(cx_.sql.size() * 3 / 2 + 64);
+  const bool single = st->fromItems.size == 1 && st->fromItems[0]->kind == TableRef::Table;
+  if (single) {
+    out_ += "UPDATE ";
+    render_.leaf(target);
+    out_ += " SET ";
+    for (int i = 0; i < st->sets.size; ++i) {
+      if (i > 0) out_ += ", ";
+      appendIdent(out_, *columnOf(target, st->sets[i]->column->column).name);
+      out_ += " = ";
+      render_.expr(st->sets[i]->value, kNone);
+    }
+    render_.where(st->where);
+    finishSql();
+    return;
+  }
+  // Through a join: the new values are computed by a query over the join,
+  // one row per target row (by rowid), and applied with UPDATE ... FROM.
+  if (!render_.flatFrom(st->fromItems))
+    unsupported(QStringLiteral("UPDATE through nested outer joins"));
+  out_ += "UPDATE ";
+  render_.tableName(target);
+  out_ += " SET ";
+  for (int i = 0; i < st->sets.size; ++i) {
+    if (i > 0) out_ += ", ";
+    appendIdent(out_, *columnOf(target, st->sets[i]->column->column).name);
+    out_ += " = \"jet_u\".\"jet_v";
+    out_.number(i + 1);
+    out_ += '"';
+  }
+  out_ += " FROM (SELECT ";
+  appendIdent(out_, target->refName);
+  out_ += ".rowid AS \"jet_rowid\"";
+  for (int i = 0; i < st->sets.size; ++i) {
+    out_ += ", ";
+    render_.expr(st->sets[i]->value, kNone);
+    out_ += " AS \"jet_v";
+    out_.number(i + 1);
+    out_ += '"';
+  }
+  out_ += " FROM ";
+  render_.fromItems(st->fromItems);
+  render_.where(st->where);
+  out_ += ") AS \"jet_u\" WHERE \"jet_u\".\"jet_rowid\" = ";
+  appendIdent(out_, target->table->name);
+  out_ += ".rowid";
+  finishSql();
+}
+
+void Translator::deleteStatement(Statement* st) {
+  for (TableRef* t : st->fromItems) binder_.collectSources(t, st->sources);
+  Scope sc{&st->sources, nullptr, nullptr};
+  for (TableRef* t : st->fromItems) binder_.bindJoinConditions(t, sc);
+  if (st->where) binder_.bindExpr(st->where, sc, kWhere);
+  auto whichTable = [&]() {
+    raise(Err::SpecifyDeleteTable, QStringLiteral("Specify the table containing the records you want to delete."));
+  };
+  // The table whose rows go: the only one, or the one the field list names.
+  TableRef* target = st->sources.size() == 1 ? st->sources[0] : nullptr;
+  TableRef* named = nullptr;
+  for (SelectItem* f : st->deleteFields) {
+    TableRef* src = nullptr;
+    if (f->star && f->starTable.isEmpty()) continue;
+    if (f->star) {
+      for (TableRef* s : st->sources)
+        if (sameName(s->refName, f->starTable)) src = s;
+    } else {
+      binder_.bindExpr(f->expr, sc, kWhere);
+      if (f->expr->bind == Bind::Column) src = f->expr->source;
+    }
+    if (!src || (named && named != src)) whichTable();
+    named = src;
+  }
+  if (named) target = named;
+  if (!target) whichTable();
+  if (!target->table) unsupported(QStringLiteral("DELETE from a query ('%1')").arg(target->refName));
+  numberParameters();
+  t_.targetTable = target->table->name;
+  out_.reserve(cx_.sql.size() * 3 / 2 + 64);
+  out_ += "DELETE FROM ";
+  if (st->sources.size() == 1 && st->fromItems[0]->kind == TableRef::Table) {
+    render_.leaf(target);
+    render_.where(st->where);
+    finishSql();
+    return;
+  }
+  if (!render_.flatFrom(st->fromItems)) unsupported(QStringLiteral("DELETE through nested outer joins"));
+  render_.tableName(target);
+  out_ += " WHERE rowid IN (SELECT ";
+  appendIdent(out_, target->refName);
+  out_ += ".rowid FROM ";
+  render_.fromItems(st->fromItems);
+  render_.where(st->where);
+  out_ += ')';
+  finishSql();
+}
+
+}  // namespace Jet::Sql
+
+namespace Jet {
+
+Translation translate(const QString& jetSql, const SchemaCatalog& schema, const Dialect& dialect) {
+  Translation t;
+  t.jetSql = jetSql;
+  Sql::Context cx(jetSql, schema);
+  Sql::Statement* st = Sql::parseStatement(cx);
+  Sql::Translator tr(cx, dialect, t);
+  tr.run(st);
+  return t;
+}
+
+}  // namespace Jet

@@ -1,0 +1,47 @@
+#pragma once
+// The translation of one parsed statement: binding, then rendering, statement
+// by statement (queries and changes in JetTranslate.cpp, DDL in JetDdl.cpp).
+// Private to the engine.
+#include "JetBinder.h"
+#include "JetSqlRenderer.h"
+#include "JetSqlTranslator.h"
+
+namespace Jet::Sql {
+
+class Translator {
+ public:
+  Translator(Context& cx, const Dialect& dialect, Translation& t)
+      : cx_(cx), dialect_(dialect), t_(t), binder_(cx), render_(cx, dialect, out_) {}
+
+  void run(Statement* st);
+
+ private:
+  [[noreturn]] void raise(int number, const QString& text) { Engine::raise(number, text, cx_.sql); }
+  [[noreturn]] void unsupported(const QString& what) {
+    raise(Err::NotSupported, QStringLiteral("Operation is not supported: %1.").arg(what));
+  }
+  void numberParameters();
+  void finishSql() { t_.sql = out_.take(); }
+  void selectStatement(Statement* st);
+  void insertStatement(Statement* st);
+  void updateStatement(Statement* st);
+  void deleteStatement(Statement* st);
+  void createTable(Statement* st);
+  void alterTable(Statement* st);
+  void createIndex(Statement* st);
+  void dropStatement(Statement* st);
+  const TableInfo* existingTable(QStringView name);
+  int tableColumn(const TableInfo* t, QStringView name);
+  void columnDefinition(const ColumnDef* c, bool alter);
+  QByteArray uniqueIndex(const TableInfo* t, const QString& table, QStringView name, const std::vector<QStringView>& cols);
+  void outputs(const std::vector<OutCol>& cols);
+
+  Context& cx_;
+  const Dialect& dialect_;
+  Translation& t_;
+  Out out_;
+  Binder binder_;
+  Renderer render_;
+};
+
+}  // namespace Jet::Sql
