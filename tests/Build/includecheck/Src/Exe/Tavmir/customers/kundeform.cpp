@@ -1,0 +1,3 @@
+// Two more wrong includes: an area reaching into the shell, and a right one into the core.
+#include "MainWindow.h"
+#include "SessionState.h"
