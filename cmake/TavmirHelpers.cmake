@@ -130,8 +130,9 @@ function(tavmir_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} TavmirTestSupport)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_dependencies(${name} tavmir_templates)
-  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REPLACE "/" ";" labels "${rel}")
+  # One label, the folder below tests/ ("Exe/Tavmir/core/bound"): ctest -L takes a
+  # regular expression, so `ctest -L core` and `ctest -L Exe` both find these.
+  file(RELATIVE_PATH labels ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")

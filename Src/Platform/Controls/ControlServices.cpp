@@ -1,5 +1,6 @@
 #include "ControlServices.h"
 
+#include "Variant.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetQueryDef.h"
@@ -31,7 +32,7 @@ QString numberText(double d) {
 
 std::shared_ptr<Jet::Recordset> openQuery(const QString& sql, const QVariantHash& parameters) {
   auto db = controlDatabase();
-  if (!db) throw Jet::JetError(91, QStringLiteral("Object variable or With block variable not set"), sql);
+  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"), sql);
   auto query = db->CreateQueryDef(QString(), sql);
   for (int i = 0; i < query->ParameterCount(); ++i) {
     const QString name = query->ParameterName(i);

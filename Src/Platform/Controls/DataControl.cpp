@@ -1,5 +1,6 @@
 #include "DataControl.h"
 
+#include "Variant.h"
 #include "BoundControl.h"
 #include "ControlServices.h"
 #include "DialogService.h"
@@ -145,7 +146,7 @@ void DataControl::UpdateControls() {
 }
 
 void DataControl::UpdateRecord() {
-  if (!recordset_) throw Jet::JetError(91, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
   for (BoundControl* c : controls_) c->commitPending();
   QList<BoundControl*> changed;
   for (BoundControl* c : controls_)
@@ -205,7 +206,7 @@ bool DataControl::Leave(int action) {
 
 template <class Op>
 bool DataControl::moveWith(int action, Op op) {
-  if (!recordset_) throw Jet::JetError(91, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
   if (!Leave(action)) return false;
   try {
     op(*recordset_);
@@ -264,7 +265,7 @@ bool DataControl::AddNew() {
 }
 
 bool DataControl::Delete() {
-  if (!recordset_) throw Jet::JetError(91, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
   if (!Leave(vbDataActionDelete)) return false;
   recordset_->Delete();
   clearChanged();
@@ -273,7 +274,7 @@ bool DataControl::Delete() {
 }
 
 void DataControl::CancelUpdate() {
-  if (!recordset_) throw Jet::JetError(91, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
   recordset_->CancelUpdate();
   clearChanged();
   updateNavigator();
@@ -287,6 +288,9 @@ void DataControl::raiseError(const std::exception& error) {
   if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) {
     number = jet->number();
     description = jet->description();
+  } else if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) {
+    number = vb->number();
+    description = vb->description();
   } else if (!Jet::Engine::Errors().empty()) {
     number = Jet::Engine::Errors().front().number;
     description = Jet::Engine::Errors().front().description;
