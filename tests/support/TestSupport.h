@@ -7,6 +7,20 @@
 
 namespace TestSupport {
 
+// True in a build with AddressSanitizer (scripts/check-sanitizers), where
+// timings say nothing about the program.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // A fresh scratch folder, removed when the returned object goes.
 std::unique_ptr<QTemporaryDir> scratchDir();
 

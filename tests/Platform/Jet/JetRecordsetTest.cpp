@@ -786,7 +786,9 @@ TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
   EXPECT_EQ(name(rs), QStringLiteral("Firma %1").arg(kRows - 1));
   EXPECT_EQ(rs->RecordCount(), kRows);
   EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
-  EXPECT_LT(timer.elapsed(), 2000);
+  if (!TestSupport::kSanitized) {
+    EXPECT_LT(timer.elapsed(), 2000);
+  }
   rs->FindFirst(QStringLiteral("Firma_Nummer = 150000"));
   EXPECT_EQ(rs->AbsolutePosition(), 149999);
 }

@@ -831,6 +831,7 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
 }
 
 TEST(Translate, SmallStatementsTranslateInMicroseconds) {
+  if (TestSupport::kSanitized) GTEST_SKIP() << "no timings under the sanitizers";
   Fixture& f = Fixture::instance();
   translate(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('warm')"), f);
   constexpr int kRounds = 10000;
