@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +87,8 @@ class Fixture {
         }
       // Attached now: no file can be attached inside the transaction of an input.
       db_->attachExternal(QStringLiteral("flet.mdb"));
+      // A scratch file: its journal may stay in memory and nothing waits for the disk.
+      sqlite3_exec(db_->handle(), "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     } catch (const Jet::JetError& e) {
       fail(e.description().toLocal8Bit().constData());
     }
@@ -107,11 +110,17 @@ class Fixture {
   };
 
   // Ends every transaction the input left open and drops what the database
-  // learned from it (translations, prepared statements, a changed schema).
+  // learned from it: a changed schema at once; the caches of translations and
+  // prepared statements (which must not change any outcome) now and then, so
+  // that they do not grow without end.
   void reset() {
     try {
       while (db_->TransactionLevel() > 0) db_->Rollback();
-      db_->schemaChanged();
+      const int version = schemaVersion();
+      if (version != version_ || ++runs_ % 256 == 0) {
+        db_->schemaChanged();
+        version_ = version;
+      }
     } catch (const Jet::JetError& e) {
       fail(e.description().toLocal8Bit().constData());
     }
@@ -123,8 +132,20 @@ class Fixture {
     std::abort();
   }
 
+  int schemaVersion() const {
+    sqlite3_stmt* s = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db_->handle(), "PRAGMA schema_version", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+      version = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    return version;
+  }
+
   QTemporaryDir dir_;
   std::shared_ptr<Jet::Database> db_;
+  int version_ = -1;
+  unsigned runs_ = 0;
 };
 
 }  // namespace
