@@ -1,6 +1,7 @@
 #include "NvtCombos.h"
 
 #include "DialogService.h"
+#include "JetText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,14 +16,32 @@ namespace {
 
 QVariant normalized(const QVariant& v) { return Controls::isNull(v) ? QVariant() : v; }
 
+// The rows that begin with the typed text. "*" is the user's wildcard; every
+// other character, ? # [ too, stands for itself.
+QString beginsWith(const QString& typed) {
+  const QString pattern = Jet::Text::likeLiteral(typed, true);
+  return pattern.endsWith(u'*') ? pattern : pattern + u'*';
+}
+
 }  // namespace
 
 nvtBasicCombo::nvtBasicCombo(QWidget* parent) : NvtControl(parent) {
   std::tie(edit_, button_) = Controls::buildEditWithDrop(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
-  connect(edit_, &QLineEdit::editingFinished, this, [this] { commitTyped(); });
+  // Leaving the box commits the typed text. When the window goes inactive, and
+  // so when it is destroyed (its own part gone already), that waits for the
+  // event loop and is dropped with the combo.
+  connect(edit_, &QLineEdit::editingFinished, this, [this] {
+    if (!windowDeactivated_) return commitTyped();
+    windowDeactivated_ = false;
+    QMetaObject::invokeMethod(this, [this] { commitTyped(); }, Qt::QueuedConnection);
+  });
   connect(button_, &QToolButton::clicked, this, [this] { DropDown(); });
 }
+
+// Typed text is not searched for while the combo is destroyed (the box loses
+// focus from ~QWidget, after the derived parts are gone).
+nvtBasicCombo::~nvtBasicCombo() { QObject::disconnect(edit_, nullptr, this, nullptr); }
 
 void nvtBasicCombo::SetValue(const QVariant& value) { setChosen(value, false); }
 
@@ -212,6 +231,7 @@ bool nvtBasicCombo::eventFilter(QObject* watched, QEvent* event) {
       }
       setEnterUsed(false);
     } else if (event->type() == QEvent::FocusOut) {
+      windowDeactivated_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
       if (dropped_)
         if (auto* hook = NvtDBComboDropHandler::Active()) hook->RequestClose(true);
     }
@@ -241,7 +261,7 @@ QVariant PickerCombo::Field(const QString& name) {
 std::optional<ListRow> PickerCombo::findTyped(const QString& text) {
   if (searchSql_.isEmpty()) return nvtBasicCombo::findTyped(text);
   QVariantHash parameters = queryParameters();
-  parameters.insert(QStringLiteral("prm"), text.endsWith(u'*') ? text : text + u'*');
+  parameters.insert(QStringLiteral("prm"), beginsWith(text));
   try {
     const auto result = runListQuery(searchSql_, parameters);
     for (const ListRow& row : result.rows)
@@ -279,7 +299,7 @@ nvtCustomerCombo::nvtCustomerCombo(QWidget* parent) : PickerCombo(parent) {
 QVariantHash nvtCustomerCombo::queryParameters() const {
   // The list offers the customers that begin with the shown text.
   const QString text = edit_ ? edit_->text().trimmed() : QString();
-  return {{QStringLiteral("prm"), text.endsWith(u'*') ? text : text + u'*'}};
+  return {{QStringLiteral("prm"), beginsWith(text)}};
 }
 
 bool nvtCustomerCombo::ValueInList() {

@@ -36,6 +36,7 @@ class nvtBasicCombo : public Controls::NvtControl, public Controls::DropOwner, p
 
  public:
   explicit nvtBasicCombo(QWidget* parent = nullptr);
+  ~nvtBasicCombo() override;
 
   QVariant Value() const override { return value_; }
   void SetValue(const QVariant& value) override;
@@ -99,6 +100,7 @@ class nvtBasicCombo : public Controls::NvtControl, public Controls::DropOwner, p
   QVariant value_;
   QString display_;
   bool typed_ = false;
+  bool windowDeactivated_ = false;
   bool dropped_ = false;
   bool listLoaded_ = false;
   Controls::ListResult list_;

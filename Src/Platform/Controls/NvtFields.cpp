@@ -5,6 +5,7 @@
 #include "NvtCombos.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -109,11 +110,28 @@ namespace Controls {
 TypedEntry::TypedEntry(QWidget* parent) : NvtControl(parent) {
   std::tie(edit_, button_) = buildEditWithDrop(this);
   connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
-  connect(edit_, &QLineEdit::editingFinished, this, [this] { commitTyped(); });
+  connect(edit_, &QLineEdit::editingFinished, this, [this] { editingFinished(); });
   connect(button_, &QToolButton::clicked, this, [this] {
     if (!Locked()) DropDown();
   });
 }
+
+// The box also loses focus when its window goes inactive, and so when the
+// window is destroyed: then the window's own part is gone already. That commit
+// waits for the event loop, and is dropped with the entry if the window goes.
+void TypedEntry::editingFinished() {
+  if (!windowDeactivated_) {
+    commitTyped();
+    return;
+  }
+  windowDeactivated_ = false;
+  QMetaObject::invokeMethod(this, [this] { commitTyped(); }, Qt::QueuedConnection);
+}
+
+// The box loses focus while the entry is destroyed (from ~QWidget), when its
+// typed text would be read by a half-destroyed entry; what is still typed then
+// is dropped.
+TypedEntry::~TypedEntry() { QObject::disconnect(edit_, nullptr, this, nullptr); }
 
 QString TypedEntry::DisplayText() const { return edit_->text(); }
 
@@ -149,6 +167,8 @@ void TypedEntry::commitTyped() {
 }
 
 bool TypedEntry::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::FocusOut)
+    windowDeactivated_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
   if (watched == edit_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (isDropKey(key)) {

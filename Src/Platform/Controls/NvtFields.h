@@ -70,6 +70,7 @@ class TypedEntry : public NvtControl, public DropOwner {
   Q_OBJECT
  public:
   explicit TypedEntry(QWidget* parent = nullptr);
+  ~TypedEntry() override;
   QString DisplayText() const override;
   void SetLocked(bool locked) override;
   QLineEdit* editor() const { return edit_; }
@@ -89,7 +90,9 @@ class TypedEntry : public NvtControl, public DropOwner {
   QToolButton* button_ = nullptr;
 
  private:
+  void editingFinished();
   bool typed_ = false;
+  bool windowDeactivated_ = false;
 };
 }  // namespace Controls
 

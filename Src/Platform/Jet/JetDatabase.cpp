@@ -95,6 +95,10 @@ void Database::open(bool create) {
                         .arg(info.absolutePath()));
   } else if (!info.exists() || !info.isFile()) {
     Engine::raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path_));
+  } else if (info.size() == 0) {
+    // SQLite would take an empty file for an empty database and write one into it;
+    // every file this engine makes holds its schema from the start.
+    Engine::raise(Err::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path_));
   }
   const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
                     (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;

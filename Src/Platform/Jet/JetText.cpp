@@ -541,6 +541,21 @@ bool like(const QString& text, const QString& pattern, Wildcards wildcards) {
   return matchReader(p, Utf16Reader(text));
 }
 
+QString likeLiteral(const QString& typed, bool keepStar) {
+  QString out;
+  out.reserve(typed.size());
+  for (QChar c : typed) {
+    if (c == u'[' || c == u'?' || c == u'#' || (c == u'*' && !keepStar)) {
+      out += u'[';
+      out += c;
+      out += u']';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 namespace detail {
 
 void registerTextRules(sqlite3* db) {

@@ -21,6 +21,11 @@ int compare(const QString& a, const QString& b);
 // A malformed pattern (an unclosed "[") matches nothing.
 bool like(const QString& text, const QString& pattern, Wildcards wildcards = Wildcards::Jet);
 
+// A typed text as a Jet LIKE pattern that matches only itself: each of Jet's
+// wildcard characters (* ? # [) stands in brackets. With keepStar, a typed "*"
+// stays the one wildcard the user may type (searches by a typed beginning).
+QString likeLiteral(const QString& typed, bool keepStar = false);
+
 }  // namespace Jet::Text
 
 namespace Jet {

@@ -29,18 +29,6 @@ Vb::Variant valueAt(const std::vector<QString>& columns, const std::vector<QVari
 
 QString text(const Vb::Variant& v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
 
-// A typed text as a LIKE pattern that matches only itself: Jet's wildcards in brackets.
-QString likeLiteral(const QString& typed) {
-  QString out;
-  for (QChar c : typed) {
-    if (c == u'[' || c == u'*' || c == u'?' || c == u'#')
-      out += u'[' + QString(c) + u']';
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::shared_ptr<Jet::Recordset> openSnapshot(Jet::Database& db, const QString& sql,
                                              const std::vector<std::pair<QString, QVariant>>& parameters) {
   auto qd = db.CreateQueryDef(QString(), sql);
@@ -172,7 +160,7 @@ std::shared_ptr<Jet::Recordset> GlobalUsers::Find(const QString& typed, int /*mo
                       kUserListColumns +
                           QStringLiteral("WHERE User_ID LIKE prmText & '*' OR User_Navn LIKE prmText & '*' "
                                          "ORDER BY User_Navn"),
-                      {{QStringLiteral("prmText"), likeLiteral(typed.trimmed())}});
+                      {{QStringLiteral("prmText"), Jet::Text::likeLiteral(typed.trimmed())}});
 }
 
 void GlobalUsers::Refresh() {

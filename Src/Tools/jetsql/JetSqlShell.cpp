@@ -62,6 +62,15 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
   sqlite3_reset(stmt);
 }
 
+int usage(QTextStream& err) {
+  err << "Usage: jetsql [--new] FILE [SQL]\n"
+         "       jetsql [--new] FILE --script SCRIPT\n";
+  err.flush();
+  return 2;
+}
+
+}  // namespace
+
 bool runOne(Jet::Database& db, const QString& sql, QTextStream& out, QTextStream& err) {
   try {
     runStatement(db, sql, out);
@@ -77,14 +86,16 @@ bool runOne(Jet::Database& db, const QString& sql, QTextStream& out, QTextStream
   return false;
 }
 
-int usage(QTextStream& err) {
-  err << "Usage: jetsql [--new] FILE [SQL]\n"
-         "       jetsql [--new] FILE --script SCRIPT\n";
-  err.flush();
-  return 2;
+bool runLines(Jet::Database& db, QTextStream& in, QTextStream& out, QTextStream& err) {
+  bool ok = true;
+  QString line;
+  while (in.readLineInto(&line)) {
+    if (line.trimmed().isEmpty()) continue;
+    if (!runOne(db, line, out, err)) ok = false;
+    out.flush();
+  }
+  return ok;
 }
-
-}  // namespace
 
 QStringList splitScript(const QString& script) {
   QStringList statements;
@@ -154,12 +165,7 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
       }
     }
   } else {
-    QString line;
-    while (in.readLineInto(&line)) {
-      if (line.trimmed().isEmpty()) continue;
-      if (!runOne(*db, line, out, err)) ok = false;
-      out.flush();
-    }
+    ok = runLines(*db, in, out, err);
   }
   out.flush();
   return ok ? 0 : 1;

@@ -11,9 +11,20 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace Jet {
+class Database;
+}
+
 namespace JetSqlShell {
 
 int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
+
+// Runs one statement on an open database, printing its rows or its count, or
+// its error; false after an error.
+bool runOne(Jet::Database& db, const QString& sql, QTextStream& out, QTextStream& err);
+
+// Runs each non-blank line of `in` as a statement; false when any failed.
+bool runLines(Jet::Database& db, QTextStream& in, QTextStream& out, QTextStream& err);
 
 // Splits a script into statements.
 QStringList splitScript(const QString& script);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -273,6 +274,8 @@ TEST_F(BoundControlsTest, MultiChoiceValueReadsEveryForm) {
 
 TEST_F(BoundControlsTest, TypedTextIsSearchedForAsAValue) {
   db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1003', 'O''Brien Ltd')"));
+  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1004', '[Nord] Byg')"));
+  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1005', 'Hus #7')"));
   struct Case {
     QString typed;
     QString found;  // the display text chosen; empty: InvalidEntry
@@ -284,6 +287,12 @@ TEST_F(BoundControlsTest, TypedTextIsSearchedForAsAValue) {
       {QStringLiteral("Hansen A/S"), QStringLiteral("Hansen A/S")},
       {QStringLiteral("*sen"), QStringLiteral("Hansen A/S")},
       {QStringLiteral("Zzz"), QString()},
+      // "*" is the one wildcard a user types; ? # [ are the characters themselves.
+      {QStringLiteral("Ha?sen"), QString()},
+      {QStringLiteral("100#"), QString()},
+      {QStringLiteral("[HN]"), QString()},
+      {QStringLiteral("[Nord"), QStringLiteral("[Nord] Byg")},
+      {QStringLiteral("Hus #"), QStringLiteral("Hus #7")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
@@ -369,6 +378,80 @@ TEST_F(BoundControlsTest, TextBoxKeyPressCanChangeOrDropACharacter) {
   box.SetLocked(true);
   QTest::mouseClick(box.findChild<QToolButton*>(QStringLiteral("button")), Qt::LeftButton);
   EXPECT_EQ(clicks.count(), 1);
+}
+
+// A window destroyed while a box holds typed, unconfirmed text: the box loses
+// focus from inside the window's destructor, when the window's own part is
+// gone. The text is dropped then (no Change reaches the half-destroyed
+// window), also when the control alone is destroyed; a window that only goes
+// inactive keeps its typed text and commits it.
+TEST_F(BoundControlsTest, AWindowDestroyedWithTypedTextInTheFocusedBoxDropsTheText) {
+  const QString groups = QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe");
+  struct Case {
+    const char* name;
+    std::function<Controls::NvtControl*(QWidget*)> make;
+    QString typed;
+  };
+  const Case cases[] = {
+      {"date", [](QWidget* p) { return new nvtDateEntry(p); }, QStringLiteral("13-12-2026")},
+      {"time", [](QWidget* p) { return new nvtTimeEntry(p); }, QStringLiteral("14:30")},
+      {"list",
+       [&](QWidget* p) {
+         auto* c = new nvtBasicCombo(p);
+         c->setListsql(groups);
+         return c;
+       },
+       QStringLiteral("Delta")},
+      {"customer", [](QWidget* p) { return new nvtCustomerCombo(p); }, QStringLiteral("Nielsen")},
+  };
+  // A window whose own part records whether it is still whole.
+  struct Window : QWidget {
+    bool whole = true;
+    ~Window() override { whole = false; }
+  };
+  enum class End { DestroyWindow, DestroyControl, ActivateAnother };
+  for (const Case& c : cases) {
+    for (End end : {End::DestroyWindow, End::DestroyControl, End::ActivateAnother}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(end)));
+      auto* form = new Window;
+      Controls::NvtControl* control = c.make(form);
+      form->show();
+      form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+      QLineEdit* edit = lineOf(control);
+      edit->setFocus();
+      QTest::keyClicks(edit, c.typed);
+      ASSERT_TRUE(edit->hasFocus());
+      QList<bool> changesWhole;  // for each Change: was the window whole
+      QObject probe;
+      QObject::connect(control, &Controls::NvtControl::Change, &probe, [&] { changesWhole << form->whole; });
+      QPointer<Controls::NvtControl> alive(control);
+      QWidget other;
+      switch (end) {
+        case End::DestroyWindow:
+          delete form;
+          QCoreApplication::sendPostedEvents();
+          EXPECT_TRUE(changesWhole.isEmpty());
+          break;
+        case End::DestroyControl:
+          delete control;
+          QCoreApplication::sendPostedEvents();
+          EXPECT_TRUE(changesWhole.isEmpty());
+          delete form;
+          break;
+        case End::ActivateAnother:
+          other.show();
+          other.activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+          QCoreApplication::sendPostedEvents();
+          EXPECT_EQ(changesWhole, QList<bool>{true});
+          EXPECT_FALSE(Controls::isNull(control->Value()));
+          delete form;
+          break;
+      }
+      EXPECT_FALSE(alive);
+    }
+  }
 }
 
 // ---- drop-downs -----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <sqlite3.h>
 
@@ -75,6 +76,12 @@ TEST_F(DatabaseTest, OpeningAndCreatingFilesGiveTheEngineErrors) {
   f.write(QByteArray(4096, 'x'));
   f.close();
   EXPECT_EQ(errorNumberOf([&] { Database::Open(junk); }), Err::UnrecognizedFormat);
+  // An empty file is no database of this engine, and opening it leaves it empty.
+  const QString empty = dir->path() + QStringLiteral("/empty.mdb");
+  ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
+  EXPECT_EQ(errorNumberOf([&] { Database::Open(empty); }), Err::UnrecognizedFormat);
+  EXPECT_EQ(errorNumberOf([&] { Database::Open(empty, true); }), Err::UnrecognizedFormat);
+  EXPECT_EQ(QFileInfo(empty).size(), 0);
   // A path written with backslashes (as stored by older installations) opens too.
   QString windowsStyle = path;
   windowsStyle.replace(u'/', u'\\');

@@ -166,6 +166,33 @@ TEST(JetText, LikeHasJetWildcardsAndIgnoresCase) {
   EXPECT_TRUE(Jet::Text::like(QStringLiteral("ØSTER"), QStringLiteral("ø%"), Jet::Wildcards::Ansi));
 }
 
+// A typed text made literal matches itself, also beside wildcard characters,
+// and nothing its wildcards would have matched; a kept "*" stays a wildcard.
+TEST(JetText, LikeLiteralMatchesOnlyTheTypedText) {
+  struct LiteralCase {
+    const char* typed;
+    const char* other;  // what the text's characters as wildcards would also match
+  };
+  const LiteralCase cases[] = {
+      {"a?c", "abc"}, {"10#", "105"}, {"[ab]", "a"}, {"x*", "xyz"}, {"[!x]", "y"},
+      {"a[", "a["}, {"]", "]"}, {"*?#[", "abc1["}, {"", ""},
+  };
+  for (const LiteralCase& c : cases) {
+    const QString typed = QString::fromUtf8(c.typed);
+    SCOPED_TRACE(c.typed);
+    const QString pattern = Jet::Text::likeLiteral(typed);
+    EXPECT_TRUE(Jet::Text::like(typed, pattern)) << pattern.toStdString();
+    EXPECT_TRUE(Jet::Text::like(typed.toUpper(), pattern));
+    if (QString::fromUtf8(c.other) != typed) {
+      EXPECT_FALSE(Jet::Text::like(QString::fromUtf8(c.other), pattern));
+    }
+  }
+  EXPECT_EQ(Jet::Text::likeLiteral(QStringLiteral("a*b?[#")), QStringLiteral("a[*]b[?][[][#]"));
+  EXPECT_EQ(Jet::Text::likeLiteral(QStringLiteral("a*b?[#"), true), QStringLiteral("a*b[?][[][#]"));
+  EXPECT_TRUE(Jet::Text::like(QStringLiteral("Hansen?"), Jet::Text::likeLiteral(QStringLiteral("*n?"), true)));
+  EXPECT_FALSE(Jet::Text::like(QStringLiteral("Hansen"), Jet::Text::likeLiteral(QStringLiteral("*n?"), true)));
+}
+
 // A constant pattern is compiled once per statement; a pattern from a column
 // changes from row to row and must be read afresh each time.
 TEST(JetText, LikeOverRowsWithFixedAndChangingPatterns) {

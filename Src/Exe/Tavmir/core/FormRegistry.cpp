@@ -32,7 +32,16 @@ QString keyOf(const QString& name) { return name.toLower(); }
 
 void Register(const QString& formName, Factory factory) { entries()[keyOf(formName)].factory = std::move(factory); }
 
-void Unregister(const QString& formName) { entries().remove(keyOf(formName)); }
+void Unregister(const QString& formName) {
+  // The registry made the loaded instance, so it goes with its factory; an MDI
+  // child goes with the frame the registry put it in.
+  QPointer<QWidget> form = entries().take(keyOf(formName)).instance;
+  if (!form) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && sub->widget() == form)
+    delete sub;
+  else
+    delete form.data();
+}
 
 bool IsAvailable(const QString& formName) {
   const auto it = entries().constFind(keyOf(formName));
@@ -85,9 +94,6 @@ Registration::Registration(const QString& formName, Factory factory) : name_(for
   Register(formName, std::move(factory));
 }
 
-Registration::~Registration() {
-  if (QWidget* form = Loaded(name_)) delete form;
-  Unregister(name_);
-}
+Registration::~Registration() { Unregister(name_); }
 
 }  // namespace FormRegistry

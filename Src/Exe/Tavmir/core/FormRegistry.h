@@ -23,6 +23,7 @@ using Factory = std::function<QWidget*()>;
 
 // Registers (or replaces) the factory of a form.
 void Register(const QString& formName, Factory factory);
+// Removes the factory and deletes the loaded instance (with its MDI frame).
 void Unregister(const QString& formName);
 bool IsAvailable(const QString& formName);
 QStringList Names();

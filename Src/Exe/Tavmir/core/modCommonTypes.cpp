@@ -4,6 +4,7 @@
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetText.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "SessionState.h"
@@ -183,7 +184,7 @@ Vb::Variant RecordOfCustomerNumber(const QString& number) {
     auto db = mainDb();
     if (!db) return Vb::Variant::null();
     auto rs = db->OpenRecordset(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer LIKE ") +
-                                    modDBUtil::SqlValue(text),
+                                    modDBUtil::SqlValue(Jet::Text::likeLiteral(text, true)),
                                 Jet::dbOpenSnapshot);
     if (rs->EOF()) return Vb::Variant::null();
     return Vb::Variant(rs->Fields(0).Value());

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace modDBUtil {
 
 namespace {
@@ -38,8 +40,15 @@ QString SqlValue(const Vb::Variant& value, int forcedType) {
       case Vb::vbInteger: return QString::number(value.toInteger());
       case Vb::vbLong: return QString::number(value.toLong());
       case Vb::vbByte: return QString::number(value.toByte());
-      case Vb::vbSingle: return Vb::numberText(value.toSingle(), true);
-      case Vb::vbDouble: return Vb::numberText(value.toDouble(), true);
+      // Jet SQL has no literal for NaN or an infinity: such a number is Null.
+      case Vb::vbSingle: {
+        const float f = value.toSingle();
+        return std::isfinite(f) ? Vb::numberText(f, true) : QStringLiteral("NULL");
+      }
+      case Vb::vbDouble: {
+        const double d = value.toDouble();
+        return std::isfinite(d) ? Vb::numberText(d, true) : QStringLiteral("NULL");
+      }
       case Vb::vbDate: {
         const QDateTime dt = value.toDate();
         const QTime t = dt.time();

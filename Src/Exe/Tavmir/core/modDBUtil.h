@@ -21,6 +21,7 @@ namespace modDBUtil {
 
 // The value as a Jet SQL literal: NULL, digits, " 1.5", #12/13/2026#, timevalue(#14:05:09#),
 // #12/13/2026 14:05:09#, (1=1)/(1=0) or a quoted text. forcedType 0 uses the value's own type.
+// A NaN or an infinity, which Jet SQL cannot write, is NULL.
 QString SqlValue(const Vb::Variant& value, int forcedType = 0);
 // The value as text in single quotes: quotes doubled; "|", CR and LF spliced in as chr() terms.
 QString SqlQuote(const Vb::Variant& value);

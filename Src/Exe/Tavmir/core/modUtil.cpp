@@ -77,7 +77,29 @@ Vb::Variant VarMin(const Vb::Variant& a, const Vb::Variant& b) { return pick(a, 
 Vb::Variant VarMax(const Vb::Variant& a, const Vb::Variant& b) { return pick(a, b, false); }
 
 QString SqlWhereOrAnd(const QString& sql) {
-  return sql.contains(QLatin1String("WHERE"), Qt::CaseSensitive) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+  const auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+  const qsizetype n = sql.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = sql.at(i);
+    if (c == u'\'' || c == u'"') {
+      // A quoted text; a doubled quote stands for itself and keeps the text open.
+      for (++i; i < n; ++i)
+        if (sql.at(i) == c) {
+          if (i + 1 < n && sql.at(i + 1) == c)
+            ++i;
+          else
+            break;
+        }
+    } else if (c == u'[') {
+      while (i < n && sql.at(i) != u']') ++i;
+    } else if (wordChar(c)) {
+      const qsizetype start = i;
+      while (i < n && wordChar(sql.at(i))) ++i;
+      if (QStringView(sql).mid(start, i - start) == QLatin1String("WHERE")) return QStringLiteral(" AND ");
+      --i;
+    }
+  }
+  return QStringLiteral(" WHERE ");
 }
 
 bool HasDataField(const QObject* control) { return control && control->property("DataField").isValid(); }

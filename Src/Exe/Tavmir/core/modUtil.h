@@ -22,7 +22,8 @@ bool VarEqual(const Vb::Variant& a, const Vb::Variant& b);
 // The smaller (larger) of the two; a blank one is ignored.
 Vb::Variant VarMin(const Vb::Variant& a, const Vb::Variant& b);
 Vb::Variant VarMax(const Vb::Variant& a, const Vb::Variant& b);
-// " AND " when the text holds "WHERE" (upper case), else " WHERE ".
+// " AND " when the statement holds the word "WHERE" (upper case) outside its
+// quoted texts ('..', "..") and [names], else " WHERE ".
 QString SqlWhereOrAnd(const QString& sql);
 
 // True when reading the item throws nothing: ItemExists([&] { rs.Fields("x"); }).

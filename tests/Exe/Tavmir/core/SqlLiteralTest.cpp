@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 #include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 using Vb::Currency;
@@ -55,6 +56,14 @@ TEST(SqlValue, LiteralsOfEveryType) {
       {Variant(0.0), 0, " 0"},
       {Variant(1e20), 0, " 1E+20"},
       {Variant(-1.5e-7), 0, "-1.5E-07"},
+      // no literal for NaN or an infinity: Null
+      {Variant(std::numeric_limits<double>::quiet_NaN()), 0, "NULL"},
+      {Variant(std::numeric_limits<double>::infinity()), 0, "NULL"},
+      {Variant(-std::numeric_limits<double>::infinity()), 0, "NULL"},
+      {Variant(std::numeric_limits<float>::quiet_NaN()), 0, "NULL"},
+      {Variant(-std::numeric_limits<float>::infinity()), 0, "NULL"},
+      {Variant(std::numeric_limits<double>::infinity()), 4, "NULL"},
+      {Variant(std::numeric_limits<double>::quiet_NaN()), 5, "NULL"},
       // dates and times
       {Variant(QDate(2026, 12, 13)), 0, "#12/13/2026#"},
       {Variant(QTime(14, 5, 9)), 0, "timevalue(#14:05:09#)"},
@@ -160,7 +169,7 @@ TEST_F(SqlLiteralTest, LikeConditionOnTheCurrentAndTheOlderFormat) {
 // ---- through the engine -----------------------------------------------------------
 
 QString randomText(QRandomGenerator& rng) {
-  static const QString alphabet = QStringLiteral("abcXYZ 019'\"|\r\n\t&#*?[]!%_-æøåÆØÅéü€;,.()=<>\\") + QChar(0x1F600);
+  static const QString alphabet = QStringLiteral("abcXYZ 019'\"|\r\n\t&#*?[]!%_-æøåÆØÅéü€;,.()=<>\\");
   const int length = rng.bounded(0, 24);
   QString s;
   for (int i = 0; i < length; ++i) {

@@ -53,9 +53,32 @@ TEST(modUtil, EqualMinAndMax) {
 }
 
 TEST(modUtil, SqlWhereOrAnd) {
-  EXPECT_EQ(modUtil::SqlWhereOrAnd(QStringLiteral("SELECT * FROM Kunder")), QStringLiteral(" WHERE "));
-  EXPECT_EQ(modUtil::SqlWhereOrAnd(QStringLiteral("SELECT * FROM Kunder WHERE a=1")), QStringLiteral(" AND "));
-  EXPECT_EQ(modUtil::SqlWhereOrAnd(QStringLiteral("SELECT * FROM Kunder where a=1")), QStringLiteral(" WHERE "));
+  struct Case {
+    const char* sql;
+    bool hasWhere;
+  };
+  const Case cases[] = {
+      {"SELECT * FROM Kunder", false},
+      {"SELECT * FROM Kunder WHERE a=1", true},
+      {"SELECT * FROM Kunder where a=1", false},
+      {"WHERE", true},
+      {"SELECT * FROM Kunder\nWHERE(a=1)", true},
+      {"SELECT * FROM Kunder WHERE a='WHERE'", true},
+      // Not the keyword: inside quoted texts, [names] and longer words.
+      {"SELECT * FROM Kunder ORDER BY 'WHERE'", false},
+      {"SELECT * FROM Kunder ORDER BY 'it''s WHERE'", false},
+      {"SELECT * FROM Kunder ORDER BY 'it''', [WHERE]", false},
+      {"SELECT \"say \"\"WHERE\"\"\" FROM Kunder", false},
+      {"SELECT [a WHERE b] FROM Kunder", false},
+      {"SELECT NOWHERE, WHERE_X, WHERE1 FROM Kunder", false},
+      {"SELECT 'x' FROM Kunder WHERE 1=1", true},
+      {"SELECT [x] FROM Kunder WHERE 1=1", true},
+      {"SELECT 'unclosed WHERE", false},
+      {"SELECT [unclosed WHERE", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(modUtil::SqlWhereOrAnd(QString::fromUtf8(c.sql)), c.hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        << c.sql;
 }
 
 TEST(modUtil, RightMid) {

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -61,6 +62,36 @@ TEST_F(FormHelpersTest, AFormThatFailsToLoadAsksAbortRetryIgnore) {
     EXPECT_EQ(attempts, c.attempts);
     EXPECT_EQ(dialogs.asked().back().buttons, Desktop::MsgButtons::AbortRetryIgnore);
   }
+}
+
+TEST_F(FormHelpersTest, UnregisteringAFormDeletesItsLoadedWindow) {
+  const QString name = QStringLiteral("frmScratch");
+  FormRegistry::Register(name, [] { return new QWidget; });
+  QPointer<QWidget> alone = FormRegistry::Load(name);
+  ASSERT_TRUE(alone);
+  FormRegistry::Unregister(name);
+  EXPECT_FALSE(alone);
+  EXPECT_FALSE(FormRegistry::IsAvailable(name));
+
+  // Loaded as an MDI child: the frame goes too, the main window stays.
+  QMainWindow mainWindow;
+  auto* area = new QMdiArea(&mainWindow);
+  mainWindow.setCentralWidget(area);
+  ASSERT_EQ(modFormUtil::GetMDIForm(), &mainWindow);
+  FormRegistry::Register(name, [] { return new QWidget; });
+  QPointer<QWidget> child = FormRegistry::Load(name);
+  ASSERT_TRUE(child);
+  QPointer<QWidget> frame = child->parentWidget();
+  ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(frame.data()));
+  FormRegistry::Unregister(name);
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(frame);
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+
+  // Unregistering a form that was never loaded, or not registered, is harmless.
+  FormRegistry::Register(name, [] { return new QWidget; });
+  FormRegistry::Unregister(name);
+  FormRegistry::Unregister(name);
 }
 
 TEST_F(FormHelpersTest, CenterFormAndKeepFormOnScreen) {
@@ -167,6 +198,7 @@ TEST_F(FormHelpersTest, TheNoteStampGoesOnTop) {
 TEST_F(FormHelpersTest, CustomerNumbersAndKeys) {
   main().Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1001', 'Hansen')"));
   main().Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('O''7', 'Quote')"));
+  main().Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('7#[?]', 'Odd')"));
   const auto key = [this](const char* number) {
     return main().Select(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer = '%1'").arg(QString::fromLatin1(number).replace(u'\'', QStringLiteral("''"))))
         .rows[0][0].toString();
@@ -179,6 +211,9 @@ TEST_F(FormHelpersTest, CustomerNumbersAndKeys) {
       {QStringLiteral("1001"), key("1001")},   {QStringLiteral("  1001 "), key("1001")}, {QStringLiteral("10*"), key("1001")},
       {QStringLiteral("O'7"), key("O'7")},     {QStringLiteral("9999"), QString()},      {QStringLiteral("   "), QString()},
       {QStringLiteral("' OR ''='"), QString()},
+      // ? # [ are the characters themselves.
+      {QStringLiteral("1?01"), QString()},     {QStringLiteral("100#"), QString()},    {QStringLiteral("[1]001"), QString()},
+      {QStringLiteral("7#[?]"), key("7#[?]")}, {QStringLiteral("7#*"), key("7#[?]")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
