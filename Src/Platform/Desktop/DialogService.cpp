@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtGlobal>
@@ -58,11 +59,33 @@ MsgResult DialogService::messageBox(const QString& text, const QString& title, M
 
 // ---- Qt ---------------------------------------------------------------------
 
+namespace {
+// The program's main window, while one is shown.
+QWidget* mainWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+  return nullptr;
+}
+}  // namespace
+
+MsgIcon QtDialogService::shownIcon(const MessageBoxRequest& request) {
+  if (request.icon != MsgIcon::None) return request.icon;
+  switch (request.buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::OkCancel: return MsgIcon::Question;
+    case MsgButtons::AbortRetryIgnore:
+    case MsgButtons::RetryCancel: return MsgIcon::Exclamation;
+    case MsgButtons::Ok: break;
+  }
+  return MsgIcon::Information;
+}
+
 MsgResult QtDialogService::messageBox(const MessageBoxRequest& request) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(request.title);
   box.setText(forDisplay(request.text));
-  switch (request.icon) {
+  switch (shownIcon(request)) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -89,6 +112,10 @@ MsgResult QtDialogService::messageBox(const MessageBoxRequest& request) {
   box.setStandardButtons(set);
   const size_t def = static_cast<size_t>(qBound(1, request.defaultButton, static_cast<int>(buttons.size())) - 1);
   box.setDefaultButton(buttons[def].first);
+  if (QWidget* main = mainWindow()) {
+    box.adjustSize();
+    box.move(main->frameGeometry().center() - box.rect().center());
+  }
   box.exec();
   const auto clicked = box.standardButton(box.clickedButton());
   for (const auto& b : buttons)

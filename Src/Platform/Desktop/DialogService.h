@@ -47,7 +47,11 @@ class DialogService {
 };
 
 // Message boxes, input boxes and file dialogs of Qt, owned by the active window
-// (or the given parent).
+// (or the given parent). A message box stands centred on the program's main
+// window while one is shown, and carries the icon its kind calls for when the
+// caller named none: a question mark when it asks (Yes/No, OK/Cancel), a warning
+// when it offers to try again (Abort/Retry/Ignore, Retry/Cancel), else the
+// information icon.
 class QtDialogService : public DialogService {
  public:
   using DialogService::messageBox;
@@ -57,6 +61,9 @@ class QtDialogService : public DialogService {
   QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
                           const QString& filter) override;
   void beep() override;
+
+  // The icon a box of this request shows.
+  static MsgIcon shownIcon(const MessageBoxRequest& request);
 };
 
 // A recording fake: each question takes the next scripted answer. A question

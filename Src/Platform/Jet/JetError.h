@@ -117,6 +117,9 @@ void ClearErrors();
                         const QString& source = QStringLiteral("DAO.Database"));
 // Records an error that is already a JetError in the list (used when rethrowing).
 void record(const JetError& e, const QString& source = QStringLiteral("DAO.Database"));
+// The engine's general text of an error number (without the names a raised error
+// fills in); "Application-defined or object-defined error" for a number it has no text for.
+QString ErrorText(int number);
 }  // namespace Engine
 
 }  // namespace Jet

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -188,6 +189,50 @@ TEST(QtDialogService, DefaultButtonsAndAnswers) {
   EXPECT_EQ(qt.inputBox(QStringLiteral("Name:"), QStringLiteral("T"), QString()), QStringLiteral("typed"));
   answerNextDialog(Qt::Key_Escape, QStringLiteral("typed"));
   EXPECT_EQ(qt.inputBox(QStringLiteral("Name:"), QStringLiteral("T"), QStringLiteral("x")), QString());
+}
+
+// A box shows the icon its kind calls for and stands centred on the main window,
+// wherever that window is and whichever window is active.
+TEST(QtDialogService, BoxesCarryTheirIconAndStandOverTheMainWindow) {
+  QtDialogService qt;
+  QMainWindow mainWindow;
+  mainWindow.setGeometry(420, 260, 700, 500);
+  mainWindow.show();
+  QWidget other;  // the active window is not the main window
+  other.setGeometry(0, 0, 200, 100);
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  struct Case {
+    MsgButtons buttons;
+    MsgIcon asked;
+    QMessageBox::Icon shown;
+  } cases[] = {
+      {MsgButtons::Ok, MsgIcon::None, QMessageBox::Information},
+      {MsgButtons::YesNo, MsgIcon::None, QMessageBox::Question},
+      {MsgButtons::YesNoCancel, MsgIcon::None, QMessageBox::Question},
+      {MsgButtons::OkCancel, MsgIcon::None, QMessageBox::Question},
+      {MsgButtons::AbortRetryIgnore, MsgIcon::None, QMessageBox::Warning},
+      {MsgButtons::RetryCancel, MsgIcon::None, QMessageBox::Warning},
+      {MsgButtons::Ok, MsgIcon::Critical, QMessageBox::Critical},
+      {MsgButtons::YesNo, MsgIcon::Exclamation, QMessageBox::Warning},
+      {MsgButtons::OkCancel, MsgIcon::Information, QMessageBox::Information},
+  };
+  for (const Case& c : cases) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(box);
+      icon = box->icon();
+      centre = box->frameGeometry().center();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    qt.messageBox(QStringLiteral("Text"), QStringLiteral("T"), c.buttons, c.asked);
+    EXPECT_EQ(icon, c.shown) << static_cast<int>(c.buttons) << " " << static_cast<int>(c.asked);
+    EXPECT_LE((centre - mainWindow.frameGeometry().center()).manhattanLength(), 4)
+        << centre.x() << "," << centre.y();
+  }
 }
 
 // Qt's choosers show and give the empty text when the user cancels.

@@ -18,7 +18,7 @@ namespace {
 
 struct Entry {
   Factory factory;
-  QPointer<QWidget> instance;
+  QHash<QString, QPointer<QWidget>> instances;  // by key; "" for the one ordinary instance
 };
 
 QHash<QString, Entry>& entries() {
@@ -33,14 +33,16 @@ QString keyOf(const QString& name) { return name.toLower(); }
 void Register(const QString& formName, Factory factory) { entries()[keyOf(formName)].factory = std::move(factory); }
 
 void Unregister(const QString& formName) {
-  // The registry made the loaded instance, so it goes with its factory; an MDI
-  // child goes with the frame the registry put it in.
-  QPointer<QWidget> form = entries().take(keyOf(formName)).instance;
-  if (!form) return;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && sub->widget() == form)
-    delete sub;
-  else
-    delete form.data();
+  // The registry made the loaded instances, so they go with their factory; an
+  // MDI child goes with the frame the registry put it in.
+  const Entry entry = entries().take(keyOf(formName));
+  for (const QPointer<QWidget>& form : entry.instances) {
+    if (!form) continue;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && sub->widget() == form)
+      delete sub;
+    else
+      delete form.data();
+  }
 }
 
 bool IsAvailable(const QString& formName) {
@@ -50,18 +52,18 @@ bool IsAvailable(const QString& formName) {
 
 QStringList Names() { return entries().keys(); }
 
-QWidget* Loaded(const QString& formName) {
+QWidget* Loaded(const QString& formName, const QString& key) {
   const auto it = entries().constFind(keyOf(formName));
-  return it == entries().cend() ? nullptr : it->instance.data();
+  return it == entries().cend() ? nullptr : it->instances.value(key).data();
 }
 
-QWidget* Load(const QString& formName) {
+QWidget* Load(const QString& formName, const QString& key) {
   auto it = entries().find(keyOf(formName));
   if (it == entries().end() || !it->factory) {
     modTavmirLog::WriteLog(QStringLiteral("Form ") + formName + QStringLiteral(" is not available"));
     return nullptr;
   }
-  if (it->instance) return it->instance.data();
+  if (QWidget* loaded = it->instances.value(key).data()) return loaded;
   QWidget* form = it->factory();
   if (!form) return nullptr;
   if (form->objectName().isEmpty()) form->setObjectName(formName);
@@ -74,20 +76,32 @@ QWidget* Load(const QString& formName) {
         form->setAttribute(Qt::WA_DeleteOnClose);
       }
   }
-  entries()[keyOf(formName)].instance = form;
+  if (!key.isEmpty()) form->setProperty("FormKey", key);
+  entries()[keyOf(formName)].instances.insert(key, form);
   return form;
 }
 
-RecordForm* Record(const QString& formName, bool load) {
-  QWidget* form = load ? Load(formName) : Loaded(formName);
+RecordForm* Record(const QString& formName, bool load, const QString& key) {
+  QWidget* form = load ? Load(formName, key) : Loaded(formName, key);
   return dynamic_cast<RecordForm*>(form);
 }
 
 QList<QWidget*> LoadedForms() {
   QList<QWidget*> list;
   for (const Entry& e : entries())
-    if (e.instance) list.append(e.instance.data());
+    for (const QPointer<QWidget>& instance : e.instances)
+      if (instance) list.append(instance.data());
   return list;
+}
+
+QStringList LoadedKeys(const QString& formName) {
+  QStringList keys;
+  const auto it = entries().constFind(keyOf(formName));
+  if (it == entries().cend()) return keys;
+  for (auto i = it->instances.cbegin(); i != it->instances.cend(); ++i)
+    if (i.value()) keys.append(i.key());
+  keys.sort();
+  return keys;
 }
 
 Registration::Registration(const QString& formName, Factory factory) : name_(formName) {

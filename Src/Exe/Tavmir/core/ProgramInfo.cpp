@@ -21,4 +21,7 @@ int VersionMajor() { return TAVMIR_VERSION_MAJOR; }
 int VersionMinor() { return TAVMIR_VERSION_MINOR; }
 int VersionRevision() { return TAVMIR_VERSION_PATCH; }
 
+QString CompanyName() { return QStringLiteral("Kestrova"); }
+QString LegalCopyright() { return QStringLiteral("Copyright (C) Kestrova"); }
+
 }  // namespace ProgramInfo

@@ -14,5 +14,8 @@ QString Folder();
 int VersionMajor();
 int VersionMinor();
 int VersionRevision();
+// The maker's name and the legal notice of the program's version information.
+QString CompanyName();
+QString LegalCopyright();
 
 }  // namespace ProgramInfo

@@ -48,3 +48,7 @@ struct SessionState {
 
 // The process's one session.
 SessionState& Session();
+
+// The main window's caption: "<place> [ <user name> ] " while a user is logged
+// on, the place alone before.
+QString MainWindowTitle(const SessionState& session = Session());

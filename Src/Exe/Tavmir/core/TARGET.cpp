@@ -110,7 +110,11 @@ QString HelpFolder() {
   return folder + QStringLiteral("help/");
 }
 
-void ShowHelpContext(int contextId) { OpenExistingFile(HelpFolder() + QString::number(contextId) + QStringLiteral(".html")); }
+void ShowHelpContext(int contextId) {
+  // A topic that has no page of its own opens the index, where every page is listed.
+  const QString page = HelpFolder() + QString::number(contextId) + QStringLiteral(".html");
+  OpenExistingFile(modStdDisk::FileExists(page) ? page : HelpFolder() + QStringLiteral("index.html"));
+}
 
 void ShowHelpContents() { OpenExistingFile(HelpFolder() + QStringLiteral("index.html")); }
 

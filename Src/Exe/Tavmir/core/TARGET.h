@@ -40,7 +40,8 @@ void OpenMailTo(const QString& address, QWidget* owner = nullptr, const QString&
 QString UrlEncode(const QString& text);
 
 // The help page "<help folder>help/<context id>.html" (the folder of SessionState.HelpFile,
-// else the data folder) in the browser; ShowHelpContents opens "help/index.html".
+// else the data folder) in the browser, or the index "help/index.html" when the topic has no
+// page; ShowHelpContents opens the index.
 void ShowHelpContext(int contextId);
 void ShowHelpContents();
 // The folder of the help pages, ending with "/".

@@ -277,9 +277,11 @@ void Std_Data_Validate_Handler(DataControl* data, int& Action, bool& Save, const
 }
 
 void Std_Data_Error(DataControl* data, int DataErr, int& Response) {
-  QString text;
+  // The engine's own account of the failure when it is about this error, else
+  // the general text of the number.
   const auto& errors = Jet::Engine::Errors();
-  if (!errors.empty() && errors.front().number == DataErr) text = errors.front().description;
+  const QString text = !errors.empty() && errors.front().number == DataErr ? errors.front().description
+                                                                           : Jet::Engine::ErrorText(DataErr);
   modTavmirLog::ReportError(QStringLiteral("Std_Data_Error #%1 - %2").arg(DataErr).arg(text), data);
   Response = 0;
 }

@@ -4,12 +4,10 @@
 #include "ProgramInfo.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QThread>
-#include <QVersionNumber>
 
 namespace modUtil {
 
@@ -174,11 +172,17 @@ void FillCombo(QListWidget* list, const QStringList& items) {
 }
 
 QFont CloneFont(const QFont& font) {
-  QFont f(font.family(), font.pointSize(), font.weight(), font.italic());
-  if (font.pointSizeF() > 0) f.setPointSizeF(font.pointSizeF());
+  QFont f(font.family());
+  // A font is sized in points or in pixels; the other reads -1.
+  if (font.pointSizeF() > 0)
+    f.setPointSizeF(font.pointSizeF());
+  else if (font.pixelSize() > 0)
+    f.setPixelSize(font.pixelSize());
+  // The weight carries bold (setBold would round Light and DemiBold away).
+  f.setWeight(font.weight());
+  f.setItalic(font.italic());
   f.setUnderline(font.underline());
   f.setStrikeOut(font.strikeOut());
-  f.setBold(font.bold());
   return f;
 }
 
@@ -196,14 +200,11 @@ float ScreenTwipsPerPixelY() { return twipsPerPixel(false); }
 void ShowAboutBox(const QString& module, const QString& notes) {
   QStringList lines;
   lines << QStringLiteral("Module: ") + module << QString();
-  if (!QCoreApplication::organizationName().isEmpty())
-    lines << QStringLiteral("Company: ") + QCoreApplication::organizationName();
-  lines << QString() << QStringLiteral("Lib: ") + ProgramInfo::FileName();
-  const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-  if (!version.isNull()) {
-    lines << QStringLiteral("Ver: %1.%2").arg(version.majorVersion()).arg(version.minorVersion())
-          << QStringLiteral("Rev: %1").arg(version.microVersion());
-  }
+  lines << QStringLiteral("Company: ") + ProgramInfo::CompanyName()
+        << QStringLiteral("Copyright: ") + ProgramInfo::LegalCopyright() << QString()
+        << QStringLiteral("Lib: ") + ProgramInfo::FileName()
+        << QStringLiteral("Ver: %1.%2").arg(ProgramInfo::VersionMajor()).arg(ProgramInfo::VersionMinor())
+        << QStringLiteral("Rev: %1").arg(ProgramInfo::VersionRevision());
   lines << QStringLiteral("Loc: ") + ProgramInfo::Folder() << QString()
         << QStringLiteral("ThreadID: %1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
   if (!notes.isEmpty()) lines << QString() << QStringLiteral("Notes: ") << notes;

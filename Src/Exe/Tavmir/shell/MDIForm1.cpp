@@ -937,9 +937,7 @@ void MDIForm1::TranslationTick() {
         case 3: s.PlaceCaption = s.CmdLineTitle; break;
         default: break;
       }
-      QString name = s.CurrentUserName;
-      while (name.endsWith(QLatin1Char(' '))) name.chop(1);
-      setWindowTitle(s.PlaceCaption + QStringLiteral(" [ ") + name + QStringLiteral(" ] "));
+      setWindowTitle(MainWindowTitle(s));
     });
     WorkStatus& status = NvtLib::workStatus();
     for (QWidget* form : FormRegistry::LoadedForms()) {

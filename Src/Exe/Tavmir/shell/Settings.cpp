@@ -3,6 +3,8 @@
 #include "DialogService.h"
 #include "MsgBoxStyle.h"
 #include "NvtLib.h"
+#include "ResumeNext.h"
+#include "SessionState.h"
 #include "modMain.h"
 #include "modPersistenceUtil.h"
 #include "modStdDisk.h"
@@ -22,15 +24,18 @@ constexpr int kDisableLocalTarget = 2;  // configuration switch "local target of
 Settings::Settings(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Settings>()) {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-  NvtLib::workStatus().Push(QStringLiteral("Load Settings"));
-  try {
-    modTranslateUtil::TranslateForm(this);
-  } catch (...) {
-  }
-  const QString program = modMain::ProgramFolder();
+  NvtLib::WorkScope work(QStringLiteral("Load Settings"));
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
   ui->Check1->setChecked(modPersistenceUtil::GetUserSetting(kDpath, QStringLiteral("RunLocal"), QStringLiteral("0")) !=
                          QLatin1String("0"));
-  const QString defaults[] = {program, program + QStringLiteral("dokument/"), QString(), QString()};
+  // A folder never set shows where the program takes its data from: the place of
+  // the running session (the folders of the command line, say), else the
+  // program's own folder.
+  const SessionState& session = Session();
+  const bool placeOpen = session.CurrentUserNo != 0 && !session.DataPath.isEmpty();
+  const QString program = placeOpen ? session.DataPath : modMain::ProgramFolder();
+  const QString documents = placeOpen ? session.DocumentPath : program + QStringLiteral("dokument/");
+  const QString defaults[] = {program, documents, QString(), QString()};
   for (int i = 0; i < 4; ++i) {
     box(i)->setText(modPersistenceUtil::GetUserSetting(kDpath, QString::fromLatin1(kNames[i]), defaults[i]));
     connect(box(i), &QLineEdit::editingFinished, this, [this, i] { leaveBox(i); });
@@ -38,11 +43,8 @@ Settings::Settings(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::S
       connect(b, &QToolButton::clicked, this, [this, i] { browse(i); });
   }
   bool localOff = false;
-  try {
-    localOff = NvtLib::globalContext().Config().Switch(kDisableLocalTarget);
-  } catch (...) {
-    // before logon nothing is bound: the switch is off
-  }
+  // Before logon nothing is bound: the switch is off.
+  ResumeNext([&] { localOff = NvtLib::globalContext().Config().Switch(kDisableLocalTarget); });
   if (localOff) {
     ui->fraLocal->hide();
     ui->Check1->setChecked(false);
@@ -51,7 +53,6 @@ Settings::Settings(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::S
   connect(ui->cmd_0, &QPushButton::clicked, this, [this] { reject(); });
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
-  NvtLib::workStatus().Pop(QStringLiteral("Load Settings"));
 }
 
 Settings::~Settings() = default;
@@ -66,15 +67,11 @@ QLineEdit* Settings::box(int index) const {
 }
 
 bool Settings::Display(bool modal) {
-  auto& work = NvtLib::workStatus();
-  work.Push(QStringLiteral("Display Settings"));
   Settings* form = nullptr;
-  try {
-    form = new Settings;
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("Settings.Display"), e);
+  {
+    NvtLib::WorkScope work(QStringLiteral("Display Settings"));
+    ResumeNext(QStringLiteral("Settings.Display"), [&] { form = new Settings; });
   }
-  work.Pop(QStringLiteral("Display Settings"));
   if (!form) return false;
   QGuiApplication::restoreOverrideCursor();
   if (!modal) {

@@ -46,7 +46,7 @@ QString Splash::ProgramVersionText() {
   return VersionText(ProgramInfo::VersionMajor(), ProgramInfo::VersionMinor(), ProgramInfo::VersionRevision());
 }
 
-QString Splash::LegalNotice() { return QStringLiteral("Copyright (C) Kestrova"); }
+QString Splash::LegalNotice() { return ProgramInfo::LegalCopyright(); }
 
 Splash* Splash::Current() { return current; }
 

@@ -11,9 +11,11 @@
 #include "MsgBoxStyle.h"
 #include "Neighbours.h"
 #include "NewP.h"
+#include "NvtLib.h"
 #include "PasswordHash.h"
 #include "ProgramInfo.h"
 #include "ProtectedStorage.h"
+#include "ResumeNext.h"
 #include "SessionState.h"
 #include "Settings.h"
 #include "Splash.h"
@@ -46,17 +48,6 @@ const QString kDpath = QStringLiteral("DPATH");
 
 QString setting(const QString& name, const QString& fallback) {
   return modPersistenceUtil::GetUserSetting(kDpath, name, fallback);
-}
-
-template <class F>
-void reported(const QString& where, F&& statement) {
-  try {
-    statement();
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(where, e);
-  } catch (...) {
-    modTavmirLog::ReportError(where);
-  }
 }
 
 QString text(Jet::Recordset& rs, const char* field) {
@@ -231,8 +222,8 @@ bool logstart::Logon(int mode) {
     for (const char* sub : {"Template", "Dokument", "Common"})
       modStdDisk::ValidatePathExistence(dlg.dataFolder_, QString::fromLatin1(sub));
 
-    dlg.prevUserNo_ = s.CurrentUserNo;
-    dlg.prevUserName_ = s.CurrentUserName;
+    dlg.before_ = s;
+    dlg.mode_ = mode;
     dlg.prevMode_ = s.LogonMode == mode ? 0 : s.LogonMode;
     s.CurrentUserName.clear();
     s.CurrentUserNo = 0;
@@ -397,7 +388,7 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
   const QString where = QStringLiteral("logstart.command1.click");
   SessionState& s = Session();
   const QString typedId = ui->txtUserId->text();
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     s.PlaceCaption = placeCaption_;
     s.DataPath = dataFolder_;
     s.DocumentPath = documentFolder_;
@@ -409,30 +400,27 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
     s.CurrentUserNo = number(rs, "User_Nummer");
     s.UserIsDev = flag(rs, "User_Dev");
   });
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     modStdDisk::ValidatePathExistence(s.DocumentPath, s.CurrentUserId);
     const QString flet = s.DocumentPath + s.CurrentUserId + QStringLiteral("/flet.mdb");
     if (!modStdDisk::FileExists(flet)) modStdDisk::KopierFil(s.DataPath + QStringLiteral("flet.mdb"), flet);
   });
-  reported(where, [&] { modExternal::BindExternalComponents(); });
+  ResumeNext(where, [&] { modExternal::BindExternalComponents(); });
   bool compatible = true;
-  reported(where, [&] { compatible = modVersionCheck::CheckVersionCompatibility(); });
+  ResumeNext(where, [&] { compatible = modVersionCheck::CheckVersionCompatibility(); });
   if (!compatible) {
     // A program and a database that do not fit each other do not work together:
     // the logon is refused and the dialog stays open.
-    modExternal::ReleaseExternalComponents();
-    modMain::OpenLanguageDatabase(dataFolder_ + QStringLiteral("hobrim.mdb"));
-    s.CurrentUserNo = 0;
-    s.CurrentUserName.clear();
+    undoAttempt();
     updateLoginEnabled();
     return;
   }
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     s.UserIsSuper = modVersionCheck::DbVersionAtLeast(5, 6) ? flag(rs, "User_Super") : true;
   });
 
   // The password: remembered only in the protected storage, stored only as its hash.
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     modPersistenceUtil::SaveUserSetting(kDpath, QStringLiteral("UserID"), typedId);
     const QString secretName = QString::fromLatin1(kLogonPasswordName);
     Secrets().forget(secretName);
@@ -468,7 +456,7 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
 
   hide();
   QApplication::processEvents();
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     s.UserLevel = static_cast<qint16>(number(rs, "user_brugerniveau"));
     int from = 0, to = 0;
     UserLevelRange(s.UserLevel, from, to);
@@ -488,8 +476,8 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
     s.CurrentUserName = text(rs, "User_Navn").trimmed();
   });
   s.UserMayEditOthers = true;
-  reported(where, [&] { s.UserMayEditOthers = number(rs, "User_Kontakt") != 0; });
-  reported(where, [&] {
+  ResumeNext(where, [&] { s.UserMayEditOthers = number(rs, "User_Kontakt") != 0; });
+  ResumeNext(where, [&] {
     auto system = db_->OpenRecordset(QStringLiteral("system"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
     if (system->EOF()) return;
     system->Edit();
@@ -497,30 +485,48 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
     system->Update();
     system->Close();
   });
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     s.LogUserId = LogUserIdOf(typedId);
     rs.Close();
   });
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     modTavmirLog::WriteLog(QStringLiteral("Login: %1\t (%2, build %3.%4.%5)")
                                .arg(s.LogUserId, QStringLiteral("TheTavmir"))
                                .arg(ProgramInfo::VersionMajor())
                                .arg(ProgramInfo::VersionMinor())
                                .arg(ProgramInfo::VersionRevision()));
   });
-  reported(where, [&] {
+  ResumeNext(where, [&] {
     MDIForm1& main = MDIForm1::Instance();
-    QString name = s.CurrentUserName;
-    while (name.endsWith(u' ')) name.chop(1);
-    main.setWindowTitle(s.PlaceCaption + QStringLiteral(" [ ") + name + QStringLiteral(" ] "));
+    main.setWindowTitle(MainWindowTitle(s));
     main.UpdateMenuEnabling();
     const QTime t = Desktop::appClock().now().time();
     s.AlarmResetTime = t.msecsSinceStartOfDay() / 1000;
   });
   accept();
-  reported(where, [] { upstart::Unload(); });
-  reported(where, [] { Neighbours::ReplicaDisplay(1); });
+  ResumeNext(where, [] { upstart::Unload(); });
+  ResumeNext(where, [] { Neighbours::ReplicaDisplay(1); });
   QApplication::processEvents();
+}
+
+void logstart::undoAttempt() {
+  const QString where = QStringLiteral("logstart.command1.click");
+  SessionState& s = Session();
+  if (before_.CurrentUserNo != 0) {
+    s = before_;
+    ResumeNext(where, [] { modExternal::BindExternalComponents(); });
+  } else {
+    // The language chosen before the attempt stays.
+    const int language = NvtLib::translator().LanguageID();
+    ResumeNext(where, [] { modExternal::ReleaseExternalComponents(); });
+    ResumeNext(where, [language] { NvtLib::translator().SetLanguageID(language); });
+  }
+  // The session as the dialog opened: the previous place, nobody logged on.
+  s = before_;
+  s.CurrentUserName.clear();
+  s.CurrentUserNo = 0;
+  s.LogonMode = mode_;
+  ResumeNext(where, [this] { modMain::OpenLanguageDatabase(dataFolder_ + QStringLiteral("hobrim.mdb")); });
 }
 
 void logstart::cancelClicked() {
@@ -528,16 +534,22 @@ void logstart::cancelClicked() {
   ui->cmdCancel->setEnabled(false);
   QApplication::processEvents();
   SessionState& s = Session();
-  s.CurrentUserNo = prevUserNo_;
-  s.CurrentUserName = prevUserName_;
-  s.LogonMode = prevMode_;
-  if (s.LogonMode != 0 && s.CurrentUserNo != 0) {
+  if (prevMode_ != 0 && before_.CurrentUserNo != 0) {
+    // Another place was being tried while a user was logged on: that logon goes on,
+    // whole (its place, user and rights).
+    s = before_;
     QDialog::reject();
     // The welcome window stands only while the logon dialog is open.
-    upstart::Unload();
+    ResumeNext([] { upstart::Unload(); });
     modMain::OpenLanguageDatabase(s.DataPath + QStringLiteral("hobrim.mdb"));
-    if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
+    if (MDIForm1* main = MDIForm1::Existing()) {
+      main->setWindowTitle(MainWindowTitle(s));
+      main->UpdateMenuEnabling();
+    }
   } else {
+    s.CurrentUserNo = before_.CurrentUserNo;
+    s.CurrentUserName = before_.CurrentUserName;
+    s.LogonMode = prevMode_;
     QDialog::reject();
     modMain::CloseDown();
   }

@@ -4,6 +4,8 @@
 // the user's id and password and fills the session.
 //
 // The shared database is not changed before the password has been checked.
+#include "SessionState.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -50,14 +52,17 @@ class logstart : public QDialog {
   void cancelClicked();
   void updateLoginEnabled();
   void finishLogin(Jet::Recordset& rs, bool clearText);
+  // After a refused attempt: the session as the dialog opened, the outside
+  // objects bound to the previous logon again (released when there was none).
+  void undoAttempt();
 
   std::unique_ptr<Ui::logstart> ui;
   QString dataFolder_;
   QString documentFolder_;
   QString placeCaption_;
   std::shared_ptr<Jet::Database> db_;
-  int prevUserNo_ = 0;
-  QString prevUserName_;
-  int prevMode_ = 0;
+  int mode_ = 0;             // the mode the dialog was opened for
+  SessionState before_;      // the session of the logon that was in force when the dialog opened
+  int prevMode_ = 0;         // its mode; 0 when the same mode was asked for (a log-off)
   bool cancelling_ = false;
 };

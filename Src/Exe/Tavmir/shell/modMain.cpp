@@ -7,6 +7,7 @@
 #include "Neighbours.h"
 #include "NvtLib.h"
 #include "ProgramInfo.h"
+#include "ResumeNext.h"
 #include "QtTranslations.h"
 #include "SessionState.h"
 #include "Settings.h"
@@ -23,6 +24,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QPointer>
@@ -50,13 +52,13 @@ QString setting(const QString& section, const QString& name, const QString& fall
   return modPersistenceUtil::GetUserSetting(section, name, fallback);
 }
 
-// Steps and close-down go on past errors.
-template <class F>
-void quietly(F&& statement) {
-  try {
-    statement();
-  } catch (...) {
-  }
+// The top-level windows as they stand now. Closing one may take others with it
+// (its children, a window deleted on close), so each is looked at through a
+// guard that knows when it is gone.
+QList<QPointer<QWidget>> topLevelWindows() {
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+  return windows;
 }
 
 bool defaultPrevInstanceTest() {
@@ -125,26 +127,31 @@ bool Main() {
   // Each statement asks Abort, Retry or Ignore when it fails; Abort ends the start.
   const QString problem = QStringLiteral("Start Problem");
   bool go = RunStartStatement(problem, [] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });
+  if (go) go = RunStartStatement(problem, [] { QApplication::setWindowIcon(ProgramIcon()); });
   if (go)
     go = RunStartStatement(problem, [] { std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())); });
   bool stepsPassed = false;
   if (go) go = RunStartStatement(problem, [&] { stepsPassed = RunStartupSteps(); });
   bool loggedOn = false;
   if (go && stepsPassed) go = RunStartStatement(problem, [&] { loggedOn = RunLogon(GetLogonMode()); });
-  quietly([] {
+  ResumeNext([] {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
   });
   if (go && loggedOn) return true;
 
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    quietly([w] {
+  for (const QPointer<QWidget>& w : topLevelWindows()) {
+    ResumeNext([&w] {
+      if (!w) return;  // an earlier close took it
       w->close();
       QApplication::processEvents();
     });
   }
+  ResumeNext([] { modTavmirLog::WriteLog(QStringLiteral("The start ended without a logon")); });
   EndProgram();
   return false;
 }
+
+QIcon ProgramIcon() { return QIcon(QStringLiteral(":/tavmir/tavmir.png")); }
 
 bool RunStartupSteps() {
   bool ok = false;
@@ -181,7 +188,7 @@ bool RunLogon(int mode) {
 }
 
 bool ShowSplash() {
-  quietly([] {
+  ResumeNext([] {
     auto* splash = Splash::Current() ? Splash::Current() : new Splash;
     splash->show();
     QApplication::processEvents();
@@ -190,37 +197,36 @@ bool ShowSplash() {
 }
 
 bool ClearWorkStack() {
-  quietly([] { QApplication::processEvents(); });
-  try {
+  ResumeNext([] { QApplication::processEvents(); });
+  ResumeNext([] {
     WorkStatus& work = NvtLib::workStatus().Current();
     for (int i = 0; i < 50; ++i) {
       if (work.Depth() <= 0) break;
       work.Pop(QStringLiteral("CleanUp_Ide"));
     }
-  } catch (...) {
-  }
+  });
   return true;
 }
 
 bool InitDisplayAndLanguage() {
-  quietly([] {
+  ResumeNext([] {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const bool manyColours = !screen || screen->depth() > 8;
     modTranslateUtil::SetHighlightBackColor(manyColours ? QColor(255, 255, 204) : QColor(255, 255, 0));
     modTranslateUtil::SetGridHighlightColor(manyColours ? QColor(223, 255, 255) : QColor(0, 255, 255));
   });
-  quietly([] {
+  ResumeNext([] {
     const QString language = setting(kDpath, QStringLiteral("Language"),
                                      QString::number(modTranslateUtil::GetDefaultLanguage()));
     NvtLib::translator().SetLanguageID(language.toInt());
   });
   // Qt's standard buttons follow the program's language.
-  quietly([] { QtTranslations::Follow(NvtLib::translator()); });
-  quietly([] {
+  ResumeNext([] { QtTranslations::Follow(NvtLib::translator()); });
+  ResumeNext([] {
     const QString hobrim = ProgramFolder() + QStringLiteral("hobrim.mdb");
     if (modStdDisk::FileExists(hobrim)) OpenLanguageDatabase(hobrim);
   });
-  quietly([] { Session().HelpFile = ProgramFolder() + QStringLiteral("tavmir.hlp"); });
+  ResumeNext([] { Session().HelpFile = ProgramFolder() + QStringLiteral("tavmir.hlp"); });
   return true;
 }
 
@@ -311,10 +317,10 @@ bool OpenLanguageDatabase(const QString& path) {
       result = true;
     } catch (const std::exception& e) {
       modTavmirLog::ReportError(QStringLiteral("modMain.OpenLanguageDatabase"), e);
-      quietly([] { NvtLib::translator().Close(); });
+      ResumeNext([] { NvtLib::translator().Close(); });
     }
   }
-  quietly([] { modTranslateUtil::LoadNewRecordMarker(); });
+  ResumeNext([] { modTranslateUtil::LoadNewRecordMarker(); });
   return result;
 }
 
@@ -323,42 +329,43 @@ void CloseDown() {
   closingDown = true;
   WorkStatus& work = NvtLib::workStatus();
   const QString entry = QStringLiteral("CloseDown");
-  quietly([&] { work.Push(entry); });
-  quietly([] {
-    QWidget* main = MDIForm1::Existing();
-    if (main) {
-      if (auto* area = MDIForm1::Existing()->mdiArea()) area->closeAllSubWindows();
+  {
+    NvtLib::WorkScope scope(entry);
+    ResumeNext([] {
+      if (MDIForm1* main = MDIForm1::Existing())
+        if (auto* area = main->mdiArea()) area->closeAllSubWindows();
+    });
+    for (const QPointer<QWidget>& w : topLevelWindows()) {
+      ResumeNext([&w] {
+        if (!w || w == MDIForm1::Existing() || !w->isVisible()) return;
+        w->close();
+        QApplication::processEvents();
+      });
     }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w == main || !w->isVisible()) continue;
-      w->close();
+  }
+  ResumeNext([] { Neighbours::ReplicaDisplay(0); });
+  {
+    NvtLib::WorkScope scope(entry);
+    ResumeNext([] { modExternal::ReleaseExternalComponents(); });
+    ResumeNext([&] { work.Clear(); });
+    ResumeNext([] {
+      if (MDIForm1* main = MDIForm1::Existing()) {
+        main->close();
+        main->deleteLater();
+      }
       QApplication::processEvents();
-    }
-  });
-  quietly([&] { work.Pop(entry); });
-  quietly([] { Neighbours::ReplicaDisplay(0); });
-  quietly([&] { work.Push(entry); });
-  quietly([] { modExternal::ReleaseExternalComponents(); });
-  quietly([&] { work.Clear(); });
-  quietly([] {
-    if (MDIForm1* main = MDIForm1::Existing()) {
-      main->close();
-      main->deleteLater();
-    }
-    QApplication::processEvents();
-  });
-  quietly([&] {
-    work.Pop(entry);
-    QApplication::processEvents();
-  });
+    });
+  }
+  ResumeNext([] { QApplication::processEvents(); });
   closingDown = false;
   EndProgram();
 }
 
 void EndProgram() {
   ended = true;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    quietly([w] {
+  for (const QPointer<QWidget>& w : topLevelWindows()) {
+    ResumeNext([&w] {
+      if (!w) return;
       w->hide();
       w->deleteLater();
     });

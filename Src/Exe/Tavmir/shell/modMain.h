@@ -6,6 +6,7 @@
 // Before step k runs, k is stored in the per-user setting Debug\CurrentStep;
 // -1 after the last step. A step that declines stops the start and leaves its
 // number behind; the next start writes "Last Startup only reached step <n>!".
+#include <QIcon>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,8 @@ namespace modMain {
 // The program's entry: True when a user is logged on and the program lives on in
 // the main window's event loop; False when the start ended.
 bool Main();
+// The program's icon, which every window shows.
+QIcon ProgramIcon();
 bool RunStartupSteps();
 // Runs one statement of the start procedure. A failure asks "<prefix> #<n> -
 // <description>" with Abort, Retry and Ignore: Retry runs the statement again,

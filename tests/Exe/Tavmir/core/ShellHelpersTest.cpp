@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 
 using Desktop::MsgResult;
@@ -107,14 +108,68 @@ TEST_F(ShellHelpersTest, ReportsFilesThatAreMissingOrHaveNoProgram) {
   EXPECT_EQ(fake.opened, (QStringList{QStringLiteral("file:") + doc}));
 }
 
-TEST_F(ShellHelpersTest, HelpOpensThePageOfTheContextFromTheDataFolder) {
+TEST_F(ShellHelpersTest, HelpOpensThePageOfTheContextElseTheIndex) {
   const QString page = makeFile(dataPath + QStringLiteral("help/36.html"), "<html></html>");
   const QString contents = makeFile(dataPath + QStringLiteral("help/index.html"), "<html></html>");
-  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("help/7000.html eksisterer ikke"));
   TARGET::ShowHelpContext(36);
   TARGET::ShowHelpContents();
+  TARGET::ShowHelpContext(7000);  // no page of its own
+  EXPECT_EQ(fake.opened, (QStringList{QStringLiteral("file:") + page, QStringLiteral("file:") + contents,
+                                      QStringLiteral("file:") + contents}));
+  // Without the index either, the missing index is named.
+  QFile::remove(contents);
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("help/index.html eksisterer ikke"));
   TARGET::ShowHelpContext(7000);
-  EXPECT_EQ(fake.opened, (QStringList{QStringLiteral("file:") + page, QStringLiteral("file:") + contents}));
+  EXPECT_EQ(fake.opened.size(), 3);
+}
+
+// The help pages the program comes with: the index lists a page for each window,
+// every link leads to a page that is there, the logon's help topic has its page.
+TEST(HelpPages, TheIndexLeadsToAPagePerWindow) {
+  const QDir help(TestSupport::sourcePath(QStringLiteral("data/help")));
+  ASSERT_TRUE(help.exists(QStringLiteral("index.html")));
+  ASSERT_TRUE(help.exists(QStringLiteral("1.html"))) << "the logon window's help topic";
+  const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+  QFile index(help.filePath(QStringLiteral("index.html")));
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  QStringList linked;
+  for (const auto& m : link.globalMatch(QString::fromUtf8(index.readAll()))) linked << m.captured(1);
+  for (const char* page : {"1.html", "Settings.html", "MDIForm1.html", "upstart.html", "NewP.html", "frmConfig.html",
+                           "frmCancel.html", "dropdowns.html"})
+    EXPECT_TRUE(linked.contains(QString::fromLatin1(page))) << page;
+  for (const QString& name : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    QFile f(help.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>"))) << name.toStdString();
+    if (name != QLatin1String("index.html")) {
+      EXPECT_TRUE(linked.contains(name)) << name.toStdString() << " is not in the index";
+    }
+    for (const auto& m : link.globalMatch(html))
+      EXPECT_TRUE(help.exists(m.captured(1))) << name.toStdString() << " links to " << m.captured(1).toStdString();
+  }
+}
+
+// The main window's caption names the place and, once someone is logged on, the user.
+TEST(MainWindowTitle, ThePlaceAndTheLoggedOnUser) {
+  struct Case {
+    const char* place;
+    int userNo;
+    const char* name;
+    const char* title;
+  } cases[] = {
+      {"TheTavmir on Server", 7, "Hans  ", "TheTavmir on Server [ Hans ] "},
+      {"Test - ", 1, "Kim Quist", "Test -  [ Kim Quist ] "},
+      {"TheTavmir Logon", 0, "", "TheTavmir Logon"},
+      {"Test - ", 0, "Hans", "Test - "},  // the name left from a logon being replaced
+  };
+  for (const Case& c : cases) {
+    SessionState s;
+    s.PlaceCaption = QString::fromUtf8(c.place);
+    s.CurrentUserNo = c.userNo;
+    s.CurrentUserName = QString::fromUtf8(c.name);
+    EXPECT_EQ(MainWindowTitle(s), QString::fromUtf8(c.title)) << c.place << c.userNo;
+  }
 }
 
 TEST_F(ShellHelpersTest, DeveloperUserNeedsTheIdAndTheFlag) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+
 using Vb::Variant;
 
 namespace {
@@ -185,7 +187,13 @@ TEST(modUtil, AboutBox) {
   const QStringList lines = box.text.split(QStringLiteral("\r\n"));
   EXPECT_EQ(lines.value(0), QStringLiteral("Module: modTest"));
   EXPECT_EQ(lines.value(1), QString());
+  EXPECT_TRUE(lines.contains(QStringLiteral("Company: Kestrova")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Copyright: ") + ProgramInfo::LegalCopyright()));
   EXPECT_TRUE(lines.contains(QStringLiteral("Lib: ") + ProgramInfo::FileName()));
+  const int lib = static_cast<int>(lines.indexOf(QStringLiteral("Lib: ") + ProgramInfo::FileName()));
+  EXPECT_EQ(lines.value(lib + 1),
+            QStringLiteral("Ver: %1.%2").arg(ProgramInfo::VersionMajor()).arg(ProgramInfo::VersionMinor()));
+  EXPECT_EQ(lines.value(lib + 2), QStringLiteral("Rev: %1").arg(ProgramInfo::VersionRevision()));
   EXPECT_TRUE(lines.contains(QStringLiteral("Loc: ") + ProgramInfo::Folder()));
   EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{QString(), QStringLiteral("Notes: "), QStringLiteral("first"), QStringLiteral("second")}));
   EXPECT_TRUE(dialogs.failures().isEmpty());
@@ -194,6 +202,44 @@ TEST(modUtil, AboutBox) {
   dialogs.expectMessageBox(Desktop::MsgResult::Ok);
   modUtil::ShowAboutBox(QStringLiteral("m"), QString());
   EXPECT_FALSE(dialogs.asked().front().text.contains(QStringLiteral("Notes:")));
+}
+
+// The copy keeps every trait, the weight between Regular and Bold and a size in
+// pixels among them.
+TEST(modUtil, CloneFontKeepsWeightSizeAndStyle) {
+  struct Case {
+    const char* name;
+    QFont::Weight weight;
+    double points;  // 0: sized in pixels
+    int pixels;
+    bool italic, underline, strikeOut;
+  } cases[] = {
+      {"Light", QFont::Light, 10, 0, false, false, false},
+      {"DemiBold", QFont::DemiBold, 9.5, 0, true, false, false},
+      {"Bold", QFont::Bold, 12, 0, false, true, true},
+      {"Regular", QFont::Normal, 8.25, 0, false, false, true},
+      {"Pixels", QFont::Medium, 0, 13, true, true, false},
+  };
+  for (const Case& c : cases) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    if (c.points > 0)
+      font.setPointSizeF(c.points);
+    else
+      font.setPixelSize(c.pixels);
+    font.setWeight(c.weight);
+    font.setItalic(c.italic);
+    font.setUnderline(c.underline);
+    font.setStrikeOut(c.strikeOut);
+    const QFont copy = modUtil::CloneFont(font);
+    EXPECT_EQ(copy.family(), font.family()) << c.name;
+    EXPECT_EQ(copy.weight(), c.weight) << c.name;
+    EXPECT_EQ(copy.bold(), font.bold()) << c.name;
+    EXPECT_EQ(copy.pointSizeF(), font.pointSizeF()) << c.name;
+    EXPECT_EQ(copy.pixelSize(), font.pixelSize()) << c.name;
+    EXPECT_EQ(copy.italic(), c.italic) << c.name;
+    EXPECT_EQ(copy.underline(), c.underline) << c.name;
+    EXPECT_EQ(copy.strikeOut(), c.strikeOut) << c.name;
+  }
 }
 
 int errorOf(const std::function<void()>& f, QString* description = nullptr, QString* source = nullptr) {

@@ -11,6 +11,8 @@
 #include "modUtil.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 using Desktop::MsgResult;
 
@@ -37,6 +40,51 @@ TEST_F(FormHelpersTest, GotoFormShowsAndRestoresALoadedForm) {
   EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmDemoRecord")), form);
   EXPECT_FALSE(form->isMinimized());
   EXPECT_FALSE(modFormUtil::GotoForm(QStringLiteral("kundeform")));
+}
+
+// One instance per form and key: a window per code list, per template kind.
+TEST_F(FormHelpersTest, TheRegistryKeepsAnInstancePerKey) {
+  int made = 0;
+  std::optional<FormRegistry::Registration> keyed;
+  keyed.emplace(QStringLiteral("frmKeyed"), [&]() -> QWidget* {
+    ++made;
+    return new QDialog;
+  });
+  QWidget* plain = FormRegistry::Load(QStringLiteral("frmKeyed"));
+  QWidget* eight = FormRegistry::Load(QStringLiteral("frmKeyed"), QStringLiteral("8"));
+  QWidget* nine = FormRegistry::Load(QStringLiteral("frmKeyed"), QStringLiteral("9"));
+  ASSERT_TRUE(plain && eight && nine);
+  EXPECT_EQ(made, 3);
+  EXPECT_NE(plain, eight);
+  EXPECT_NE(eight, nine);
+  // Loading again finds each; the name is matched without regard to case.
+  EXPECT_EQ(FormRegistry::Load(QStringLiteral("FRMKEYED"), QStringLiteral("8")), eight);
+  EXPECT_EQ(FormRegistry::Load(QStringLiteral("frmKeyed")), plain);
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmKeyed")), plain);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmKeyed"), QStringLiteral("9")), nine);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmKeyed"), QStringLiteral("10")), nullptr);
+  EXPECT_EQ(eight->property("FormKey").toString(), QStringLiteral("8"));
+  EXPECT_EQ(eight->objectName(), QStringLiteral("frmKeyed"));
+  EXPECT_EQ(FormRegistry::LoadedKeys(QStringLiteral("frmKeyed")),
+            (QStringList{QString(), QStringLiteral("8"), QStringLiteral("9")}));
+  const QList<QWidget*> loaded = FormRegistry::LoadedForms();
+  for (QWidget* w : {plain, eight, nine}) EXPECT_TRUE(loaded.contains(w));
+
+  // A closed instance goes; its key loads a new one, the others stay.
+  delete eight;
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmKeyed"), QStringLiteral("8")), nullptr);
+  EXPECT_FALSE(FormRegistry::LoadedForms().contains(nullptr));
+  QWidget* again = FormRegistry::Load(QStringLiteral("frmKeyed"), QStringLiteral("8"));
+  EXPECT_EQ(made, 4);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmKeyed"), QStringLiteral("9")), nine);
+  EXPECT_EQ(FormRegistry::Record(QStringLiteral("frmKeyed"), false, QStringLiteral("9")), nullptr);  // no protocol
+
+  // Ending the registration takes every instance with it.
+  QPointer<QWidget> p1(plain), p2(again), p3(nine);
+  keyed.reset();
+  EXPECT_TRUE(!p1 && !p2 && !p3);
+  EXPECT_FALSE(FormRegistry::IsAvailable(QStringLiteral("frmKeyed")));
 }
 
 TEST_F(FormHelpersTest, AFormThatFailsToLoadAsksAbortRetryIgnore) {
@@ -68,9 +116,13 @@ TEST_F(FormHelpersTest, UnregisteringAFormDeletesItsLoadedWindow) {
   const QString name = QStringLiteral("frmScratch");
   FormRegistry::Register(name, [] { return new QWidget; });
   QPointer<QWidget> alone = FormRegistry::Load(name);
+  QPointer<QWidget> keyed = FormRegistry::Load(name, QStringLiteral("8"));
   ASSERT_TRUE(alone);
+  ASSERT_TRUE(keyed);
+  ASSERT_NE(alone, keyed);
   FormRegistry::Unregister(name);
   EXPECT_FALSE(alone);
+  EXPECT_FALSE(keyed);
   EXPECT_FALSE(FormRegistry::IsAvailable(name));
 
   // Loaded as an MDI child: the frame goes too, the main window stays.

@@ -5,6 +5,7 @@
 #include "BoundWindowFixture.h"
 #include "DataControl.h"
 #include "JetDatabase.h"
+#include "JetError.h"
 #include "JetRecordset.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -194,6 +195,37 @@ TEST_F(StdDataCtlTest, CommitAndUndoByMode) {
   EXPECT_EQ(id->text(), QStringLiteral("KQ"));
 }
 
+// The report names the error with its text: the engine's own account when its last
+// error is this one, else the general text of the number.
+TEST_F(StdDataCtlTest, TheDataErrorReportCarriesTheErrorsText) {
+  struct Case {
+    const char* name;
+    int engineError;  // 0: the engine's list is empty
+    int dataErr;
+    const char* logged;
+  } cases[] = {
+      {"EngineListEmpty", 0, 3021, "Std_Data_Error #3021 - No current record., frmPlain.dat"},
+      {"EngineSaysThisError", 3022, 3022, "Std_Data_Error #3022 - Key 'KQ' exists twice, frmPlain.dat"},
+      {"EngineSaysAnother", 3021, 3167, "Std_Data_Error #3167 - Record is deleted., frmPlain.dat"},
+      {"UnknownNumber", 0, 31999, "Std_Data_Error #31999 - Application-defined or object-defined error, frmPlain.dat"},
+  };
+  for (const Case& c : cases) {
+    Jet::Engine::ClearErrors();
+    if (c.engineError) {
+      try {
+        Jet::Engine::raise(c.engineError, c.engineError == 3022 ? QStringLiteral("Key 'KQ' exists twice")
+                                                                 : QStringLiteral("No row here"));
+      } catch (const Jet::JetError&) {
+      }
+    }
+    int response = 1;
+    modStdDataCtl::Std_Data_Error(dat, c.dataErr, response);
+    EXPECT_EQ(response, 0) << c.name;
+    EXPECT_TRUE(programLog().contains(QString::fromUtf8(c.logged))) << c.name << "\n" << programLog().toStdString();
+  }
+  Jet::Engine::ClearErrors();
+}
+
 TEST_F(StdDataCtlTest, TheErrorReportNamesTheControl) {
   auto* button = new QPushButton(form.get());
   button->setObjectName(QStringLiteral("cmd_8"));
@@ -204,7 +236,11 @@ TEST_F(StdDataCtlTest, TheErrorReportNamesTheControl) {
   int response = 1;
   modStdDataCtl::Std_Data_Error(dat, 3022, response);
   EXPECT_EQ(response, 0);
-  EXPECT_TRUE(programLog().contains(QStringLiteral("Std_Data_Error #3022 - , frmPlain.dat")));
+  EXPECT_TRUE(programLog().contains(QStringLiteral("Std_Data_Error #3022 - The changes you requested to the table "
+                                                   "were not successful because they would create duplicate values")))
+      << programLog().toStdString();
+  EXPECT_TRUE(programLog().contains(QStringLiteral("duplicate values in the index, primary key, or relationship., "
+                                                   "frmPlain.dat")));
   // A bound control is named with its field.
   modStdDataCtl::Std_Data_Connect_Control(id, QStringLiteral("User_Navn"), dat);
   modTavmirLog::ReportError(QStringLiteral("probe"), id);
