@@ -6,7 +6,7 @@
 // ends the program.
 #include <QDateTime>
 #include <QMainWindow>
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 class QAction;
@@ -15,6 +15,12 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+
+namespace MainMenu {
+struct Action;
+struct Entry;
+enum class Command : std::uint8_t;
+}  // namespace MainMenu
 
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
@@ -76,22 +82,20 @@ class MDIForm1 : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A menu entry or button whose visibility follows the rule of its table entry.
   struct Rule {
     QAction* action;
-    std::function<bool()> shown;
+    const MainMenu::Entry* entry;
   };
-  QMenu* menu(QMenu* parent, const QString& name, const QString& caption, const QString& key);
-  QAction* item(QMenu* parent, const QString& name, const QString& caption, const QString& key,
-                std::function<void()> action, const QKeySequence& shortcut = {});
-  QAction* separator(QMenu* parent, const QString& name);
-  void rule(QAction* action, std::function<bool()> shown);
-  void rule(QMenu* menu, std::function<bool()> shown);
-  QAction* button(const QString& imageKey, const QString& tooltipKey, std::function<void()> action);
-  void buildMenus();
-  void buildToolbar();
+  // Builds the menus and the tool bar from the table of MainMenu.
+  void build();
+  void listWindows(QMenu* window, QAction* listStart);
+  void perform(const MainMenu::Action& action);
+  void command(MainMenu::Command c, int n);
+  void specifyHobrim();
   void newEntry(int index);
-  void toolbarClick(const QString& imageKey, const std::function<void()>& action);
-  void fillReportMenu(QMenu* menu, QAction* none, const QString& sql, bool withFileName);
+  void toolbarClick(const MainMenu::Entry& button);
+  void fillReportMenu(QMenu* menu, QAction* none, bool standard);
   void chooseLanguage(int languageId);
   void logOnAs(int mode);
   void unloadChildren(bool keepJumpBlock);
@@ -102,7 +106,7 @@ class MDIForm1 : public QMainWindow {
   QTimer* timTrans_ = nullptr;
   std::vector<Rule> menuRules_;
   std::vector<Rule> buttonRules_;
-  std::vector<std::function<void()>> newActions_;
+  std::vector<const MainMenu::Entry*> newEntries_;
   QMenu* languageMenu_ = nullptr;
   QAction* languageSystem_ = nullptr;
   QAction* wakeUp_ = nullptr;
