@@ -64,6 +64,15 @@ void recordCall(const QString& formName, const std::function<void(RecordForm&)>&
 
 QVariant null() { return QVariant(); }
 
+// A caption as a message names it: without its access key and trailing dots.
+QString shownName(QString caption) {
+  caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  caption.remove(QLatin1Char('&'));
+  caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+  while (caption.endsWith(QLatin1Char('.'))) caption.chop(1);
+  return caption.trimmed();
+}
+
 }  // namespace
 
 void MDIForm1::SetTimerIntervals(int alarmMs, int translationMs) {
@@ -154,11 +163,11 @@ void MDIForm1::build() {
                                               parent->objectName() == QLatin1String("mnuWindow") ||
                                               parent->objectName() == QLatin1String("mnuHelp")))
           where = QStringLiteral("MDIForm1.%1_Click(%2)").arg(parent->objectName()).arg(parent->actions().size() - 1);
-        connect(a, &QAction::triggered, this, [this, &e, where] {
+        connect(a, &QAction::triggered, this, [this, &e, a, where] {
           if (where.isEmpty())
-            ResumeNext([&] { perform(e.action); });
+            ResumeNext([&] { perform(e.action, a->text()); });
           else
-            ResumeNext(where, [&] { perform(e.action); });
+            ResumeNext(where, [&] { perform(e.action, a->text()); });
         });
         if (parent->objectName() == QLatin1String("mnuFileNew")) newEntries_.push_back(&e);
         break;
@@ -170,7 +179,7 @@ void MDIForm1::build() {
         a = toolbar_->addAction(caption);
         a->setData(caption);
         a->setToolTip(caption);
-        connect(a, &QAction::triggered, this, [this, &e] { toolbarClick(e); });
+        connect(a, &QAction::triggered, this, [this, &e, a] { toolbarClick(e, a); });
         break;
     }
     a->setObjectName(name);
@@ -208,6 +217,8 @@ void MDIForm1::build() {
     QAction* a = drop->addAction(fileNew[i]->text());
     a->setObjectName(QStringLiteral("Toolbar2_New_%1").arg(i));
     modTranslateUtil::SetTag(a, modTranslateUtil::Tag(fileNew[i]));
+    // Shown when the File > New entry is: one rule for both.
+    if (newEntries_[i]->shown != MainMenu::Rule::None) menuRules_.push_back({a, newEntries_[i]});
     connect(a, &QAction::triggered, this, [this, i] {
       lastNew_ = i;
       newEntry(i);
@@ -250,9 +261,14 @@ void MDIForm1::listWindows(QMenu* window, QAction* listStart) {
 
 // ---------------------------------------------------------------- actions
 
-void MDIForm1::perform(const MainMenu::Action& action) {
+void MDIForm1::perform(const MainMenu::Action& action, const QString& caption) {
   using MainMenu::Does;
   const QString form = QString::fromLatin1(action.form);
+  // A window that is not built yet is named as the user chose it.
+  if (const char* window = MainMenu::WindowOf(action); window && !FormRegistry::IsAvailable(QString::fromLatin1(window))) {
+    FormCalls::NotAvailable(QString::fromLatin1(window), shownName(caption));
+    return;
+  }
   switch (action.does) {
     case Does::Nothing: break;
     case Does::Open: FormCalls::Open(form); break;
@@ -262,7 +278,7 @@ void MDIForm1::perform(const MainMenu::Action& action) {
     case Does::RecordAddNew: recordCall(form, [](RecordForm& f) { f.DisplayAddNew(Vb::Variant::null()); }); break;
     case Does::List1: DisplayTavmirList(action.n); break;
     case Does::List2: DisplayTavmir2List(action.n); break;
-    case Does::NotAvailable: FormCalls::NotAvailable(form); break;
+    case Does::NotAvailable: FormCalls::NotAvailable(form, shownName(caption)); break;
     case Does::Command: command(action.command, action.n); break;
   }
 }
@@ -352,14 +368,15 @@ void MDIForm1::specifyHobrim() {
 }
 
 void MDIForm1::newEntry(int index) {
-  if (index >= 0 && index < static_cast<int>(newEntries_.size()))
-    ResumeNext([&] { perform(newEntries_[index]->action); });
+  if (index < 0 || index >= static_cast<int>(newEntries_.size())) return;
+  QAction* entry = findChild<QAction*>(QString::fromLatin1(newEntries_[index]->name));
+  ResumeNext([&] { perform(newEntries_[index]->action, entry ? entry->text() : QString()); });
 }
 
-void MDIForm1::toolbarClick(const MainMenu::Entry& button) {
+void MDIForm1::toolbarClick(const MainMenu::Entry& button, const QAction* clicked) {
   // New repeats a File > New entry, which is not tool-bar work of its own.
   if (button.action.command == MainMenu::Command::RepeatNew) {
-    perform(button.action);
+    perform(button.action, {});
     return;
   }
   NvtLib::WorkScope work(QStringLiteral("ToolBar Click"));
@@ -367,7 +384,7 @@ void MDIForm1::toolbarClick(const MainMenu::Entry& button) {
   const MainMenu::Action& action = repeated ? repeated->action : button.action;
   ResumeNext([&] {
     if (action.does != MainMenu::Does::Nothing)
-      perform(action);
+      perform(action, clicked->toolTip());
     else if (Rights::Developer())
       modTavmirLog::ReportError(QStringLiteral("No toolbar function for '") +
                                 QString::fromLatin1(button.caption).toLower() + QLatin1Char('\''));
@@ -408,7 +425,7 @@ void MDIForm1::UpdateMenuEnabling() {
         modPersistenceUtil::GetUserSetting(kWakeUpSection, QStringLiteral("Checked"), QStringLiteral("True"));
     const bool checked = value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1") ||
                          value == QLatin1String("-1");
-    SetWakeUpTimer(ordinary && checked);
+    armAlarm(ordinary && checked);
   });
 }
 
@@ -424,8 +441,14 @@ void MDIForm1::fillReportMenu(QMenu* m, QAction* none, bool standard) {
   for (const ReportQueries::MenuReport& r : reports) {
     QAction* a = m->addAction(standard ? r.name + QStringLiteral(" - ") + r.fileName : r.name);
     a->setObjectName(m->objectName().chopped(1) + QStringLiteral("_%1").arg(r.number));
-    connect(a, &QAction::triggered, this, [n = r.number] {
-      ResumeNext([n] { FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {n, QString()}); });
+    connect(a, &QAction::triggered, this, [n = r.number, a] {
+      ResumeNext([&] {
+        const QString form = QStringLiteral("rapporter");
+        if (!FormRegistry::IsAvailable(form))
+          FormCalls::NotAvailable(form, a->text());
+        else
+          FormCalls::Call(form, "DisplayStandardReport", {n, QString()});
+      });
     });
   }
   none->setVisible(reports.empty());
@@ -463,29 +486,41 @@ void MDIForm1::DisplayStandardList2(int n) {
 bool MDIForm1::WakeUpTimer() const { return wakeUp_->isChecked(); }
 
 void MDIForm1::SetWakeUpTimer(bool on) {
-  timer1_->stop();
-  wakeUp_->setChecked(on);
+  armAlarm(on);
   ResumeNext([on] {
     modPersistenceUtil::SaveUserSetting(kWakeUpSection, QStringLiteral("Checked"), QStringLiteral("True"),
                                         on ? QStringLiteral("True") : QStringLiteral("False"));
   });
+}
+
+void MDIForm1::armAlarm(bool on) {
+  timer1_->stop();
+  wakeUp_->setChecked(on);
   if (on) timer1_->start(alarmIntervalMs);
-  alarmArmedAt_ = Desktop::appClock().now();
-  Session().AlarmResetTime = alarmArmedAt_.time().msecsSinceStartOfDay() / 1000;
+  Session().AlarmResetTime = Desktop::appClock().now().time().msecsSinceStartOfDay() / 1000;
+}
+
+QDateTime MDIForm1::AlarmArmedAt() const {
+  const QDateTime now = Desktop::appClock().now();
+  QDateTime armed(now.date(), QTime(0, 0).addSecs(Session().AlarmResetTime));
+  if (armed > now) armed = armed.addDays(-1);
+  return armed;
 }
 
 void MDIForm1::AlarmTick() {
   ResumeNext([this] {
     const QDateTime now = Desktop::appClock().now();
-    if (now <= alarmArmedAt_.addSecs(60LL * Session().UserPopupInterval)) return;
+    if (now <= AlarmArmedAt().addSecs(60LL * Session().UserPopupInterval)) return;
     if (ActivityQueries::HasDuePhoneTask(Session().CurrentUserNo, now)) ShowPhonePopup();
   });
 }
 
 void MDIForm1::ShowPhonePopup() {
   timer1_->stop();
-  ResumeNext([] {
+  ResumeNext([this] {
     if (QApplication::activeModalWidget()) {
+      // The reminder stays off until the user switches it on again; the saved choice stays.
+      wakeUp_->setChecked(false);
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.241"), 16);
       return;
     }
@@ -567,12 +602,40 @@ void MDIForm1::TranslationTick() {
       while (name.endsWith(QLatin1Char(' '))) name.chop(1);
       setWindowTitle(s.PlaceCaption + QStringLiteral(" [ ") + name + QStringLiteral(" ] "));
     });
-    for (QWidget* form : FormRegistry::LoadedForms())
+    for (QWidget* form : programWindows())
       ResumeNext([&] {
         NvtLib::WorkScope translating(QStringLiteral("Translate ") + form->objectName());
-        if (form != this) modTranslateUtil::TranslateForm(form);
+        modTranslateUtil::TranslateForm(form);
       });
   });
+}
+
+namespace {
+
+// Whether the widget or one of its children carries a text key.
+bool hasTags(const QWidget* window) {
+  if (!modTranslateUtil::Tag(window).isEmpty()) return true;
+  for (const QObject* child : window->findChildren<QObject*>())
+    if (!modTranslateUtil::Tag(child).isEmpty()) return true;
+  return false;
+}
+
+}  // namespace
+
+QList<QWidget*> MDIForm1::programWindows() const {
+  QList<QWidget*> windows;
+  const auto add = [&](QWidget* w) {
+    if (w && w != this && !windows.contains(w) && hasTags(w)) windows << w;
+  };
+  for (QWidget* form : FormRegistry::LoadedForms()) add(form);
+  for (QMdiSubWindow* sub : area_->subWindowList()) add(sub->widget());
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    // Menus, tool tips and the like are parts of their window, not windows.
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || qobject_cast<QMenu*>(w)) continue;
+    add(w);
+  }
+  return windows;
 }
 
 // ---------------------------------------------------------------- log-off and close

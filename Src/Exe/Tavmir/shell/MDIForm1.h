@@ -49,12 +49,15 @@ class MDIForm1 : public QMainWindow {
   // Cancel there ends the program.
   void LogOff();
 
-  // The alarm switch (the checked state of Tool > Advisering). Setting it stops the
-  // alarm, saves the choice, and when on arms the alarm from this moment.
+  // The alarm switch (the checked state of Tool > Advisering). Setting it is the
+  // user's own choice: it stops the alarm, saves the choice, and when on arms the
+  // alarm from this moment. A logon sets the switch from the saved choice without
+  // saving; a pop-up that a dialog blocks unticks it without saving.
   bool WakeUpTimer() const;
   void SetWakeUpTimer(bool on);
-  // When the alarm was last armed (the full date and time).
-  QDateTime AlarmArmedAt() const { return alarmArmedAt_; }
+  // When the alarm was last armed: the latest moment, not after now, at the time of
+  // day AlarmResetTime of the session (which the user administration also sets).
+  QDateTime AlarmArmedAt() const;
   // Stops the alarm and shows today's due phone activities of the user.
   void ShowPhonePopup();
 
@@ -90,11 +93,16 @@ class MDIForm1 : public QMainWindow {
   // Builds the menus and the tool bar from the table of MainMenu.
   void build();
   void listWindows(QMenu* window, QAction* listStart);
-  void perform(const MainMenu::Action& action);
+  // Runs an entry's action; `caption` names it in "not available yet".
+  void perform(const MainMenu::Action& action, const QString& caption);
   void command(MainMenu::Command c, int n);
   void specifyHobrim();
+  // Checks or unchecks the alarm switch and arms the alarm from now; saves nothing.
+  void armAlarm(bool on);
+  // Every top-level and MDI window of the program that carries text keys.
+  QList<QWidget*> programWindows() const;
   void newEntry(int index);
-  void toolbarClick(const MainMenu::Entry& button);
+  void toolbarClick(const MainMenu::Entry& button, const QAction* clicked);
   void fillReportMenu(QMenu* menu, QAction* none, bool standard);
   void chooseLanguage(int languageId);
   void logOnAs(int mode);
@@ -117,7 +125,6 @@ class MDIForm1 : public QMainWindow {
   QAction* autoInsert_ = nullptr;
   QAction* devPaint_ = nullptr;
   QAction* helpButton_ = nullptr;
-  QDateTime alarmArmedAt_;
   int lastNew_ = 0;
   bool closing_ = false;
 };

@@ -28,7 +28,9 @@ constexpr Action recordAddNew(const char* form) { return {Does::RecordAddNew, fo
 constexpr Action list1(int n) { return {Does::List1, nullptr, nullptr, n, Command::None}; }
 constexpr Action list2(int n) { return {Does::List2, nullptr, nullptr, n, Command::None}; }
 constexpr Action notAvailable(const char* what) { return {Does::NotAvailable, what, nullptr, 0, Command::None}; }
-constexpr Action run(Command command, int n = 0) { return {Does::Command, nullptr, nullptr, n, command}; }
+constexpr Action run(Command command, int n = 0, const char* form = nullptr) {
+  return {Does::Command, form, nullptr, n, command};
+}
 
 // ---- keys
 
@@ -72,12 +74,12 @@ constexpr auto kEntries = std::to_array<Entry>({
     // File
     menu("mnuFile", nullptr, "Menu.Files", "&Filer"),
     menu("mnuFileNew", "mnuFile", "Button.New", "&New", R::NewMenu),
-    item("mnuNew_0", "mnuFileNew", "Activity.PhoneActivity", "&Phone", R::Activities, run(C::NewActivity, 1)),
-    item("mnuNew_1", "mnuFileNew", "Activity.Preliminary", "&Meeting", R::Activities, run(C::NewActivity, 2)),
-    item("mnuNew_2", "mnuFileNew", "Activity.Task", "&Task", R::Activities, run(C::NewActivity, 0)),
+    item("mnuNew_0", "mnuFileNew", "Activity.PhoneActivity", "&Phone", R::Activities, run(C::NewActivity, 1, "frmActivity")),
+    item("mnuNew_1", "mnuFileNew", "Activity.Preliminary", "&Meeting", R::Activities, run(C::NewActivity, 2, "frmActivity")),
+    item("mnuNew_2", "mnuFileNew", "Activity.Task", "&Task", R::Activities, run(C::NewActivity, 0, "frmActivity")),
     item("mnuNew_3", "mnuFileNew", "Menu.ReceiveCall", "Ring ind", R::Activities,
          call("frmActivity", "DisplayNewPhone"), key(Qt::Key_F4)),
-    item("mnuNew_4", "mnuFileNew", "Menu.NewCase", "New Case", R::TimeReg, run(C::NewCase), ctrl(Qt::Key_F2)),
+    item("mnuNew_4", "mnuFileNew", "Menu.NewCase", "New Case", R::TimeReg, run(C::NewCase, 0, "TimeSag"), ctrl(Qt::Key_F2)),
     item("mnuNew_5", "mnuFileNew", "Menu.NewCustomer", "New Customer", R::None, recordNew("kundeform"),
          ctrl(Qt::Key_F8)),
     item("mnuNew_6", "mnuFileNew", "Menu.NewContactPerson", "New Contact Person", R::None, recordNew("kontaktk"),
@@ -104,27 +106,28 @@ constexpr auto kEntries = std::to_array<Entry>({
     // Edit
     menu("mnuEdit", nullptr, "Menu.Edit", "&Edit", R::Ordinary),
     item("mnuEditDaySheet", "mnuEdit", "Menu.TimeRegToday", "Dagsseddel", R::Activities, open("Dagsseddel")),
-    item("mnuEditCaseJournal", "mnuEdit", "Menu.CaseJournal", "Sagsjournal", R::TimeReg, run(C::CaseJournal),
+    item("mnuEditCaseJournal", "mnuEdit", "Menu.CaseJournal", "Sagsjournal", R::TimeReg, run(C::CaseJournal, 0, "sagsj"),
          key(Qt::Key_F2)),
-    item("mnuEditPopup", "mnuEdit", "Menu.popup", "Telefon Popup", R::Activities, run(C::PhonePopup), key(Qt::Key_F3)),
+    item("mnuEditPopup", "mnuEdit", "Menu.popup", "Telefon Popup", R::Activities,
+         run(C::PhonePopup, 0, "frmTavmirToday"), key(Qt::Key_F3)),
     item("mnuEditCalendar", "mnuEdit", "Menu.Calendar", "K&alender", R::Activities, call("kalender2", "Display", 0),
          key(Qt::Key_F5)),
     item("mnuEditContact", "mnuEdit", "Menu.contact", "K&ontakt", R::None, open("kontaktform"), key(Qt::Key_F6)),
-    item("mnuEditToday", "mnuEdit", "Menu.TavmirToday", "&Tavmir Today", R::Activities, run(C::Today),
-         key(Qt::Key_F7)),
+    item("mnuEditToday", "mnuEdit", "Menu.TavmirToday", "&Tavmir Today", R::Activities,
+         run(C::Today, 0, "frmTavmirToday"), key(Qt::Key_F7)),
     item("mnuEditCustomers", "mnuEdit", "Menu.Customers", "&Kunder/Emner", R::None, open("kundeform"),
          key(Qt::Key_F8)),
     item("mnuEditContactPersons", "mnuEdit", "Menu.ContactPersons", "Kontakt&personer", R::None, open("kontaktk"),
          key(Qt::Key_F9)),
     item("mnuEditCCSearches", "mnuEdit", "Menu.CCSearches", "Customer/Contact Search", R::SuperUser,
          call("frmCCQueries", "Display")),
-    item("mnuEditOffers", "mnuEdit", "Menu.OffersList", "Tilbuds &journal", R::Offers, run(C::OfferJournal),
+    item("mnuEditOffers", "mnuEdit", "Menu.OffersList", "Tilbuds &journal", R::Offers, run(C::OfferJournal, 0, "tilbudj"),
          key(Qt::Key_F11)),
     item("mnuEditCamps", "mnuEdit", "Menu.Camps", "Kampagner", R::SuperCampaigns, call("frmCamps", "Display"),
          key(Qt::Key_F12)),
 
     // Search
-    menu("mnuSearch", nullptr, "Menu.Search", "Search", R::Ordinary),
+    menu("mnuSearch", nullptr, "Menu.Search", "&Search", R::Ordinary),
     item("mnuSearchCases", "mnuSearch", "Menu.TimeRegSearch", "Søg Time/Sag", R::TimeReg, open("SagSoeg"),
          shift(Qt::Key_F2)),
     item("mnuSearchContact", "mnuSearch", "Menu.contactSeek", "Søg Ko&ntakt", R::None, call("skund", "Display", 1),
@@ -139,7 +142,7 @@ constexpr auto kEntries = std::to_array<Entry>({
          open("frmCampBrowser"), shift(Qt::Key_F12)),
 
     // Letters
-    menu("mnuLetters", nullptr, "Menu.Letters", "Letters", R::Letters),
+    menu("mnuLetters", nullptr, "Menu.Letters", "&Letters", R::Letters),
     item("mnuLettersMailMerge", "mnuLetters", "Menu.MailMerge", "&Masse udskrivning af breve", R::Documents,
          open("Mail")),
     menu("mnuLettersTemplates", "mnuLetters", "Menu.Templates", "Templates", R::Templates),
@@ -156,7 +159,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuLettersInbox", "mnuLetters", "Menu.Inbox", "Se Inbox...", R::Groupware, call("frmInbox", "Display")),
 
     // Reports
-    menu("mnuReports", nullptr, "Menu.Reports", "Reports", R::Ordinary),
+    menu("mnuReports", nullptr, "Menu.Reports", "&Reports", R::Ordinary),
     item("mnuReportsSpecial", "mnuReports", "Menu.SpecialReports", "&Special Rapporter", R::DeveloperUser,
          open("frm_SpFilter")),
     item("mnuReportsContactList", "mnuReports", "Menu.contactList", "&Kontaktliste", R::None, open("Rkontakt")),
@@ -169,7 +172,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuCustomReport_0", "mnuCustomReports", nullptr, "none", R::None, {}),
 
     // Admin
-    menu("mnuAdmin", nullptr, "Menu.Admin", "Admin", R::AdminMenu),
+    menu("mnuAdmin", nullptr, "Menu.Admin", "&Admin", R::AdminMenu),
     item("mnuAdminUsers", "mnuAdmin", "Menu.users", "&Brugere", R::Administrator, open("bruger")),
     item("mnuAdminTeams", "mnuAdmin", "Menu.Teams", "Teams", R::Teams, call("frmTeams", "Display")),
     separator("mnuAdminSep_0", "mnuAdmin", R::Administrator),
@@ -223,7 +226,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuSysFollowupTypes", "mnuSysMisc", "Menu.FollowupTypes", "&Opfølgningstyper", R::None, list1(8)),
     item("mnuSysAttentionTitles", "mnuSysMisc", "Menu.AttentionTitles", "Attention titles", R::None, list1(4)),
     item("mnuSysZipCodes", "mnuSysMisc", "Menu.ZipCodes", "&Postnumre", R::None, list2(5)),
-    item("mnuSysCurrencies", "mnuSysMisc", nullptr, "&Currencies", R::None, run(C::Currencies)),
+    item("mnuSysCurrencies", "mnuSysMisc", nullptr, "&Currencies", R::None, run(C::Currencies, 0, "frmStdList2")),
     menu("mnuImport", "mnuAdmin", "Menu.Import", "Import", R::Administrator),
     item("mnuImportAddresses", "mnuImport", "Menu.ImportAddresses", "&Importer adresser", R::None,
          call("import", "Display")),
@@ -245,7 +248,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuDevScreenSize_3", "mnuDevScreenSize", nullptr, "1152 x 864 pixels", R::None, run(C::ScreenSize, 3)),
 
     // Tool
-    menu("mnuTools", nullptr, "Menu.Tool", "Tool", R::LoggedOn),
+    menu("mnuTools", nullptr, "Menu.Tool", "&Tool", R::LoggedOn),
     item("mnuTool_0", "mnuTools", "Menu.StartWordProcessor", "&Start tekstbehandling", R::Ordinary,
          notAvailable("Word processor")),
     item("mnuTool_1", "mnuTools", "Menu.StartSpreadsheet", "S&tart regneark", R::Ordinary,
@@ -274,7 +277,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuHelpAbout", "mnuHelp", "Menu.About", "&Om TheTavmir", R::None, open("Aboutform")),
 
     // The tool bar: New with the drop-down of File > New, then buttons that repeat menu entries.
-    button("Toolbar2_New", "New", "Button.New", R::Activities, run(C::RepeatNew)),
+    button("Toolbar2_New", "New", "Toolbar.New", R::Activities, run(C::RepeatNew)),
     button("Toolbar2_Contact", "Contact", "Toolbar.0", R::None, "mnuEditContact"),
     button("Toolbar2_Person", "Person", "Toolbar.1", R::None, "mnuEditContactPersons"),
     button("Toolbar2_Company", "Company", "Toolbar.2", R::None, "mnuEditCustomers"),
@@ -299,6 +302,16 @@ bool groupware() { return modGroupwareIntegration::GroupwareIntegrationInUse(Ses
 }  // namespace
 
 std::span<const Entry> Entries() { return kEntries; }
+
+const char* WindowOf(const Action& action) {
+  switch (action.does) {
+    case Does::List1: return "frmSimpleList1";
+    case Does::List2: return "frmSimpleList2";
+    case Does::Nothing:
+    case Does::NotAvailable: return nullptr;
+    default: return action.form;
+  }
+}
 
 const Entry* Find(const char* name) {
   for (const Entry& e : kEntries)

@@ -58,7 +58,7 @@ enum class Does : std::uint8_t {
   List1,         // code list `n` of the system data
   List2,         // code list `n` of the second system data
   NotAvailable,  // says that `form` is not available on this system
-  Command,       // the main window's own command `command` (with `n`)
+  Command,       // the main window's own command `command` (with `n`), opening the window `form` if any
 };
 
 enum class Command : std::uint8_t {
@@ -99,6 +99,8 @@ struct Action {
   int n = 0;
   Command command = Command::None;
 };
+// The window an action opens (none for the main window's own commands that open none).
+const char* WindowOf(const Action& action);
 
 struct Entry {
   const char* name;     // the object name
