@@ -12,11 +12,13 @@
 
 namespace FormCalls {
 
-void NotAvailable(const QString& formName) {
+void NotAvailable(const QString& formName) { NotAvailable(formName, formName); }
+
+void NotAvailable(const QString& formName, const QString& caption) {
   modTavmirLog::WriteLog(QStringLiteral("Window ") + formName + QStringLiteral(" is not available yet"));
   QString text = modTranslateUtil::GetText(QStringLiteral("Info.NotAvailableYet"),
                                            QStringLiteral("The window '%1' is not available yet."));
-  text.replace(QStringLiteral("%1"), formName);
+  text.replace(QStringLiteral("%1"), caption);
   Desktop::Dialogs().messageBox(text, QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok,
                                 Desktop::MsgIcon::Information);
 }

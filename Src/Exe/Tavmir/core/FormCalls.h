@@ -12,6 +12,9 @@ namespace FormCalls {
 
 // Says that the window is not available yet (message and log line).
 void NotAvailable(const QString& formName);
+// The same where the user chose the window by a caption: the message names the
+// caption, the log line the window.
+void NotAvailable(const QString& formName, const QString& caption);
 // The loaded (or newly loaded) form; NotAvailable and nothing when it is not built.
 QWidget* Get(const QString& formName);
 // Loads and shows the form; False (after NotAvailable) when it is not built.

@@ -1,6 +1,7 @@
 #include "frmCancel.h"
 
 #include "modFormUtil.h"
+#include "modTranslateUtil.h"
 #include "ui_frmCancel.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ void frmCancel::Afslut() { delete instance().data(); }
 frmCancel::frmCancel(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint), ui(std::make_unique<Ui::frmCancel>()) {
   ui->setupUi(this);
+  modTranslateUtil::TranslateForm(this);
   connect(ui->Command1, &QPushButton::clicked, this, [this] { ui->Cancel->setChecked(true); });
 }
 

@@ -1,10 +1,12 @@
 #include "JumpBlock.h"
 
+#include "ControlSupport.h"
 #include "DialogService.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
+#include "ResumeNext.h"
 #include "modFormUtil.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -23,13 +25,6 @@ int firstIntervalMs = 1000;
 int queueIntervalMs = 50;
 
 const QString kQueueEntry = QStringLiteral("JumpBlock Queue");
-
-void quietly(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 
 void letEventsRun() { QApplication::processEvents(); }
 
@@ -77,13 +72,13 @@ JumpBlock::JumpBlock(QWidget* parent) : QFrame(parent), tim_(new QTimer(this)), 
           [this](JumpRequestItem* item) { onJumpRequest(item); });
   connect(&NvtLib::workStatus().Current(), &WorkStatus::DropHandlerNeeded, this,
           [this](const QString& name, bool* handled) { onDropHandlerNeeded(name, handled); });
-  quietly([this] { modTranslateUtil::TranslateForm(this); });
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
   hide();
   tim_->start();
 }
 
 void JumpBlock::onJumpRequest(JumpRequestItem* item) {
-  quietly([&] {
+  ResumeNext([&] {
     tim_->stop();
     if (item) {
       if (queue_.empty() && !NvtLib::workStatus().Current().Pending()) {
@@ -96,7 +91,7 @@ void JumpBlock::onJumpRequest(JumpRequestItem* item) {
       }
     }
   });
-  quietly([this] { updateQueueState(); });
+  ResumeNext([this] { updateQueueState(); });
 }
 
 void JumpBlock::updateQueueState() {
@@ -115,19 +110,18 @@ void JumpBlock::updateQueueState() {
     tim_->stop();
 }
 
+// A field drops down: the drop-down windows are loaded at once, whichever of the
+// handlers of the request runs first.
 void JumpBlock::onDropHandlerNeeded(const QString&, bool* handled) {
+  ResumeNext([] { ControlSupport::LoadDropHandlers(); });
   if (handled) *handled = true;
-  preloaded_ = false;
-  tim_->start();
+  preloaded_ = true;
 }
 
 void JumpBlock::timerTick() {
   tim_->stop();
   if (!preloaded_) {
-    for (const char* name : {"frmDBComboDropHandler", "frmNotesDropHandler", "frmQzrKalDropHandler"})
-      quietly([name] {
-        if (FormRegistry::IsAvailable(QString::fromLatin1(name))) modFormUtil::LoadFormSafe(QString::fromLatin1(name));
-      });
+    ResumeNext([] { ControlSupport::LoadDropHandlers(); });
     preloaded_ = true;
     letEventsRun();
     tim_->setInterval(queueIntervalMs);
@@ -142,18 +136,15 @@ void JumpBlock::QueueProccess() {
   if (busy_ || queue_.empty()) return;
   busy_ = true;
   tim_->stop();
-  WorkStatus& work = NvtLib::workStatus();
-  const QString entry = QStringLiteral("QueueProccess");
-  quietly([&] { work.Push(entry); });
+  NvtLib::WorkScope work(QStringLiteral("QueueProccess"));
   const Request request = queue_.front();
   queue_.pop_front();
-  quietly([&] { PerformJump(request.JR, request.SS, request.OwnerID, request.RecordID); });
-  quietly([this] {
+  ResumeNext([&] { PerformJump(request.JR, request.SS, request.OwnerID, request.RecordID); });
+  ResumeNext([this] {
     letEventsRun();
     updateQueueState();
   });
   busy_ = false;
-  quietly([&] { work.Pop(entry); });
 }
 
 void JumpBlock::DisplayList(int SS, const Vb::Variant& OwnerID, const Vb::Variant& RecordID) {
@@ -192,8 +183,7 @@ void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant Rec
     }
     const QString description = QStringLiteral("JumpBlock PerformJump ") + names.KindName(JR) + QStringLiteral(", ") +
                                 names.RecordKindName(SS) + keyText(OwnerID) + keyText(RecordID);
-    WorkStatus& work = NvtLib::workStatus();
-    work.Push(description);
+    NvtLib::WorkScope work(description);
     QWidget* form = nullptr;
     bool chosen = true;
     const auto pick = [JR](const char* list, const char* record, const char* addNew) {
@@ -242,7 +232,6 @@ void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant Rec
       modFormUtil::ShowFormSafe(form);
     }
     letEventsRun();
-    work.Pop(description);
   } catch (...) {
   }
 }

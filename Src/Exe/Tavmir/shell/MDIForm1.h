@@ -6,7 +6,7 @@
 // ends the program.
 #include <QDateTime>
 #include <QMainWindow>
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 class QAction;
@@ -15,6 +15,12 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+
+namespace MainMenu {
+struct Action;
+struct Entry;
+enum class Command : std::uint8_t;
+}  // namespace MainMenu
 
 class MDIForm1 : public QMainWindow {
   Q_OBJECT
@@ -43,12 +49,15 @@ class MDIForm1 : public QMainWindow {
   // Cancel there ends the program.
   void LogOff();
 
-  // The alarm switch (the checked state of Tool > Advisering). Setting it stops the
-  // alarm, saves the choice, and when on arms the alarm from this moment.
+  // The alarm switch (the checked state of Tool > Advisering). Setting it is the
+  // user's own choice: it stops the alarm, saves the choice, and when on arms the
+  // alarm from this moment. A logon sets the switch from the saved choice without
+  // saving; a pop-up that a dialog blocks unticks it without saving.
   bool WakeUpTimer() const;
   void SetWakeUpTimer(bool on);
-  // When the alarm was last armed (the full date and time).
-  QDateTime AlarmArmedAt() const { return alarmArmedAt_; }
+  // When the alarm was last armed: the latest moment, not after now, at the time of
+  // day AlarmResetTime of the session (which the user administration also sets).
+  QDateTime AlarmArmedAt() const;
   // Stops the alarm and shows today's due phone activities of the user.
   void ShowPhonePopup();
 
@@ -76,22 +85,25 @@ class MDIForm1 : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A menu entry or button whose visibility follows the rule of its table entry.
   struct Rule {
     QAction* action;
-    std::function<bool()> shown;
+    const MainMenu::Entry* entry;
   };
-  QMenu* menu(QMenu* parent, const QString& name, const QString& caption, const QString& key);
-  QAction* item(QMenu* parent, const QString& name, const QString& caption, const QString& key,
-                std::function<void()> action, const QKeySequence& shortcut = {});
-  QAction* separator(QMenu* parent, const QString& name);
-  void rule(QAction* action, std::function<bool()> shown);
-  void rule(QMenu* menu, std::function<bool()> shown);
-  QAction* button(const QString& imageKey, const QString& tooltipKey, std::function<void()> action);
-  void buildMenus();
-  void buildToolbar();
+  // Builds the menus and the tool bar from the table of MainMenu.
+  void build();
+  void listWindows(QMenu* window, QAction* listStart);
+  // Runs an entry's action; `caption` names it in "not available yet".
+  void perform(const MainMenu::Action& action, const QString& caption);
+  void command(MainMenu::Command c, int n);
+  void specifyHobrim();
+  // Checks or unchecks the alarm switch and arms the alarm from now; saves nothing.
+  void armAlarm(bool on);
+  // Every top-level and MDI window of the program that carries text keys.
+  QList<QWidget*> programWindows() const;
   void newEntry(int index);
-  void toolbarClick(const QString& imageKey, const std::function<void()>& action);
-  void fillReportMenu(QMenu* menu, QAction* none, const QString& sql, bool withFileName);
+  void toolbarClick(const MainMenu::Entry& button, const QAction* clicked);
+  void fillReportMenu(QMenu* menu, QAction* none, bool standard);
   void chooseLanguage(int languageId);
   void logOnAs(int mode);
   void unloadChildren(bool keepJumpBlock);
@@ -102,7 +114,7 @@ class MDIForm1 : public QMainWindow {
   QTimer* timTrans_ = nullptr;
   std::vector<Rule> menuRules_;
   std::vector<Rule> buttonRules_;
-  std::vector<std::function<void()>> newActions_;
+  std::vector<const MainMenu::Entry*> newEntries_;
   QMenu* languageMenu_ = nullptr;
   QAction* languageSystem_ = nullptr;
   QAction* wakeUp_ = nullptr;
@@ -113,7 +125,6 @@ class MDIForm1 : public QMainWindow {
   QAction* autoInsert_ = nullptr;
   QAction* devPaint_ = nullptr;
   QAction* helpButton_ = nullptr;
-  QDateTime alarmArmedAt_;
   int lastNew_ = 0;
   bool closing_ = false;
 };

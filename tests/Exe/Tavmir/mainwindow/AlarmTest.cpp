@@ -4,9 +4,13 @@
 #include "FormRegistry.h"
 #include "MDIForm1.h"
 #include "MainWindowFixture.h"
+#include "NvtLib.h"
 #include "SessionState.h"
+#include "modMain.h"
+#include "modPersistenceUtil.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTimer>
 
 class AlarmTest : public MainWindowFixture {
@@ -36,6 +40,11 @@ class AlarmTest : public MainWindowFixture {
                 .arg(phone ? "True" : "False"));
   }
   QStringList popups() const { return today ? today->calls : QStringList{}; }
+  // The reminder choice saved on the workstation.
+  static QString savedReminder() {
+    return modPersistenceUtil::GetUserSetting(QStringLiteral("Control\\MDIForm1\\mnuTool(4)"), QStringLiteral("Checked"),
+                                              QStringLiteral("<none>"));
+  }
   RecordingForm* today = nullptr;
 };
 
@@ -113,4 +122,54 @@ TEST_F(AlarmTest, TheBuiltinAdministratorHasNoAlarm) {
   main().UpdateMenuEnabling();
   EXPECT_FALSE(main().WakeUpTimer());
   EXPECT_FALSE(main().Timer1()->isActive());
+}
+
+TEST_F(AlarmTest, OnlyTheUsersOwnChoiceChangesTheSavedReminder) {
+  main().UpdateMenuEnabling();
+  ASSERT_TRUE(main().WakeUpTimer());
+  // The built-in administrator has no alarm, but the workstation keeps the user's choice.
+  logOnAs(Who::BuiltinAdmin);
+  main().UpdateMenuEnabling();
+  EXPECT_FALSE(main().WakeUpTimer());
+  EXPECT_NE(savedReminder(), QStringLiteral("False"));
+  logOnAs(Who::PlainUser);
+  main().UpdateMenuEnabling();
+  EXPECT_TRUE(main().WakeUpTimer()) << "the next ordinary user finds the reminder ticked";
+  EXPECT_TRUE(main().Timer1()->isActive());
+  // The user's own choice is saved.
+  action(QStringLiteral("mnuTool_4"))->trigger();
+  EXPECT_EQ(savedReminder(), QStringLiteral("False"));
+}
+
+TEST_F(AlarmTest, AResetOfTheAlarmTimeRestartsTheInterval) {
+  Session().UserPopupInterval = 30;
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+  main().UpdateMenuEnabling();
+  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 1);
+  // The user administration resets the alarm of the logged-on user at 9:20.
+  Session().AlarmResetTime = QTime(9, 20).msecsSinceStartOfDay() / 1000;
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 40)));
+  main().AlarmTick();
+  EXPECT_TRUE(popups().isEmpty()) << "30 minutes have not passed since the reset";
+  clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 50, 30)));
+  main().AlarmTick();
+  EXPECT_EQ(popups().size(), 1);
+}
+
+TEST_F(AlarmTest, APopupThatADialogBlocksSwitchesTheReminderOffAsTheMessageSays) {
+  NvtLib::translator().SetLanguageID(1);
+  ASSERT_TRUE(modMain::OpenLanguageDatabase(dataPath + QStringLiteral("hobrim.mdb")));
+  main().UpdateMenuEnabling();
+  ASSERT_TRUE(main().WakeUpTimer());
+  QDialog dialog;
+  dialog.setModal(true);
+  dialog.show();
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("switched off"));
+  main().ShowPhonePopup();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(popups().isEmpty());
+  EXPECT_FALSE(main().Timer1()->isActive());
+  EXPECT_FALSE(main().WakeUpTimer()) << "the menu shows the reminder switched off";
+  EXPECT_FALSE(action(QStringLiteral("mnuTool_4"))->isChecked());
+  EXPECT_NE(savedReminder(), QStringLiteral("False")) << "the user's saved choice stays";
 }

@@ -1,6 +1,7 @@
 // The jump queue: one waiting request at a time, refused while work is
 // pending, a rights test for the campaign and criteria kinds, and the window
 // of the record kind with the member the jump asks for.
+#include "ControlSupport.h"
 #include "FormRegistry.h"
 #include "JumpBlock.h"
 #include "MainWindowFixture.h"
@@ -8,6 +9,7 @@
 #include "RecordForm.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -132,4 +134,46 @@ TEST_F(JumpQueueTest, UnknownKindsSayNotImplementedAndMissingWindowsNotAvailable
   JumpBlock::Instance().DisplayRecord(13, 3);
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_TRUE(calls.isEmpty());
+}
+
+namespace {
+
+// The drop-down windows that are loaded.
+QStringList dropWindows() {
+  QStringList names;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->objectName().endsWith(QLatin1String("DropHandler")) && w->isWindow()) names << w->objectName();
+  names.sort();
+  return names;
+}
+
+const QStringList kDropWindows = {QStringLiteral("frmDBComboDropHandler"), QStringLiteral("frmNotesDropHandler"),
+                                  QStringLiteral("frmQzrKalDropHandler")};
+
+}  // namespace
+
+TEST_F(JumpQueueTest, TheFirstTickPreloadsTheDropDownWindows) {
+  ControlSupport::UnloadDropHandlers();
+  JumpBlock::Unload();
+  QApplication::processEvents();
+  ASSERT_EQ(dropWindows(), QStringList());
+  JumpBlock::AsumeLoaded();
+  runQueue();
+  EXPECT_EQ(dropWindows(), kDropWindows);
+  ControlSupport::UnloadDropHandlers();
+}
+
+TEST_F(JumpQueueTest, AFieldThatDropsDownGetsItsWindowsFromTheQueueAlone) {
+  // A work-status object that only the jump queue listens to: the drop-down
+  // windows must not depend on another handler having been connected first.
+  ControlSupport::UnloadDropHandlers();
+  JumpBlock::Unload();
+  WorkStatus status;
+  NvtLib::ScopedWorkStatus scope(status);
+  JumpBlock::SetIntervals(60000, 60000);
+  JumpBlock::AsumeLoaded();
+  EXPECT_TRUE(status.RequestDropHandler(QStringLiteral("DropHandler")));
+  EXPECT_EQ(dropWindows(), kDropWindows);
+  JumpBlock::Unload();
+  ControlSupport::UnloadDropHandlers();
 }

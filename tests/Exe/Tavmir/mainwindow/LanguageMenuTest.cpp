@@ -2,13 +2,19 @@
 // it as the user's language and the next translation pass shows the window in it.
 #include "MainWindowFixture.h"
 
+#include "ControlSupport.h"
 #include "MDIForm1.h"
 #include "NvtLib.h"
 #include "QtTranslations.h"
+#include "Settings.h"
+#include "frmCancel.h"
+#include "logstart.h"
 #include "modMain.h"
 #include "modPersistenceUtil.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <map>
 
@@ -73,6 +79,39 @@ TEST_F(LanguageMenuTest, OffersTheFourLanguagesAndSwitchesTheWindow) {
     for (const auto& [id, shown] : now) EXPECT_EQ(shown.second, id == c.language) << id << " in " << c.language;
     EXPECT_EQ(now.at(c.language).first, QString::fromUtf8(c.name));
   }
+}
+
+// The language refresh reaches every window of the program, not only the
+// registered ones: the logon window, the workstation settings, the drop-down
+// windows and the cancel dialog.
+TEST_F(LanguageMenuTest, TheRefreshTranslatesEveryWindowOfTheProgram) {
+  logOnAs(Who::BuiltinAdmin);
+  Translator& tr = NvtLib::translator();
+  tr.SetLanguageID(1);
+  ASSERT_TRUE(modMain::OpenLanguageDatabase(dataPath + QStringLiteral("hobrim.mdb")));
+  main().TranslationTick();
+  Settings settingsWindow;
+  settingsWindow.show();
+  logstart logon;
+  logon.show();
+  frmCancel::Instance()->Init(QStringLiteral("Heading"), QStringLiteral("0/3"));
+  ControlSupport::LoadDropHandlers();
+  const auto textOf = [](const char* window, const char* control) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String(window))
+        if (auto* b = w->findChild<QAbstractButton*>(QLatin1String(control))) return b->text();
+    return QStringLiteral("<missing>");
+  };
+  EXPECT_EQ(textOf("frmCancel", "Command1"), QStringLiteral("&Cancel")) << "the cancel dialog is translated";
+
+  languageEntry(2)->trigger();
+  main().TranslationTick();
+  EXPECT_EQ(settingsWindow.windowTitle(), QStringLiteral("Generelle indstillinger"));
+  EXPECT_EQ(textOf("logstart", "cmdCancel"), QStringLiteral("&Annuller"));
+  EXPECT_EQ(textOf("frmCancel", "Command1"), QStringLiteral("&Annuller"));
+  EXPECT_EQ(textOf("frmQzrKalDropHandler", "cmd_1"), QStringLiteral("&Annuller"));
+  frmCancel::Afslut();
+  ControlSupport::UnloadDropHandlers();
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ void MainWindowFixture::TearDown() {
   delete main_;
   QApplication::processEvents();
   NvtLib::globalContext().Bind(nullptr, 0);
+  // A language database a test opened lies in its data folder, which goes with it.
+  NvtLib::translator().Close();
   modVersionCheck::Reset();
   settingsScope_.reset();
   SessionFixture::TearDown();

@@ -212,22 +212,49 @@ TEST_F(MenuRightsTest, WithoutAReportTableTheReportMenusStayHidden) {
 TEST_F(MenuRightsTest, AWindowNotBuiltYetSaysSoAndOpensNothing) {
   logOnAs(Who::PlainUser);
   main().UpdateMenuEnabling();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'kundeform' is not available yet"));
+  // The message names the window as the user chose it; the log line by its name.
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'Kunder/Emner' is not available yet"));
   action(QStringLiteral("mnuEditCustomers"))->trigger();
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'Company' is not available yet"));
+  action(QStringLiteral("Toolbar2_Company"))->trigger();
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'Brancher' is not available yet"));
+  action(QStringLiteral("mnuSysBranches"))->trigger();
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'Printerindstilling' is not available yet"));
+  action(QStringLiteral("mnuPrinter"))->trigger();
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_TRUE(programLogHas(QStringLiteral("Window kundeform is not available yet")));
+  EXPECT_TRUE(programLogHas(QStringLiteral("Window frmSimpleList1 is not available yet")));
 }
 
 TEST_F(MenuRightsTest, TheNewButtonRepeatsTheLastDropDownChoicePhoneAtFirst) {
   logOnAs(Who::PlainUser);
   main().UpdateMenuEnabling();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'frmActivity'"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'Phone'"));
   action(QStringLiteral("Toolbar2_New"))->trigger();
   EXPECT_EQ(main().LastNewEntry(), 0);
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'kundeform'"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'New Customer'"));
   action(QStringLiteral("Toolbar2_New_5"))->trigger();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'kundeform'"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'New Customer'"));
   action(QStringLiteral("Toolbar2_New"))->trigger();
   EXPECT_EQ(main().LastNewEntry(), 5);
   EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(MenuRightsTest, TheNewDropDownOffersWhatFileNewOffers) {
+  const int switches[] = {0, tcfgDisableOffers, tcfgDisableCampaigns, tcfgDisableTimeReg, tcfgDisableActivites};
+  for (int off : switches) {
+    SCOPED_TRACE(off);
+    for (int n = tcfgMin; n <= tcfgMax; ++n) setSwitch(n, n == off);
+    logOnAs(Who::PlainUser);
+    main().UpdateMenuEnabling();
+    const QList<QAction*> menu = main().findChild<QMenu*>(QStringLiteral("mnuFileNew"))->actions();
+    const QList<QAction*> drop = main().findChild<QMenu*>(QStringLiteral("Toolbar2_NewMenu"))->actions();
+    ASSERT_EQ(drop.size(), menu.size());
+    int hidden = 0;
+    for (qsizetype i = 0; i < menu.size(); ++i) {
+      EXPECT_EQ(drop[i]->isVisible(), menu[i]->isVisible()) << menu[i]->objectName().toStdString();
+      hidden += menu[i]->isVisible() ? 0 : 1;
+    }
+    EXPECT_EQ(hidden > 0, off != 0);
+  }
 }

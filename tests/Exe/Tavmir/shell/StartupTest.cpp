@@ -6,6 +6,7 @@
 #include "modMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -164,10 +165,25 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartStatementTest,
                                            StatementCase{"AbortStops", MsgResult::Abort, false, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A window that asks for the close-down again while the close-down closes it.
+class CloseDownAgainWindow : public QWidget {
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    QWidget::closeEvent(event);
+    modMain::CloseDown();
+  }
+};
+
 TEST_F(StartupTest, CloseDownWhileItRunsDoesNothing) {
+  int ends = 0;
+  modMain::SetEndHandler([&ends] { ++ends; });
+  auto* window = new CloseDownAgainWindow;
+  window->show();
   modMain::CloseDown();
   EXPECT_TRUE(modMain::ProgramEnded());
-  modMain::CloseDown();  // a second call returns at once
+  EXPECT_EQ(ends, 1) << "the close-down asked for while it runs returns at once";
+  EXPECT_FALSE(NvtLib::workStatus().Pending());
+  modMain::SetEndHandler([] {});
 }
 
 }  // namespace
