@@ -1,7 +1,7 @@
 #include "JetDateTime.h"
 
-#include <QHash>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 
 namespace Jet::DateText {
@@ -59,28 +59,9 @@ std::optional<QDateTime> dateWithTime(std::optional<QDate> date, const QString& 
 }  // namespace
 
 namespace {
-// Making a local date and time asks the C library for the zone's offset, which
-// costs a hundred times more than reading the text; the values a connection
-// reads repeat (a day, a time of day, a date of many rows), so every value met
-// is remembered until the memory holds a good many of them, then forgotten at once.
-constexpr qsizetype kRememberedDates = 1 << 16;
-
-std::optional<QDateTime> localDateTime(const int (&v)[6]) {
-  static thread_local QHash<qint64, QDateTime> recent;
-  const qint64 packed = ((((qint64(v[0]) * 13 + v[1]) * 32 + v[2]) * 24 + v[3]) * 60 + v[4]) * 60 + v[5];
-  if (auto it = recent.constFind(packed); it != recent.constEnd()) return it.value();
-  const QDate d(v[0], v[1], v[2]);
-  const QTime tm(v[3], v[4], v[5]);
-  if (!d.isValid() || !tm.isValid()) return std::nullopt;
-  if (recent.size() >= kRememberedDates) recent.clear();
-  return recent.insert(packed, QDateTime(d, tm)).value();
-}
-
-// The stored form "YYYY-MM-DD HH:MM:SS", read without any allocation; `at(i)`
-// gives the i-th of the `size` characters.
-template <class At>
-std::optional<QDateTime> parseStoredChars(qsizetype size, At at) {
-  if (size != 19 || at(4) != u'-' || at(7) != u'-' || at(10) != u' ' || at(13) != u':' || at(16) != u':')
+// The stored form "YYYY-MM-DD HH:MM:SS", read without any allocation.
+std::optional<QDateTime> parseStored(const QString& t) {
+  if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
     return std::nullopt;
   int v[6];
   const int starts[6] = {0, 5, 8, 11, 14, 17};
@@ -88,23 +69,31 @@ std::optional<QDateTime> parseStoredChars(qsizetype size, At at) {
   for (int f = 0; f < 6; ++f) {
     int n = 0;
     for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
-      const char16_t c = at(i);
+      const char16_t c = t[i].unicode();
       if (c < u'0' || c > u'9') return std::nullopt;
       n = n * 10 + (c - u'0');
     }
     v[f] = n;
   }
-  return localDateTime(v);
-}
-
-std::optional<QDateTime> parseStored(const QString& t) {
-  return parseStoredChars(t.size(), [&t](int i) { return t[i].unicode(); });
+  // Making a local date and time asks the C library for the zone's offset, which
+  // costs more than everything else here; rows repeat their dates, so the last
+  // few hundred are remembered.
+  struct Entry {
+    qint64 packed = -1;
+    QDateTime value;
+  };
+  static thread_local std::array<Entry, 512> recent;
+  const qint64 packed = ((((qint64(v[0]) * 13 + v[1]) * 32 + v[2]) * 24 + v[3]) * 60 + v[4]) * 60 + v[5];
+  Entry& e = recent[static_cast<size_t>((packed ^ (packed >> 9) ^ (packed >> 17)) & 511)];
+  if (e.packed == packed) return e.value;
+  const QDate d(v[0], v[1], v[2]);
+  const QTime tm(v[3], v[4], v[5]);
+  if (!d.isValid() || !tm.isValid()) return std::nullopt;
+  e.packed = packed;
+  e.value = QDateTime(d, tm);
+  return e.value;
 }
 }  // namespace
-
-std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes) {
-  return parseStoredChars(bytes, [utf8](int i) { return static_cast<char16_t>(static_cast<unsigned char>(utf8[i])); });
-}
 
 std::optional<QDateTime> parse(const QString& input) {
   if (auto stored = parseStored(input)) return stored;

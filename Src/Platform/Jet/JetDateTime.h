@@ -17,8 +17,6 @@ QString fromTime(const QTime& t);
 // "YYYY-MM-DDTHH:MM:SS", "HH:MM[:SS]" (on the day zero) and the US form of Jet's
 // date literals "M/D/YYYY [H:MM[:SS] [AM|PM]]". Nothing for anything else.
 std::optional<QDateTime> parse(const QString& text);
-// Only the stored form, straight from its UTF-8 bytes (as SQLite gives a column).
-std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes);
 
 // The text inside Jet's #...# literal (US order, month/day/year) in the stored form.
 std::optional<QString> fromJetLiteral(const QString& inner);
