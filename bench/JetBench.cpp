@@ -228,6 +228,136 @@ void BM_Walk200k_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_Walk200k_Raw)->Unit(benchmark::kMillisecond);
 
+// Reading one column of the five: a set should cost little for the columns
+// that nobody reads.
+void walkOneColumn(benchmark::State& state, int type) {
+  auto db = Jet::Database::Open(large().path);
+  for (auto _ : state) {
+    auto rs = db->OpenRecordset(kWalkSql, type);
+    long long n = 0;
+    while (!rs->EOF()) {
+      benchmark::DoNotOptimize(rs->Fields(0).Value());
+      rs->MoveNext();
+      ++n;
+    }
+    if (n != kWalkRows) state.SkipWithError("wrong row count");
+  }
+}
+
+void BM_Walk200k_OneColumn_Dynaset_Engine(benchmark::State& state) { walkOneColumn(state, Jet::dbOpenDynaset); }
+BENCHMARK(BM_Walk200k_OneColumn_Dynaset_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Walk200k_OneColumn_Snapshot_Engine(benchmark::State& state) { walkOneColumn(state, Jet::dbOpenSnapshot); }
+BENCHMARK(BM_Walk200k_OneColumn_Snapshot_Engine)->Unit(benchmark::kMillisecond);
+
+// Raw SQLite running the same statement of five columns and reading the first into a value.
+void BM_Walk200k_OneColumn_Raw(benchmark::State& state) {
+  sqlite3* db = openRaw(large().path);
+  const char* sql = "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", \"Firma_Omsætning\" "
+                    "FROM \"Kunder\" ORDER BY \"Firma_Nummer\"";
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    long long n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      QVariant v;
+      if (sqlite3_column_type(s, 0) == SQLITE_TEXT)
+        v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
+      benchmark::DoNotOptimize(v);
+      ++n;
+    }
+    sqlite3_finalize(s);
+    if (n != kWalkRows) state.SkipWithError("wrong row count");
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_Walk200k_OneColumn_Raw)->Unit(benchmark::kMillisecond);
+
+// ---- a memo of 2 KB per row -------------------------------------------------
+
+constexpr int kMemoRows = 20000;
+
+struct Notes {
+  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  QString path = dir.path() + QStringLiteral("/notes.mdb");
+  Notes() {
+    {
+      auto db = Jet::Database::Create(path);
+      db->Execute(QStringLiteral("CREATE TABLE Notater (Notat_Nummer COUNTER PRIMARY KEY, Notat_Emne TEXT(50), "
+                                 "Notat_Tekst MEMO)"));
+    }
+    sqlite3* db = openRaw(path);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO \"Notater\" (\"Notat_Emne\", \"Notat_Tekst\") VALUES (?1, ?2)", -1, &s, nullptr);
+    const QByteArray filler = QStringLiteral("Kunden ringede om levering til Århus; aftalt ny dato. ").toUtf8();
+    for (int i = 0; i < kMemoRows; ++i) {
+      const QByteArray subject = QByteArray("Notat ") + QByteArray::number(i);
+      // Every row its own text of 2 KB.
+      QByteArray text = subject + ": ";
+      while (text.size() < 2048) text += filler;
+      text.truncate(2048);
+      sqlite3_bind_text(s, 1, subject.constData(), static_cast<int>(subject.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 2, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+Notes& notes() {
+  static Notes n;
+  return n;
+}
+
+void walkMemo(benchmark::State& state, int type) {
+  auto db = Jet::Database::Open(notes().path);
+  const QString sql = QStringLiteral("SELECT Notat_Emne, Notat_Tekst FROM Notater");
+  for (auto _ : state) {
+    auto rs = db->OpenRecordset(sql, type);
+    long long n = 0;
+    while (!rs->EOF()) {
+      benchmark::DoNotOptimize(rs->Fields(0).Value());
+      benchmark::DoNotOptimize(rs->Fields(1).Value());
+      rs->MoveNext();
+      ++n;
+    }
+    if (n != kMemoRows) state.SkipWithError("wrong row count");
+  }
+}
+
+void BM_WalkMemo20k_Dynaset_Engine(benchmark::State& state) { walkMemo(state, Jet::dbOpenDynaset); }
+BENCHMARK(BM_WalkMemo20k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_WalkMemo20k_Snapshot_Engine(benchmark::State& state) { walkMemo(state, Jet::dbOpenSnapshot); }
+BENCHMARK(BM_WalkMemo20k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_WalkMemo20k_Raw(benchmark::State& state) {
+  sqlite3* db = openRaw(notes().path);
+  const char* sql = "SELECT \"Notat_Emne\", \"Notat_Tekst\" FROM \"Notater\" ORDER BY \"Notat_Nummer\"";
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    long long n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      for (int i = 0; i < 2; ++i) {
+        QVariant v;
+        if (sqlite3_column_type(s, i) == SQLITE_TEXT)
+          v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+        benchmark::DoNotOptimize(v);
+      }
+      ++n;
+    }
+    sqlite3_finalize(s);
+    if (n != kMemoRows) state.SkipWithError("wrong row count");
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_WalkMemo20k_Raw)->Unit(benchmark::kMillisecond);
+
 void BM_OpenMoveLast200k_Dynaset_Engine(benchmark::State& state) {
   auto db = Jet::Database::Open(large().path);
   for (auto _ : state) {
