@@ -440,6 +440,23 @@ void Renderer::comparison(const Expr* e) {
 
 namespace {
 
+// + - * / with a text operand and no date: written as a helper call that gives
+// Null for a Null operand before it turns the text into a number. Two texts
+// joined by + stay SQLite's ||, which passes Null through by itself.
+const FunctionSpec* textArithmetic(const Expr* e) {
+  if (e->kind != ExprKind::Binary) return nullptr;
+  const Cls a = classOf(e->a->type);
+  const Cls b = classOf(e->b->type);
+  if ((a != Cls::Text && b != Cls::Text) || a == Cls::Date || b == Cls::Date) return nullptr;
+  switch (e->op) {
+    case Op::Add: return a == Cls::Text && b == Cls::Text ? nullptr : &helper(Helper::Add);
+    case Op::Sub: return &helper(Helper::Sub);
+    case Op::Mul: return &helper(Helper::Mul);
+    case Op::Div: return &helper(Helper::Div);
+    default: return nullptr;
+  }
+}
+
 int precedenceOf(const Expr* e) {
   switch (e->kind) {
     case ExprKind::Unary: return e->op == Op::Not ? kNot : kUnary;
@@ -463,12 +480,12 @@ int precedenceOf(const Expr* e) {
         case Op::Ge: return kRelation;
         case Op::Add:
         case Op::Sub:
-          if (e->a->type == dbDate || e->b->type == dbDate) return kPrimary;
+          if (e->a->type == dbDate || e->b->type == dbDate || textArithmetic(e)) return kPrimary;
           if (e->op == Op::Add && classOf(e->a->type) == Cls::Text && classOf(e->b->type) == Cls::Text)
             return kConcat;
           return kAdd;
         case Op::Mul:
-        case Op::Div: return kMul;
+        case Op::Div: return textArithmetic(e) ? kPrimary : kMul;
         default: return kPrimary;  // rendered as function calls
       }
     default: return kPrimary;
@@ -533,6 +550,10 @@ void Renderer::expr(const Expr* e, int prec) {
       }
       break;
     case ExprKind::Binary:
+      if (const FunctionSpec* h = textArithmetic(e)) {
+        function(h->sqlName, {e->a, e->b});
+        break;
+      }
       switch (e->op) {
         case Op::Or:
         case Op::And:
