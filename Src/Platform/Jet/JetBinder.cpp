@@ -498,8 +498,8 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
         case Op::Sub:
           if (ta == dbDate && tb == dbDate)
             e->type = dbDouble;
-          else if (ta == dbDate)
-            e->type = dbDate;
+          else if (ta == dbDate || (tb == dbDate && e->a->kind == ExprKind::Null))
+            e->type = dbDate;  // Null - date is Null
           else if (tb == dbDate)
             raise(Err::NotSupported,
                   QStringLiteral("Operation is not supported: subtracting a date from a number ('%1').").arg(textOf(e)));

@@ -117,7 +117,7 @@ inline constexpr FunctionSpec kJetFunctions[] = {
 
 // The helpers the renderer writes for operators that SQLite does not evaluate
 // as Jet does; `name` is what their error messages name.
-enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays };
+enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div };
 
 inline constexpr FunctionSpec kJetHelpers[] = {
     // a & b & ...: Null counts as "" unless every operand is Null
@@ -131,6 +131,12 @@ inline constexpr FunctionSpec kJetHelpers[] = {
     {"date arithmetic", "jet_date_add_days", 2, 2, ResultKind::Fixed, dbDate, Fn::opDateAddDays, kStrict},
     // date - date, in days (a double)
     {"date arithmetic", "jet_date_diff_days", 2, 2, ResultKind::Fixed, dbDouble, Fn::opDateDiffDays, kStrict},
+    // + - * / with a text operand: Null first (any Null operand gives Null), then
+    // the text as the number it holds; + of two texts joins them
+    {"+", "jet_add", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opAdd, kStrict},
+    {"-", "jet_sub", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opSub, kStrict},
+    {"*", "jet_mul", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opMul, kStrict},
+    {"/", "jet_div", 2, 2, ResultKind::Fixed, dbDouble, Fn::opDiv, kStrict},
 };
 
 constexpr const FunctionSpec& helper(Helper h) { return kJetHelpers[static_cast<std::size_t>(h)]; }

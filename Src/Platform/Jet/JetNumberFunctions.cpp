@@ -199,4 +199,21 @@ void opPow(const Call& c) {
 // Text as an operand of arithmetic: the number it holds, or a data type mismatch.
 void opNum(const Call& c) { c.numberResult(c.number(0)); }
 
+// Arithmetic with a text operand. The helpers are strict: a Null operand gives
+// Null before the text is looked at, so 'a' + Null is Null, not a mismatch.
+void opAdd(const Call& c) {
+  if (c.type(0) == SQLITE_TEXT && c.type(1) == SQLITE_TEXT) return c.textResult(c.text(0) + c.text(1));
+  c.numberResult(c.number(0) + c.number(1));
+}
+
+void opSub(const Call& c) { c.numberResult(c.number(0) - c.number(1)); }
+
+void opMul(const Call& c) { c.numberResult(c.number(0) * c.number(1)); }
+
+void opDiv(const Call& c) {
+  const double a = c.number(0), b = c.number(1);
+  if (b == 0) fail("Division by zero", c.fn);
+  c.numberResult(a / b);
+}
+
 }  // namespace Jet::Fn

@@ -53,6 +53,15 @@ bool asciiEqual(QStringView a, std::string_view b) {
   return true;
 }
 
+// A function or an aggregate of the catalogue.
+bool isFunctionName(QStringView name) {
+  for (const FunctionSpec& f : kJetFunctions)
+    if (asciiEqual(name, f.name)) return true;
+  for (const AggregateSpec& a : kJetAggregates)
+    if (asciiEqual(name, a.name)) return true;
+  return false;
+}
+
 constexpr qsizetype kStoredDateLength = 19;  // YYYY-MM-DD HH:MM:SS
 
 bool writeStored(QChar* out, int year, int month, int day, int hour, int minute, int second) {
@@ -1319,7 +1328,8 @@ Expr* Parser::primary() {
         default:
           break;
       }
-      if (peek().type == Tok::LParen && (!t.reserved || t.kw == Kw::Left || t.kw == Kw::Right)) return call();
+      // A keyword that is also a function's name (Asc, Left, Right) calls the function.
+      if (peek().type == Tok::LParen && (!t.reserved || isFunctionName(tokText(t)))) return call();
       if (t.reserved) failExpr();
       return name();
     default:

@@ -292,35 +292,107 @@ void Renderer::unorderedQuery(const Query* q) {
     query(q);
 }
 
-void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase) {
-  out_ += "SELECT ";
-  if (s->distinct) out_ += "DISTINCT ";
+namespace {
+
+// A negative number or True/False orders by a constant, as in Jet; SQLite
+// would read the number it becomes as a column number.
+bool constantOrder(const OrderItem* o) {
+  if (o->ordinal > 0) return false;
+  const Expr* e = o->expr;
+  while (e->kind == ExprKind::Unary && e->op == Op::Neg) e = e->a;
+  return e->kind == ExprKind::Bool || (e->kind == ExprKind::Number && e != o->expr);
+}
+
+bool ordersRows(Span<OrderItem*> order) {
+  for (const OrderItem* o : order)
+    if (!constantOrder(o)) return true;
+  return false;
+}
+
+// The positional name of a column inside the rendering of TOP with ties.
+void positional(Out& out, const char* stem, int n) {
+  out += '"';
+  out += stem;
+  out.number(n);
+  out += '"';
+}
+
+}  // namespace
+
+void Renderer::selectList(const Select* s, Mode mode, bool positionalNames) {
   if (mode == Mode::Keys) {
     for (size_t i = 0; i < s->sources.size(); ++i) {
       if (i > 0) out_ += ", ";
       appendIdent(out_, s->sources[i]->refName);
       out_ += ".rowid";
-    }
-  } else {
-    for (size_t i = 0; i < s->outputs.size(); ++i) {
-      if (i > 0) out_ += ", ";
-      const OutCol& c = s->outputs[i];
-      outputValue(c);
-      out_ += " AS ";
-      appendIdent(out_, c.name);
-    }
-  }
-  from(s);
-  if (mode == Mode::Row) {
-    for (size_t i = 0; i < s->sources.size(); ++i) {
-      out_ += i == 0 ? " WHERE " : " AND ";
-      appendIdent(out_, s->sources[i]->refName);
-      out_ += ".rowid IS ?";
-      out_.number(keyBase + static_cast<int>(i) + 1);
+      if (positionalNames) {
+        out_ += " AS ";
+        positional(out_, "jet_", static_cast<int>(i) + 1);
+      }
     }
     return;
   }
+  for (size_t i = 0; i < s->outputs.size(); ++i) {
+    if (i > 0) out_ += ", ";
+    const OutCol& c = s->outputs[i];
+    outputValue(c);
+    out_ += " AS ";
+    if (positionalNames)
+      positional(out_, "jet_", static_cast<int>(i) + 1);
+    else
+      appendIdent(out_, c.name);
+  }
+}
+
+namespace {
+
+// The FROM items whose columns an expression reads (not looking into sub-queries).
+void readSources(const Expr* e, std::vector<const TableRef*>& found) {
+  if (!e) return;
+  if (e->kind == ExprKind::Name) {
+    if (e->bind == Bind::Alias) readSources(e->alias->expr, found);
+    if (e->bind == Bind::Column && std::find(found.begin(), found.end(), e->source) == found.end())
+      found.push_back(e->source);
+    return;
+  }
+  readSources(e->a, found);
+  readSources(e->b, found);
+  readSources(e->c, found);
+  for (const Expr* x : e->list) readSources(x, found);
+}
+
+}  // namespace
+
+// DISTINCTROW gives each row of the selected tables once: over a join whose
+// output reads the columns of some of its tables only, the rows are grouped by
+// those tables' rows. Over one table, or when every table is read, it changes
+// nothing. Empty when it changes nothing.
+std::vector<const TableRef*> Renderer::distinctRowTables(const Select* s) const {
+  std::vector<const TableRef*> read;
+  if (!s->distinctRow || s->sources.size() < 2 || !s->groupBy.empty() || s->hasAggregate) return read;
+  for (const OutCol& c : s->outputs) {
+    if (c.expr)
+      readSources(c.expr, read);
+    else if (std::find(read.begin(), read.end(), c.source) == read.end())
+      read.push_back(c.source);
+  }
+  std::vector<const TableRef*> tables;
+  for (const TableRef* src : s->sources)  // in FROM order
+    if (std::find(read.begin(), read.end(), src) != read.end()) tables.push_back(src);
+  for (const TableRef* t : tables)
+    if (!t->table) return {};  // a sub-query's rows have no rowid to tell them apart
+  if (tables.empty() || tables.size() == s->sources.size()) return {};
+  return tables;
+}
+
+void Renderer::filters(const Select* s) {
   where(s->where);
+  const std::vector<const TableRef*> rows = distinctRowTables(s);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    out_ += i == 0 ? " GROUP BY " : ", ";
+    appendIdent(out_, rows[i]->refName);
+    out_ += ".rowid";
+  }
   if (!s->groupBy.empty()) {
     out_ += " GROUP BY ";
     for (int i = 0; i < s->groupBy.size; ++i) {
@@ -336,43 +408,123 @@ void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int ke
     out_ += " HAVING ";
     expr(s->having, kNone);
   }
-  // A negative number or True/False orders by a constant, as in Jet; SQLite
-  // would read the number it becomes as a column number.
-  auto constant = [](const OrderItem* o) {
-    if (o->ordinal > 0) return false;
-    const Expr* e = o->expr;
-    while (e->kind == ExprKind::Unary && e->op == Op::Neg) e = e->a;
-    return e->kind == ExprKind::Bool || (e->kind == ExprKind::Number && e != o->expr);
-  };
-  bool first = true;
-  for (int i = 0; i < order.size; ++i) {
-    const OrderItem* o = order[i];
-    if (constant(o)) continue;
-    out_ += first ? " ORDER BY " : ", ";
-    first = false;
-    if (o->ordinal > 0) {
-      // By number: the output column's own value (the key query has no outputs).
-      const OutCol& c = s->outputs[static_cast<size_t>(o->ordinal - 1)];
-      if (c.expr) {
-        if (orderCollation(c.expr))
-          collated(c.expr);
-        else
-          expr(c.expr, kNone);
-      } else {
-        columnRef(c.source, c.column);
-        if (!c.source->table && !knownNonText(c.type)) out_ += " COLLATE JETNOCASE";
-      }
-    } else if (orderCollation(o->expr)) {
-      collated(o->expr);
+}
+
+void Renderer::orderKey(const Select* s, const OrderItem* o) {
+  if (o->ordinal > 0) {
+    // By number: the output column's own value (the key query has no outputs).
+    const OutCol& c = s->outputs[static_cast<size_t>(o->ordinal - 1)];
+    if (c.expr) {
+      if (orderCollation(c.expr))
+        collated(c.expr);
+      else
+        expr(c.expr, kNone);
     } else {
-      expr(o->expr, kNone);
+      columnRef(c.source, c.column);
+      if (!c.source->table && !knownNonText(c.type)) out_ += " COLLATE JETNOCASE";
     }
-    if (o->desc) out_ += " DESC";
+  } else if (orderCollation(o->expr)) {
+    collated(o->expr);
+  } else {
+    expr(o->expr, kNone);
+  }
+  if (o->desc) out_ += " DESC";
+}
+
+void Renderer::orderKeys(const Select* s, Span<OrderItem*> order) {
+  bool first = true;
+  for (const OrderItem* o : order) {
+    if (constantOrder(o)) continue;
+    if (!first) out_ += ", ";
+    first = false;
+    orderKey(s, o);
+  }
+}
+
+void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase) {
+  if (mode != Mode::Row && !s->top.isEmpty() && ordersRows(order)) {
+    topWithTies(s, order, mode);
+    return;
+  }
+  out_ += "SELECT ";
+  if (s->distinct) out_ += "DISTINCT ";
+  selectList(s, mode, false);
+  from(s);
+  if (mode == Mode::Row) {
+    for (size_t i = 0; i < s->sources.size(); ++i) {
+      out_ += i == 0 ? " WHERE " : " AND ";
+      appendIdent(out_, s->sources[i]->refName);
+      out_ += ".rowid IS ?";
+      out_.number(keyBase + static_cast<int>(i) + 1);
+    }
+    return;
+  }
+  filters(s);
+  if (ordersRows(order)) {
+    out_ += " ORDER BY ";
+    orderKeys(s, order);
   }
   if (!s->top.isEmpty()) {
     out_ += " LIMIT ";
     out_ += s->top;
   }
+}
+
+// TOP n under an ORDER BY gives every row that ties with the n-th, as Jet
+// does: the rows are ranked by the ORDER BY (rank() counts the rows before
+// a row's equals) and those ranked n or better kept, in rank order. The
+// columns go through the ranking under positional names. Rows of DISTINCT
+// are made distinct first and ranked after, by their sort keys carried along.
+void Renderer::topWithTies(const Select* s, Span<OrderItem*> order, Mode mode) {
+  const size_t columns = mode == Mode::Keys ? s->sources.size() : s->outputs.size();
+  out_ += "SELECT ";
+  for (size_t i = 0; i < columns; ++i) {
+    if (i > 0) out_ += ", ";
+    positional(out_, "jet_", static_cast<int>(i) + 1);
+    if (mode == Mode::Rows) {
+      out_ += " AS ";
+      appendIdent(out_, s->outputs[i].name);
+    }
+  }
+  out_ += " FROM (SELECT ";
+  if (s->distinct) {
+    out_ += "*, rank() OVER (ORDER BY ";
+    int k = 0;
+    for (const OrderItem* o : order) {
+      if (constantOrder(o)) continue;
+      if (k > 0) out_ += ", ";
+      positional(out_, "jet_key", ++k);
+      const DataType type = o->ordinal > 0 ? s->outputs[static_cast<size_t>(o->ordinal - 1)].type : o->expr->type;
+      if (!knownNonText(type)) out_ += " COLLATE JETNOCASE";
+      if (o->desc) out_ += " DESC";
+    }
+    out_ += ") AS \"jet_rank\" FROM (SELECT DISTINCT ";
+    selectList(s, mode, true);
+    k = 0;
+    for (const OrderItem* o : order) {
+      if (constantOrder(o)) continue;
+      out_ += ", ";
+      if (o->ordinal > 0)
+        outputValue(s->outputs[static_cast<size_t>(o->ordinal - 1)]);
+      else
+        expr(o->expr, kNone);
+      out_ += " AS ";
+      positional(out_, "jet_key", ++k);
+    }
+    from(s);
+    filters(s);
+    out_ += ')';
+  } else {
+    selectList(s, mode, true);
+    out_ += ", rank() OVER (ORDER BY ";
+    orderKeys(s, order);
+    out_ += ") AS \"jet_rank\"";
+    from(s);
+    filters(s);
+  }
+  out_ += ") WHERE \"jet_rank\" <= ";
+  out_ += s->top;
+  out_ += " ORDER BY \"jet_rank\"";
 }
 
 void Renderer::number(const Expr* e, int precedence) {
@@ -440,6 +592,23 @@ void Renderer::comparison(const Expr* e) {
 
 namespace {
 
+// + - * / with a text operand and no date: written as a helper call that gives
+// Null for a Null operand before it turns the text into a number. Two texts
+// joined by + stay SQLite's ||, which passes Null through by itself.
+const FunctionSpec* textArithmetic(const Expr* e) {
+  if (e->kind != ExprKind::Binary) return nullptr;
+  const Cls a = classOf(e->a->type);
+  const Cls b = classOf(e->b->type);
+  if ((a != Cls::Text && b != Cls::Text) || a == Cls::Date || b == Cls::Date) return nullptr;
+  switch (e->op) {
+    case Op::Add: return a == Cls::Text && b == Cls::Text ? nullptr : &helper(Helper::Add);
+    case Op::Sub: return &helper(Helper::Sub);
+    case Op::Mul: return &helper(Helper::Mul);
+    case Op::Div: return &helper(Helper::Div);
+    default: return nullptr;
+  }
+}
+
 int precedenceOf(const Expr* e) {
   switch (e->kind) {
     case ExprKind::Unary: return e->op == Op::Not ? kNot : kUnary;
@@ -463,12 +632,12 @@ int precedenceOf(const Expr* e) {
         case Op::Ge: return kRelation;
         case Op::Add:
         case Op::Sub:
-          if (e->a->type == dbDate || e->b->type == dbDate) return kPrimary;
+          if (e->a->type == dbDate || e->b->type == dbDate || textArithmetic(e)) return kPrimary;
           if (e->op == Op::Add && classOf(e->a->type) == Cls::Text && classOf(e->b->type) == Cls::Text)
             return kConcat;
           return kAdd;
         case Op::Mul:
-        case Op::Div: return kMul;
+        case Op::Div: return textArithmetic(e) ? kPrimary : kMul;
         default: return kPrimary;  // rendered as function calls
       }
     default: return kPrimary;
@@ -533,6 +702,10 @@ void Renderer::expr(const Expr* e, int prec) {
       }
       break;
     case ExprKind::Binary:
+      if (const FunctionSpec* h = textArithmetic(e)) {
+        function(h->sqlName, {e->a, e->b});
+        break;
+      }
       switch (e->op) {
         case Op::Or:
         case Op::And:

@@ -106,6 +106,12 @@ class Renderer {
   bool nestedFrom = false;  // some join had to stay nested (rowids unreachable)
 
  private:
+  void selectList(const Select* s, Mode mode, bool positionalNames);
+  void filters(const Select* s);  // WHERE, GROUP BY, HAVING
+  std::vector<const TableRef*> distinctRowTables(const Select* s) const;
+  void orderKey(const Select* s, const OrderItem* o);
+  void orderKeys(const Select* s, Span<OrderItem*> order);
+  void topWithTies(const Select* s, Span<OrderItem*> order, Mode mode);
   void steps(const std::vector<Step>& seq);
   void nested(const TableRef* t);
   void function(std::string_view name, std::initializer_list<const Expr*> args);

@@ -338,12 +338,15 @@ LikePattern compileLike(Reader r, Wildcards wildcards, char32_t escape) {
       for (size_t k = start; k < close; ++k) {
         const char32_t lo = cps[k];
         if (k + 2 < close && cps[k + 1] == U'-') {
-          const char32_t hi = cps[k + 2];
-          if (hi < lo) {  // a descending range is malformed
+          // A range runs in the order of the collation, without regard to
+          // case: [æ-å] holds æ, ø and å, [a-z] none of them.
+          const char32_t from = foldOne(lo);
+          const char32_t to = foldOne(cps[k + 2]);
+          if (sortKey(to) < sortKey(from)) {  // a descending range is malformed
             p.valid = false;
             return p;
           }
-          p.items.push_back({lo, hi, true});
+          p.items.push_back({from, to, true});
           k += 2;
         } else {
           const char32_t f = foldOne(lo);
@@ -375,8 +378,8 @@ inline bool tokenMatches(const LikePattern& p, const LikeToken& t, char32_t c) {
         if (!it.range) {
           in = it.lo == c;
         } else {
-          const char32_t up = c < 0x80 ? ((c - U'a' < 26u) ? c - 32 : c) : QChar::toUpper(c);
-          in = (c >= it.lo && c <= it.hi) || (up >= it.lo && up <= it.hi);
+          const std::uint64_t key = sortKey(c);
+          in = key >= sortKey(it.lo) && key <= sortKey(it.hi);
         }
       }
       return in != t.negate;

@@ -635,6 +635,34 @@ TEST(Translate, KeyableSelectsNameTheirTablesInFromOrder) {
       << t.rowSql.toStdString();
 }
 
+// Every function and aggregate of the catalogue can be called by its name, also
+// where the name is a keyword of Jet SQL (Asc, Left, Right), in any case.
+TEST(Translate, EveryFunctionOfTheCatalogueCanBeCalled) {
+  auto call = [](std::string_view name, int args) {
+    QString sql = QStringLiteral("SELECT ") + QString::fromLatin1(name.data(), qsizetype(name.size())).toUpper() + u'(';
+    for (int i = 0; i < args; ++i) sql += i ? QStringLiteral(", 1") : QStringLiteral("1");
+    return sql + QStringLiteral(") FROM Kunder");
+  };
+  for (const FunctionSpec& f : kJetFunctions) {
+    const QString sql = call(f.name, f.minArgs);
+    try {
+      const Translation t = translate(sql, Fixture::instance());
+      EXPECT_TRUE(sqlText(t.sql).contains(QString::fromLatin1(f.sqlName.data(), qsizetype(f.sqlName.size())) + u'('))
+          << t.sql.toStdString();
+    } catch (const JetError& e) {
+      ADD_FAILURE() << sql.toStdString() << ": error " << e.number() << " " << e.description().toStdString();
+    }
+  }
+  for (const AggregateSpec& a : kJetAggregates) {
+    const QString sql = call(a.name, 1);
+    try {
+      translate(sql, Fixture::instance());
+    } catch (const JetError& e) {
+      ADD_FAILURE() << sql.toStdString() << ": error " << e.number() << " " << e.description().toStdString();
+    }
+  }
+}
+
 TEST(Translate, WritingStatementsAreNotReadOnly) {
   for (const char* sql : {"INSERT INTO Kunder (Firma_Navn) VALUES ('a')", "UPDATE Kunder SET Firma_By = 'x'",
                           "DELETE FROM Kunder", "SELECT * INTO Ny FROM Kunder", "DROP TABLE Ordrer"}) {
