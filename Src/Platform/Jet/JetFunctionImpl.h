@@ -95,6 +95,7 @@ void fnRound(const Call& c);
 void fnSqr(const Call& c);
 void opIntDiv(const Call& c);  // the \\ operator
 void opMod(const Call& c);     // Mod
+void opDiv(const Call& c);     // the / operator
 void opPow(const Call& c);     // ^
 void opNum(const Call& c);     // text as an operand of arithmetic
 

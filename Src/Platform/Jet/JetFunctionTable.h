@@ -117,7 +117,7 @@ inline constexpr FunctionSpec kJetFunctions[] = {
 
 // The helpers the renderer writes for operators that SQLite does not evaluate
 // as Jet does; `name` is what their error messages name.
-enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays };
+enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Div };
 
 inline constexpr FunctionSpec kJetHelpers[] = {
     // a & b & ...: Null counts as "" unless every operand is Null
@@ -131,6 +131,8 @@ inline constexpr FunctionSpec kJetHelpers[] = {
     {"date arithmetic", "jet_date_add_days", 2, 2, ResultKind::Fixed, dbDate, Fn::opDateAddDays, kStrict},
     // date - date, in days (a double)
     {"date arithmetic", "jet_date_diff_days", 2, 2, ResultKind::Fixed, dbDouble, Fn::opDateDiffDays, kStrict},
+    // a / b by anything but a number literal other than 0: division by zero is an error
+    {"/", "jet_div", 2, 2, ResultKind::Fixed, dbDouble, Fn::opDiv, kStrict},
 };
 
 constexpr const FunctionSpec& helper(Helper h) { return kJetHelpers[static_cast<std::size_t>(h)]; }
