@@ -4,6 +4,9 @@
 #include "JetBinder.h"
 
 #include "JetFunctionTable.h"
+#include "JetSqlLexer.h"
+
+#include <cmath>
 
 namespace Jet::Sql {
 namespace {
@@ -30,6 +33,32 @@ DataType numericResult(DataType a, DataType b) {
   if (pair(dbCurrency, dbSingle) || pair(dbCurrency, dbDouble) || pair(dbLong, dbSingle)) return dbDouble;
   const DataType r = ra >= rb ? a : b;
   return r == dbBoolean ? dbInteger : r;
+}
+
+// A join's condition: comparisons, joined by AND, OR and NOT.
+bool isJoinCondition(const Expr* e) {
+  switch (e->kind) {
+    case ExprKind::Binary:
+      switch (e->op) {
+        case Op::And:
+        case Op::Or: return isJoinCondition(e->a) && isJoinCondition(e->b);
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Gt:
+        case Op::Le:
+        case Op::Ge: return true;
+        default: return false;
+      }
+    case ExprKind::Unary: return e->op == Op::Not && isJoinCondition(e->a);
+    case ExprKind::Between:
+    case ExprKind::InList:
+    case ExprKind::InQuery:
+    case ExprKind::IsNull:
+    case ExprKind::Like:
+    case ExprKind::Exists: return true;
+    default: return false;
+  }
 }
 
 bool isIntegerLiteral(QStringView digits) {
@@ -69,6 +98,38 @@ void Binder::bindJoinConditions(TableRef* t, Scope& sc) {
   bindJoinConditions(t->left, sc);
   bindJoinConditions(t->right, sc);
   bindExpr(t->on, sc, kOn);
+  if (!isJoinCondition(t->on))
+    raise(Err::JoinNotSupported, QStringLiteral("JOIN expression not supported: '%1' compares nothing.").arg(textOf(t->on)));
+  criterion(t->on);
+}
+
+void Binder::criterion(const Expr* e) {
+  // Text is no truth value: Jet refuses it where SQLite reads it as 0.
+  if (classOf(e->type) == Cls::Text)
+    raise(Err::DataTypeMismatchInCriteria,
+          QStringLiteral("Data type mismatch in criteria expression: '%1' is text, not a condition.").arg(textOf(e)));
+  if ((e->kind == ExprKind::Binary && (e->op == Op::And || e->op == Op::Or)) ||
+      (e->kind == ExprKind::Unary && e->op == Op::Not)) {
+    criterion(e->a);
+    if (e->b) criterion(e->b);
+  }
+}
+
+void Binder::comparable(const Expr* e, std::initializer_list<const Expr*> operands) {
+  // Text beside a number is compared as the number it holds; a text literal
+  // that holds none is a mismatch in Jet, where SQLite would find no row.
+  bool text = false, number = false;
+  for (const Expr* x : operands) {
+    if (x->kind == ExprKind::String) {
+      bool ok = false;
+      stringValue(x->text).trimmed().toDouble(&ok);
+      text = text || !ok;
+    }
+    number = number || classOf(x->type) == Cls::Number;
+  }
+  if (text && number)
+    raise(Err::DataTypeMismatchInCriteria,
+          QStringLiteral("Data type mismatch in criteria expression '%1'.").arg(textOf(e)));
 }
 
 void Binder::bindQuery(Query* q, Scope* parent) {
@@ -160,10 +221,16 @@ void Binder::bindSelect(Select* s, Scope* parent) {
                 .arg(item->starTable));
     }
   }
+  if (s->outputs.size() > static_cast<size_t>(kMaxFields))
+    raise(Err::TooManyFields,
+          QStringLiteral("Too many fields defined: a query gives %1 fields at most.").arg(kMaxFields));
   for (SelectItem* item : s->items)
     if (!item->star) bindItem(item, sc);
   const bool aggregateInList = s->hasAggregate;
-  if (s->where) bindExpr(s->where, sc, kWhere);
+  if (s->where) {
+    bindExpr(s->where, sc, kWhere);
+    criterion(s->where);
+  }
   for (Expr* g : s->groupBy) {
     const Expr* n = g;
     while (n->kind == ExprKind::Unary && n->op == Op::Neg) n = n->a;
@@ -173,6 +240,7 @@ void Binder::bindSelect(Select* s, Scope* parent) {
   }
   if (s->having) {
     bindExpr(s->having, sc, kHaving);
+    criterion(s->having);
     if (s->groupBy.empty() && !aggregateInList)
       raise(Err::NotSupported, QStringLiteral("Operation is not supported: HAVING without GROUP BY or an aggregate "
                                               "function in the SELECT list."));
@@ -368,6 +436,7 @@ void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
   if (e->parts.size == 1) {
     const QStringView n = e->parts[0];
     for (Scope* s = &sc; s; s = s->parent) {
+      if (!s->sources) continue;  // a field's DEFAULT: no table to name
       TableRef* found = nullptr;
       int col = -1;
       for (TableRef* src : *s->sources) {
@@ -398,6 +467,7 @@ void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
     }
   } else if (e->parts.size == 2) {
     for (Scope* s = &sc; s; s = s->parent) {
+      if (!s->sources) continue;
       for (TableRef* src : *s->sources) {
         if (!sameName(src->refName, e->parts[0])) continue;
         const int c = findColumn(src, e->parts[1]);
@@ -445,15 +515,22 @@ void Binder::aggregateType(Expr* e) const {
 
 void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
   switch (e->kind) {
-    case ExprKind::Number:
+    case ExprKind::Number: {
+      bool ok = false;
       if (isIntegerLiteral(e->text)) {
-        bool ok = false;
         const qlonglong v = e->text.toLongLong(&ok);
         e->type = ok && v <= 2147483647LL ? dbLong : dbDouble;
       } else {
         e->type = dbDouble;
       }
+      if (!ok) {
+        // SQLite would read a number beyond the range of a Double as infinity.
+        const double d = e->text.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+          raise(Err::Overflow, QStringLiteral("Overflow: the number %1 is too large.").arg(textOf(e)));
+      }
       return;
+    }
     case ExprKind::String: e->type = dbText; return;
     case ExprKind::Date: e->type = dbDate; return;
     case ExprKind::Bool: e->type = dbBoolean; return;
@@ -512,6 +589,12 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
         case Op::IntDiv:
         case Op::Mod: e->type = dbLong; return;
         case Op::Concat: e->type = dbText; return;
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Gt:
+        case Op::Le:
+        case Op::Ge: comparable(e, {e->a, e->b}); e->type = dbBoolean; return;
         default: e->type = dbBoolean; return;
       }
     }
@@ -519,6 +602,7 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
       bindExpr(e->a, sc, cl);
       bindExpr(e->b, sc, cl);
       bindExpr(e->c, sc, cl);
+      comparable(e, {e->a, e->b, e->c});
       e->type = dbBoolean;
       return;
     case ExprKind::InList:

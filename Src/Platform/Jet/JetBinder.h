@@ -6,6 +6,7 @@
 #include "JetSqlParser.h"
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace Jet::Sql {
@@ -99,6 +100,10 @@ class Binder {
   void bindJoinConditions(TableRef* t, Scope& sc);
   // Binds a SET or INSERT column name to a column of one of the sources.
   bool bindTargetColumn(Expr* e, TableRef* const* sources, size_t count);
+  // A WHERE, HAVING or ON condition: text there is a data type mismatch (3464).
+  void criterion(const Expr* e);
+  // Operands compared with each other: text with a number is a mismatch (3464).
+  void comparable(const Expr* e, std::initializer_list<const Expr*> operands);
 
   [[noreturn]] void raise(int number, const QString& text) { Engine::raise(number, text, cx_.sql); }
   static QString textOf(const Expr* e) { return e->src->mid(e->pos, e->end - e->pos); }

@@ -55,7 +55,14 @@ void Translator::columnDefinition(const ColumnDef* c, bool alter) {
   if (c->defaultValue) {
     out_ += " DEFAULT ";
     Scope none{nullptr, nullptr, nullptr};
+    const size_t params = cx_.params.size();
     binder_.bindExpr(c->defaultValue, none, kValues);
+    // A default is a constant: a name in it stands for no field and no value.
+    if (cx_.params.size() != params)
+      raise(Err::SyntaxErrorInFieldDefinition,
+            QStringLiteral("Syntax error in field definition: the default of '%1' names '%2', but a default is a "
+                           "constant.")
+                .arg(c->name, cx_.params.back().name));
     render_.expr(c->defaultValue, kPrimary);
   } else if (c->type == DdlType::YesNo) {
     out_ += " DEFAULT 0";
@@ -160,6 +167,18 @@ void Translator::createTable(Statement* st) {
 }
 
 namespace {
+// The index of that name of the table; its name in the file is not enough,
+// since "<table>.<index>" may be as well another table's index (table "a.b").
+const IndexInfo& existingIndex(const TableInfo* t, QStringView name, const QString& sql) {
+  for (const IndexInfo& i : t->indexes)
+    if (sameName(i.name, name)) return i;
+  Engine::raise(Err::NotAnIndex, QStringLiteral("'%1' isn't an index in table '%2'.").arg(name, t->name), sql);
+}
+
+void appendIndexName(Out& out, const TableInfo* t, const IndexInfo& i) {
+  appendIdent(out, i.sqliteName.isEmpty() ? dotted(t->name, i.name) : i.sqliteName);
+}
+
 // A table has one primary key at most.
 void refuseSecondPrimaryKey(const TableInfo* t, const QString& sql) {
   for (const IndexInfo& i : t->indexes)
@@ -179,7 +198,7 @@ void Translator::alterTable(Statement* st) {
   }
   if (st->dropConstraint) {
     out_ += "DROP INDEX ";
-    appendIdent(out_, dotted(t->name, st->indexName));
+    appendIndexName(out_, t, existingIndex(t, st->indexName, cx_.sql));
     finishSql();
     return;
   }
@@ -197,6 +216,11 @@ void Translator::alterTable(Statement* st) {
     if (sameName(existing.name, c->name))
       raise(Err::FieldAlreadyExists, QStringLiteral("Field '%1' already exists in table '%2'.").arg(c->name, t->name));
   if (c->type == DdlType::Counter) unsupported(QStringLiteral("adding a counter field to an existing table"));
+  if (t->columns.size() >= static_cast<size_t>(kMaxFields))
+    raise(Err::TooManyFields, QStringLiteral("Too many fields defined: table '%1' has %2 fields, the most a table "
+                                             "may have.")
+                                  .arg(t->name)
+                                  .arg(kMaxFields));
   if (c->primaryKey) refuseSecondPrimaryKey(t, cx_.sql);
   out_ += "ALTER TABLE ";
   appendIdent(out_, t->name);
@@ -235,7 +259,7 @@ void Translator::dropStatement(Statement* st) {
     appendIdent(out_, t->name);
   } else {
     out_ += "DROP INDEX ";
-    appendIdent(out_, dotted(t->name, st->indexName));
+    appendIndexName(out_, t, existingIndex(t, st->indexName, cx_.sql));
   }
   finishSql();
 }

@@ -10,6 +10,8 @@ namespace Jet {
 
 namespace Err {
 enum : int {
+  Overflow = 6,                         // a number too large for its type
+  DivisionByZero = 11,
   ServerDuplicateKey = 2627,            // a duplicate key, as a database server reports it
   Reserved = 3000,                      // fallback for an engine failure without a mapped number
   InvalidArgument = 3001,
@@ -37,6 +39,7 @@ enum : int {
   CircularReference = 3102,             // a stored query that uses itself
   CircularAlias = 3103,                 // an alias of the SELECT list that uses itself
   NotAggregate = 3122,
+  DuplicateOutputDestination = 3124,    // a field written twice by one INSERT or UPDATE
   UnknownInsertField = 3127,
   SpecifyDeleteTable = 3128,            // DELETE through a join without the table to delete from
   InvalidStatement = 3129,
@@ -53,6 +56,7 @@ enum : int {
   FieldTooSmall = 3163,
   FieldNotUpdatable = 3164,
   RecordDeleted = 3167,
+  TooManyFields = 3190,                 // more fields than a table or a query may have
   FieldDefinedTwice = 3191,
   RecordChanged = 3197,
   RecordInUse = 3200,
@@ -68,6 +72,7 @@ enum : int {
   SyntaxErrorInFieldDefinition = 3292,
   SyntaxErrorInAlterTable = 3293,
   SyntaxErrorInDrop = 3295,
+  JoinNotSupported = 3296,              // a JOIN's ON without a comparison of its tables
   SubqueryFields = 3306,                // a sub-query that can give more than one field
   UnionColumnMismatch = 3307,           // the members of a union give different numbers of columns
   FieldRequired = 3314,
@@ -75,6 +80,7 @@ enum : int {
   UnrecognizedFormat = 3343,
   ValueCountMismatch = 3346,            // INSERT values and fields do not match in number
   ObjectExists = 3367,                  // cannot append: an object of that name is in the collection
+  QueryTooComplex = 3360,               // a statement nested deeper than the engine follows
   TableNotFoundForDrop = 3376,
   FieldAlreadyExists = 3380,
   ObjectInvalid = 3420,

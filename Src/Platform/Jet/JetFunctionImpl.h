@@ -95,12 +95,12 @@ void fnRound(const Call& c);
 void fnSqr(const Call& c);
 void opIntDiv(const Call& c);  // the \\ operator
 void opMod(const Call& c);     // Mod
+void opDiv(const Call& c);     // the / operator
 void opPow(const Call& c);     // ^
 void opNum(const Call& c);     // text as an operand of arithmetic
 void opAdd(const Call& c);     // + with a text operand: concatenation of two texts, else a sum
 void opSub(const Call& c);     // - with a text operand
 void opMul(const Call& c);     // * with a text operand
-void opDiv(const Call& c);     // / with a text operand
 
 // ---- dates and times (JetDateFunctions.cpp)
 void fnCDate(const Call& c);

@@ -136,6 +136,7 @@ inline constexpr FunctionSpec kJetHelpers[] = {
     {"+", "jet_add", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opAdd, kStrict},
     {"-", "jet_sub", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opSub, kStrict},
     {"*", "jet_mul", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opMul, kStrict},
+    // a / b: also by anything but a number literal other than 0, since division by zero is an error
     {"/", "jet_div", 2, 2, ResultKind::Fixed, dbDouble, Fn::opDiv, kStrict},
 };
 

@@ -189,6 +189,14 @@ void opMod(const Call& c) {
   c.integer(a % b);
 }
 
+void opDiv(const Call& c) {
+  const double a = c.number(0), b = c.number(1);
+  if (b == 0) fail("Division by zero", c.fn);
+  const double q = a / b;
+  if (!std::isfinite(q)) overflow(c.fn);
+  sqlite3_result_double(c.ctx, q);
+}
+
 void opPow(const Call& c) {
   const double a = c.number(0), b = c.number(1);
   if (a == 0 && b < 0) fail("Division by zero", c.fn);
@@ -209,11 +217,5 @@ void opAdd(const Call& c) {
 void opSub(const Call& c) { c.numberResult(c.number(0) - c.number(1)); }
 
 void opMul(const Call& c) { c.numberResult(c.number(0) * c.number(1)); }
-
-void opDiv(const Call& c) {
-  const double a = c.number(0), b = c.number(1);
-  if (b == 0) fail("Division by zero", c.fn);
-  c.numberResult(a / b);
-}
 
 }  // namespace Jet::Fn

@@ -147,6 +147,7 @@ struct Expr {
   Span<QStringView> parts;
   std::uint32_t bangs = 0;
   int seq = 0;            // order of appearance (parameters are numbered by it)
+  int height = 1;         // levels of the tree below and with this node, sub-queries included
   int unit = 0;           // the PARAMETERS clause that applies (statement or stored query)
   // Call / Aggregate
   const FunctionSpec* function = nullptr;
@@ -237,6 +238,7 @@ struct Query {
   bool unionAll = false;      // this member follows UNION ALL
   bool parenthesized = false;
   Span<OrderItem*> order;
+  int height = 1;             // the tallest expression tree within
   // binder
   std::vector<OutCol>* outputs = nullptr;
 };
@@ -332,6 +334,7 @@ struct Context {
   bool hasExternal = false;
   std::vector<void*>& scratch;          // list building (a buffer kept per thread)
   int parsers = 0;                      // parsers alive (the outermost reuses a token buffer)
+  int depth = 0;                        // the parsers' nesting of expressions, queries and FROM items
 };
 
 }  // namespace Jet::Sql

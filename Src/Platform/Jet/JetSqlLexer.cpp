@@ -134,7 +134,7 @@ void classify(QStringView word, Token& t) {
   }
 }
 
-bool isSpace(char16_t c) { return c == u' ' || (c >= 9 && c <= 13) || c == 0 || (c >= 0x80 && QChar::isSpace(c)); }
+bool isSpace(char16_t c) { return c == u' ' || (c >= 9 && c <= 13) || (c >= 0x80 && QChar::isSpace(c)); }
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isNameStart(char16_t c) { return isAsciiLetter(c) || c == u'_' || (c >= 0x80 && QChar::isLetter(c)); }
 bool isNameChar(char16_t c) {
@@ -165,6 +165,18 @@ qsizetype scanNumber(const QChar* s, qsizetype n, qsizetype i) {
 [[noreturn]] void badText(QStringView text, qsizetype from, const QString& sql) {
   Engine::raise(Err::SyntaxErrorInExpression,
                 QStringLiteral("Syntax error in query expression '%1'.").arg(text.mid(from).trimmed()), sql);
+}
+
+// A NUL character would end the text where SQLite reads it: refused in a
+// literal or a name (outside one it starts no token, a syntax error).
+void refuseNul(QStringView text, qsizetype from, qsizetype to, const QString& sql) {
+  for (qsizetype k = from; k < to; ++k)
+    if (text[k].unicode() == 0)
+      Engine::raise(Err::SyntaxErrorInExpression,
+                    QStringLiteral("Syntax error in query expression '%1': a text, name or date holds the character "
+                                   "NUL (code 0), which the engine does not store.")
+                        .arg(text.mid(from, k - from)),
+                    sql);
 }
 
 }  // namespace
@@ -269,6 +281,7 @@ void tokenize(QStringView text, std::vector<Token>& out, const QString& sql) {
         }
         break;
     }
+    if (t.type == Tok::String || t.type == Tok::Bracket || t.type == Tok::Date) refuseNul(text, i, j, sql);
     t.len = static_cast<int>(j - i);
     out.push_back(t);
     i = j;

@@ -193,6 +193,33 @@ class Parser {
 
   // ---- errors
   [[noreturn]] void fail(int number);
+  [[noreturn]] void tooComplex() {
+    Engine::raise(Err::QueryTooComplex,
+                  QStringLiteral("Query is too complex: it nests deeper than %1 levels.").arg(kMaxNesting), cx_.sql);
+  }
+  void checkFieldCount(int count) {
+    if (count > kMaxFields)
+      Engine::raise(Err::TooManyFields,
+                    QStringLiteral("Too many fields defined: a statement may name %1 fields at most.").arg(kMaxFields),
+                    cx_.sql);
+  }
+
+  // One level of nesting while it lives: a statement deeper than kMaxNesting is refused.
+  class Nest {
+   public:
+    explicit Nest(Parser& p) : cx_(p.cx_) {
+      if (++cx_.depth > kMaxNesting) {
+        --cx_.depth;
+        p.tooComplex();
+      }
+    }
+    ~Nest() { --cx_.depth; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    Context& cx_;
+  };
   [[noreturn]] void failExpr();
   [[noreturn]] void unsupported(const QString& what) {
     Engine::raise(Err::NotSupported, QStringLiteral("Operation is not supported: %1.").arg(what), cx_.sql);
@@ -220,6 +247,16 @@ class Parser {
   }
   Expr* finish(Expr* e) {
     e->end = lastEnd();
+    int below = 0;
+    auto take = [&below](int h) { below = h > below ? h : below; };
+    if (e->a) take(e->a->height);
+    if (e->b) take(e->b->height);
+    if (e->c) take(e->c->height);
+    for (const Expr* x : e->list) take(x->height);
+    if (e->query) take(e->query->height);
+    e->height = below + 1;
+    if (e->height > kMaxNesting) tooComplex();
+    if (e->height > queryHeight_) queryHeight_ = e->height;
     return e;
   }
   Expr* binary(Op op, Expr* l, Expr* r) {
@@ -284,6 +321,7 @@ class Parser {
   std::vector<Token>& toks_;
   size_t i_ = 0;
   size_t exprStart_ = 0;
+  int queryHeight_ = 0;  // the tallest expression of the query being read
 };
 
 // ---------------------------------------------------------------------------
@@ -438,6 +476,8 @@ void Parser::parameters() {
 // ---- SELECT
 
 Query* Parser::query() {
+  const int outerHeight = queryHeight_;
+  queryHeight_ = 0;
   Query* first = queryTerm();
   Query* q = first;
   if (isKw(Kw::Union)) {
@@ -463,11 +503,15 @@ Query* Parser::query() {
     }
     q->order = orderBy();
   }
+  q->height = queryHeight_ > 0 ? queryHeight_ : 1;
+  queryHeight_ = outerHeight > q->height ? outerHeight : q->height;
   return q;
 }
 
 Query* Parser::queryTerm() {
-  if (accept(Tok::LParen)) {
+  if (is(Tok::LParen)) {
+    Nest nest(*this);
+    ++i_;
     Query* q = query();
     expect(Tok::RParen, Err::SyntaxErrorInQuery);
     q->parenthesized = true;
@@ -502,6 +546,7 @@ Select* Parser::selectCore() {
   do {
     cx_.scratch.push_back(selectItem(true));
   } while (accept(Tok::Comma));
+  checkFieldCount(static_cast<int>(cx_.scratch.size() - mark));
   s->items = takeList<SelectItem>(mark);
   if (acceptKw(Kw::Into)) {
     if (!isName(cur())) fail(Err::SyntaxErrorInQuery);
@@ -583,7 +628,7 @@ Span<TableRef*> Parser::fromList() {
 
 TableRef* Parser::joined() {
   TableRef* left = tablePrimary();
-  while (true) {
+  for (int joins = 1;; ++joins) {
     JoinType jt;
     if (acceptKw(Kw::Inner)) {
       jt = JoinType::Inner;
@@ -599,6 +644,7 @@ TableRef* Parser::joined() {
       return left;
     }
     expectKw(Kw::Join, Err::SyntaxErrorInJoin);
+    if (cx_.depth + joins > kMaxNesting) tooComplex();  // each join is a level of the tree
     TableRef* right = tablePrimary();
     if (!acceptKw(Kw::On)) fail(Err::SyntaxErrorInJoin);
     TableRef* j = cx_.arena.make<TableRef>();
@@ -612,6 +658,7 @@ TableRef* Parser::joined() {
 }
 
 TableRef* Parser::tablePrimary() {
+  Nest nest(*this);
   TableRef* t = nullptr;
   if (is(Tok::LParen)) {
     if (queryAhead(i_ + 1)) {
@@ -716,6 +763,7 @@ Statement* Parser::insert(Statement* st) {
       cx_.scratch.push_back(n);
     } while (accept(Tok::Comma));
     expect(Tok::RParen, Err::SyntaxErrorInInsert);
+    checkFieldCount(static_cast<int>(cx_.scratch.size() - mark));
     st->columns = takeList<Expr>(mark);
   }
   if (!t->file && acceptKw(Kw::In)) t->file = fileName();
@@ -732,6 +780,7 @@ Statement* Parser::insert(Statement* st) {
       cx_.scratch.push_back(clauseExpr());
     } while (accept(Tok::Comma));
     expect(Tok::RParen, Err::SyntaxErrorInInsert);
+    checkFieldCount(static_cast<int>(cx_.scratch.size() - mark));
     st->values = takeList<Expr>(mark);
     if (is(Tok::Comma)) unsupported(QStringLiteral("INSERT of several rows of VALUES"));
   } else if (is(Tok::LParen) || isKw(Kw::Select)) {
@@ -762,6 +811,7 @@ Statement* Parser::update(Statement* st) {
     a->value = clauseExpr();
     cx_.scratch.push_back(a);
   } while (accept(Tok::Comma));
+  checkFieldCount(static_cast<int>(cx_.scratch.size() - m));
   st->sets = takeList<Assignment>(m);
   if (acceptKw(Kw::Where)) st->where = clauseExpr();
   return st;
@@ -942,6 +992,7 @@ Statement* Parser::create(Statement* st) {
       }
     } while (accept(Tok::Comma));
     expect(Tok::RParen, Err::SyntaxErrorInCreateTable);
+    checkFieldCount(static_cast<int>(cx_.scratch.size() - mark));
     st->columnDefs = takeList<ColumnDef>(mark);
     for (TableConstraint* k : constraints) cx_.scratch.push_back(k);
     st->constraints = takeList<TableConstraint>(cx_.scratch.size() - constraints.size());
@@ -1069,6 +1120,7 @@ Expr* Parser::clauseExpr() {
 }
 
 Expr* Parser::impExpr() {
+  Nest nest(*this);
   Expr* l = eqvExpr();
   while (acceptKw(Kw::Imp)) l = binary(Op::Imp, l, eqvExpr());
   return l;
@@ -1100,6 +1152,7 @@ Expr* Parser::andExpr() {
 
 Expr* Parser::notExpr() {
   if (isKw(Kw::Not)) {
+    Nest nest(*this);
     Expr* e = node(ExprKind::Unary, cur().pos);
     ++i_;
     e->op = Op::Not;
@@ -1227,13 +1280,18 @@ Expr* Parser::mulExpr() {
 
 Expr* Parser::unaryExpr() {
   if (is(Tok::Minus)) {
+    Nest nest(*this);
     Expr* e = node(ExprKind::Unary, cur().pos);
     ++i_;
     e->op = Op::Neg;
     e->a = unaryExpr();
     return finish(e);
   }
-  if (accept(Tok::Plus)) return unaryExpr();
+  if (is(Tok::Plus)) {
+    Nest nest(*this);
+    ++i_;
+    return unaryExpr();
+  }
   return powExpr();
 }
 
@@ -1245,13 +1303,18 @@ Expr* Parser::powExpr() {
 
 Expr* Parser::powOperand() {
   if (is(Tok::Minus)) {
+    Nest nest(*this);
     Expr* e = node(ExprKind::Unary, cur().pos);
     ++i_;
     e->op = Op::Neg;
     e->a = powOperand();
     return finish(e);
   }
-  if (accept(Tok::Plus)) return powOperand();
+  if (is(Tok::Plus)) {
+    Nest nest(*this);
+    ++i_;
+    return powOperand();
+  }
   return primary();
 }
 

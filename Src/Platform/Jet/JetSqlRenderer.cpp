@@ -609,6 +609,16 @@ const FunctionSpec* textArithmetic(const Expr* e) {
   }
 }
 
+// A number literal other than 0 (a divisor that needs no check).
+bool nonZeroNumber(const Expr* e) {
+  if (e->kind != ExprKind::Number) return false;
+  for (QChar c : e->text) {
+    if (c == u'e' || c == u'E') break;
+    if (c >= u'1' && c <= u'9') return true;
+  }
+  return false;
+}
+
 int precedenceOf(const Expr* e) {
   switch (e->kind) {
     case ExprKind::Unary: return e->op == Op::Not ? kNot : kUnary;
@@ -768,10 +778,14 @@ void Renderer::expr(const Expr* e, int prec) {
           number(e->b, kMul + 1);
           break;
         case Op::Div:
-          out_ += "CAST(";
-          number(e->a, kNone);
-          out_ += " AS REAL) / ";
-          number(e->b, kMul + 1);
+          if (nonZeroNumber(e->b)) {
+            out_ += "CAST(";
+            number(e->a, kNone);
+            out_ += " AS REAL) / ";
+            number(e->b, kMul + 1);
+          } else {
+            function(helper(Helper::Div).sqlName, {e->a, e->b});  // by zero: an error, not SQLite's Null
+          }
           break;
         case Op::IntDiv: function(helper(Helper::IntDiv).sqlName, {e->a, e->b}); break;
         case Op::Mod: function(helper(Helper::Mod).sqlName, {e->a, e->b}); break;

@@ -214,6 +214,14 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
     default:
       break;
   }
+  // SQLite's own limits of nesting (its parser's stack, the depth of an expression).
+  if (msg.startsWith(QLatin1String("parser stack overflow")) ||
+      msg.startsWith(QLatin1String("Expression tree is too large")))
+    Engine::raise(Err::QueryTooComplex, QStringLiteral("Query is too complex. (%1)").arg(msg), sql);
+  if (msg.startsWith(QLatin1String("Division by zero")))
+    Engine::raise(Err::DivisionByZero, msg, sql);
+  if (msg.startsWith(QLatin1String("Overflow")))
+    Engine::raise(Err::Overflow, msg, sql);
   if (msg.startsWith(QLatin1String("Data type mismatch")))
     Engine::raise(Err::DataTypeMismatchInCriteria, msg, sql);
   if (msg.startsWith(QLatin1String("no such table")))

@@ -28,6 +28,14 @@ void Translator::numberParameters() {
   }
 }
 
+void Translator::refuseTwice(const Expr* const* columns, int count) {
+  for (int i = 0; i < count; ++i)
+    for (int j = 0; j < i; ++j)
+      if (columns[i]->source == columns[j]->source && columns[i]->column == columns[j]->column)
+        raise(Err::DuplicateOutputDestination,
+              QStringLiteral("Duplicate output destination '%1'.").arg(Binder::textOf(columns[i])));
+}
+
 void Translator::outputs(const std::vector<OutCol>& cols) {
   t_.columns.reserve(cols.size());
   for (const OutCol& c : cols) {
@@ -120,6 +128,7 @@ void Translator::insertStatement(Statement* st) {
   };
   for (Expr* c : st->columns)
     if (!binder_.bindTargetColumn(c, &target, 1)) unknownField(Binder::textOf(c));
+  refuseTwice(st->columns.data, st->columns.size);
   // Column numbers of the target, in the order values are given.
   std::vector<int> cols;
   cols.reserve(static_cast<size_t>(st->columns.size));
@@ -132,6 +141,8 @@ void Translator::insertStatement(Statement* st) {
       for (const OutCol& o : outs) {
         const int c = findColumn(target, o.name);
         if (c < 0) unknownField(o.name);
+        if (std::find(cols.begin(), cols.end(), c) != cols.end())
+          raise(Err::DuplicateOutputDestination, QStringLiteral("Duplicate output destination '%1'.").arg(o.name));
         cols.push_back(c);
       }
     } else if (outs.size() != cols.size()) {
@@ -186,9 +197,18 @@ void Translator::updateStatement(Statement* st) {
     if (target && target != a->column->source) unsupported(QStringLiteral("UPDATE of fields of more than one table"));
     target = a->column->source;
   }
+  {
+    std::vector<const Expr*> written;
+    written.reserve(static_cast<size_t>(st->sets.size));
+    for (const Assignment* a : st->sets) written.push_back(a->column);
+    refuseTwice(written.data(), static_cast<int>(written.size()));
+  }
   if (!target->table) unsupported(QStringLiteral("UPDATE of a query ('%1')").arg(target->refName));
   for (Assignment* a : st->sets) binder_.bindExpr(a->value, sc, kSet);
-  if (st->where) binder_.bindExpr(st->where, sc, kWhere);
+  if (st->where) {
+    binder_.bindExpr(st->where, sc, kWhere);
+    binder_.criterion(st->where);
+  }
   numberParameters();
   t_.targetTable = target->table->name;
   out_.reserve(cx_.sql.size() * 3 / 2 + 64);
@@ -244,7 +264,10 @@ void Translator::deleteStatement(Statement* st) {
   for (TableRef* t : st->fromItems) binder_.collectSources(t, st->sources);
   Scope sc{&st->sources, nullptr, nullptr};
   for (TableRef* t : st->fromItems) binder_.bindJoinConditions(t, sc);
-  if (st->where) binder_.bindExpr(st->where, sc, kWhere);
+  if (st->where) {
+    binder_.bindExpr(st->where, sc, kWhere);
+    binder_.criterion(st->where);
+  }
   auto whichTable = [&]() {
     raise(Err::SpecifyDeleteTable, QStringLiteral("Specify the table containing the records you want to delete."));
   };

@@ -35,6 +35,8 @@ class Translator {
   void columnDefinition(const ColumnDef* c, bool alter);
   QByteArray uniqueIndex(const TableInfo* t, const QString& table, QStringView name, const std::vector<QStringView>& cols);
   void outputs(const std::vector<OutCol>& cols);
+  // A field that one INSERT or UPDATE names twice: error 3124.
+  void refuseTwice(const Expr* const* columns, int count);
 
   Context& cx_;
   const Dialect& dialect_;

@@ -7,6 +7,7 @@
 #include "JetError.h"
 #include "JetFunctionTable.h"
 #include "JetSchema.h"
+#include "JetSqlParser.h"
 #include "JetSqlTranslator.h"
 #include "JetText.h"
 #include "JetTypes.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -858,3 +860,113 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Limits: a statement nested deeper than the engine follows, or wider than a
+// table may be, ends in a numbered error; just within the limit, every stage
+// runs and SQLite takes the result.
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString repeated(const QString& piece, int n) {
+  QString s;
+  s.reserve(piece.size() * n);
+  for (int i = 0; i < n; ++i) s += piece;
+  return s;
+}
+
+// The statement nesting `levels` deep, for each kind of nesting.
+struct Nesting {
+  const char* what;
+  std::function<QString(int)> sql;
+};
+
+std::vector<Nesting> nestings() {
+  const QString select = QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE ");
+  return {
+      {"brackets", [=](int n) { return select + repeated(u"("_s, n) + u"1"_s + repeated(u")"_s, n) + u" = 1"_s; }},
+      {"function calls",
+       [=](int n) { return select + repeated(u"Abs("_s, n) + u"Firma_Nummer"_s + repeated(u")"_s, n) + u" = 1"_s; }},
+      {"NOT", [=](int n) { return select + repeated(u"NOT "_s, n) + u"Firma_Aktiv"_s; }},
+      {"unary minus", [=](int n) { return select + repeated(u"- "_s, n) + u"1 = 1"_s; }},
+      {"unary plus", [=](int n) { return select + repeated(u"+ "_s, n) + u"1 = 1"_s; }},
+      {"AND", [=](int n) { return select + u"Firma_Aktiv"_s + repeated(u" AND Firma_Aktiv"_s, n - 1); }},
+      {"+", [=](int n) { return select + u"Firma_Nummer"_s + repeated(u" + 1"_s, n - 1) + u" > 0"_s; }},
+      {"sub-queries",
+       [](int n) {
+         return repeated(u"SELECT Firma_Nummer FROM Kunder WHERE Firma_Nummer IN ("_s, n - 1) +
+                u"SELECT Firma_Nummer FROM Kunder"_s + repeated(u")"_s, n - 1);
+       }},
+      {"FROM items", [](int n) { return u"SELECT Firma_Nummer FROM "_s + repeated(u"("_s, n - 1) + u"Kunder"_s +
+                                        repeated(u")"_s, n - 1); }},
+  };
+}
+
+}  // namespace
+
+TEST(TranslateLimits, NestingWithinTheLimitRunsAndBeyondItIsRefused) {
+  // Within: a margin for the levels the statement itself adds (its WHERE, a comparison).
+  const int within = Jet::Sql::kMaxNesting - 4;
+  for (const Nesting& n : nestings()) {
+    SCOPED_TRACE(n.what);
+    Translation t;
+    ASSERT_NO_THROW(t = translate(n.sql(within), Fixture::instance())) << n.what;
+    // SQLite takes it, or refuses it by a limit of its own (its parser's stack
+    // holds about 100 open levels), which the engine reports as error 3360.
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v2(Fixture::instance().db(), t.sql.constData(), static_cast<int>(t.sql.size()), &s,
+                                      nullptr);
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(Fixture::instance().db()));
+    sqlite3_finalize(s);
+    if (rc != SQLITE_OK) {
+      EXPECT_TRUE(msg.startsWith(u"parser stack overflow"_s)) << msg.toStdString();
+    }
+    EXPECT_EQ(errorOf(n.sql(Jet::Sql::kMaxNesting + 1)), Err::QueryTooComplex);
+    // Far beyond: where the stack once ran out.
+    EXPECT_EQ(errorOf(n.sql(50000)), Err::QueryTooComplex);
+  }
+}
+
+TEST(TranslateLimits, AStatementWiderThanATableIsRefused) {
+  const int max = Jet::Sql::kMaxFields;
+  auto columns = [](int n) {
+    QStringList names;
+    for (int i = 0; i < n; ++i) names << QStringLiteral("c%1 LONG").arg(i);
+    return names.join(u", ");
+  };
+  auto items = [](int n) { return QStringList(n, QStringLiteral("Firma_Nummer")).join(u", "); };
+  EXPECT_EQ(errorOf(u"CREATE TABLE Ny ("_s + columns(max) + u")"_s), 0);
+  EXPECT_EQ(errorOf(u"CREATE TABLE Ny ("_s + columns(max + 1) + u")"_s), Err::TooManyFields);
+  EXPECT_EQ(errorOf(u"SELECT "_s + items(max) + u" FROM Kunder"_s), 0);
+  EXPECT_EQ(errorOf(u"SELECT "_s + items(max + 1) + u" FROM Kunder"_s), Err::TooManyFields);
+  EXPECT_EQ(errorOf(u"SELECT "_s + items(40000) + u" FROM Kunder"_s), Err::TooManyFields);
+  EXPECT_EQ(errorOf(u"INSERT INTO Kunder (Firma_Navn) VALUES ("_s + QStringList(max + 1, u"1"_s).join(u", ") + u")"_s),
+            Err::TooManyFields);
+  EXPECT_EQ(errorOf(u"INSERT INTO Kunder ("_s + items(max + 1) + u") VALUES (1)"_s), Err::TooManyFields);
+  EXPECT_EQ(errorOf(u"UPDATE Kunder SET "_s + QStringList(max + 1, u"Firma_Nummer = 1"_s).join(u", ")),
+            Err::TooManyFields);
+  // "*" over a join wider than a query may be.
+  QString from = u"Kunder AS k0"_s;
+  for (int i = 1; i < 24; ++i) from = QStringLiteral("(%1) INNER JOIN Kunder AS k%2 ON k0.Firma_Nummer = k%2.Firma_Nummer").arg(from).arg(i);
+  EXPECT_EQ(errorOf(u"SELECT * FROM "_s + from), Err::TooManyFields);
+}
+
+TEST(TranslateLimits, ANulCharacterIsNoWhiteSpace) {
+  const QChar nul(u'\0');
+  // Outside a literal: a syntax error (it once read as white space, and this deleted every row).
+  EXPECT_EQ(errorOf(u"DELETE FROM Kunder WHERE Firma_Nummer = 1"_s + nul + u" OR 1=1"_s), Err::SyntaxErrorInExpression);
+  EXPECT_EQ(errorOf(u"SELECT Firma_Navn FROM Kunder"_s + nul), Err::SyntaxErrorInExpression);
+  // Inside a text, a name or a date: refused, and the message says why.
+  for (const QString& sql : {u"SELECT 'a"_s + nul + u"b' FROM Kunder"_s, u"SELECT [Firma"_s + nul + u"Navn] FROM Kunder"_s,
+                             u"SELECT #1/1/2026"_s + nul + u"# FROM Kunder"_s}) {
+    try {
+      translate(sql, Fixture::instance());
+      ADD_FAILURE() << "translated: " << sql.toStdString();
+    } catch (const JetError& e) {
+      EXPECT_EQ(e.number(), Err::SyntaxErrorInExpression);
+      EXPECT_TRUE(e.description().contains(u"NUL"_s)) << e.description().toStdString();
+    }
+  }
+}
