@@ -4,10 +4,10 @@
 corpus/    statements the engine must answer (rows, a count or a numbered
            error): statements of the translator's golden cases, NUL bytes,
            invalid UTF-8, huge names and numbers, moderate nesting.
-crashers/  statements that crash the engine or keep it busy for minutes
-           today: a DEFAULT with -1^<name>, deep nesting of every kind and
-           very wide statements. The replay test runs them once the engine
-           refuses them with a numbered error (TAVMIR_REPLAY_CRASHERS).
+crashers/  statements that once crashed the engine or kept it busy for
+           minutes: a DEFAULT with -1^<name>, deep nesting of every kind and
+           very wide statements. Each now ends in a numbered error; the
+           replay test runs them too.
 
 Run it again after changing it; it rewrites both folders.
 """
