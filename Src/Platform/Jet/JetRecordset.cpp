@@ -290,10 +290,16 @@ void Recordset::readCurrentFresh() const {
   if (gone_) recordDeleted();
 }
 
+QVariant Recordset::currentValue(size_t column) const {
+  if (rows_->keyed) return currentRow()[column];
+  requireCurrent();
+  if (rows_->deleted[cursor_.index]) recordDeleted();
+  return rows_->valueAt(cursor_.index, column);
+}
+
 const QVariant* Recordset::currentRow() const {
   requireCurrent();
   if (rows_->deleted[cursor_.index]) recordDeleted();
-  if (!rows_->keyed) return rows_->rowAt(cursor_.index);
   if (!loaded_) {
     gone_ = false;
     if (sequentialSteps_ >= 2) {
@@ -531,7 +537,8 @@ void Recordset::Edit() {
   if (rows_->deleted[cursor_.index]) recordDeleted();
   // The row as stored now is what an update is checked against.
   if (rows_->keyed) readCurrentFresh();
-  originals_.assign(currentRow(), currentRow() + rows_->stride());
+  originals_.clear();
+  for (size_t c = 0; c < rows_->stride(); ++c) originals_.push_back(currentValue(c));
   changes_.assign(rows_->columns.size(), std::nullopt);
   editMode_ = dbEditInProgress;
 }
@@ -725,13 +732,13 @@ QVariant Recordset::value(int index) const {
     if (changes_[c]) return *changes_[c];
     return originals_[c];
   }
-  return currentRow()[c];
+  return currentValue(c);
 }
 
 QVariant Recordset::originalValue(int index) const {
   ensureOpen();
   if (editMode_ != dbEditNone) return originals_[static_cast<size_t>(index)];
-  return currentRow()[static_cast<size_t>(index)];
+  return currentValue(static_cast<size_t>(index));
 }
 
 void Recordset::setValue(int index, const QVariant& v) {

@@ -182,7 +182,8 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void stepTo(Place place, size_t index, int direction);  // a move of one row (MoveNext, MovePrevious)
   void leaveEdit();
   void requireCurrent() const;
-  const QVariant* currentRow() const;  // the values of the current row
+  const QVariant* currentRow() const;  // the values of the current row of a keyed set
+  QVariant currentValue(size_t column) const;
   void readCurrentFresh() const;  // reads the current row of a keyed set from the file
   void find(const QString& criteria, bool forward, bool fromCurrent);
 

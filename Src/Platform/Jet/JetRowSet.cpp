@@ -2,12 +2,14 @@
 // testing criteria.
 #include "JetRowSet.h"
 
+#include "JetDateTime.h"
 #include "JetRecordsetErrors.h"
 #include "JetSqliteGuards.h"
 #include "JetTransaction.h"
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace Jet::detail {
@@ -140,49 +142,197 @@ void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
   }
 }
 
+namespace {
+
+// How a column's values are read back; the same values columnValue gives.
+bool longType(DataType t) { return t == dbByte || t == dbInteger || t == dbLong; }
+bool realType(DataType t) { return t == dbCurrency || t == dbDouble || t == dbSingle || t == dbDecimal; }
+bool textType(DataType t) { return t == dbText || t == dbMemo; }
+bool binaryType(DataType t) { return t == dbBinary || t == dbLongBinary; }
+
+QVariant wholeValue(qint64 v) {
+  if (v >= INT32_MIN && v <= INT32_MAX) return QVariant(static_cast<int>(v));
+  return QVariant(static_cast<qlonglong>(v));
+}
+
+// The store's memory comes in pieces of one size. A set's pieces are kept for
+// the next set the thread reads (up to a bound) instead of going back to the
+// system, which would have to hand out and clear fresh pages again.
+constexpr size_t kPieceBytes = 64 * 1024;
+constexpr size_t kKeptPieces = 256;
+
+std::vector<char*>& keptPieces() {
+  struct Kept {
+    std::vector<char*> pieces;
+    ~Kept() {
+      for (char* p : pieces) delete[] p;
+    }
+  };
+  static thread_local Kept kept;
+  return kept.pieces;
+}
+
+char* takePiece() {
+  std::vector<char*>& kept = keptPieces();
+  if (kept.empty()) return new char[kPieceBytes];
+  char* p = kept.back();
+  kept.pop_back();
+  return p;
+}
+
+void givePiece(char* p) {
+  std::vector<char*>& kept = keptPieces();
+  if (kept.size() < kKeptPieces)
+    kept.push_back(p);
+  else
+    delete[] p;
+}
+
+}  // namespace
+
+void RowSet::RowStore::release() {
+  if (!wideRows_)
+    for (char* p : blocks_) givePiece(p);
+  for (char* p : pieces_) givePiece(p);
+  blocks_.clear();
+  pieces_.clear();
+  long_.clear();
+}
+
+void RowSet::RowStore::reset(std::vector<DataType> types) {
+  types_ = std::move(types);
+  stride_ = types_.size();
+  rowsPerBlock_ = std::max<size_t>(1, kPieceBytes / sizeof(Cell) / std::max<size_t>(stride_, 1));
+  rows_ = 0;
+  release();
+  wideRows_ = stride_ * sizeof(Cell) > kPieceBytes;
+  held_.clear();
+  free_ = nullptr;
+  left_ = 0;
+}
+
+const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
+  if (bytes > kPieceBytes / 4) {
+    // A long text has room of its own; the current piece stays open.
+    long_.emplace_back(new char[bytes]);
+    std::memcpy(long_.back().get(), text, bytes);
+    return long_.back().get();
+  }
+  if (bytes > left_) {
+    pieces_.push_back(takePiece());
+    free_ = pieces_.back();
+    left_ = kPieceBytes;
+  }
+  char* at = free_;
+  if (bytes) std::memcpy(at, text, bytes);
+  free_ += bytes;
+  left_ -= bytes;
+  return at;
+}
+
+void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
+  if (rows_ % rowsPerBlock_ == 0) {
+    if (wideRows_) {
+      // A row wider than a piece has room of its own.
+      long_.emplace_back(new char[stride_ * sizeof(Cell)]);
+      blocks_.push_back(long_.back().get());
+    } else {
+      blocks_.push_back(takePiece());
+    }
+  }
+  Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + (rows_ % rowsPerBlock_) * stride_;
+  const Cell* previous = rows_ > 0 ? cellsOf(rows_ - 1) : nullptr;
+  ++rows_;
+  for (size_t c = 0; c < stride_; ++c) {
+    Cell& cell = cells[c];
+    const int col = static_cast<int>(c);
+    const DataType type = types_[c];
+    bool held = false;
+    switch (sqlite3_column_type(s, col)) {
+      case SQLITE_NULL: cell.kind = Null; break;
+      case SQLITE_INTEGER:
+        if (binaryType(type)) {
+          held = true;
+          break;
+        }
+        cell.kind = Whole;
+        cell.whole = sqlite3_column_int64(s, col);
+        break;
+      case SQLITE_FLOAT:
+        if (longType(type) || textType(type) || binaryType(type)) {
+          held = true;
+          break;
+        }
+        cell.kind = Real;
+        cell.real = sqlite3_column_double(s, col);
+        break;
+      case SQLITE_TEXT: {
+        if (longType(type) || binaryType(type)) {
+          held = true;
+          break;
+        }
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(s, col));
+        cell.kind = Text;
+        cell.bytes = static_cast<quint32>(bytes);
+        // A text that repeats the one in the same column of the row before (a
+        // town, a category, a status) shares its bytes.
+        if (previous && previous[c].kind == Text && previous[c].bytes == bytes &&
+            std::memcmp(previous[c].text, text, bytes) == 0)
+          cell.text = previous[c].text;
+        else
+          cell.text = keep(text, bytes);
+        break;
+      }
+      default: held = true; break;
+    }
+    if (held) {
+      cell.kind = Held;
+      cell.held = held_.size();
+      held_.push_back(columnValue(s, col, type));
+    }
+  }
+}
+
+QVariant RowSet::RowStore::value(size_t row, size_t column) const {
+  const Cell& cell = cellsOf(row)[column];
+  const DataType type = types_[column];
+  switch (cell.kind) {
+    case Null: return QVariant();
+    case Held: return held_[cell.held];
+    case Whole:
+      if (type == dbBoolean) return QVariant(cell.whole != 0);
+      if (realType(type)) return QVariant(static_cast<double>(cell.whole));
+      if (type == dbDate) return QVariant(DateText::fromSerial(static_cast<double>(cell.whole)));
+      if (textType(type)) return QVariant(QString::number(cell.whole));
+      return wholeValue(cell.whole);
+    case Real:
+      if (type == dbBoolean) return QVariant(cell.real != 0.0);
+      if (type == dbDate) return QVariant(DateText::fromSerial(cell.real));
+      return QVariant(cell.real);
+    case Text: {
+      const QString text = QString::fromUtf8(cell.text, static_cast<qsizetype>(cell.bytes));
+      if (type == dbBoolean) return QVariant(!text.isEmpty() && text != u'0');
+      if (type == dbDate) {
+        if (auto dt = DateText::parse(text)) return QVariant(*dt);
+      }
+      return QVariant(text);
+    }
+  }
+  return QVariant();
+}
+
 void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
-  const int n = static_cast<int>(columns.size());
-  values.reset(columns.size());
-  size_t count = 0;
+  std::vector<DataType> types;
+  types.reserve(columns.size());
+  for (const ColumnMeta& m : columns) types.push_back(m.out.type);
+  values.reset(std::move(types));
   sqlite3_stmt* s = stmt.handle();
-  // A text that repeats the one in the same column of the row before (a town, a
-  // category, a status) shares that row's string instead of holding a copy.
-  std::vector<char> textColumn(static_cast<size_t>(n));
-  for (int c = 0; c < n; ++c) {
-    const DataType type = columns[static_cast<size_t>(c)].out.type;
-    textColumn[static_cast<size_t>(c)] = type == dbText || type == dbMemo;
-  }
-  std::vector<QByteArray> lastText(static_cast<size_t>(n));
-  std::vector<char> lastWasText(static_cast<size_t>(n), 0);
-  while (stmt.step()) {
-    const QVariant* previous = count > 0 ? values.row(count - 1) : nullptr;
-    std::vector<QVariant>& block = values.beginRow();
-    for (int c = 0; c < n; ++c) {
-      const size_t i = static_cast<size_t>(c);
-      if (textColumn[i] && sqlite3_column_type(s, c) == SQLITE_TEXT) {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        const int bytes = sqlite3_column_bytes(s, c);
-        QByteArray& last = lastText[i];
-        if (previous && lastWasText[i] && last.size() == bytes &&
-            std::memcmp(last.constData(), text, static_cast<size_t>(bytes)) == 0) {
-          block.emplace_back(previous[c]);
-          continue;
-        }
-        last.resize(bytes);  // keeps its room: no allocation per row
-        std::memcpy(last.data(), text, static_cast<size_t>(bytes));
-        lastWasText[i] = 1;
-        block.emplace_back(QString::fromUtf8(text, bytes));
-        continue;
-      }
-      lastWasText[i] = 0;
-      block.emplace_back(columnValue(s, c, columns[i].out.type));
-    }
-    ++count;
-  }
-  deleted.assign(count, false);
+  while (stmt.step()) values.appendRow(s);
+  deleted.assign(values.rows(), false);
 }
 
 QString RowSet::combinedFilter() const {
@@ -534,8 +684,11 @@ std::optional<size_t> RowSet::search(const Plan& plan, std::optional<size_t> sta
     return stepRow(h, s, QString());
   };
   if (!keyed) {
-    for (; i; i = advance(*i))
-      if (matches(rowAt(*i))) return i;
+    std::vector<QVariant> row(columns.size());
+    for (; i; i = advance(*i)) {
+      for (size_t c = 0; c < columns.size(); ++c) row[c] = valueAt(*i, c);
+      if (matches(row.data())) return i;
+    }
     return std::nullopt;
   }
   Transaction tx(h, Transaction::Read);

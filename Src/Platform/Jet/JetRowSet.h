@@ -83,34 +83,52 @@ class RowSet {
   bool updatable = false;
   int width = 0;
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
-  // Otherwise: the rows themselves, in blocks of whole rows, so that reading a large
-  // set never moves what it has read so far.
+  // Otherwise: the rows themselves, each value kept as SQLite gave it (a number,
+  // or the UTF-8 bytes of a text) and turned into a QVariant only when it is
+  // read; a value whose reading would need the statement is converted at once.
   class RowStore {
    public:
-    void reset(size_t stride) {
-      blocks_.clear();
-      stride_ = std::max<size_t>(stride, 1);
-      rowsPerBlock_ = std::max<size_t>(1, 2048 / stride_);
-      rows_ = 0;
-    }
-    // Room for one more row; the caller appends exactly `stride` values.
-    std::vector<QVariant>& beginRow() {
-      if (rows_ % rowsPerBlock_ == 0) {
-        blocks_.emplace_back();
-        blocks_.back().reserve(rowsPerBlock_ * stride_);
-      }
-      ++rows_;
-      return blocks_.back();
-    }
-    const QVariant* row(size_t i) const {
-      return blocks_[i / rowsPerBlock_].data() + (i % rowsPerBlock_) * stride_;
-    }
+    RowStore() = default;
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+    ~RowStore() { release(); }
+    void reset(std::vector<DataType> types);
+    // Reads the statement's current row into the store.
+    void appendRow(sqlite3_stmt* stmt);
+    size_t rows() const { return rows_; }
+    QVariant value(size_t row, size_t column) const;
 
    private:
-    std::vector<std::vector<QVariant>> blocks_;
-    size_t stride_ = 1;
+    enum Kind : quint8 { Null, Whole, Real, Text, Held };
+    struct Cell {
+      union {
+        qint64 whole;
+        double real;
+        const char* text;
+        size_t held;  // an index into held_
+      };
+      quint32 bytes;
+      Kind kind;
+    };
+    const char* keep(const char* text, size_t bytes);
+    void release();
+
+    std::vector<DataType> types_;
+    size_t stride_ = 0;
+    const Cell* cellsOf(size_t row) const {
+      return reinterpret_cast<const Cell*>(blocks_[row / rowsPerBlock_]) + (row % rowsPerBlock_) * stride_;
+    }
+    // The cells, in pieces of whole rows that never move.
+    std::vector<char*> blocks_;
     size_t rowsPerBlock_ = 1;
+    bool wideRows_ = false;
     size_t rows_ = 0;
+    std::vector<QVariant> held_;
+    // The texts, in pieces that never move; a long text has its own.
+    std::vector<char*> pieces_;
+    std::vector<std::unique_ptr<char[]>> long_;
+    char* free_ = nullptr;
+    size_t left_ = 0;
   };
   RowStore values;
   std::vector<bool> deleted;                  // deleted through this set or a clone
@@ -121,7 +139,7 @@ class RowSet {
 
   size_t size() const { return deleted.size(); }
   size_t stride() const { return columns.size(); }
-  const QVariant* rowAt(size_t i) const { return values.row(i); }
+  QVariant valueAt(size_t row, size_t column) const { return values.value(row, column); }
   const qint64* key(size_t i) const { return keys.data() + i * static_cast<size_t>(width); }
   const Translation& t() const { return *def.t; }
 
