@@ -1,6 +1,6 @@
 // Replays fuzz inputs without fuzzing: each file of the folders and files
 // named goes once through the fuzz target, in name order. Used by the test
-// run (the seed corpus) and to retry a finding under a debugger:
+// run (the starting corpus) and to retry a finding under a debugger:
 //   jetsql_fuzz_replay tests/fuzz/corpus [more folders or files]
 #include <algorithm>
 #include <cstddef>

@@ -32,7 +32,7 @@ namespace {
 
 // The database is the fixture of the translator's golden tests (its
 // schema.sql: tables, rows and stored queries, and the external file that
-// IN 'flet.mdb' names), so the golden statements of the seed corpus bind.
+// IN 'flet.mdb' names), so the golden statements of the starting corpus bind.
 struct Script {
   std::vector<std::pair<QString, QString>> queries;  // name, SQL
   QStringList main, external;

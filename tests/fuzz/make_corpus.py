@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the jetsql fuzz target.
+"""Writes the starting corpus of the jetsql fuzz target.
 
 corpus/    statements the engine must answer (rows, a count or a numbered
            error): statements of the translator's golden cases, NUL bytes,
