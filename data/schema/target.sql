@@ -62,6 +62,12 @@ CREATE TABLE Kunder (
 CREATE INDEX Firma_Kundenummer ON Kunder (Firma_Kundenummer);
 CREATE INDEX Firma_Firmanavn_1 ON Kunder (Firma_Firmanavn_1);
 CREATE INDEX Firma_Peger_til_sælger ON Kunder (Firma_Peger_til_sælger);
+CREATE INDEX Firma_Postnummer ON Kunder (Firma_Postnummer);
+CREATE INDEX Firma_Postdistrikt ON Kunder (Firma_Postdistrikt);
+CREATE INDEX Firma_Telefonnummer ON Kunder (Firma_Telefonnummer);
+CREATE INDEX Firma_branche ON Kunder (Firma_branche);
+CREATE INDEX Firma_kategori ON Kunder (Firma_kategori);
+CREATE INDEX peger_egen_tabel ON Kunder (peger_egen_tabel);
 
 -- ---------------------------------------------------------------------------
 -- Contact persons of customers.
@@ -114,6 +120,8 @@ CREATE TABLE Kontakt (
 CREATE INDEX Kontakt_Kundenummer ON Kontakt (Kontakt_Kundenummer);
 CREATE INDEX Kontakt_navn ON Kontakt (Kontakt_navn);
 CREATE INDEX Kontakt_Peger_til_sælger ON Kontakt (Kontakt_Peger_til_sælger);
+CREATE INDEX LastName ON Kontakt (LastName);
+CREATE INDEX Kontakt_Telefonnummer ON Kontakt (Kontakt_Telefonnummer);
 
 -- ---------------------------------------------------------------------------
 -- Users.
@@ -223,20 +231,30 @@ CREATE INDEX SubTeam ON TeamLinks (SubTeam);
 
 -- ---------------------------------------------------------------------------
 -- Further salespersons of customers and contacts, with a link type.
+-- Chosen: each row has a key of its own (RecID), so that a list edits and
+-- deletes exactly the row it shows, also when a user is linked twice.
 -- ---------------------------------------------------------------------------
 CREATE TABLE Kundelink (
+  RecID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Kunder.Firma_Nummer, linktype.Nummer, user.User_Nummer
   Kundenr LONG,
   linktype LONG,
   Saelger LONG
 );
 CREATE INDEX Kundenr ON Kundelink (Kundenr);
+CREATE INDEX Saelger ON Kundelink (Saelger, linktype);
+CREATE INDEX linktype ON Kundelink (linktype);
 
 CREATE TABLE Kontaktlink (
+  RecID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Kontakt.Kontakt_nummer, KLinkType.Nummer, user.User_Nummer
   Kontaktnr LONG,
   linktype LONG,
   Saelger LONG
 );
 CREATE INDEX Kontaktnr ON Kontaktlink (Kontaktnr);
+CREATE INDEX Saelger ON Kontaktlink (Saelger, linktype);
+CREATE INDEX linktype ON Kontaktlink (linktype);
 
 -- ---------------------------------------------------------------------------
 -- Customer-to-customer links and the partners of an offer.
@@ -252,6 +270,8 @@ CREATE TABLE Cust_Cust_Links (
 );
 CREATE INDEX Owner ON Cust_Cust_Links (Owner);
 CREATE INDEX Customer ON Cust_Cust_Links (Customer);
+CREATE INDEX OwnerContact ON Cust_Cust_Links (OwnerContact);
+CREATE INDEX Contact ON Cust_Cust_Links (Contact);
 
 CREATE TABLE Customer_Offer_link (
   RecID COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -262,6 +282,365 @@ CREATE TABLE Customer_Offer_link (
 );
 CREATE INDEX Offer_no ON Customer_Offer_link (Offer_no);
 CREATE INDEX Customer_no ON Customer_Offer_link (Customer_no);
+CREATE INDEX Contact_no ON Customer_Offer_link (Contact_no);
+
+-- ---------------------------------------------------------------------------
+-- Activities (tasks, phone calls, meetings) and the log of unsuccessful calls.
+-- Chosen sizes: copied names TEXT(40) like their sources, the groupware entry id
+-- and the failed-call reason TEXT(255) and TEXT(50), the attached case number
+-- TEXT(20) like Sagskartotek.SAGSNUMMER.
+-- ---------------------------------------------------------------------------
+CREATE TABLE Tasks (
+  Task_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Task_Dato DATETIME,
+  Task_Start DATETIME,
+  Task_End DATETIME,
+  Task_Udført YESNO,
+  -- user.User_Nummer, Kunder.Firma_Nummer, Kontakt.Kontakt_nummer, opfølgningstyper.Opfølgning_nummer
+  Task_Bruger LONG,
+  Task_kundenummer LONG,
+  Task_kontaktnummer LONG,
+  task_opfølgningsnummer LONG,
+  -- 0 task, 1 phone call, 2 meeting; priority 0 low, 1 medium, 2 high
+  Task_Type SHORT,
+  task_high SHORT,
+  Task_Tidsfastsat YESNO,
+  task_telefon YESNO,
+  Task_Tekst TEXT(40),
+  Task_fuld_tekst MEMO,
+  Task_konklussion MEMO,
+  -- minutes
+  Task_tidsforbrug LONG,
+  Task_aktivitet TEXT(40),
+  Task_firmanavn TEXT(40),
+  Task_kontaktnavn TEXT(40),
+  task_entryid TEXT(255),
+  -- 0 none, 1 case, 2 campaign, 3 offer
+  Attachment_Type SHORT,
+  Feedback_Case TEXT(20),
+  Feedback_Job LONG,
+  -- Tilbud.t_recordnummer, Camps.Camp, CampElms.CampElm
+  task_OfferNumber LONG,
+  Camp LONG,
+  CampElm LONG,
+  task_status TEXT(50),
+  task_starttext TEXT(5),
+  task_foreløbig YESNO
+);
+CREATE INDEX Task_kundenummer ON Tasks (Task_kundenummer);
+CREATE INDEX Task_kontaktnummer ON Tasks (Task_kontaktnummer);
+CREATE INDEX Task_Bruger ON Tasks (Task_Bruger, Task_Dato);
+CREATE INDEX Task_Dato ON Tasks (Task_Dato);
+CREATE INDEX Feedback_Case ON Tasks (Feedback_Case);
+CREATE INDEX task_OfferNumber ON Tasks (task_OfferNumber);
+CREATE INDEX Camp ON Tasks (Camp, CampElm);
+
+CREATE TABLE tlf (
+  -- Tasks.Task_Nummer
+  tlf_tasknummer LONG,
+  tlf_dato DATETIME,
+  tlf_tidspunkt TEXT(5),
+  tlf_type TEXT(50),
+  tlf_bruger LONG,
+  tlf_tekst TEXT(50)
+);
+CREATE INDEX tlf_tasknummer ON tlf (tlf_tasknummer);
+
+-- ---------------------------------------------------------------------------
+-- Documents of customers and of offers. Chosen sizes: names and the attention
+-- line TEXT(40) like their sources, headline TEXT(100), description, file name
+-- and folder TEXT(255), kind TEXT(50), short name TEXT(50).
+-- ---------------------------------------------------------------------------
+CREATE TABLE dokument (
+  Dokument_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Kunder.Firma_Nummer, Kontakt.Kontakt_nummer
+  Dokument_kunde LONG,
+  Dokument_Kundenavn TEXT(40),
+  Dokument_kontakt LONG,
+  Dokument_Attention TEXT(40),
+  -- Sagskartotek.SAGSNUMMER when the document belongs to a case
+  Dokument_sagsnr TEXT(20),
+  Dokument_Dato DATETIME,
+  Dokument_Overskrift TEXT(100),
+  Dokument_Beskrivelse TEXT(255),
+  Dokument_filnavn TEXT(255),
+  Dokument_tilknyt TEXT(255),
+  Dokument_art TEXT(50),
+  -- user.User_Nummer
+  Dokument_user LONG,
+  Dokument_kortnavn TEXT(50),
+  Dokument_common YESNO,
+  Dokument_Moved YESNO,
+  Camp LONG,
+  CampElm LONG
+);
+CREATE INDEX Dokument_kunde ON dokument (Dokument_kunde);
+CREATE INDEX Dokument_kontakt ON dokument (Dokument_kontakt);
+CREATE INDEX Dokument_sagsnr ON dokument (Dokument_sagsnr);
+CREATE INDEX Dokument_user ON dokument (Dokument_user);
+CREATE INDEX Camp ON dokument (Camp, CampElm);
+
+CREATE TABLE Tilbudsdokumenter (
+  td_recordnumer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Tilbud.t_recordnummer, Kunder.Firma_Nummer, Kontakt.Kontakt_nummer
+  td_tilbudsnummer LONG,
+  td_peger_til_kunde LONG,
+  td_Kundenavn TEXT(40),
+  td_peger_til_kontaktperson LONG,
+  td_kontaktpersonnavn TEXT(40),
+  td_dato DATETIME,
+  td_overskrift TEXT(100),
+  td_beskrivelse TEXT(255),
+  td_filnavn TEXT(255),
+  td_tilknyt TEXT(255),
+  td_art TEXT(50),
+  td_user LONG,
+  td_kortnavn TEXT(50),
+  td_common YESNO,
+  Dokument_Moved YESNO
+);
+CREATE INDEX td_tilbudsnummer ON Tilbudsdokumenter (td_tilbudsnummer);
+CREATE INDEX td_peger_til_kunde ON Tilbudsdokumenter (td_peger_til_kunde);
+CREATE INDEX td_peger_til_kontaktperson ON Tilbudsdokumenter (td_peger_til_kontaktperson);
+
+-- ---------------------------------------------------------------------------
+-- Offers. Chosen sizes: the plain-text copies TEXT(50).
+-- ---------------------------------------------------------------------------
+CREATE TABLE Tilbud (
+  t_recordnummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- the creator's logon id followed by seven digits
+  t_tilbudsnummer TEXT(11),
+  t_navn TEXT(50),
+  t_beskrivelse MEMO,
+  -- Kunder.Firma_Nummer, Kontakt.Kontakt_nummer, tstatus.t_status_nummer
+  t_peger_til_kunde LONG,
+  t_Peger_til_kontaktperson LONG,
+  t_Status LONG,
+  -- user.User_Nummer
+  t_Oprettet_af LONG,
+  t_Følges_op_af LONG,
+  t_oprettelsesdato DATETIME,
+  t_tilbudsdato DATETIME,
+  t_afsluttet DATETIME,
+  -- per cent, 0 to 100
+  t_Sandsynlighed SHORT,
+  -- distrikter.distrikt_nummer, tilbudskategori.tk_nummer, the user's offer group
+  t_distriktnummer LONG,
+  t_kategori LONG,
+  t_gruppe SHORT,
+  t_kunde_klartekst TEXT(50),
+  t_kontaktperson_klartekst TEXT(50),
+  t_status_klartekst TEXT(50),
+  t_number TEXT(40),
+  t_Select1 LONG,
+  t_Select2 LONG,
+  t_Select3 LONG,
+  t_User1 LONG,
+  t_User2 LONG,
+  t_User3 LONG,
+  t_date1 DATETIME,
+  t_date2 DATETIME,
+  t_afsluttet_dato DATETIME,
+  t_tilbudsfrist DATETIME
+);
+CREATE UNIQUE INDEX t_tilbudsnummer ON Tilbud (t_tilbudsnummer);
+CREATE INDEX t_peger_til_kunde ON Tilbud (t_peger_til_kunde);
+CREATE INDEX t_Peger_til_kontaktperson ON Tilbud (t_Peger_til_kontaktperson);
+CREATE INDEX t_Følges_op_af ON Tilbud (t_Følges_op_af);
+CREATE INDEX t_Status ON Tilbud (t_Status);
+
+-- The per-user offer counter: the last offer number a user handed out.
+CREATE TABLE [bruger tilbudsnummer] (
+  -- user.User_ID and user.User_Nummer
+  tu_id TEXT(4),
+  tu_brugernummer LONG,
+  tu_tnummer SHORT
+);
+CREATE UNIQUE INDEX tu_id ON [bruger tilbudsnummer] (tu_id);
+
+-- ---------------------------------------------------------------------------
+-- Cases and their time postings. Chosen sizes: the case number TEXT(20) (a
+-- logon id and at least seven digits), deadline texts TEXT(50), posting texts
+-- TEXT(255).
+-- ---------------------------------------------------------------------------
+CREATE TABLE Sagskartotek (
+  nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  SAGSNUMMER TEXT(20),
+  -- Kunder.Firma_Nummer (not the customer number), Kontakt.Kontakt_nummer
+  EJDNR LONG,
+  KONTAKTPERSON LONG,
+  OPRETTELSESDATO DATETIME,
+  -- user.User_Nummer of the creator and of the responsible user
+  MEDOPRET LONG,
+  MEDANSVAR LONG,
+  -- SagsTypeKartotek.nummer
+  SAGSTYPE LONG,
+  STARTDATO DATETIME,
+  SLUTDATO DATETIME,
+  DEADL1 DATETIME,
+  DEADL2 DATETIME,
+  [TEXT] MEMO,
+  TEXTDEADL1 TEXT(50),
+  TEXTDEADL2 TEXT(50)
+);
+CREATE UNIQUE INDEX SAGSNUMMER ON Sagskartotek (SAGSNUMMER);
+CREATE INDEX EJDNR ON Sagskartotek (EJDNR);
+CREATE INDEX KONTAKTPERSON ON Sagskartotek (KONTAKTPERSON);
+CREATE INDEX MEDANSVAR ON Sagskartotek (MEDANSVAR);
+
+-- The per-user case counter: the last case number a user handed out.
+CREATE TABLE bruger_sagsnummer (
+  -- user.User_ID and user.User_Nummer
+  Id TEXT(4),
+  brugernummer LONG,
+  snummer LONG
+);
+CREATE UNIQUE INDEX Id ON bruger_sagsnummer (Id);
+
+CREATE TABLE Posteringskartotek (
+  nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Sagskartotek.SAGSNUMMER, JobKartotek.JOBNR, the employee's user.User_ID
+  SAGNR TEXT(20),
+  JOBNR LONG,
+  MEDINT TEXT(4),
+  DATO DATETIME,
+  -- minutes
+  TID LONG,
+  Description TEXT(255),
+  BEM TEXT(255),
+  -- Kunder.Firma_Kundenummer (the customer number, not the record number)
+  ejdnr TEXT(20)
+);
+CREATE INDEX SAGNR ON Posteringskartotek (SAGNR);
+CREATE INDEX ejdnr ON Posteringskartotek (ejdnr);
+CREATE INDEX MEDINT ON Posteringskartotek (MEDINT, DATO);
+
+-- ---------------------------------------------------------------------------
+-- Sales projects and the products they are about. Chosen sizes: project name
+-- TEXT(50), the old passed-on customer number TEXT(20) like Firma_Kundenummer.
+-- ---------------------------------------------------------------------------
+CREATE TABLE produkter (
+  Produkt_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  produkt_kortnavn TEXT(20),
+  produkt_varenummer TEXT(20),
+  produkt_pris DOUBLE,
+  produkt_beskrivelse MEMO
+);
+CREATE UNIQUE INDEX produkt_kortnavn ON produkter (produkt_kortnavn);
+
+CREATE TABLE projekter (
+  Projekt_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Kunder.Firma_Nummer, Kontakt.Kontakt_nummer, user.User_Nummer
+  Projekt_firmanummer LONG,
+  Projekt_kortnavn TEXT(50),
+  Projekt_kontaktperson LONG,
+  Projekt_bruger LONG,
+  -- produkter.Produkt_nummer, statuskoder.Status_nummer
+  Projekt_produktnummer LONG,
+  projekt_statuskode LONG,
+  Projekt_igangsættelse DATETIME,
+  projekt_beslutning DATETIME,
+  Projekt_beløbsramme DOUBLE,
+  -- per cent, 0 to 100
+  Projekt_sandsynlighed SHORT,
+  projekt_ressource DOUBLE,
+  projekt_beskrivelse MEMO,
+  -- the customer the project was passed on to, and its old customer-number text
+  projekt_videregivet LONG,
+  Projekt_videregivet_til TEXT(20)
+);
+CREATE INDEX Projekt_firmanummer ON projekter (Projekt_firmanummer);
+CREATE INDEX Projekt_kontaktperson ON projekter (Projekt_kontaktperson);
+CREATE INDEX Projekt_bruger ON projekter (Projekt_bruger);
+CREATE INDEX Projekt_produktnummer ON projekter (Projekt_produktnummer);
+CREATE INDEX projekt_videregivet ON projekter (projekt_videregivet);
+
+-- ---------------------------------------------------------------------------
+-- Campaigns, their elements, participants and responses. Chosen sizes: names
+-- TEXT(50), an element's full text TEXT(255). Chosen: the link tables of
+-- elements and responses have a key of their own, like every link table.
+-- ---------------------------------------------------------------------------
+CREATE TABLE CampTypes (
+  CampType COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Name] TEXT(50)
+);
+CREATE TABLE CampRespTypes (
+  CampRespType COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Name] TEXT(50)
+);
+
+CREATE TABLE Camps (
+  Camp COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Name] TEXT(50),
+  -- CampTypes.CampType, user.User_Nummer
+  CampType LONG,
+  Leader LONG,
+  [Start] DATETIME,
+  [End] DATETIME,
+  Notes MEMO,
+  Conclusion MEMO,
+  Created DATETIME
+);
+CREATE INDEX Leader ON Camps (Leader);
+
+CREATE TABLE CampElms (
+  CampElm COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  Camp LONG,
+  [Name] TEXT(50),
+  -- 0 none, 1 activity, 2 document, 3 e-mail
+  CampElmType SHORT,
+  -- user.User_Nummer; blank: each participant's responsible salesperson
+  Employee LONG,
+  -- the activity type (0 task, 1 phone call, 2 meeting) and follow-up type
+  TaskType SHORT,
+  FollowUp LONG,
+  ElmDate DATETIME,
+  FullText TEXT(255),
+  -- Flettedokumenter.flet_nummer, Attention.attention_nummer
+  MergeDoc LONG,
+  Attention LONG,
+  Budget DOUBLE,
+  [Start] DATETIME,
+  [End] DATETIME,
+  Notes MEMO
+);
+CREATE INDEX Camp ON CampElms (Camp);
+
+CREATE TABLE CampElmResps (
+  CampElmResp COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  CampElm LONG,
+  CampRespType LONG
+);
+CREATE INDEX CampElm ON CampElmResps (CampElm);
+
+CREATE TABLE CampParticips (
+  CampParticip COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Camps.Camp, Kunder.Firma_Nummer, Kontakt.Kontakt_nummer (Null: the firm itself)
+  Camp LONG,
+  Customer LONG,
+  Contact LONG,
+  Deactivated YESNO
+);
+CREATE INDEX Camp ON CampParticips (Camp, Customer, Contact);
+CREATE INDEX Customer ON CampParticips (Customer);
+CREATE INDEX Contact ON CampParticips (Contact);
+
+CREATE TABLE CampParticipElms (
+  CampParticipElm COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  CampParticip LONG,
+  CampElm LONG
+);
+CREATE INDEX CampParticip ON CampParticipElms (CampParticip, CampElm);
+CREATE INDEX CampElm ON CampParticipElms (CampElm);
+
+CREATE TABLE CampParticipResps (
+  CampParticipResp COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  CampParticip LONG,
+  CampElm LONG,
+  CampRespType LONG,
+  Confirmed YESNO
+);
+CREATE INDEX CampParticip ON CampParticipResps (CampParticip, CampElm, CampRespType);
 
 -- ---------------------------------------------------------------------------
 -- The own company, one row. Chosen sizes: names and addresses 50, zip code 15,

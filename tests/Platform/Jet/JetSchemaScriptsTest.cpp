@@ -94,6 +94,18 @@ class TemplateFile {
     return out;
   }
 
+  // The first column of every index of a table (primary keys included).
+  std::vector<std::string> indexedFirstColumns(const std::string& table) const {
+    std::vector<std::string> out;
+    for (const auto& idx : rows("PRAGMA index_list(" + quoted(table) + ")")) {
+      const auto cols = rows("PRAGMA index_info(" + quoted(idx[1].value_or("")) + ")");
+      if (!cols.empty()) out.push_back(cols[0][2].value_or(""));
+    }
+    for (const auto& [name, info] : columns(table))
+      if (info.pkPosition == 1) out.push_back(name);
+    return out;
+  }
+
   long long count(const std::string& table) const {
     auto r = rows("SELECT COUNT(*) FROM " + quoted(table));
     return r.empty() ? -1 : std::stoll(r[0][0].value_or("-1"));
@@ -176,13 +188,48 @@ const ColumnCase kColumns[] = {
     {"target.mdb", "TeamMembers", "User_Nummer", "LONG", false},
     {"target.mdb", "TeamLinks", "TeamLink", "INTEGER", true},
     {"target.mdb", "TeamLinks", "SubTeam", "LONG", false},
-    // links
+    // links: every link table has a key of its own
+    {"target.mdb", "Kundelink", "RecID", "INTEGER", true},
     {"target.mdb", "Kundelink", "Saelger", "LONG", false},
+    {"target.mdb", "Kontaktlink", "RecID", "INTEGER", true},
     {"target.mdb", "Kontaktlink", "Kontaktnr", "LONG", false},
+    {"target.mdb", "CampElmResps", "CampElmResp", "INTEGER", true},
+    {"target.mdb", "CampParticipResps", "CampParticipResp", "INTEGER", true},
     {"target.mdb", "Cust_Cust_Links", "RecID", "INTEGER", true},
     {"target.mdb", "Cust_Cust_Links", "OwnerLinkType", "LONG", false},
     {"target.mdb", "Customer_Offer_link", "RecID", "INTEGER", true},
     {"target.mdb", "Customer_Offer_link", "Offer_no", "LONG", false},
+    // what belongs to a customer: activities, documents, offers, cases, projects, campaigns
+    {"target.mdb", "Tasks", "Task_Nummer", "INTEGER", true},
+    {"target.mdb", "Tasks", "Task_kundenummer", "LONG", false},
+    {"target.mdb", "Tasks", "Task_Udført", "YESNO", false},
+    {"target.mdb", "Tasks", "Task_fuld_tekst", "LONGTEXT", false},
+    {"target.mdb", "Tasks", "task_starttext", "TEXT(5)", false},
+    {"target.mdb", "Tasks", "Feedback_Case", "TEXT(20)", false},
+    {"target.mdb", "tlf", "tlf_tasknummer", "LONG", false},
+    {"target.mdb", "dokument", "Dokument_nummer", "INTEGER", true},
+    {"target.mdb", "dokument", "Dokument_sagsnr", "TEXT(20)", false},
+    {"target.mdb", "Tilbudsdokumenter", "td_recordnumer", "INTEGER", true},
+    {"target.mdb", "Tilbudsdokumenter", "td_tilbudsnummer", "LONG", false},
+    {"target.mdb", "Tilbud", "t_recordnummer", "INTEGER", true},
+    {"target.mdb", "Tilbud", "t_tilbudsnummer", "TEXT(11)", false},
+    {"target.mdb", "Tilbud", "t_Sandsynlighed", "SHORT", false},
+    {"target.mdb", "Sagskartotek", "nummer", "INTEGER", true},
+    {"target.mdb", "Sagskartotek", "SAGSNUMMER", "TEXT(20)", false},
+    {"target.mdb", "Sagskartotek", "TEXT", "LONGTEXT", false},
+    {"target.mdb", "Posteringskartotek", "nummer", "INTEGER", true},
+    {"target.mdb", "Posteringskartotek", "ejdnr", "TEXT(20)", false},
+    {"target.mdb", "projekter", "Projekt_nummer", "INTEGER", true},
+    {"target.mdb", "projekter", "projekt_ressource", "DOUBLE", false},
+    {"target.mdb", "produkter", "Produkt_nummer", "INTEGER", true},
+    {"target.mdb", "produkter", "produkt_kortnavn", "TEXT(20)", false},
+    {"target.mdb", "Camps", "Camp", "INTEGER", true},
+    {"target.mdb", "Camps", "End", "DATETIME", false},
+    {"target.mdb", "CampElms", "CampElm", "INTEGER", true},
+    {"target.mdb", "CampElms", "CampElmType", "SHORT", false},
+    {"target.mdb", "CampParticips", "CampParticip", "INTEGER", true},
+    {"target.mdb", "CampParticips", "Deactivated", "YESNO", false},
+    {"target.mdb", "CampParticipElms", "CampParticipElm", "INTEGER", true},
     // company, currencies, program buttons, report selection, versions
     {"target.mdb", "firma", "Firma_BesøgAdresse", "TEXT(50)", false},
     {"target.mdb", "firma", "Firma_Currency", "LONG", false},
@@ -207,7 +254,39 @@ const ColumnCase kColumns[] = {
     // merge database
     {"flet.mdb", "tsystem", "tu_opret_fra", "DATETIME", false},
     {"flet.mdb", "tsystem", "tu_følges_op_af", "TEXT(50)", false},
+    // the found customers of the customer list report: no key, a copy of the rows
+    {"flet.mdb", "ib", "Firma_Nummer", "LONG", false},
+    {"flet.mdb", "ib", "egen_20", "TEXT(30)", false},
+    {"flet.mdb", "ib", "kategori_text", "TEXT(40)", false},
+    {"flet.mdb", "ib", "user_navn", "TEXT(35)", false},
 };
+
+// The columns by which the customer windows join a customer's records or search
+// customers: each leads an index, so that neither reads a whole table.
+TEST(TemplateIndexes, JoinAndSearchColumnsLeadAnIndex) {
+  const std::pair<const char*, const char*> columns[] = {
+      {"Kunder", "Firma_Firmanavn_1"},       {"Kunder", "Firma_Kundenummer"},
+      {"Kunder", "Firma_Postnummer"},        {"Kunder", "Firma_Peger_til_sælger"},
+      {"Kunder", "Firma_branche"},           {"Kunder", "Firma_kategori"},
+      {"Kontakt", "Kontakt_Kundenummer"},    {"Kontakt", "Kontakt_navn"},
+      {"Kontakt", "Kontakt_Peger_til_sælger"}, {"Kundelink", "Kundenr"},
+      {"Kundelink", "Saelger"},              {"Kundelink", "linktype"},
+      {"Kontaktlink", "Kontaktnr"},          {"Kontaktlink", "Saelger"},
+      {"Tasks", "Task_kundenummer"},         {"Tasks", "Task_kontaktnummer"},
+      {"dokument", "Dokument_kunde"},        {"Tilbudsdokumenter", "td_peger_til_kunde"},
+      {"Tilbud", "t_peger_til_kunde"},       {"Sagskartotek", "EJDNR"},
+      {"Posteringskartotek", "ejdnr"},       {"projekter", "Projekt_firmanummer"},
+      {"CampParticips", "Customer"},         {"CampParticips", "Contact"},
+      {"Cust_Cust_Links", "Owner"},          {"Cust_Cust_Links", "Customer"},
+      {"Customer_Offer_link", "Customer_no"}, {"TeamMembers", "Team"},
+  };
+  TemplateFile file("target.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  for (const auto& [table, column] : columns) {
+    const auto lead = file.indexedFirstColumns(table);
+    EXPECT_NE(std::find(lead.begin(), lead.end(), column), lead.end()) << table << "." << column;
+  }
+}
 
 // Test names: table and column, letters outside ASCII as "_", and the case's number.
 std::string columnCaseName(const ::testing::TestParamInfo<ColumnCase>& info) {

@@ -17,9 +17,6 @@ class AlarmTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    execute(QStringLiteral("CREATE TABLE tasks (task_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
-                           "task_dato DATETIME, task_start DATETIME, task_bruger LONG, task_udført YESNO, "
-                           "task_type SHORT, task_telefon YESNO)"));
     logOnAs(Who::PlainUser);
     FormRegistry::Register(QStringLiteral("frmTavmirToday"), [this] {
       today = new RecordingForm;
