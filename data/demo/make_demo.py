@@ -1,0 +1,473 @@
+#!/usr/bin/env python3
+"""Writes data/demo/demo.sql: the demo data folder's users, code lists and a few
+hundred customers with contact persons, activities, offers, projects, cases,
+campaigns and salesperson links.
+
+The output depends on nothing but this file (a fixed-seed generator of its own),
+so running it again gives the same script. Run it after changing it and commit
+both files:  python3 data/demo/make_demo.py > data/demo/demo.sql
+"""
+
+import sys
+
+CUSTOMERS = 320
+SEP = "\u00ca"  # ends each entry of a multi-valued text
+
+
+class Lcg:
+    """A small linear congruential generator: the same numbers on every Python."""
+
+    def __init__(self, seed):
+        self.state = seed
+
+    def next(self):
+        self.state = (self.state * 6364136223846793005 + 1442695040888963407) % (1 << 64)
+        return self.state >> 33
+
+    def below(self, n):
+        return self.next() % n
+
+    def pick(self, items):
+        return items[self.below(len(items))]
+
+    def chance(self, percent):
+        return self.below(100) < percent
+
+
+rnd = Lcg(20240601)
+tables = {}  # table -> rows (dicts), in the order they were made
+BATCH = 40   # rows per INSERT ... SELECT ... UNION ALL statement
+
+
+def q(value):
+    if value is None:
+        return "NULL"
+    if isinstance(value, bool):
+        return "True" if value else "False"
+    if isinstance(value, (int, float)):
+        return str(value)
+    if isinstance(value, Date):
+        return value.literal()
+    return "'" + str(value).replace("'", "''") + "'"
+
+
+class Date:
+    DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+
+    def __init__(self, y, m, d, hh=None, mm=0):
+        self.y, self.m, self.d, self.hh, self.mm = y, m, d, hh, mm
+
+    def literal(self):
+        text = "%02d/%02d/%04d" % (self.m, self.d, self.y)
+        if self.hh is not None:
+            text += " %02d:%02d:00" % (self.hh, self.mm)
+        return "#" + text + "#"
+
+    def plus(self, days):
+        y, m, d = self.y, self.m, self.d + days
+        while d > Date.DAYS[m - 1]:
+            d -= Date.DAYS[m - 1]
+            m += 1
+            if m > 12:
+                m, y = 1, y + 1
+        while d < 1:
+            m -= 1
+            if m < 1:
+                m, y = 12, y - 1
+            d += Date.DAYS[m - 1]
+        return Date(y, m, d, self.hh, self.mm)
+
+
+def some_day(first_year=2021, years=4):
+    y = first_year + rnd.below(years)
+    m = 1 + rnd.below(12)
+    d = 1 + rnd.below(28)
+    return Date(y, m, d)
+
+
+def insert(table, row):
+    tables.setdefault(table, []).append(row)
+    return row
+
+
+def statements():
+    """The rows as few statements: each table's rows in batches of one INSERT
+    whose rows are a UNION ALL of constant SELECTs (one transaction each)."""
+    out = []
+    for table, rows in tables.items():
+        out.append("")
+        batches = []
+        for row in rows:
+            if not batches or len(batches[-1]) == BATCH or batches[-1][0].keys() != row.keys():
+                batches.append([])
+            batches[-1].append(row)
+        for batch in batches:
+            cols = list(batch[0].keys())
+            selects = ["SELECT " + ", ".join(q(r[c]) for c in cols) for r in batch]
+            out.append("INSERT INTO %s (%s)\n  %s;" % (table, ", ".join(cols), "\n  UNION ALL ".join(selects)))
+    return out
+
+
+
+# ------------------------------------------------------------------ users
+USERS = [  # (number, id, name, password, level, super user, inactive, contact user)
+    (2, "DEMO", "Demo Sælger", "TAVMIR", 0, True, False, True),
+    (3, "HANS", "Hans Hansen", "HANS1", 50, False, False, False),
+    (4, "GRET", "Grete Jensen", "GRETE1", 1200, False, True, False),
+    (5, "LARS", "Lars Bergström", "LARS1", 50, False, False, False),
+    (6, "ANKE", "Anke Vogel", "ANKE1", 50, False, False, False),
+]
+SALES = [u for u in USERS if not u[6]]
+
+# Users. The passwords are clear text: demo data only. The first logon of each
+for _, uid, name, pw, level, sup, inactive, contact in USERS:
+    insert("[user]", {
+        "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
+        "User_Super": sup, "User_Master": False, "User_tidsfastsatte": False, "User_brugere": inactive,
+        "User_Dev": False, "User_Kontakt": contact, "user_firma_id": 0})
+
+# Teams: the sales team with a team for the south below it.
+insert("Teams", {"[Name]": "Salg", "Leader": 2})
+insert("Teams", {"[Name]": "Salg Syd", "Leader": 5})
+insert("TeamLinks", {"Team": 1, "SubTeam": 2, "Role": "Region"})
+for team, user in [(1, 2), (1, 3), (2, 5), (2, 6)]:
+    insert("TeamMembers", {"Team": team, "User_Nummer": user, "Role": "Sælger"})
+
+# ------------------------------------------------------------------ code lists
+TRADES = ["Byggeri", "Detailhandel", "Elektronik", "Engroshandel", "Fødevarer", "IT og software", "Landbrug",
+          "Logistik", "Maskinindustri", "Rådgivning", "Sundhed", "Turisme"]
+TARGETS = ["A-kunde", "B-kunde", "C-kunde", "Emne", "Forhandler", "Leverandør"]
+GROUPS = ["Nyhedsbrev", "Messe 2024", "Julegave", "Partner", "Partner Plus"]
+OWN = ["Nord", "Syd", "Øst", "Vest"]
+FOLLOW = ["Telefonopkald", "Møde", "Tilbud følges op", "Demonstration", "Brev"]
+OFFER_STATUS = [(10, "Åben"), (20, "Sendt"), (30, "Forhandling"), (40, "Vundet"), (50, "Tabt")]
+DISTRICTS = ["Jylland", "Fyn", "Sjælland", "Sverige", "Norge", "Tyskland"]
+LINK_TYPES = ["Backup-sælger", "Servicetekniker", "Key account"]
+PROJECT_STATUS = [(1, "Idé"), (2, "Kvalificeret"), (3, "Beslutning"), (4, "Afsluttet")]
+PRODUCTS = [("CRM Basis", "CRM-100", 12500), ("CRM Pro", "CRM-200", 29500), ("Service", "SRV-10", 950),
+            ("Kursus", "KUR-1", 4500), ("Integration", "INT-5", 18000)]
+CASE_TYPES = [("Support", 1, 3010), ("Installation", 2, 3020), ("Konsulentopgave", 3, 3030)]
+JOBS = [(10, "Rådgivning", 1), (20, "Programmering", 2), (30, "Transport", 3), (40, "Administration", 4)]
+
+# Code lists.
+for t in TRADES:
+    insert("brancher", {"Brancher_branche": t})
+for t in TARGETS:
+    insert("kundekategorier", {"kategori_text": t})
+for t in GROUPS:
+    insert("gruppe", {"gruppe_tekst": t})
+for t in OWN:
+    insert("egen_tabel", {"egen_tekst": t})
+for t in FOLLOW:
+    insert("opfølgningstyper", {"Opfølgning_art": t})
+for code, t in OFFER_STATUS:
+    insert("tstatus", {"t_status_kode": code, "t_status_tekst": t})
+for t in DISTRICTS:
+    insert("distrikter", {"distrikt_tekst": t})
+for t in LINK_TYPES:
+    insert("linktype", {"Tekst": t})
+    insert("KLinkType", {"Tekst": t})
+for code, t in PROJECT_STATUS:
+    insert("statuskoder", {"Status_kode": code, "Status_tekst": t})
+for name, number, price in PRODUCTS:
+    insert("produkter", {"produkt_kortnavn": name, "produkt_varenummer": number, "produkt_pris": price})
+for name, number, account in CASE_TYPES:
+    insert("SagsTypeKartotek", {"SAGNR": number, "SAGNAVN": name, "Fakt_kto_nr": account})
+for number, name, group in JOBS:
+    insert("JobKartotek", {"JOBNR": number, "JOBNAVN": name, "GRUPPE": group})
+for t in ["Kundeaften", "Nyhedsbrev"]:
+    insert("CampTypes", {"[Name]": t})
+for t in ["Deltager", "Ønsker besøg", "Ikke interesseret"]:
+    insert("CampRespTypes", {"[Name]": t})
+
+# ------------------------------------------------------------------ places and names
+PLACES = [  # zip, city, country, phone prefix, streets, company suffixes, first names, last names
+    ("dk", [("1050", "København K"), ("2100", "København Ø"), ("5000", "Odense C"), ("6700", "Esbjerg"),
+            ("7100", "Vejle"), ("8000", "Aarhus C"), ("8700", "Horsens"), ("9000", "Aalborg"),
+            ("4000", "Roskilde"), ("3000", "Helsingør"), ("7400", "Herning"), ("6000", "Kolding")],
+     "Danmark", "+45",
+     ["Havnegade", "Industrivej", "Nørregade", "Vestergade", "Østergade", "Søndergade", "Torvet", "Fabriksvej",
+      "Strandvejen", "Bredgade", "Kirkevej", "Skovvej"],
+     ["A/S", "ApS", "I/S", "& Søn", "& Co"],
+     ["Anne", "Peter", "Lise", "Morten", "Mette", "Søren", "Karen", "Jens", "Birgitte", "Niels", "Hanne",
+      "Mads", "Camilla", "Rasmus", "Louise", "Anders"],
+     ["Nielsen", "Jensen", "Hansen", "Pedersen", "Andersen", "Christensen", "Larsen", "Sørensen", "Rasmussen",
+      "Jørgensen", "Holm", "Dahl", "Berg", "Østergaard", "Søndergaard", "Kjær", "Mortensen", "Lund"]),
+    ("se", [("211 20", "Malmö"), ("411 03", "Göteborg"), ("111 20", "Stockholm"), ("252 21", "Helsingborg"),
+            ("222 21", "Lund")],
+     "Sverige", "+46",
+     ["Storgatan", "Drottninggatan", "Kungsgatan", "Hamngatan", "Industrigatan"],
+     ["AB", "HB", "& Söner AB"],
+     ["Anna", "Erik", "Karin", "Lars", "Eva", "Johan", "Maria", "Per", "Ingrid", "Magnus"],
+     ["Andersson", "Johansson", "Karlsson", "Nilsson", "Eriksson", "Lindqvist", "Bergström", "Svensson",
+      "Åkesson", "Öberg"]),
+    ("no", [("0150", "Oslo"), ("5003", "Bergen"), ("7011", "Trondheim")],
+     "Norge", "+47",
+     ["Karl Johans gate", "Strandgaten", "Storgata", "Kongens gate"],
+     ["AS", "ASA"],
+     ["Ola", "Kari", "Ingrid", "Knut", "Silje", "Bjørn"],
+     ["Hansen", "Johansen", "Olsen", "Larsen", "Haugen", "Bakke", "Solberg"]),
+    ("de", [("20095", "Hamburg"), ("24103", "Kiel"), ("10115", "Berlin"), ("80331", "München"),
+            ("24937", "Flensburg"), ("50667", "Köln")],
+     "Tyskland", "+49",
+     ["Hauptstraße", "Bahnhofstraße", "Hafenstraße", "Industriestraße", "Lindenallee", "Schillerstraße"],
+     ["GmbH", "GmbH & Co. KG", "KG", "AG"],
+     ["Jürgen", "Anke", "Klaus", "Sabine", "Thomas", "Petra", "Stefan", "Monika", "Uwe", "Katrin"],
+     ["Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Schröder", "Becker", "Hoffmann", "Vogel",
+      "Krüger"]),
+]
+WEIGHTS = [0, 0, 0, 0, 0, 0, 1, 1, 2, 3]  # mostly Danish, then Swedish, Norwegian, German
+
+NAME_WORDS = ["Nordlys", "Vestkyst", "Fjord", "Skovly", "Havblik", "Klitgaard", "Bølgen", "Solvang", "Egely",
+              "Lynge", "Stjerne", "Ravn", "Falk", "Nordic", "Baltic", "Polar", "Atlant", "Viking", "Ørn",
+              "Bakkely", "Granly", "Elmegaard", "Mølle", "Kronborg"]
+TRADE_WORDS = {
+    "dk": ["Trading", "Maskiner", "Byg", "Transport", "Elektro", "Data", "Konsulenterne", "Handel", "Møbler",
+           "Logistik", "VVS", "Foder", "Rejser", "Tryk"],
+    "se": ["Bygg", "Maskin", "Data", "Handel", "Transport", "Konsult", "Möbler", "Trä"],
+    "no": ["Bygg", "Fisk", "Data", "Maskin", "Shipping", "Handel"],
+    "de": ["Handel", "Maschinenbau", "Stahlbau", "Logistik", "Elektrotechnik", "Software", "Möbel", "Druck"],
+}
+POSITIONS = {
+    "dk": ["Direktør", "Indkøbschef", "Salgschef", "Økonomichef", "IT-chef", "Værkfører", "Indehaver",
+           "Sekretær", "Lagerchef"],
+    "se": ["VD", "Inköpschef", "Försäljningschef", "Ekonomichef", "IT-chef"],
+    "no": ["Daglig leder", "Innkjøpssjef", "Salgssjef", "Økonomisjef"],
+    "de": ["Geschäftsführer", "Einkaufsleiter", "Vertriebsleiter", "Leiter IT", "Prokurist"],
+}
+DEPARTMENTS = ["Salg", "Indkøb", "Økonomi", "IT", "Ledelse", "Produktion", "Lager"]
+ASCII = str.maketrans({"æ": "ae", "ø": "oe", "å": "aa", "ä": "ae", "ö": "oe", "ü": "ue", "ß": "ss", "é": "e"})
+
+
+def phone(prefix):
+    return "%s %02d %02d %02d %02d" % (prefix, 20 + rnd.below(79), rnd.below(100), rnd.below(100),
+                                      rnd.below(100))
+
+
+def company_name(country, persons):
+    kind = rnd.below(10)
+    suffix = rnd.pick(country[5])
+    if kind < 3:  # a family name: "Hansen A/S", "Müller GmbH"
+        base = rnd.pick(country[7])
+        if rnd.chance(40):
+            base += " " + rnd.pick(TRADE_WORDS[country[0]])
+    elif kind < 5:  # "Jens Kjær & Søn"
+        base = rnd.pick(country[6]) + " " + rnd.pick(country[7])
+    else:  # "Nordlys Trading"
+        base = rnd.pick(NAME_WORDS) + " " + rnd.pick(TRADE_WORDS[country[0]])
+    return base + " " + suffix
+
+
+def web_name(name):
+    words = name.lower().translate(ASCII).replace("&", " ").replace(".", " ").split()
+    return "".join(w for w in words[:2] if w.isalnum())
+
+
+# ------------------------------------------------------------------ customers and contacts
+# Customers with their contact persons and salesperson links.
+customers = []  # (number, name, customer number, salesperson, contact numbers with names)
+contact_no = 0
+used_names = set()
+for number in range(1, CUSTOMERS + 1):
+    country = PLACES[rnd.pick(WEIGHTS)]
+    name = company_name(country, None)
+    while name in used_names:
+        name = company_name(country, None)
+    used_names.add(name)
+    zipcode, city = rnd.pick(country[1])
+    salesperson = rnd.pick(SALES)
+    created = some_day()
+    web = web_name(name)
+    tld = {"dk": "dk", "se": "se", "no": "no", "de": "de"}[country[0]]
+    groups = "".join(g + SEP for g in GROUPS if rnd.chance(20))
+    row = {
+        "Firma_Kundenummer": str(10000 + number),
+        "Firma_Firmanavn_1": name,
+        "Firma_Firmanavn_2": ("Afd. " + city) if rnd.chance(10) else None,
+        "Firma_Adresse_1": "%s %d" % (rnd.pick(country[4]), 1 + rnd.below(120)),
+        "Firma_Postnummer": zipcode,
+        "Firma_Postdistrikt": city,
+        "Firma_Postbox": ("Postboks %d" % (100 + rnd.below(900))) if rnd.chance(15) else None,
+        "Firma_Land": country[2],
+        "Firma_Telefonnummer": phone(country[3]),
+        "Firma_Telefax": phone(country[3]) if rnd.chance(30) else None,
+        "firma_www": ("www.%s.%s" % (web, tld)) if rnd.chance(70) else None,
+        "firma_email": ("info@%s.%s" % (web, tld)) if rnd.chance(65) else None,
+        "Firma_branche": 1 + rnd.below(len(TRADES)),
+        "Firma_kategori": (1 + rnd.below(len(TARGETS))) if rnd.chance(92) else None,
+        "firma_gruppe": groups or None,
+        "peger_egen_tabel": (1 + rnd.below(len(OWN))) if rnd.chance(50) else None,
+        "Firma_Peger_til_sælger": salesperson[0],
+        "Firma_prio": "ABCDEFGHIJKL"[rnd.below(12)],
+        "Firma_antal_ansatte": rnd.pick([1, 3, 5, 8, 12, 20, 35, 50, 80, 120, 250, 600]),
+        "Firma_Andel_af_ejerforhold": rnd.pick([0, 0, 0, 10, 25, 33, 50, 75, 100]),
+        "Firma_Ejerforhold": rnd.pick([None, "Privatejet", "Familieejet", "Koncern", "Andelsselskab"]),
+        "Firma_Oprettet": created,
+        "Firma_Oprettet_af": "DEMO",
+        "Firma_ændret": created.plus(rnd.below(300)),
+        "Firma_Ændret_Af": salesperson[1],
+        "Firma_MailStop": rnd.chance(5),
+        "firma_noter": "Kunde siden %d." % created.y if rnd.chance(30) else None,
+        "egen_1": rnd.pick([None, "Guld", "Sølv", "Bronze"]),
+        "Firma_Last": None,
+    }
+    customer_row = insert("Kunder", row)
+    contacts = []
+    for _ in range(1 + rnd.below(4)):
+        contact_no += 1
+        first, last = rnd.pick(country[6]), rnd.pick(country[7])
+        person_sales = salesperson if rnd.chance(85) else rnd.pick(SALES)
+        insert("Kontakt", {
+            "Kontakt_Kundenummer": number,
+            "Kontakt_navn": first + " " + last,
+            "FirstNames": first,
+            "LastName": last,
+            "Kontakt_Stilling": rnd.pick(POSITIONS[country[0]]),
+            "Kontakt_Afdeling": rnd.pick(DEPARTMENTS) if rnd.chance(60) else None,
+            "Kontakt_Land": country[2],
+            "Kontakt_Telefonnummer": phone(country[3]),
+            "Kontakt_Telefax": phone(country[3]) if rnd.chance(60) else None,
+            "kontakt_email": ("%s.%s@%s.%s" % (first, last, web, tld)).lower().translate(ASCII)
+            if rnd.chance(75) else None,
+            "Kontakt_Peger_til_sælger": person_sales[0],
+            "Kontakt_Sælger": person_sales[2],
+            "Kontakt_Oprettet": created,
+            "Kontakt_Oprettet_af": "DEMO",
+            "kontakt_MailStop": rnd.chance(5),
+        })
+        contacts.append((contact_no, first + " " + last))
+    if rnd.chance(12):
+        insert("Kundelink", {"Kundenr": number, "linktype": 1 + rnd.below(len(LINK_TYPES)),
+                             "Saelger": rnd.pick(SALES)[0]})
+    if rnd.chance(5):
+        insert("Kontaktlink", {"Kontaktnr": contacts[0][0], "linktype": 1 + rnd.below(len(LINK_TYPES)),
+                               "Saelger": rnd.pick(SALES)[0]})
+    customers.append((number, name, str(10000 + number), salesperson, contacts, customer_row))
+
+# ------------------------------------------------------------------ activities
+# Activities: done ones in the past, open ones ahead.
+PURPOSES = ["Opfølgning på tilbud", "Præsentation af nyt produkt", "Aftale om demonstration",
+            "Kvartalsmøde", "Afklaring af behov", "Fornyelse af serviceaftale", "Ring om levering"]
+RESULTS = ["Positiv, sender materiale", "Ikke interesseret lige nu", "Ønsker nyt møde",
+           "Bestilling modtaget", "Ringer tilbage i næste uge"]
+for number, name, _, salesperson, contacts, customer_row in customers:
+    last_done = None
+    for _ in range(rnd.below(5)):
+        done = rnd.chance(60)
+        day = some_day(2024, 1) if done else some_day(2025, 2)
+        kind = rnd.pick([0, 1, 1, 2])
+        follow = 1 + rnd.below(len(FOLLOW))
+        contact = rnd.pick(contacts) if rnd.chance(85) else None
+        start = Date(1899, 12, 30, 8 + rnd.below(9), rnd.pick([0, 15, 30, 45]))
+        end = Date(1899, 12, 30, start.hh + 1, start.mm) if kind == 2 else None
+        text = ((" %02d:%02d" % (end.hh, end.mm)) if end else "") + " " + FOLLOW[follow - 1][:10] + " " + name[:25]
+        insert("Tasks", {
+            "Task_Dato": day, "Task_Start": start, "Task_End": end, "Task_Udført": done,
+            "Task_Bruger": salesperson[0], "Task_kundenummer": number,
+            "Task_kontaktnummer": contact[0] if contact else None, "task_opfølgningsnummer": follow,
+            "Task_Type": kind, "task_high": rnd.below(3), "Task_Tidsfastsat": kind != 2, "task_telefon": kind == 1,
+            "Task_Tekst": text.lstrip()[:40] if end else text[:40], "Task_fuld_tekst": rnd.pick(PURPOSES),
+            "Task_konklussion": rnd.pick(RESULTS) if done else None,
+            "Task_tidsforbrug": rnd.pick([15, 30, 45, 60]) if done else 0,
+            "Task_aktivitet": FOLLOW[follow - 1], "Task_firmanavn": name,
+            "Task_kontaktnavn": contact[1] if contact else None, "Attachment_Type": 0,
+            "task_foreløbig": False,
+        })
+        if done and (last_done is None or (day.y, day.m, day.d) > (last_done.y, last_done.m, last_done.d)):
+            last_done = day
+    customer_row["Firma_Last"] = last_done
+
+# ------------------------------------------------------------------ offers, projects, cases
+# Offers, sales projects and cases.
+offer_counter = {}
+offers = 0
+for number, name, customer_no, salesperson, contacts, _ in customers:
+    if rnd.chance(25):
+        offers += 1
+        uid = salesperson[1]
+        offer_counter[uid] = offer_counter.get(uid, 0) + 1
+        status = rnd.below(len(OFFER_STATUS))
+        contact = rnd.pick(contacts)
+        created = some_day(2023, 2)
+        insert("Tilbud", {
+            "t_tilbudsnummer": "%s%07d" % (uid, offer_counter[uid]),
+            "t_navn": rnd.pick(["CRM til salgsafdelingen", "Serviceaftale", "Udvidelse af licenser",
+                                "Kursuspakke", "Integration til økonomisystem"]),
+            "t_peger_til_kunde": number, "t_Peger_til_kontaktperson": contact[0], "t_Status": status + 1,
+            "t_Oprettet_af": salesperson[0], "t_Følges_op_af": salesperson[0], "t_oprettelsesdato": created,
+            "t_tilbudsdato": created.plus(2), "t_afsluttet": created.plus(40) if status >= 3 else None,
+            "t_Sandsynlighed": rnd.pick([10, 25, 50, 75, 90]), "t_distriktnummer": 1 + rnd.below(len(DISTRICTS)),
+            "t_gruppe": 0, "t_kunde_klartekst": name[:50], "t_kontaktperson_klartekst": contact[1],
+            "t_status_klartekst": OFFER_STATUS[status][1],
+        })
+        if rnd.chance(30):
+            partner = rnd.pick(customers)
+            insert("Customer_Offer_link", {"Offer_no": offers, "Customer_no": partner[0], "Linktype": 1})
+    if rnd.chance(10):
+        product = 1 + rnd.below(len(PRODUCTS))
+        start = some_day(2024, 1)
+        insert("projekter", {
+            "Projekt_firmanummer": number, "Projekt_kortnavn": PRODUCTS[product - 1][0] + " " + str(start.y),
+            "Projekt_kontaktperson": rnd.pick(contacts)[0], "Projekt_bruger": salesperson[0],
+            "Projekt_produktnummer": product, "projekt_statuskode": 1 + rnd.below(len(PROJECT_STATUS)),
+            "Projekt_igangsættelse": start, "projekt_beslutning": start.plus(60),
+            "Projekt_beløbsramme": PRODUCTS[product - 1][2] * (1 + rnd.below(5)),
+            "Projekt_sandsynlighed": rnd.pick([20, 40, 60, 80]), "projekt_ressource": 0,
+        })
+
+case_counter = {}
+for number, name, customer_no, salesperson, contacts, _ in customers:
+    if rnd.chance(6):
+        uid = salesperson[1]
+        case_counter[uid] = case_counter.get(uid, 0) + 1
+        case_no = "%s%07d" % (uid, case_counter[uid])
+        start = some_day(2024, 1)
+        insert("Sagskartotek", {
+            "SAGSNUMMER": case_no, "EJDNR": number, "KONTAKTPERSON": rnd.pick(contacts)[0],
+            "OPRETTELSESDATO": start, "MEDOPRET": salesperson[0], "MEDANSVAR": salesperson[0],
+            "SAGSTYPE": 1 + rnd.below(len(CASE_TYPES)), "STARTDATO": start,
+            "SLUTDATO": start.plus(30) if rnd.chance(40) else None, "DEADL1": start.plus(14),
+            "TEXTDEADL1": "Første leverance",
+        })
+        for _ in range(1 + rnd.below(3)):
+            job = rnd.pick(JOBS)
+            insert("Posteringskartotek", {
+                "SAGNR": case_no, "JOBNR": job[0], "MEDINT": uid, "DATO": start.plus(rnd.below(20)),
+                "TID": rnd.pick([30, 60, 90, 120, 240]), "Description": job[1], "ejdnr": customer_no,
+            })
+for uid, n in sorted(case_counter.items()):
+    number = [u[0] for u in USERS if u[1] == uid][0]
+    insert("bruger_sagsnummer", {"Id": uid, "brugernummer": number, "snummer": n})
+for uid, n in sorted(offer_counter.items()):
+    number = [u[0] for u in USERS if u[1] == uid][0]
+    insert("[bruger tilbudsnummer]", {"tu_id": uid, "tu_brugernummer": number, "tu_tnummer": n})
+
+# ------------------------------------------------------------------ campaigns
+# Two campaigns with an element each and their participants.
+insert("Camps", {"[Name]": "Kundeaften 2025", "CampType": 1, "Leader": 2, "[Start]": Date(2025, 1, 15),
+                 "[End]": Date(2025, 3, 31)})
+insert("Camps", {"[Name]": "Nyhedsbrev forår", "CampType": 2, "Leader": 5, "[Start]": Date(2024, 3, 1),
+                 "[End]": Date(2024, 5, 31)})
+insert("CampElms", {"Camp": 1, "[Name]": "Invitation", "CampElmType": 1, "TaskType": 1, "FollowUp": 1,
+                    "FullText": "Ring og inviter til kundeaften", "Budget": 5000, "[Start]": Date(2025, 1, 15)})
+insert("CampElms", {"Camp": 2, "[Name]": "Udsendelse", "CampElmType": 2, "Budget": 1500,
+                    "[Start]": Date(2024, 3, 1)})
+for elm in (1, 2):
+    for resp in (1, 2, 3):
+        insert("CampElmResps", {"CampElm": elm, "CampRespType": resp})
+particip = 0
+for number, name, _, salesperson, contacts, _ in customers:
+    for camp in (1, 2):
+        if rnd.chance(8):
+            particip += 1
+            insert("CampParticips", {"Camp": camp, "Customer": number, "Contact": contacts[0][0],
+                                     "Deactivated": False})
+            insert("CampParticipElms", {"CampParticip": particip, "CampElm": camp})
+
+sys.stdout.reconfigure(encoding="utf-8", newline="\n")
+print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)
+print("-- their contact persons, activities, offers, projects, cases and campaigns.")
+print("-- The users' passwords are clear text (demo data only); the first logon of each user")
+print("-- replaces the clear text by its salted hash.")
+print("-- Made by make_demo.py beside this file; change that and run it again.")
+print("\n".join(statements()))
