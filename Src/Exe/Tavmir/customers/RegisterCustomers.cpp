@@ -1,0 +1,5 @@
+#include "RegisterCustomers.h"
+
+#include "FormRegistry.h"
+
+void RegisterCustomers() {}

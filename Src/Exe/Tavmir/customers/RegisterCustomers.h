@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the customers area with the form registry.
+void RegisterCustomers();
