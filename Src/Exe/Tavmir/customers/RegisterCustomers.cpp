@@ -1,5 +1,8 @@
 #include "RegisterCustomers.h"
 
 #include "FormRegistry.h"
+#include "skund.h"
 
-void RegisterCustomers() {}
+void RegisterCustomers() {
+  FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
+}

@@ -6,6 +6,7 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "SessionFixture.h"
+#include "modTeams.h"
 
 #include <QStringList>
 #include <functional>
@@ -284,6 +285,14 @@ TEST_F(CustomerSearchDatabase, TeamFindsTheCustomersOfItsMembersAndOfTeamsBelow)
   EXPECT_EQ(found(c, CustomerSearch::TeamUsersFromDatabase), (QStringList{"Hansen A/S", "hANSEN"}));
   c.teamId = 2;
   EXPECT_EQ(found(c, CustomerSearch::TeamUsersFromDatabase), QStringList{"hANSEN"});
+
+  // A link back from team 2 to team 1 closes a circle: the walk ends, and each team reaches the other.
+  exec(QStringLiteral("INSERT INTO TeamLinks (Team, SubTeam) VALUES (2, 1)"));
+  EXPECT_EQ(found(c, CustomerSearch::TeamUsersFromDatabase), (QStringList{"Hansen A/S", "hANSEN"}));
+  QStringList users = modTeams::TeamMemberUserList(Vb::Variant(2), QStringLiteral("2"), false).split(u',');
+  users.sort();
+  EXPECT_EQ(users, (QStringList{"2", "3"})) << "each user once";
+  EXPECT_EQ(modTeams::TeamMemberUserList(Vb::Variant(3), QString(), false), QString()) << "no team below team 3";
 }
 
 TEST_F(CustomerSearchDatabase, UserLinkFindsTheLinkedCustomers) {
