@@ -3,7 +3,7 @@
 hundred customers with contact persons, activities, offers, projects, cases,
 campaigns and salesperson links.
 
-The output depends on nothing but this file (a fixed-seed generator of its own),
+The output depends on nothing but this file (a number generator of its own with a fixed start),
 so running it again gives the same script. Run it after changing it and commit
 both files:  python3 data/demo/make_demo.py > data/demo/demo.sql
 """
@@ -17,8 +17,8 @@ SEP = "\u00ca"  # ends each entry of a multi-valued text
 class Lcg:
     """A small linear congruential generator: the same numbers on every Python."""
 
-    def __init__(self, seed):
-        self.state = seed
+    def __init__(self, start):
+        self.state = start
 
     def next(self):
         self.state = (self.state * 6364136223846793005 + 1442695040888963407) % (1 << 64)
