@@ -176,7 +176,9 @@ void UnloadHiddenForms(QWidget* formToKeep) {
       // Hidden is the form's own state, its frame's included, whatever the main window's:
       // a form that lies in the main window without a frame of its own is hidden when it hid itself.
       if (form->isVisibleTo(form->window())) continue;
-      OuterWindow(form)->deleteLater();
+      // The form goes with its frame; a form that lies in another window goes alone.
+      QMdiSubWindow* frame = subWindowOf(form);
+      (frame ? static_cast<QWidget*>(frame) : form)->deleteLater();
     } catch (...) {
     }
   }

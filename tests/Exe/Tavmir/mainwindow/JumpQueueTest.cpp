@@ -12,6 +12,7 @@
 #include "modFormUtil.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
 
@@ -196,13 +197,24 @@ TEST_F(JumpQueueTest, UnloadingTheHiddenWindowsSparesTheJumpQueue) {
   QPointer<QWidget> hidden = FormRegistry::Load(QStringLiteral("frmCamps"));
   QPointer<QWidget> shown = FormRegistry::Load(QStringLiteral("frmCamp"));
   QPointer<QWidget> kept = FormRegistry::Load(QStringLiteral("frmCCSearch"));
-  ASSERT_TRUE(hidden && shown && kept);
+  // A form that lies in the main window's client area without a frame, as the queue does, and hid itself.
+  auto* area = qobject_cast<QMdiArea*>(main().centralWidget());
+  ASSERT_TRUE(area);
+  FormRegistry::Registration frameless(QStringLiteral("frmFrameless"), [this, area] {
+    auto* w = new JumpTarget(calls, 0);
+    w->setParent(area->viewport());
+    return w;
+  });
+  QPointer<QWidget> hiddenInside = FormRegistry::Load(QStringLiteral("frmFrameless"));
+  ASSERT_TRUE(hidden && shown && kept && hiddenInside);
+  hiddenInside->hide();
   ASSERT_TRUE(modFormUtil::ShowFormSafe(shown));
 
   modFormUtil::UnloadHiddenForms(kept);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   EXPECT_FALSE(hidden) << "a hidden window is unloaded";
+  EXPECT_FALSE(hiddenInside) << "so is a hidden form inside the main window, alone";
   EXPECT_TRUE(shown) << "a shown window stays";
   EXPECT_TRUE(kept) << "the window asked for stays";
   EXPECT_EQ(JumpBlock::Existing(), &queue) << "the jump queue stays loaded";
