@@ -50,10 +50,10 @@ bool Use(int languageId) {
     QCoreApplication::removeTranslator(current.get());
     current.reset();
   }
-  const char* code = languageId == 2 ? "da" : languageId == 3 ? "sv" : languageId == 4 ? "de" : nullptr;
-  if (!code) return false;
+  const QString code = Translator::LanguageCode(languageId);
+  if (code.isEmpty() || code == QLatin1String("en")) return false;
   current = std::make_unique<ProgramQtTranslator>(languageId);
-  const bool loaded = current->loadQtFile(QString::fromLatin1(code));
+  const bool loaded = current->loadQtFile(code);
   QCoreApplication::installTranslator(current.get());
   return loaded;
 }

@@ -90,6 +90,16 @@ QString Translator::FormatText(const QString& key, const QString& defaultText, c
   return ReplaceArguments(TextWithDefault(key, defaultText), arguments);
 }
 
+QString Translator::LanguageCode(int languageId) {
+  switch (languageId) {
+    case 1: return QStringLiteral("en");
+    case 2: return QStringLiteral("da");
+    case 3: return QStringLiteral("sv");
+    case 4: return QStringLiteral("de");
+    default: return QString();
+  }
+}
+
 QString Translator::ReplaceArguments(const QString& text, const QStringList& arguments) {
   if (arguments.isEmpty() || !text.contains(u'%')) return text;
   QString out;

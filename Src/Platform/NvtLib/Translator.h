@@ -60,6 +60,8 @@ class Translator : public QObject {
 
   // "%1" ... of the text replaced by the arguments, in one pass.
   static QString ReplaceArguments(const QString& text, const QStringList& arguments);
+  // The two-letter code of a language id: "en", "da", "sv", "de"; empty for any other id.
+  static QString LanguageCode(int languageId);
 
  signals:
   void LanguageIDChanged();

@@ -5,6 +5,7 @@
 #include "NvtLib.h"
 #include "Opener.h"
 #include "SessionState.h"
+#include "Translator.h"
 #include "modNvtDbFuncs.h"
 #include "modStdDisk.h"
 #include "modTavmirLog.h"
@@ -110,13 +111,29 @@ QString HelpFolder() {
   return folder + QStringLiteral("help/");
 }
 
-void ShowHelpContext(int contextId) {
-  // A topic that has no page of its own opens the index, where every page is listed.
-  const QString page = HelpFolder() + QString::number(contextId) + QStringLiteral(".html");
-  OpenExistingFile(modStdDisk::FileExists(page) ? page : HelpFolder() + QStringLiteral("index.html"));
+QString HelpPage(const QString& fileName) {
+  const QString folder = HelpFolder();
+  const QString code = Translator::LanguageCode(NvtLib::translator().LanguageID());
+  if (!code.isEmpty() && code != QLatin1String("en")) {
+    const QString page = folder + code + u'/' + fileName;
+    if (modStdDisk::FileExists(page)) return page;
+  }
+  const QString page = folder + fileName;
+  return modStdDisk::FileExists(page) ? page : QString();
 }
 
-void ShowHelpContents() { OpenExistingFile(HelpFolder() + QStringLiteral("index.html")); }
+void ShowHelpContext(int contextId) {
+  // A topic that has no page of its own opens the index, where every page is listed.
+  QString page = HelpPage(QString::number(contextId) + QStringLiteral(".html"));
+  if (page.isEmpty()) page = HelpPage(QStringLiteral("index.html"));
+  // Without any index the missing English index is named.
+  OpenExistingFile(page.isEmpty() ? HelpFolder() + QStringLiteral("index.html") : page);
+}
+
+void ShowHelpContents() {
+  const QString page = HelpPage(QStringLiteral("index.html"));
+  OpenExistingFile(page.isEmpty() ? HelpFolder() + QStringLiteral("index.html") : page);
+}
 
 bool IsDeveloperUser(const QString& userId) {
   try {

@@ -41,11 +41,15 @@ QString UrlEncode(const QString& text);
 
 // The help page "<help folder>help/<context id>.html" (the folder of SessionState.HelpFile,
 // else the data folder) in the browser, or the index "help/index.html" when the topic has no
-// page; ShowHelpContents opens the index.
+// page; ShowHelpContents opens the index. Each page is taken in the program's language
+// from "help/da/", "help/sv/" or "help/de/", else in English from "help/" itself.
 void ShowHelpContext(int contextId);
 void ShowHelpContents();
 // The folder of the help pages, ending with "/".
 QString HelpFolder();
+// The path of the help page of that file name in the program's language, else the
+// English one; empty when neither exists.
+QString HelpPage(const QString& fileName);
 
 // True when the id is not empty, equals the logged-on user's id (ignoring case) and
 // the user's developer flag is set; False on any failure.

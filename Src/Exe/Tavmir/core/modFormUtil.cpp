@@ -171,10 +171,14 @@ void UnloadHiddenForms(QWidget* formToKeep) {
   for (QWidget* form : FormRegistry::LoadedForms()) {
     try {
       if (form == formToKeep || form == GetMDIForm()) continue;
-      if (form->objectName() == QLatin1String("JumpBlock") || typeName(form) == QLatin1String("JumpBlock")) continue;
-      QWidget* outer = OuterWindow(form);
-      if (outer->isVisible()) continue;
-      outer->deleteLater();
+      // The jump queue stays loaded for the whole run, hidden most of it.
+      if (typeName(form) == QLatin1String("JumpBlock")) continue;
+      // Hidden is the form's own state, its frame's included, whatever the main window's:
+      // a form that lies in the main window without a frame of its own is hidden when it hid itself.
+      if (form->isVisibleTo(form->window())) continue;
+      // The form goes with its frame; a form that lies in another window goes alone.
+      QMdiSubWindow* frame = subWindowOf(form);
+      (frame ? static_cast<QWidget*>(frame) : form)->deleteLater();
     } catch (...) {
     }
   }

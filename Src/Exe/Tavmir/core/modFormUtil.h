@@ -28,6 +28,7 @@ void FocusMDIForm(QWidget* form);
 // The main window: the first top-level main window whose central widget is an MDI area; then kept.
 QWidget* GetMDIForm();
 // Unloads every hidden loaded form but the main window, the given form and "JumpBlock".
+// Hidden is the form's own state, whether or not the main window is shown.
 void UnloadHiddenForms(QWidget* formToKeep);
 // Centres a form in the main window's inner area (an MDI child), on the screen, or
 // over another form. A width or height of 0 (twips) is replaced by the form's own.

@@ -35,13 +35,19 @@ QString keyText(const Vb::Variant& key) {
 
 }  // namespace
 
+QWidget* JumpBlock::Create() {
+  // It lies in the main window's client area, outside the child windows' frames.
+  QWidget* parent = nullptr;
+  if (auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm()))
+    if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) parent = area->viewport();
+  return new JumpBlock(parent);
+}
+
 JumpBlock& JumpBlock::Instance() {
-  if (!instance) {
-    QWidget* parent = nullptr;
-    if (auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm()))
-      if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) parent = area->viewport();
-    instance = new JumpBlock(parent);
-  }
+  if (!instance && FormRegistry::IsAvailable(FormName()))
+    instance = qobject_cast<JumpBlock*>(FormRegistry::Load(FormName()));
+  // Without the registration (a program that registered no shell windows) it is made all the same.
+  if (!instance) instance = static_cast<JumpBlock*>(Create());
   return *instance;
 }
 
@@ -57,7 +63,7 @@ void JumpBlock::SetIntervals(int firstMs, int queueMs) {
 }
 
 JumpBlock::JumpBlock(QWidget* parent) : QFrame(parent), tim_(new QTimer(this)), lblPic_(new QLabel(this)) {
-  setObjectName(QStringLiteral("JumpBlock"));
+  setObjectName(FormName());
   if (!parent) setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setFrameShape(QFrame::Box);
   lblPic_->setObjectName(QStringLiteral("lblPic"));

@@ -17,7 +17,13 @@ struct JumpRequestItem;
 class JumpBlock : public QFrame {
   Q_OBJECT
  public:
-  // The one queue window, made (and bound to its event sources) on first use.
+  // The name the window is registered and loaded under, so that it is one of the
+  // loaded forms (the unloading of hidden forms spares it by this name).
+  static QString FormName() { return QStringLiteral("JumpBlock"); }
+  // Makes the window; the form registry's factory (RegisterShell). Everyone else uses Instance().
+  static QWidget* Create();
+  // The one queue window, loaded through the form registry (and bound to its event
+  // sources) on first use.
   static JumpBlock& Instance();
   static JumpBlock* Existing();
   // Loads the window when it is not loaded.

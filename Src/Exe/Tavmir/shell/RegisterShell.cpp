@@ -1,10 +1,12 @@
 #include "RegisterShell.h"
 
 #include "FormRegistry.h"
+#include "JumpBlock.h"
 #include "frmConfig.h"
 #include "upstart.h"
 
 void RegisterShell() {
   FormRegistry::Register(QStringLiteral("frmConfig"), [] { return new frmConfig; });
   FormRegistry::Register(QStringLiteral("upstart"), [] { return new upstart; });
+  FormRegistry::Register(JumpBlock::FormName(), [] { return JumpBlock::Create(); });
 }

@@ -8,6 +8,7 @@
 #include "SessionFixture.h"
 #include "SessionState.h"
 #include "TARGET.h"
+#include "Translator.h"
 #include "TestSupport.h"
 #include "modShellLink.h"
 #include "modWinApi.h"
@@ -123,30 +124,79 @@ TEST_F(ShellHelpersTest, HelpOpensThePageOfTheContextElseTheIndex) {
   EXPECT_EQ(fake.opened.size(), 3);
 }
 
-// The help pages the program comes with: the index lists a page for each window,
-// every link leads to a page that is there, the logon's help topic has its page.
-TEST(HelpPages, TheIndexLeadsToAPagePerWindow) {
-  const QDir help(TestSupport::sourcePath(QStringLiteral("data/help")));
-  ASSERT_TRUE(help.exists(QStringLiteral("index.html")));
-  ASSERT_TRUE(help.exists(QStringLiteral("1.html"))) << "the logon window's help topic";
+// Each page in the program's language, else in English; a topic without a page
+// of its own opens the index, also in the program's language where there is one.
+TEST_F(ShellHelpersTest, HelpPagesFollowTheProgramLanguage) {
+  const QString help = dataPath + QStringLiteral("help/");
+  for (const char* name : {"1.html", "index.html", "da/1.html", "da/index.html", "sv/index.html", "de/1.html"})
+    makeFile(help + QLatin1String(name), "<html></html>");
+  struct Case {
+    const char* name;
+    int language;
+    int topic;  // 0: the contents
+    const char* opened;
+  } const cases[] = {
+      {"Danish page", 2, 1, "da/1.html"},
+      {"Danish contents", 2, 0, "da/index.html"},
+      {"Swedish topic without a Swedish page: the English page", 3, 1, "1.html"},
+      {"Swedish topic without any page: the Swedish index", 3, 7000, "sv/index.html"},
+      {"German page", 4, 1, "de/1.html"},
+      {"German topic without any page and no German index: the English index", 4, 7000, "index.html"},
+      {"German contents without a German index", 4, 0, "index.html"},
+      {"English", 1, 1, "1.html"},
+      {"the developer mode reads English", -1, 1, "1.html"},
+  };
+  const int before = NvtLib::translator().LanguageID();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake.opened.clear();
+    NvtLib::translator().SetLanguageID(c.language);
+    if (c.topic)
+      TARGET::ShowHelpContext(c.topic);
+    else
+      TARGET::ShowHelpContents();
+    EXPECT_EQ(fake.opened, QStringList{QStringLiteral("file:") + help + QLatin1String(c.opened)});
+  }
+  NvtLib::translator().SetLanguageID(before);
+  EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// The help pages the program comes with: in English in data/help and the same
+// pages in Danish, Swedish and German in data/help/da, sv and de. Each index lists
+// a page for each window, every link leads to a page of its own language that is
+// there, the logon's help topic has its page, and each page says its language.
+TEST(HelpPages, TheIndexLeadsToAPagePerWindowInEveryLanguage) {
+  const QDir english(TestSupport::sourcePath(QStringLiteral("data/help")));
+  ASSERT_TRUE(english.exists(QStringLiteral("index.html")));
+  const QStringList englishPages = english.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
   const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
-  QFile index(help.filePath(QStringLiteral("index.html")));
-  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
-  QStringList linked;
-  for (const auto& m : link.globalMatch(QString::fromUtf8(index.readAll()))) linked << m.captured(1);
-  for (const char* page : {"1.html", "Settings.html", "MDIForm1.html", "upstart.html", "NewP.html", "frmConfig.html",
-                           "frmCancel.html", "dropdowns.html"})
-    EXPECT_TRUE(linked.contains(QString::fromLatin1(page))) << page;
-  for (const QString& name : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
-    QFile f(help.filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(html.contains(QStringLiteral("<h1>"))) << name.toStdString();
-    if (name != QLatin1String("index.html")) {
-      EXPECT_TRUE(linked.contains(name)) << name.toStdString() << " is not in the index";
+  for (const char* code : {"en", "da", "sv", "de"}) {
+    SCOPED_TRACE(code);
+    const bool isEnglish = qstrcmp(code, "en") == 0;
+    const QDir help(isEnglish ? english.path() : english.filePath(QLatin1String(code)));
+    ASSERT_TRUE(help.exists(QStringLiteral("index.html")));
+    ASSERT_TRUE(help.exists(QStringLiteral("1.html"))) << "the logon window's help topic";
+    EXPECT_EQ(help.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name), englishPages)
+        << "the same pages as in English";
+    QFile index(help.filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    QStringList linked;
+    for (const auto& m : link.globalMatch(QString::fromUtf8(index.readAll()))) linked << m.captured(1);
+    for (const char* page : {"1.html", "Settings.html", "MDIForm1.html", "upstart.html", "NewP.html", "frmConfig.html",
+                             "frmCancel.html", "dropdowns.html"})
+      EXPECT_TRUE(linked.contains(QString::fromLatin1(page))) << page;
+    for (const QString& name : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+      QFile f(help.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(f.readAll());
+      EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(code)))) << name.toStdString();
+      EXPECT_TRUE(html.contains(QStringLiteral("<h1>"))) << name.toStdString();
+      if (name != QLatin1String("index.html")) {
+        EXPECT_TRUE(linked.contains(name)) << name.toStdString() << " is not in the index";
+      }
+      for (const auto& m : link.globalMatch(html))
+        EXPECT_TRUE(help.exists(m.captured(1))) << name.toStdString() << " links to " << m.captured(1).toStdString();
     }
-    for (const auto& m : link.globalMatch(html))
-      EXPECT_TRUE(help.exists(m.captured(1))) << name.toStdString() << " links to " << m.captured(1).toStdString();
   }
 }
 

@@ -1,14 +1,18 @@
 // The jump queue: one waiting request at a time, refused while work is
 // pending, a rights test for the campaign and criteria kinds, and the window
-// of the record kind with the member the jump asks for.
+// of the record kind with the member the jump asks for; the queue stays loaded
+// when the hidden windows are unloaded.
 #include "ControlSupport.h"
 #include "FormRegistry.h"
 #include "JumpBlock.h"
 #include "MainWindowFixture.h"
 #include "NvtLib.h"
+#include "MDIForm1.h"
 #include "RecordForm.h"
+#include "modFormUtil.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
 
@@ -176,4 +180,44 @@ TEST_F(JumpQueueTest, AFieldThatDropsDownGetsItsWindowsFromTheQueueAlone) {
   EXPECT_EQ(dropWindows(), kDropWindows);
   JumpBlock::Unload();
   ControlSupport::UnloadDropHandlers();
+}
+
+// Unloading the hidden windows (what a retry after a failed load does first)
+// frees every hidden form but the one asked for, and leaves the jump queue
+// loaded although it hides itself in the main window's client area.
+TEST_F(JumpQueueTest, UnloadingTheHiddenWindowsSparesTheJumpQueue) {
+  JumpBlock::Unload();
+  main().show();
+  QApplication::processEvents();
+  JumpBlock& queue = JumpBlock::Instance();
+  ASSERT_TRUE(FormRegistry::LoadedForms().contains(&queue)) << "the jump queue is one of the loaded forms";
+  ASSERT_TRUE(main().isAncestorOf(&queue)) << "it lies in the main window, as at run time";
+  queue.hide();
+
+  QPointer<QWidget> hidden = FormRegistry::Load(QStringLiteral("frmCamps"));
+  QPointer<QWidget> shown = FormRegistry::Load(QStringLiteral("frmCamp"));
+  QPointer<QWidget> kept = FormRegistry::Load(QStringLiteral("frmCCSearch"));
+  // A form that lies in the main window's client area without a frame, as the queue does, and hid itself.
+  auto* area = qobject_cast<QMdiArea*>(main().centralWidget());
+  ASSERT_TRUE(area);
+  FormRegistry::Registration frameless(QStringLiteral("frmFrameless"), [this, area] {
+    auto* w = new JumpTarget(calls, 0);
+    w->setParent(area->viewport());
+    return w;
+  });
+  QPointer<QWidget> hiddenInside = FormRegistry::Load(QStringLiteral("frmFrameless"));
+  ASSERT_TRUE(hidden && shown && kept && hiddenInside);
+  hiddenInside->hide();
+  ASSERT_TRUE(modFormUtil::ShowFormSafe(shown));
+
+  modFormUtil::UnloadHiddenForms(kept);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  EXPECT_FALSE(hidden) << "a hidden window is unloaded";
+  EXPECT_FALSE(hiddenInside) << "so is a hidden form inside the main window, alone";
+  EXPECT_TRUE(shown) << "a shown window stays";
+  EXPECT_TRUE(kept) << "the window asked for stays";
+  EXPECT_EQ(JumpBlock::Existing(), &queue) << "the jump queue stays loaded";
+  EXPECT_EQ(FormRegistry::Loaded(JumpBlock::FormName()), &queue);
+  EXPECT_TRUE(main().isVisible());
 }
