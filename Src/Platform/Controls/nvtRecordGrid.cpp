@@ -7,6 +7,7 @@
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "Variant.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <list>
 #include <unordered_map>
@@ -477,6 +477,8 @@ void nvtRecordGrid::SetRecordset(std::shared_ptr<Jet::Recordset> recordset) {
   bind(std::move(recordset), autoColumns_);
 }
 
+Controls::DataControl* nvtRecordGrid::DataSource() const { return source_.data(); }
+
 std::shared_ptr<Jet::Recordset> nvtRecordGrid::Recordset() const {
   if (source_) return source_->Recordset();
   return own_;
@@ -772,17 +774,8 @@ int nvtRecordGrid::DeleteSelected() {
 bool nvtRecordGrid::RecordSelectors() const { return verticalHeader()->isVisible(); }
 void nvtRecordGrid::SetRecordSelectors(bool on) { verticalHeader()->setVisible(on); }
 
-double nvtRecordGrid::TwipsPerPixelX() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-  return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
-
-double nvtRecordGrid::TwipsPerPixelY() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-  return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
+double nvtRecordGrid::TwipsPerPixelX() { return Desktop::twipsPerPixelX(); }
+double nvtRecordGrid::TwipsPerPixelY() { return Desktop::twipsPerPixelY(); }
 
 // ---- following the recordset ----
 

@@ -141,7 +141,7 @@ class nvtRecordGrid : public QTableView {
   // ---- the data ----
   // Binds the grid to a data control and shows its recordset (nothing: unbinds).
   void SetDataSource(Controls::DataControl* source);
-  Controls::DataControl* DataSource() const { return source_.data(); }
+  Controls::DataControl* DataSource() const;
   // Shows a recordset without a data control (nothing: shows none).
   void SetRecordset(std::shared_ptr<Jet::Recordset> recordset);
   // The recordset shown: the data control's, or the one given.
