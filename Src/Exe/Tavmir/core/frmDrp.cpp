@@ -12,10 +12,13 @@
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,6 +85,7 @@ frmDrp::~frmDrp() {
   delete popup_;
 }
 
+nvtRecordGrid* frmDrp::grd() const { return grd_.data(); }
 void frmDrp::SetGrd(nvtRecordGrid* grid) { grd_ = grid; }
 
 bool frmDrp::Attached() const { return grd_ && !datafield_.isEmpty(); }
@@ -165,9 +169,9 @@ bool frmDrp::MatchDisplayField(Jet::Recordset& rs, const QString& text) {
     auto probe = rs.Clone();
     if (probe->RecordCount() == 0) return false;
     probe->MoveFirst();
-    probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), u'*' + text));
+    probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), QStringLiteral("*") + text));
     if (probe->NoMatch())
-      probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), u'*' + text + u'*'));
+      probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), QStringLiteral("*") + text + QStringLiteral("*")));
     if (probe->NoMatch()) return false;
     rs.SetBookmark(probe->Bookmark());
     return true;
@@ -203,7 +207,8 @@ std::shared_ptr<Jet::Recordset> frmDrp::FilterDisplayField(Jet::Recordset& full,
   NvtLib::WorkScope work(QStringLiteral("FilterDisplayField"));
   std::shared_ptr<Jet::Recordset> found;
   const QString saved = full.Filter();
-  for (const QString& pattern : {text, u'*' + text, u'*' + text + u'*'}) {
+  const QString patterns[] = {text, QStringLiteral("*") + text, QStringLiteral("*") + text + QStringLiteral("*")};
+  for (const QString& pattern : patterns) {
     try {
       full.SetFilter(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), pattern));
       found = full.OpenRecordset(Jet::dbOpenSnapshot);

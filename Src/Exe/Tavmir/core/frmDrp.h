@@ -25,6 +25,7 @@
 // list's own events do nothing.
 #include "Variant.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <memory>
@@ -53,7 +54,7 @@ class frmDrp : public QStyledItemDelegate {
   ~frmDrp() override;
 
   // ---- what the owner sets ----
-  nvtRecordGrid* grd() const { return grd_.data(); }
+  nvtRecordGrid* grd() const;
   void SetGrd(nvtRecordGrid* grid);
   const QString& Datafield() const { return datafield_; }
   void SetDatafield(const QString& field) { datafield_ = field; }

@@ -101,6 +101,7 @@ frmStdList::~frmStdList() {
 
 nvtRecordGrid* frmStdList::grd() const { return ui->grd; }
 Controls::DataControl* frmStdList::dat() const { return ui->dat; }
+frmDrp* frmStdList::Drop(const QString& field) const { return drops_.value(field.toLower()).data(); }
 QString frmStdList::PanelCaption() const { return ui->nvtBottomPanel1->Caption(); }
 
 void frmStdList::Display(const QString& sql, const QString& title, bool mergeReport) {

@@ -55,7 +55,7 @@ class frmStdList : public QWidget {
   nvtRecordGrid* grd() const;
   Controls::DataControl* dat() const;
   QTimer* tim() const { return tim_; }
-  frmDrp* Drop(const QString& field) const { return drops_.value(field.toLower()); }
+  frmDrp* Drop(const QString& field) const;
   const QString& Title() const { return title_; }
   const QString& Sort() const { return sort_; }
   // The bottom panel's text.
