@@ -15,6 +15,7 @@
 #include "Translator.h"
 #include "frmStdList.h"
 #include "modTavmirLog.h"
+#include "modVersionCheck.h"
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ class ReportOutputTest : public SessionFixture {
     NvtLib::translator().SetLanguageID(1);
     RegisterCore();
     RegisterReports();
+    modVersionCheck::ReadDbVersion();  // as the logon does: the template is of version 6.4
   }
   void TearDown() override {
     FormRegistry::Unregister(QStringLiteral("frmStdList"));

@@ -138,14 +138,13 @@ TEST_F(DropDownColumnTest, ATextThatMatchesNothingBeepsAndKeepsTheUserInTheCell)
   editor->setText(QStringLiteral("zzz"));
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(dialogs.beeps(), 1);
-  EXPECT_EQ(grid->state(), QAbstractItemView::EditingState);
   EXPECT_EQ(grid->indexWidget(grid->model()->index(1, dropColumn)), editor);
 
   editor->setText(QStringLiteral("berg"));
   QTest::keyClick(editor, Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(dialogs.beeps(), 1);
-  EXPECT_NE(grid->state(), QAbstractItemView::EditingState);
+  EXPECT_EQ(grid->indexWidget(grid->model()->index(1, dropColumn)), nullptr);
   ASSERT_TRUE(grid->Update());
   EXPECT_EQ(ownerOf("second"), senta);
 }

@@ -19,7 +19,7 @@ class Database;
 class FakeRecordWindow : public QWidget, public RecordForm {
  public:
   unsigned Members() const override { return mDisplay | mRecordID; }
-  void Display(const Vb::Variant& id, const QString& = {}, const QString& = {}) override { shown << id.toString(); }
+  void Display(const Vb::Variant& key, const QString& = {}, const QString& = {}) override { shown << key.toString(); }
   Vb::Variant RecordID() const override { return id; }
 
   Vb::Variant id = Vb::Variant::null();

@@ -78,37 +78,37 @@ TEST_F(StdListTest, AStatementWithoutParametersOpensAtOnceUnderItsTitle) {
 }
 
 TEST_F(StdListTest, EachParameterIsAskedForOnItsOwnAndNamedInTheCaption) {
-  dialogs.expectInputBox(QStringLiteral("A"), QStringLiteral("Kind: "))
+  dialogs.expectInputBox(QStringLiteral("A"), QStringLiteral("Which kind: "))
       .expectInputBox(QStringLiteral("s*"), QStringLiteral("Pattern: "));
   frmStdList* l = list();
-  l->Display(QStringLiteral("SELECT Note FROM Orders WHERE Kind = [Kind] AND Note LIKE [Pattern] ORDER BY Id"),
+  l->Display(QStringLiteral("SELECT Note FROM Orders WHERE Kind = [Which kind] AND Note LIKE [Pattern] ORDER BY Id"),
              QStringLiteral("Orders"), false);
   ASSERT_EQ(dialogs.asked().size(), 2u);
-  EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Kind: "));
+  EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Which kind: "));
   EXPECT_EQ(dialogs.asked()[1].text, QStringLiteral("Pattern: "));
   EXPECT_EQ(dialogs.asked()[1].defaultText, QString());
-  EXPECT_EQ(l->windowTitle(), QStringLiteral("Orders, Kind = A, Pattern = s*"));
+  EXPECT_EQ(l->windowTitle(), QStringLiteral("Orders, Which kind = A, Pattern = s*"));
   ASSERT_EQ(l->grd()->Rows(), 1);
   EXPECT_EQ(cell(QStringLiteral("Note"), 0), QStringLiteral("second"));
   EXPECT_TRUE(l->isVisible());
 }
 
 TEST_F(StdListTest, CancelReadsNoRowsAndTheWindowStaysHiddenUntilTheNextDisplay) {
-  dialogs.expectInputBox(QString(), QStringLiteral("Kind: "));
+  dialogs.expectInputBox(QString(), QStringLiteral("Which kind: "));
   frmStdList* l = list();
-  l->Display(QStringLiteral("SELECT Note FROM Orders WHERE Kind = [Kind] AND Note LIKE [Pattern]"),
+  l->Display(QStringLiteral("SELECT Note FROM Orders WHERE Kind = [Which kind] AND Note LIKE [Pattern]"),
              QStringLiteral("Orders"), false);
   EXPECT_EQ(dialogs.asked().size(), 1u);  // the second parameter is not asked
   EXPECT_FALSE(l->isVisible());
   EXPECT_EQ(l->dat()->Recordset(), nullptr);
   EXPECT_EQ(l->grd()->Rows(), 0);
 
-  dialogs.expectInputBox(QStringLiteral("B"), QStringLiteral("Kind: "));
-  l->Display(QStringLiteral("SELECT Note FROM Orders WHERE Kind = [Kind]"), QStringLiteral("Orders"), false);
+  dialogs.expectInputBox(QStringLiteral("B"), QStringLiteral("Which kind: "));
+  l->Display(QStringLiteral("SELECT Note FROM Orders WHERE Kind = [Which kind]"), QStringLiteral("Orders"), false);
   EXPECT_EQ(list(), l);
   EXPECT_TRUE(l->isVisible());
   EXPECT_EQ(l->grd()->Rows(), 1);
-  EXPECT_EQ(l->windowTitle(), QStringLiteral("Orders, Kind = B"));
+  EXPECT_EQ(l->windowTitle(), QStringLiteral("Orders, Which kind = B"));
 }
 
 TEST_F(StdListTest, RecordIdComesFromTheActiveChildWithoutAsking) {
@@ -213,7 +213,9 @@ TEST_F(StdListTest, TechnicalColumnsHideAndYesNoColumnsShowAsCheckBoxes) {
     ASSERT_NE(col, nullptr);
     EXPECT_EQ(col->Visible(), e.visible);
     EXPECT_EQ(col->Style(), e.style);
-    if (e.style == nvtGridColumn::StyleCheckBox) EXPECT_EQ(col->Alignment(), nvtGridColumn::AlignCenter);
+    if (e.style == nvtGridColumn::StyleCheckBox) {
+      EXPECT_EQ(col->Alignment(), nvtGridColumn::AlignCenter);
+    }
   }
   // With two columns the text column stays.
   l->Display(QStringLiteral("SELECT Num AS ValueField, Note AS DisplayField FROM Orders"), QStringLiteral("Two"), false);
@@ -299,8 +301,9 @@ TEST_F(StdListTest, OkClosesTheWindowAndDropsItsDropDowns) {
   l->AddDrop(QStringLiteral("Customer"), QStringLiteral("SELECT Id AS ValueField, Note AS DisplayField FROM Orders"));
   l->Display(QStringLiteral("SELECT Note, Customer FROM Orders ORDER BY Id"), QStringLiteral("Drops"), false);
   nvtRecordGrid* grid = l->grd();
+  // The drop-down column comes after the customer's, behind its jump button.
   const int drop = grid->ColumnIndex(QStringLiteral("Drop_Customer"));
-  ASSERT_EQ(drop, grid->ColumnIndex(QStringLiteral("Customer")) + 1);
+  ASSERT_GT(drop, grid->ColumnIndex(QStringLiteral("Customer")));
   EXPECT_FALSE(grid->Columns(QStringLiteral("Customer"))->Visible());
   QPointer<frmDrp> dropDown = l->Drop(QStringLiteral("Customer"));
   ASSERT_TRUE(dropDown);
