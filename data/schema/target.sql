@@ -677,6 +677,24 @@ CREATE TABLE Currencies (
 );
 
 -- ---------------------------------------------------------------------------
+-- The reports, one row per report number: 1 to 99 the standard reports (added
+-- on first use), 100 and up the administrator's own. The file column holds a
+-- report file, a program, or the SELECT of an "sql-view" report. The
+-- destination (Window, Printer, Program, sql-view, access, accessex; blank
+-- hides the report from the menus) is compared without regard to case.
+-- Chosen: report_name TEXT(50), report_filename MEMO (a statement can be
+-- long), report_destination TEXT(20), Report_Notes MEMO.
+-- ---------------------------------------------------------------------------
+CREATE TABLE reports (
+  report_nummer LONG CONSTRAINT PrimaryKey PRIMARY KEY,
+  report_name TEXT(50),
+  report_filename MEMO,
+  report_destination TEXT(20),
+  report_copies LONG,
+  Report_Notes MEMO
+);
+
+-- ---------------------------------------------------------------------------
 -- Program buttons of the customer card (button numbers 1 to 14).
 -- Chosen: paths and command lines TEXT(255), caption TEXT(50).
 -- ---------------------------------------------------------------------------

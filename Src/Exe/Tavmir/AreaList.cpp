@@ -1,9 +1,13 @@
 #include "AreaList.h"
 
+#include "RegisterCore.h"
 #include "RegisterCustomers.h"
+#include "RegisterReports.h"
 #include "RegisterShell.h"
 
 void RegisterAllWindows() {
+  RegisterCore();
   RegisterShell();
   RegisterCustomers();
+  RegisterReports();
 }

@@ -176,13 +176,13 @@ TEST_F(MenuRightsTest, NobodyLoggedOnDisablesFileHelpAndToolBarAndLeavesTheAlarm
 }
 
 TEST_F(MenuRightsTest, ReportMenusListReportsWithADestination) {
-  execute(QStringLiteral("CREATE TABLE reports (report_nummer LONG, report_name TEXT(50), report_filename TEXT(50), "
-                         "Report_destination TEXT(50))"));
-  execute(QStringLiteral("INSERT INTO reports VALUES (0, 'Zero', 'z.rpt', 'Printer')"));
-  execute(QStringLiteral("INSERT INTO reports VALUES (3, 'Customers', 'kunder.rpt', 'Printer')"));
-  execute(QStringLiteral("INSERT INTO reports VALUES (4, 'Blank', 'b.rpt', '')"));
-  execute(QStringLiteral("INSERT INTO reports VALUES (5, 'Null', 'n.rpt', Null)"));
-  execute(QStringLiteral("INSERT INTO reports VALUES (120, 'Own list', 'own.rpt', 'Screen')"));
+  const QString insert = QStringLiteral(
+      "INSERT INTO reports (report_nummer, report_name, report_filename, Report_destination) VALUES ");
+  execute(insert + QStringLiteral("(0, 'Zero', 'z.rpt', 'Printer')"));
+  execute(insert + QStringLiteral("(3, 'Customers', 'kunder.rpt', 'Printer')"));
+  execute(insert + QStringLiteral("(4, 'Blank', 'b.rpt', '')"));
+  execute(insert + QStringLiteral("(5, 'Null', 'n.rpt', Null)"));
+  execute(insert + QStringLiteral("(120, 'Own list', 'own.rpt', 'Screen')"));
   logOnAs(Who::Developer);
   main().UpdateMenuEnabling();
   auto* standard = main().findChild<QMenu*>(QStringLiteral("mnuStandardReports"));

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the windows of the core services (the standard list).
+void RegisterCore();

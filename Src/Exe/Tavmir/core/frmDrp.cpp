@@ -1,0 +1,470 @@
+#include "frmDrp.h"
+
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "DialogService.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "NvtLib.h"
+#include "modDBUtil.h"
+#include "modGrdUtil.h"
+#include "modTavmirLog.h"
+#include "modUtil.h"
+#include "nvtRecordGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kListRows = 8;
+
+bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// A key as text for comparing keys: numbers by their value, texts without regard to case.
+QString keyText(const QVariant& v) {
+  if (isNullValue(v)) return {};
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool: return QString::number(v.toDouble(), 'g', 17);
+    default: break;
+  }
+  return v.toString().toLower();
+}
+
+void beep() {
+  try {
+    Desktop::Dialogs().beep();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+frmDrp::frmDrp(QObject* parent) : QStyledItemDelegate(parent) {
+  popup_ = new QFrame(nullptr, Qt::Popup);
+  popup_->setObjectName(QStringLiteral("frmDrp"));
+  popup_->setFrameShape(QFrame::Box);
+  auto* layout = new QVBoxLayout(popup_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  data_ = new Controls::DataControl(popup_);
+  data_->setObjectName(QStringLiteral("dat"));
+  data_->hide();
+  list_ = new nvtRecordGrid(popup_);
+  list_->setObjectName(QStringLiteral("ddl"));
+  list_->SetAllowUpdate(false);
+  list_->SetRecordSelectors(false);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(list_);
+  list_->SetDataSource(data_);
+  connect(list_, &nvtRecordGrid::InitColumnProps, this, &frmDrp::listColumnsSetUp);
+  connect(list_, &QAbstractItemView::clicked, this, [this] {
+    PickListRow();
+    CloseUp();
+  });
+  list_->installEventFilter(this);
+  popup_->installEventFilter(this);
+}
+
+frmDrp::~frmDrp() {
+  closing_ = true;
+  delete popup_;
+}
+
+nvtRecordGrid* frmDrp::grd() const { return grd_.data(); }
+void frmDrp::SetGrd(nvtRecordGrid* grid) { grd_ = grid; }
+
+bool frmDrp::Attached() const { return grd_ && !datafield_.isEmpty(); }
+
+void frmDrp::SetSql(const QString& sql) {
+  sql_ = sql;
+  RefreshData();
+}
+
+void frmDrp::SetDropWidth(double twips) {
+  dropWidth_ = twips;
+  const int pixels = static_cast<int>(twips / nvtRecordGrid::TwipsPerPixelX());
+  if (pixels > 0) popup_->resize(pixels, popup_->height());
+  try {
+    modGrdUtil::FitDropDownColumns(list_);
+  } catch (...) {
+  }
+}
+
+void frmDrp::RefreshData() {
+  NvtLib::WorkScope work(QStringLiteral("frmDrp.RefreshData"));
+  QCoreApplication::processEvents();
+  full_.reset();
+  try {
+    const auto& db = DatabaseContext::instance().Database();
+    if (!sql_.isEmpty() && db) full_ = db->OpenRecordset(sql_, Jet::dbOpenSnapshot);
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmDrp.RefreshData"), e);
+  }
+  filtered_ = false;
+  bindList(full_);
+  rebuildTexts();
+  needsRefresh_ = false;
+}
+
+void frmDrp::rebuildTexts() {
+  texts_.clear();
+  if (!full_) return;
+  try {
+    auto rows = full_->Clone();
+    if (rows->RecordCount() == 0) return;
+    const int value = rows->fieldIndex(QStringLiteral("ValueField"));
+    const int display = rows->fieldIndex(QStringLiteral("DisplayField"));
+    if (value < 0 || display < 0) return;
+    for (rows->MoveFirst(); !rows->EOF(); rows->MoveNext()) {
+      const QString key = keyText(rows->Fields(value).Value());
+      if (!texts_.contains(key)) texts_.insert(key, rows->Fields(display).Value().toString());
+    }
+  } catch (...) {
+  }
+}
+
+QString frmDrp::DisplayOf(const QVariant& key) const {
+  if (isNullValue(key)) return {};
+  return texts_.value(keyText(key));
+}
+
+void frmDrp::bindList(const std::shared_ptr<Jet::Recordset>& rs) { modDBUtil::BindDataControl(data_, rs); }
+
+void frmDrp::listColumnsSetUp() {
+  try {
+    if (nvtGridColumn* value = list_->Columns(QStringLiteral("ValueField"))) value->SetVisible(false);
+    if (list_->Cols() >= 3)
+      if (nvtGridColumn* display = list_->Columns(QStringLiteral("DisplayField"))) display->SetVisible(false);
+    modGrdUtil::FitDropDownColumns(list_);
+  } catch (...) {
+  }
+}
+
+nvtGridColumn* frmDrp::keyColumn() const { return grd_ ? grd_->Columns(datafield_) : nullptr; }
+
+nvtGridColumn* frmDrp::dropColumn() const {
+  return grd_ ? grd_->Columns(QStringLiteral("Drop_") + datafield_) : nullptr;
+}
+
+// ---- matching ----
+
+bool frmDrp::MatchDisplayField(Jet::Recordset& rs, const QString& text) {
+  NvtLib::WorkScope work(QStringLiteral("MatchDisplayField"));
+  try {
+    auto probe = rs.Clone();
+    if (probe->RecordCount() == 0) return false;
+    probe->MoveFirst();
+    probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), QStringLiteral("*") + text));
+    if (probe->NoMatch())
+      probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), QStringLiteral("*") + text + QStringLiteral("*")));
+    if (probe->NoMatch()) return false;
+    rs.SetBookmark(probe->Bookmark());
+    return true;
+  } catch (...) {
+    // A pattern the engine refuses (an open "[") matches nothing.
+    return false;
+  }
+}
+
+bool frmDrp::MatchValue(Jet::Recordset& rs, const Vb::Variant& value, const QString& text) {
+  NvtLib::WorkScope work(QStringLiteral("MatchValue"));
+  try {
+    auto probe = rs.Clone();
+    if (probe->RecordCount() == 0) return false;
+    Jet::Field field = probe->Fields(QStringLiteral("ValueField"));
+    const QString criteria = field.Type() == Jet::dbText || field.Type() == Jet::dbMemo
+                                 ? modDBUtil::SqlLikeCondition(QStringLiteral("ValueField"), value.toString())
+                                 : QStringLiteral("ValueField = ") +
+                                       modDBUtil::SqlValue(value, modDBUtil::DaoTypeToVarType(field.Type()));
+    probe->MoveFirst();
+    probe->FindFirst(criteria);
+    if (probe->NoMatch()) return false;
+    if (!modUtil::VarEqual(Vb::Variant(probe->Fields(QStringLiteral("DisplayField")).Value()), Vb::Variant(text)))
+      return false;
+    rs.SetBookmark(probe->Bookmark());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::shared_ptr<Jet::Recordset> frmDrp::FilterDisplayField(Jet::Recordset& full, const QString& text) {
+  NvtLib::WorkScope work(QStringLiteral("FilterDisplayField"));
+  std::shared_ptr<Jet::Recordset> found;
+  const QString saved = full.Filter();
+  const QString patterns[] = {text, QStringLiteral("*") + text, QStringLiteral("*") + text + QStringLiteral("*")};
+  for (const QString& pattern : patterns) {
+    try {
+      full.SetFilter(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), pattern));
+      found = full.OpenRecordset(Jet::dbOpenSnapshot);
+      if (found && found->RecordCount() > 0) break;
+    } catch (...) {
+    }
+  }
+  full.SetFilter(saved);
+  return found;
+}
+
+// ---- the list's steps ----
+
+bool frmDrp::IsDroppedDown() const { return popup_->isVisible(); }
+
+QString frmDrp::CellText() const {
+  if (!Attached()) return {};
+  if (editor_ && editor_->isVisible()) return editor_->text();
+  nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
+  return key ? DisplayOf(key->Value()) : QString();
+}
+
+void frmDrp::DropDown() {
+  if (Attached() && full_) {
+    try {
+      const bool odd = grd_->Row() % 2 != 0;
+      QPalette palette = list_->palette();
+      palette.setColor(QPalette::Base, grd_->palette().color(odd ? QPalette::AlternateBase : QPalette::Base));
+      list_->setPalette(palette);
+      const QString text = CellText();
+      nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
+      const QVariant value = key ? key->Value() : QVariant();
+      if (text.isEmpty() || MatchValue(*full_->Clone(), Vb::Variant(value), text)) {
+        if (filtered_) bindList(full_);
+        filtered_ = false;
+      } else {
+        bindList(FilterDisplayField(*full_, text));
+        filtered_ = true;
+      }
+      positionList(text);
+    } catch (...) {
+    }
+  }
+  // Under the current cell, as wide as DropWidth (else the cell).
+  int width = static_cast<int>(dropWidth_ / nvtRecordGrid::TwipsPerPixelX());
+  QPoint at;
+  if (grd_ && grd_->currentIndex().isValid()) {
+    const QRect cell = grd_->visualRect(grd_->currentIndex());
+    at = grd_->viewport()->mapToGlobal(cell.bottomLeft());
+    if (width <= 0) width = cell.width();
+  }
+  if (width <= 0) width = 200;
+  const int height = list_->horizontalHeader()->height() + list_->verticalHeader()->defaultSectionSize() * kListRows + 4;
+  popup_->setGeometry(at.x(), at.y(), width, height);
+  popup_->show();
+  list_->setFocus();
+}
+
+void frmDrp::positionList(const QString& text) {
+  if (!Attached()) return;
+  const auto rs = data_->Recordset();
+  if (!rs) return;
+  try {
+    nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
+    const QVariant value = key ? key->Value() : QVariant();
+    auto probe = rs->Clone();
+    if (MatchValue(*probe, Vb::Variant(value), text) || (!text.isEmpty() && MatchDisplayField(*probe, text)))
+      data_->SetBookmark(probe->Bookmark());
+  } catch (...) {
+  }
+}
+
+void frmDrp::CloseUp() {
+  if (closing_) return;
+  closing_ = true;
+  popup_->hide();
+  if (filtered_) {
+    filtered_ = false;
+    bindList(full_);
+  }
+  closing_ = false;
+  if (editor_) editor_->setFocus();
+}
+
+void frmDrp::PickListRow() {
+  if (!Attached()) return;
+  const auto rs = data_->Recordset();
+  if (!rs) return;
+  try {
+    if (rs->EOF() || rs->BOF()) return;
+    writeKey(grd_->Row(), rs->Fields(QStringLiteral("ValueField")).Value(),
+             rs->Fields(QStringLiteral("DisplayField")).Value().toString());
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmDrp.PickListRow"), e);
+  }
+}
+
+
+void frmDrp::writeKey(int row, const QVariant& value, const QString& text) const {
+  nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
+  if (!key || row < 0) return;
+  QAbstractItemModel* model = grd_->model();
+  const QModelIndex index = model->index(row, key->Index());
+  // The row is only edited when its key changes.
+  const QVariant current = key->CellValue(grd_->RowBookmark(row));
+  const bool same = row < grd_->Rows() && (isNullValue(value) ? isNullValue(current) || current.toString().isEmpty()
+                                                              : keyText(current) == keyText(value));
+  if (!same) model->setData(index, isNullValue(value) ? QVariant() : value, Qt::EditRole);
+  if (editor_) editor_->setText(text);
+}
+
+bool frmDrp::ValidateText(const QString& text) { return grd_ ? validateFor(grd_->Row(), text) : true; }
+
+bool frmDrp::validateFor(int row, const QString& text) const {
+  if (!Attached()) return true;
+  if (text.trimmed().isEmpty()) {
+    writeKey(row, QVariant(), QString());
+    return true;
+  }
+  if (full_) {
+    // A text that still belongs to the row's key keeps the key.
+    nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
+    const QVariant value = key ? key->CellValue(grd_->RowBookmark(row)) : QVariant();
+    auto probe = full_->Clone();
+    if (!isNullValue(value) && MatchValue(*probe, Vb::Variant(value), text)) {
+      writeKey(row, value, text);
+      return true;
+    }
+    if (MatchDisplayField(*probe, text)) {
+      try {
+        const QVariant found = probe->Fields(QStringLiteral("ValueField")).Value();
+        const QString shown = probe->Fields(QStringLiteral("DisplayField")).Value().toString();
+        if (auto rs = data_->Recordset()) {
+          auto inList = rs->Clone();
+          if (MatchValue(*inList, Vb::Variant(found), shown)) data_->SetBookmark(inList->Bookmark());
+        }
+        writeKey(row, found, shown);
+        return true;
+      } catch (...) {
+      }
+    }
+  }
+  beep();
+  return false;
+}
+
+void frmDrp::Search() {
+  if (IsDroppedDown()) {
+    CloseUp();
+    QCoreApplication::processEvents();
+    if (grd_) {
+      grd_->window()->activateWindow();
+      grd_->setFocus();
+    }
+    return;
+  }
+  if (!Attached() || !full_) return;
+  const QString text = CellText();
+  auto probe = full_->Clone();
+  if (!text.isEmpty() && MatchDisplayField(*probe, text)) {
+    try {
+      const QVariant found = probe->Fields(QStringLiteral("ValueField")).Value();
+      const QString shown = probe->Fields(QStringLiteral("DisplayField")).Value().toString();
+      writeKey(grd_->Row(), found, shown);
+      positionList(shown);
+      return;
+    } catch (...) {
+    }
+  }
+  beep();
+}
+
+void frmDrp::Unload() {
+  if (nvtGridColumn* col = dropColumn()) col->SetDropDown(nullptr);
+  QCoreApplication::processEvents();
+  grd_ = nullptr;
+  datafield_.clear();
+  full_.reset();
+  texts_.clear();
+  filtered_ = false;
+  bindList(nullptr);
+  closing_ = true;
+  popup_->hide();
+  closing_ = false;
+}
+
+// ---- the delegate ----
+
+QWidget* frmDrp::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  editor->setObjectName(QStringLiteral("DropEditor"));
+  QAction* drop = editor->addAction(editor->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  connect(drop, &QAction::triggered, this, [self = const_cast<frmDrp*>(this)] { self->DropDown(); });
+  editor_ = editor;
+  return editor;
+}
+
+void frmDrp::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line) return;
+  line->setText(DisplayOf(index.data(Qt::EditRole)));
+  line->selectAll();
+}
+
+void frmDrp::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line) return;
+  // The grid moved on while the cell was edited: a text that matches nothing leaves the key as it was.
+  validateFor(index.row(), line->text());
+}
+
+void frmDrp::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  option->text = DisplayOf(index.data(Qt::EditRole));
+}
+
+bool frmDrp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == popup_) {
+    if (event->type() == QEvent::Hide && !closing_ && filtered_) {
+      filtered_ = false;
+      bindList(full_);
+    }
+    return false;
+  }
+  if (watched == list_) {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        PickListRow();
+        CloseUp();
+        return true;
+      }
+      if (key == Qt::Key_Escape) {
+        CloseUp();
+        return true;
+      }
+    }
+    return false;
+  }
+  auto* line = qobject_cast<QLineEdit*>(watched);
+  if (line && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+      DropDown();
+      return true;
+    }
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (enter || tab) {
+      // A text that matches nothing keeps the user in the cell.
+      if (!ValidateText(line->text())) return true;
+      emit closeEditor(line, tab ? (key->key() == Qt::Key_Tab ? EditNextItem : EditPreviousItem) : SubmitModelCache);
+      return true;
+    }
+  }
+  if (line && event->type() == QEvent::FocusOut && IsDroppedDown()) return true;  // the list has the focus
+  return QStyledItemDelegate::eventFilter(watched, event);
+}
