@@ -311,7 +311,11 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
       if (type == dbDate) return QVariant(DateText::fromSerial(cell.real));
       return QVariant(cell.real);
     case Text: {
-      const QString text = QString::fromUtf8(cell.text, static_cast<qsizetype>(cell.bytes));
+      const qsizetype bytes = static_cast<qsizetype>(cell.bytes);
+      if (type == dbDate) {
+        if (auto dt = DateText::parseStored(cell.text, bytes)) return QVariant(*dt);
+      }
+      const QString text = QString::fromUtf8(cell.text, bytes);
       if (type == dbBoolean) return QVariant(!text.isEmpty() && text != u'0');
       if (type == dbDate) {
         if (auto dt = DateText::parse(text)) return QVariant(*dt);
