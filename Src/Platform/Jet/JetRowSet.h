@@ -93,8 +93,11 @@ class RowSet {
     RowStore& operator=(const RowStore&) = delete;
     ~RowStore() { release(); }
     void reset(std::vector<DataType> types);
-    // Reads the statement's current row into the store.
-    void appendRow(sqlite3_stmt* stmt);
+    // Empties the store for rows of the same columns.
+    void clear();
+    // Reads the statement's current row into the store: its columns from
+    // `firstColumn` on, one for each column of the store.
+    void appendRow(sqlite3_stmt* stmt, int firstColumn = 0);
     size_t rows() const { return rows_; }
     QVariant value(size_t row, size_t column) const;
 
@@ -145,8 +148,11 @@ class RowSet {
 
   void load(bool wantKeys);
   bool readRow(size_t i, std::vector<QVariant>& out);
-  void readBlock(size_t from, int direction, std::vector<size_t>& indices, std::vector<QVariant>& block,
-                 std::vector<char>& found);
+  // Reads the live rows from `from` on in the walk's direction, up to a block:
+  // `indices` gets the rows, `block` their values and `rowOf` the row of the
+  // block that holds each of them (-1 for one no longer in the file).
+  void readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block, std::vector<int>& rowOf);
+  std::vector<DataType> columnTypes() const;
   void append(const qint64* key);
   std::optional<size_t> indexOfKey(const qint64* key) const;
   const Plan& plan(const QString& criteria);
@@ -157,6 +163,11 @@ class RowSet {
 
  private:
   void setupColumns();
+  // The statement that reads one row by its key, prepared when first needed.
+  sqlite3_stmt* rowStatement();
+  // Binds the set's parameters and the key of row i to it and steps it; false
+  // when the row is no longer in the file. The caller resets it.
+  bool stepRowStatement(sqlite3_stmt* s, size_t i);
   void loadRows(const QByteArray& sql, const QString& jetSql);
   bool loadKeysWithFilter();
   TableInfo viewTable(bool sourcedOnly) const;
