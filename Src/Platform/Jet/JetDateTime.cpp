@@ -72,7 +72,8 @@ namespace {
 // offset changes inside the hour (a daylight-saving gap) the slow way decides.
 class LocalDates {
  public:
-  QDateTime make(int y, int mo, int d, int h, int mi, int s) {
+  // Nothing for a day that does not exist (the fields are in range).
+  std::optional<QDateTime> make(int y, int mo, int d, int h, int mi, int s) {
     const qint64 hour = ((qint64(y) * 13 + mo) * 32 + d) * 24 + h;
     const qint64 packed = hour * 3600 + mi * 60 + s;
     size_t i = slotOf(packed, kValueBits);
@@ -80,6 +81,7 @@ class LocalDates {
       if (keys_[i] == packed) return values_[i];
       i = (i + 1) & (kValueSlots - 1);
     }
+    if (!QDate::isValid(y, mo, d)) return std::nullopt;
     const QDate date(y, mo, d);
     const QTime time(h, mi, s);
     QDateTime value;
@@ -139,20 +141,21 @@ template <class Text>
 std::optional<QDateTime> parseStoredForm(const Text& t, qsizetype size) {
   if (size != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
     return std::nullopt;
-  int v[6];
-  static constexpr int starts[6] = {0, 5, 8, 11, 14, 17};
-  static constexpr int lengths[6] = {4, 2, 2, 2, 2, 2};
-  for (int f = 0; f < 6; ++f) {
-    int n = 0;
-    for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
-      const unsigned c = static_cast<unsigned>(t[i]) - '0';
-      if (c > 9) return std::nullopt;
-      n = n * 10 + static_cast<int>(c);
-    }
-    v[f] = n;
-  }
-  if (!QDate::isValid(v[0], v[1], v[2]) || !QTime::isValid(v[3], v[4], v[5])) return std::nullopt;
-  return localDates().make(v[0], v[1], v[2], v[3], v[4], v[5]);
+  bool bad = false;
+  auto two = [&](int i) {
+    const unsigned a = static_cast<unsigned>(t[i]) - '0';
+    const unsigned b = static_cast<unsigned>(t[i + 1]) - '0';
+    bad |= a > 9 || b > 9;
+    return static_cast<int>(a * 10 + b);
+  };
+  const int y = two(0) * 100 + two(2);
+  const int mo = two(5);
+  const int d = two(8);
+  const int h = two(11);
+  const int mi = two(14);
+  const int sec = two(17);
+  if (bad || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+  return localDates().make(y, mo, d, h, mi, sec);
 }
 
 struct Utf16 {
