@@ -103,9 +103,7 @@ std::shared_ptr<Recordset> Recordset::open(const std::shared_ptr<Database>& db,
   return rs;
 }
 
-void Recordset::ensureOpen() const {
-  if (!open_ || !rows_) fail(Err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
-}
+void Recordset::notOpen() { fail(Err::ObjectInvalid, QStringLiteral("Object invalid or no longer set.")); }
 
 bool Recordset::Updatable() const {
   ensureOpen();
@@ -718,7 +716,7 @@ int Recordset::fieldIndex(const QString& name) const {
 
 Field Recordset::Fields(int index) {
   ensureOpen();
-  if (index < 0 || index >= FieldCount()) itemNotFound();
+  if (index < 0 || static_cast<size_t>(index) >= rows_->columns.size()) itemNotFound();
   return Field(this, index);
 }
 

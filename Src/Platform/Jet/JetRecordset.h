@@ -175,7 +175,11 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   Recordset(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows, int type, int options);
   static std::shared_ptr<Recordset> make(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows,
                                          int type, int options);
-  void ensureOpen() const;
+  void ensureOpen() const {
+    if (!open_ || !rows_) [[unlikely]]
+      notOpen();
+  }
+  [[noreturn]] static void notOpen();
   void ensureUpdatable() const;
   long long liveCount() const;
   void moveTo(Place place, size_t index);

@@ -127,10 +127,31 @@ void RowSet::setupColumns() {
   }
 }
 
+namespace {
+
+// The room of the keys of the last set let go on this thread, kept for the
+// next set read: keys read row by row into a vector that grows would be copied
+// at each growth, into memory the system hands out and clears anew. A bound
+// keeps a set of millions of rows from holding its room for good.
+constexpr size_t kKeptKeys = size_t(4) << 20;
+
+std::vector<qint64>& spareKeys() {
+  static thread_local std::vector<qint64> spare;
+  return spare;
+}
+
+}  // namespace
+
+RowSet::~RowSet() {
+  std::vector<qint64>& spare = spareKeys();
+  if (keys.capacity() > spare.capacity() && keys.capacity() <= kKeptKeys) spare.swap(keys);
+}
+
 void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
+  if (std::vector<qint64>& spare = spareKeys(); spare.capacity() > out.capacity()) spare.swap(out);
   out.clear();
   while (stmt.step()) {
     for (int p = 0; p < width; ++p) {
@@ -203,6 +224,7 @@ void RowSet::RowStore::reset(std::vector<DataType> types) {
   types_ = std::move(types);
   stride_ = types_.size();
   rowsPerBlock_ = std::max<size_t>(1, kPieceBytes / sizeof(Cell) / std::max<size_t>(stride_, 1));
+  blockReciprocal_ = rowsPerBlock_ > 1 ? ~quint64(0) / rowsPerBlock_ + 1 : 0;
   wideRows_ = stride_ * sizeof(Cell) > kPieceBytes;
   clear();
 }
@@ -235,7 +257,8 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
 }
 
 void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
-  if (rows_ % rowsPerBlock_ == 0) {
+  const size_t inBlock = rows_ % rowsPerBlock_;
+  if (inBlock == 0) {
     if (wideRows_) {
       // A row wider than a piece has room of its own.
       long_.emplace_back(new char[stride_ * sizeof(Cell)]);
@@ -244,7 +267,7 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
       blocks_.push_back(takePiece());
     }
   }
-  Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + (rows_ % rowsPerBlock_) * stride_;
+  Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + inBlock * stride_;
   const Cell* previous = rows_ > 0 ? cellsOf(rows_ - 1) : nullptr;
   ++rows_;
   for (size_t c = 0; c < stride_; ++c) {
@@ -620,6 +643,7 @@ std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
 
 std::optional<size_t> RowSet::nextLive(size_t from) const {
   const size_t n = size();
+  if (deletedCount == 0) return from < n ? std::optional<size_t>(from) : std::nullopt;
   for (size_t i = from; i < n; ++i)
     if (!deleted[i]) return i;
   return std::nullopt;
@@ -628,6 +652,7 @@ std::optional<size_t> RowSet::nextLive(size_t from) const {
 std::optional<size_t> RowSet::previousLive(size_t from) const {
   const size_t n = size();
   if (n == 0) return std::nullopt;
+  if (deletedCount == 0) return std::min(from, n - 1);
   for (size_t i = std::min(from, n - 1) + 1; i-- > 0;)
     if (!deleted[i]) return i;
   return std::nullopt;

@@ -82,6 +82,10 @@ class RowSet {
   bool keyed = false;
   bool updatable = false;
   int width = 0;
+  ~RowSet();
+  RowSet(const RowSet&) = delete;
+  RowSet& operator=(const RowSet&) = delete;
+
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
   // Otherwise: the rows themselves, each value kept as SQLite gave it (a number,
   // or the UTF-8 bytes of a text) and turned into a QVariant only when it is
@@ -119,11 +123,17 @@ class RowSet {
     std::vector<DataType> types_;
     size_t stride_ = 0;
     const Cell* cellsOf(size_t row) const {
-      return reinterpret_cast<const Cell*>(blocks_[row / rowsPerBlock_]) + (row % rowsPerBlock_) * stride_;
+      // The piece and the row in it, by a multiplication instead of a division
+      // (exact for every row below 2^32).
+      const size_t block = row <= 0xFFFFFFFFu && rowsPerBlock_ > 1
+                               ? static_cast<size_t>((static_cast<unsigned __int128>(blockReciprocal_) * row) >> 64)
+                               : row / rowsPerBlock_;
+      return reinterpret_cast<const Cell*>(blocks_[block]) + (row - block * rowsPerBlock_) * stride_;
     }
     // The cells, in pieces of whole rows that never move.
     std::vector<char*> blocks_;
     size_t rowsPerBlock_ = 1;
+    quint64 blockReciprocal_ = 0;  // 2^64 / rowsPerBlock_, rounded up
     bool wideRows_ = false;
     size_t rows_ = 0;
     std::vector<QVariant> held_;
