@@ -62,4 +62,29 @@ TEST(DateZone, StoredDatesGiveWhatQtGivesAcrossTheChangesOfTheClock) {
   EXPECT_EQ(Jet::DateText::parse(QStringLiteral("2026-01-15 12:00:00"))->offsetFromUtc(), 3600);
 }
 
+// Lord Howe Island moves its clock by half an hour, inside an hour: an offset
+// remembered for the hour is wrong for part of it. Its days are not read by the
+// test above (values are remembered by their wall-clock time, whatever the zone).
+TEST(DateZone, AnOffsetThatChangesInsideTheHourIsNotTakenForTheWholeHour) {
+  if (!kZoneSet || !QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/Australia/Lord_Howe")))
+    GTEST_SKIP() << "no zone data";
+  setenv("TZ", "Australia/Lord_Howe", 1);
+  tzset();
+  // On 2026-10-04 the clock goes from 02:00 to 02:30; on 2026-04-05 from 02:00
+  // back to 01:30. A later minute of each hour is read first.
+  for (const char* text : {"2026-10-04 02:40:00", "2026-10-04 02:10:00", "2026-10-04 02:20:00",
+                           "2026-04-05 01:50:00", "2026-04-05 01:10:00", "2026-04-05 02:10:00"}) {
+    const QString t = QString::fromLatin1(text);
+    const std::optional<QDateTime> got = Jet::DateText::parse(t);
+    const QDateTime qt(QDate::fromString(t.left(10), Qt::ISODate), QTime::fromString(t.mid(11), Qt::ISODate));
+    ASSERT_TRUE(got.has_value()) << text;
+    EXPECT_EQ(got->isValid(), qt.isValid()) << text;
+    if (qt.isValid()) {
+      EXPECT_EQ(stored(*got), t);
+    }
+  }
+  setenv("TZ", kZone, 1);
+  tzset();
+}
+
 }  // namespace
