@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kInsertRows = 10000;
@@ -174,40 +176,34 @@ Large& large() {
   return l;
 }
 
-const QString kWalkSql =
-    QStringLiteral("SELECT Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning FROM Kunder");
-
-void walk(benchmark::State& state, int type) {
-  auto db = Jet::Database::Open(large().path);
+// Walks a set from its first row to its last, reading the given columns of
+// each row; the same work for the engine's sets and for raw SQLite.
+void walk(benchmark::State& state, const QString& path, const QString& sql, int type, const std::vector<int>& columns,
+          long long rows) {
+  auto db = Jet::Database::Open(path);
   for (auto _ : state) {
-    auto rs = db->OpenRecordset(kWalkSql, type);
+    auto rs = db->OpenRecordset(sql, type);
     long long n = 0;
     while (!rs->EOF()) {
-      for (int i = 0; i < 5; ++i) benchmark::DoNotOptimize(rs->Fields(i).Value());
+      for (int i : columns) benchmark::DoNotOptimize(rs->Fields(i).Value());
       rs->MoveNext();
       ++n;
     }
-    if (n != kWalkRows) state.SkipWithError("wrong row count");
+    if (n != rows) state.SkipWithError("wrong row count");
   }
 }
 
-void BM_Walk200k_Dynaset_Engine(benchmark::State& state) { walk(state, Jet::dbOpenDynaset); }
-BENCHMARK(BM_Walk200k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
-
-void BM_Walk200k_Snapshot_Engine(benchmark::State& state) { walk(state, Jet::dbOpenSnapshot); }
-BENCHMARK(BM_Walk200k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
-
-// Raw SQLite reading the same five columns of the same rows into values.
-void BM_Walk200k_Raw(benchmark::State& state) {
-  sqlite3* db = openRaw(large().path);
-  const char* sql = "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", \"Firma_Omsætning\" "
-                    "FROM \"Kunder\" ORDER BY \"Firma_Nummer\"";
+// Raw SQLite running the same statement and reading the same columns into
+// values with the getter of each value's kind (dates as their text).
+void walkRaw(benchmark::State& state, const QString& path, const char* sql, const std::vector<int>& columns,
+             long long rows) {
+  sqlite3* db = openRaw(path);
   for (auto _ : state) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
     long long n = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
-      for (int i = 0; i < 5; ++i) {
+      for (int i : columns) {
         QVariant v;
         switch (sqlite3_column_type(s, i)) {
           case SQLITE_INTEGER: v = sqlite3_column_int(s, i); break;
@@ -222,54 +218,46 @@ void BM_Walk200k_Raw(benchmark::State& state) {
       ++n;
     }
     sqlite3_finalize(s);
-    if (n != kWalkRows) state.SkipWithError("wrong row count");
+    if (n != rows) state.SkipWithError("wrong row count");
   }
   sqlite3_close(db);
 }
-BENCHMARK(BM_Walk200k_Raw)->Unit(benchmark::kMillisecond);
 
+const QString kWalkSql =
+    QStringLiteral("SELECT Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning FROM Kunder");
+const char* const kWalkRawSql =
+    "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", \"Firma_Omsætning\" "
+    "FROM \"Kunder\" ORDER BY \"Firma_Nummer\"";
+const std::vector<int> kAllFive{0, 1, 2, 3, 4};
 // Reading one column of the five: a set should cost little for the columns
 // that nobody reads.
-void walkOneColumn(benchmark::State& state, int type) {
-  auto db = Jet::Database::Open(large().path);
-  for (auto _ : state) {
-    auto rs = db->OpenRecordset(kWalkSql, type);
-    long long n = 0;
-    while (!rs->EOF()) {
-      benchmark::DoNotOptimize(rs->Fields(0).Value());
-      rs->MoveNext();
-      ++n;
-    }
-    if (n != kWalkRows) state.SkipWithError("wrong row count");
-  }
-}
+const std::vector<int> kFirstOnly{0};
 
-void BM_Walk200k_OneColumn_Dynaset_Engine(benchmark::State& state) { walkOneColumn(state, Jet::dbOpenDynaset); }
+void BM_Walk200k_Dynaset_Engine(benchmark::State& state) {
+  walk(state, large().path, kWalkSql, Jet::dbOpenDynaset, kAllFive, kWalkRows);
+}
+BENCHMARK(BM_Walk200k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Walk200k_Snapshot_Engine(benchmark::State& state) {
+  walk(state, large().path, kWalkSql, Jet::dbOpenSnapshot, kAllFive, kWalkRows);
+}
+BENCHMARK(BM_Walk200k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Walk200k_Raw(benchmark::State& state) { walkRaw(state, large().path, kWalkRawSql, kAllFive, kWalkRows); }
+BENCHMARK(BM_Walk200k_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_Walk200k_OneColumn_Dynaset_Engine(benchmark::State& state) {
+  walk(state, large().path, kWalkSql, Jet::dbOpenDynaset, kFirstOnly, kWalkRows);
+}
 BENCHMARK(BM_Walk200k_OneColumn_Dynaset_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_Walk200k_OneColumn_Snapshot_Engine(benchmark::State& state) { walkOneColumn(state, Jet::dbOpenSnapshot); }
+void BM_Walk200k_OneColumn_Snapshot_Engine(benchmark::State& state) {
+  walk(state, large().path, kWalkSql, Jet::dbOpenSnapshot, kFirstOnly, kWalkRows);
+}
 BENCHMARK(BM_Walk200k_OneColumn_Snapshot_Engine)->Unit(benchmark::kMillisecond);
 
-// Raw SQLite running the same statement of five columns and reading the first into a value.
 void BM_Walk200k_OneColumn_Raw(benchmark::State& state) {
-  sqlite3* db = openRaw(large().path);
-  const char* sql = "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", \"Firma_Omsætning\" "
-                    "FROM \"Kunder\" ORDER BY \"Firma_Nummer\"";
-  for (auto _ : state) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    long long n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      QVariant v;
-      if (sqlite3_column_type(s, 0) == SQLITE_TEXT)
-        v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
-      benchmark::DoNotOptimize(v);
-      ++n;
-    }
-    sqlite3_finalize(s);
-    if (n != kWalkRows) state.SkipWithError("wrong row count");
-  }
-  sqlite3_close(db);
+  walkRaw(state, large().path, kWalkRawSql, kFirstOnly, kWalkRows);
 }
 BENCHMARK(BM_Walk200k_OneColumn_Raw)->Unit(benchmark::kMillisecond);
 
@@ -313,48 +301,22 @@ Notes& notes() {
   return n;
 }
 
-void walkMemo(benchmark::State& state, int type) {
-  auto db = Jet::Database::Open(notes().path);
-  const QString sql = QStringLiteral("SELECT Notat_Emne, Notat_Tekst FROM Notater");
-  for (auto _ : state) {
-    auto rs = db->OpenRecordset(sql, type);
-    long long n = 0;
-    while (!rs->EOF()) {
-      benchmark::DoNotOptimize(rs->Fields(0).Value());
-      benchmark::DoNotOptimize(rs->Fields(1).Value());
-      rs->MoveNext();
-      ++n;
-    }
-    if (n != kMemoRows) state.SkipWithError("wrong row count");
-  }
-}
+const QString kMemoSql = QStringLiteral("SELECT Notat_Emne, Notat_Tekst FROM Notater");
+const char* const kMemoRawSql = "SELECT \"Notat_Emne\", \"Notat_Tekst\" FROM \"Notater\" ORDER BY \"Notat_Nummer\"";
+const std::vector<int> kBothColumns{0, 1};
 
-void BM_WalkMemo20k_Dynaset_Engine(benchmark::State& state) { walkMemo(state, Jet::dbOpenDynaset); }
+void BM_WalkMemo20k_Dynaset_Engine(benchmark::State& state) {
+  walk(state, notes().path, kMemoSql, Jet::dbOpenDynaset, kBothColumns, kMemoRows);
+}
 BENCHMARK(BM_WalkMemo20k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_WalkMemo20k_Snapshot_Engine(benchmark::State& state) { walkMemo(state, Jet::dbOpenSnapshot); }
+void BM_WalkMemo20k_Snapshot_Engine(benchmark::State& state) {
+  walk(state, notes().path, kMemoSql, Jet::dbOpenSnapshot, kBothColumns, kMemoRows);
+}
 BENCHMARK(BM_WalkMemo20k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_WalkMemo20k_Raw(benchmark::State& state) {
-  sqlite3* db = openRaw(notes().path);
-  const char* sql = "SELECT \"Notat_Emne\", \"Notat_Tekst\" FROM \"Notater\" ORDER BY \"Notat_Nummer\"";
-  for (auto _ : state) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    long long n = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      for (int i = 0; i < 2; ++i) {
-        QVariant v;
-        if (sqlite3_column_type(s, i) == SQLITE_TEXT)
-          v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
-        benchmark::DoNotOptimize(v);
-      }
-      ++n;
-    }
-    sqlite3_finalize(s);
-    if (n != kMemoRows) state.SkipWithError("wrong row count");
-  }
-  sqlite3_close(db);
+  walkRaw(state, notes().path, kMemoRawSql, kBothColumns, kMemoRows);
 }
 BENCHMARK(BM_WalkMemo20k_Raw)->Unit(benchmark::kMillisecond);
 

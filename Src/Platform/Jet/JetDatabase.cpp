@@ -70,20 +70,21 @@ std::shared_ptr<Database> Database::Create(const QString& path) {
 }
 
 namespace {
-// Dates are local times. Without TZ the C library re-reads the zone file for
-// every local time it converts; naming the system zone explicitly reads it once.
-void fixLocalTimeZone() {
-  static const bool done = [] {
-    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
-      qputenv("TZ", ":/etc/localtime");
-    return true;
-  }();
-  (void)done;
-}
+// Dates are local times. Without TZ the C library looks at the zone file again
+// (a stat of /etc/localtime) for every local time it converts, some ten times
+// the cost of the conversion; naming the system's zone explicitly has it read
+// once. This is done while the program starts, before any date is made and
+// before any other thread runs: changing the environment later would race with
+// every thread that reads it.
+const bool kLocalZoneNamed = [] {
+  if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+    qputenv("TZ", ":/etc/localtime");
+  return true;
+}();
 }  // namespace
 
 void Database::open(bool create) {
-  fixLocalTimeZone();
+  (void)kLocalZoneNamed;
   QFileInfo info(path_);
   if (create) {
     if (info.exists())

@@ -1,8 +1,10 @@
 #include "JetDateTime.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace Jet::DateText {
 
@@ -59,44 +61,116 @@ std::optional<QDateTime> dateWithTime(std::optional<QDate> date, const QString& 
 }  // namespace
 
 namespace {
-// The stored form "YYYY-MM-DD HH:MM:SS", read without any allocation.
-std::optional<QDateTime> parseStored(const QString& t) {
-  if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
-    return std::nullopt;
-  int v[6];
-  const int starts[6] = {0, 5, 8, 11, 14, 17};
-  const int lengths[6] = {4, 2, 2, 2, 2, 2};
-  for (int f = 0; f < 6; ++f) {
-    int n = 0;
-    for (int i = starts[f]; i < starts[f] + lengths[f]; ++i) {
-      const char16_t c = t[i].unicode();
-      if (c < u'0' || c > u'9') return std::nullopt;
-      n = n * 10 + (c - u'0');
+
+// Making a local date and time asks the C library for the zone's offset
+// (mktime), which costs more than everything else in reading a stored date.
+// Two remembrances keep that off the common path: the values themselves, for
+// the last few thousand distinct dates and times read (rows repeat their
+// dates), and the offset from UTC of each (day, hour) met, from which a new
+// value of the same hour is made through the cheaper conversion from UTC. A
+// value so made is checked against the wanted wall-clock time; where the
+// offset changes inside the hour (a daylight-saving gap) the slow way decides.
+class LocalDates {
+ public:
+  // Nothing for a day that does not exist (the fields are in range).
+  std::optional<QDateTime> make(int y, int mo, int d, int h, int mi, int s) {
+    const qint64 hour = ((qint64(y) * 13 + mo) * 32 + d) * 24 + h;
+    const qint64 packed = hour * 3600 + mi * 60 + s;
+    size_t i = slotOf(packed, kValueBits);
+    while (keys_[i] != kEmpty) {
+      if (keys_[i] == packed) return values_[i];
+      i = (i + 1) & (kValueSlots - 1);
     }
-    v[f] = n;
-  }
-  // Making a local date and time asks the C library for the zone's offset, which
-  // costs more than everything else here; rows repeat their dates, so the last
-  // few hundred are remembered.
-  struct Entry {
-    qint64 packed = -1;
+    if (!QDate::isValid(y, mo, d)) return std::nullopt;
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, s);
     QDateTime value;
+    const qint64 wallMs = (date.toJulianDay() - kEpochJulianDay) * kMsPerDay + time.msecsSinceStartOfDay();
+    Offset& o = offsets_[slotOf(hour, kOffsetBits)];
+    if (o.hour == hour) {
+      value = QDateTime::fromMSecsSinceEpoch(wallMs - o.ms, Qt::LocalTime);
+      if (value.date() != date || value.time() != time) value = QDateTime();
+    }
+    if (!value.isValid()) {
+      value = QDateTime(date, time);
+      if (value.isValid()) {
+        o.hour = hour;
+        o.ms = wallMs - value.toMSecsSinceEpoch();
+      }
+    }
+    if (used_ >= kValueSlots / 2) {
+      // Full enough to slow the probes: start again.
+      std::fill(keys_.begin(), keys_.end(), kEmpty);
+      used_ = 0;
+      i = slotOf(packed, kValueBits);
+    }
+    keys_[i] = packed;
+    values_[i] = value;
+    ++used_;
+    return value;
+  }
+
+ private:
+  static constexpr qint64 kEmpty = -1;
+  static constexpr qint64 kMsPerDay = 86400000;
+  static constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
+  static constexpr int kValueBits = 13;
+  static constexpr size_t kValueSlots = size_t(1) << kValueBits;
+  static constexpr int kOffsetBits = 10;
+  static size_t slotOf(qint64 key, int bits) {
+    return static_cast<size_t>((static_cast<quint64>(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  }
+  struct Offset {
+    qint64 hour = kEmpty;
+    qint64 ms = 0;
   };
-  static thread_local std::array<Entry, 512> recent;
-  const qint64 packed = ((((qint64(v[0]) * 13 + v[1]) * 32 + v[2]) * 24 + v[3]) * 60 + v[4]) * 60 + v[5];
-  Entry& e = recent[static_cast<size_t>((packed ^ (packed >> 9) ^ (packed >> 17)) & 511)];
-  if (e.packed == packed) return e.value;
-  const QDate d(v[0], v[1], v[2]);
-  const QTime tm(v[3], v[4], v[5]);
-  if (!d.isValid() || !tm.isValid()) return std::nullopt;
-  e.packed = packed;
-  e.value = QDateTime(d, tm);
-  return e.value;
+  std::vector<qint64> keys_ = std::vector<qint64>(kValueSlots, kEmpty);
+  std::vector<QDateTime> values_ = std::vector<QDateTime>(kValueSlots);
+  size_t used_ = 0;
+  std::array<Offset, size_t(1) << kOffsetBits> offsets_{};
+};
+
+LocalDates& localDates() {
+  static thread_local LocalDates dates;
+  return dates;
 }
+
+// The stored form "YYYY-MM-DD HH:MM:SS" from anything that gives its characters
+// by index, read without any allocation.
+template <class Text>
+std::optional<QDateTime> parseStoredForm(const Text& t, qsizetype size) {
+  if (size != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
+    return std::nullopt;
+  bool bad = false;
+  auto two = [&](int i) {
+    const unsigned a = static_cast<unsigned>(t[i]) - '0';
+    const unsigned b = static_cast<unsigned>(t[i + 1]) - '0';
+    bad |= a > 9 || b > 9;
+    return static_cast<int>(a * 10 + b);
+  };
+  const int y = two(0) * 100 + two(2);
+  const int mo = two(5);
+  const int d = two(8);
+  const int h = two(11);
+  const int mi = two(14);
+  const int sec = two(17);
+  if (bad || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59) return std::nullopt;
+  return localDates().make(y, mo, d, h, mi, sec);
+}
+
+struct Utf16 {
+  const char16_t* p;
+  char16_t operator[](int i) const { return p[i]; }
+};
+
 }  // namespace
 
+std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes) {
+  return parseStoredForm(utf8, bytes);
+}
+
 std::optional<QDateTime> parse(const QString& input) {
-  if (auto stored = parseStored(input)) return stored;
+  if (auto stored = parseStoredForm(Utf16{reinterpret_cast<const char16_t*>(input.constData())}, input.size())) return stored;
   const QString text = input.trimmed();
   if (text.isEmpty()) return std::nullopt;
   // ISO forms: YYYY-MM-DD[( |T)HH:MM[:SS]]

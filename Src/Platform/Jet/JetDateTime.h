@@ -18,6 +18,10 @@ QString fromTime(const QTime& t);
 // date literals "M/D/YYYY [H:MM[:SS] [AM|PM]]". Nothing for anything else.
 std::optional<QDateTime> parse(const QString& text);
 
+// The stored form alone, from its UTF-8 bytes; nothing for anything else. Cheap
+// for dates read again and again.
+std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes);
+
 // The text inside Jet's #...# literal (US order, month/day/year) in the stored form.
 std::optional<QString> fromJetLiteral(const QString& inner);
 

@@ -51,8 +51,8 @@ bool wantsKeys(int type) { return type == dbOpenDynaset || type == dbOpenTable; 
 struct Recordset::ReadAhead {
   const RowSet* owner = nullptr;
   std::vector<size_t> indices;
-  std::vector<QVariant> values;  // the rows, one after the other
-  std::vector<char> found;
+  RowSet::RowStore rows;     // the rows as read, converted when a field is read
+  std::vector<int> rowOf;    // for each slot its row in `rows`; -1 when it is gone
   qint64 readAtMs = 0;
   sqlite3_int64 changes = -1;
   size_t next = 0;  // the slot a walk reaches next
@@ -103,9 +103,7 @@ std::shared_ptr<Recordset> Recordset::open(const std::shared_ptr<Database>& db,
   return rs;
 }
 
-void Recordset::ensureOpen() const {
-  if (!open_ || !rows_) fail(Err::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
-}
+void Recordset::notOpen() { fail(Err::ObjectInvalid, QStringLiteral("Object invalid or no longer set.")); }
 
 bool Recordset::Updatable() const {
   ensureOpen();
@@ -285,19 +283,23 @@ void Recordset::requireCurrent() const {
 
 void Recordset::readCurrentFresh() const {
   gone_ = !rows_->readRow(cursor_.index, row_);
-  current_ = row_.data();
+  aheadRow_ = -1;
   loaded_ = true;
   if (gone_) recordDeleted();
 }
 
 QVariant Recordset::currentValue(size_t column) const {
-  if (rows_->keyed) return currentRow()[column];
+  if (rows_->keyed) {
+    loadCurrent();
+    if (aheadRow_ >= 0) return readAhead_->rows.value(static_cast<size_t>(aheadRow_), column);
+    return row_[column];
+  }
   requireCurrent();
   if (rows_->deleted[cursor_.index]) recordDeleted();
   return rows_->valueAt(cursor_.index, column);
 }
 
-const QVariant* Recordset::currentRow() const {
+void Recordset::loadCurrent() const {
   requireCurrent();
   if (rows_->deleted[cursor_.index]) recordDeleted();
   if (!loaded_) {
@@ -314,7 +316,7 @@ const QVariant* Recordset::currentRow() const {
                      : -1;
       if (slot < 0) {
         db_->ensureOpen();
-        rows_->readBlock(cursor_.index, stepDirection_, ra.indices, ra.values, ra.found);
+        rows_->readBlock(cursor_.index, stepDirection_, ra.indices, ra.rows, ra.rowOf);
         ra.owner = rows_.get();
         ra.next = 0;
         ra.readAtMs = now;
@@ -323,8 +325,8 @@ const QVariant* Recordset::currentRow() const {
       }
       if (slot >= 0) {
         const size_t s = static_cast<size_t>(slot);
-        gone_ = !ra.found[s];
-        current_ = ra.values.data() + s * rows_->stride();
+        aheadRow_ = ra.rowOf[s];
+        gone_ = aheadRow_ < 0;
         // A row is served from the block once; a second visit reads it again.
         ra.indices[s] = static_cast<size_t>(-1);
         ra.next = s + 1;
@@ -333,12 +335,11 @@ const QVariant* Recordset::currentRow() const {
     }
     if (!loaded_) {
       gone_ = !rows_->readRow(cursor_.index, row_);
-      current_ = row_.data();
+      aheadRow_ = -1;
       loaded_ = true;
     }
   }
   if (gone_) recordDeleted();
-  return current_;
 }
 
 // ---- bookmarks and clones ------------------------------------------------------------
@@ -715,7 +716,7 @@ int Recordset::fieldIndex(const QString& name) const {
 
 Field Recordset::Fields(int index) {
   ensureOpen();
-  if (index < 0 || index >= FieldCount()) itemNotFound();
+  if (index < 0 || static_cast<size_t>(index) >= rows_->columns.size()) itemNotFound();
   return Field(this, index);
 }
 

@@ -175,14 +175,18 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   Recordset(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows, int type, int options);
   static std::shared_ptr<Recordset> make(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows,
                                          int type, int options);
-  void ensureOpen() const;
+  void ensureOpen() const {
+    if (!open_ || !rows_) [[unlikely]]
+      notOpen();
+  }
+  [[noreturn]] static void notOpen();
   void ensureUpdatable() const;
   long long liveCount() const;
   void moveTo(Place place, size_t index);
   void stepTo(Place place, size_t index, int direction);  // a move of one row (MoveNext, MovePrevious)
   void leaveEdit();
   void requireCurrent() const;
-  const QVariant* currentRow() const;  // the values of the current row of a keyed set
+  void loadCurrent() const;  // reads the current row of a keyed set when it is not yet read
   QVariant currentValue(size_t column) const;
   void readCurrentFresh() const;  // reads the current row of a keyed set from the file
   void find(const QString& criteria, bool forward, bool fromCurrent);
@@ -213,7 +217,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   mutable bool loaded_ = false;
   mutable bool gone_ = false;        // the row is no longer in the file
   mutable std::vector<QVariant> row_;
-  mutable const QVariant* current_ = nullptr;  // the loaded row: in row_ or in the rows read ahead
+  mutable int aheadRow_ = -1;        // the loaded row in the rows read ahead; -1: in row_
   int sequentialSteps_ = 0;          // MoveNext/MovePrevious in a row, same direction
   int stepDirection_ = 0;
   mutable std::unique_ptr<ReadAhead> readAhead_;

@@ -127,10 +127,31 @@ void RowSet::setupColumns() {
   }
 }
 
+namespace {
+
+// The room of the keys of the last set let go on this thread, kept for the
+// next set read: keys read row by row into a vector that grows would be copied
+// at each growth, into memory the system hands out and clears anew. A bound
+// keeps a set of millions of rows from holding its room for good.
+constexpr size_t kKeptKeys = size_t(4) << 20;
+
+std::vector<qint64>& spareKeys() {
+  static thread_local std::vector<qint64> spare;
+  return spare;
+}
+
+}  // namespace
+
+RowSet::~RowSet() {
+  std::vector<qint64>& spare = spareKeys();
+  if (keys.capacity() > spare.capacity() && keys.capacity() <= kKeptKeys) spare.swap(keys);
+}
+
 void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
+  if (std::vector<qint64>& spare = spareKeys(); spare.capacity() > out.capacity()) spare.swap(out);
   out.clear();
   while (stmt.step()) {
     for (int p = 0; p < width; ++p) {
@@ -203,9 +224,14 @@ void RowSet::RowStore::reset(std::vector<DataType> types) {
   types_ = std::move(types);
   stride_ = types_.size();
   rowsPerBlock_ = std::max<size_t>(1, kPieceBytes / sizeof(Cell) / std::max<size_t>(stride_, 1));
+  blockReciprocal_ = rowsPerBlock_ > 1 ? ~quint64(0) / rowsPerBlock_ + 1 : 0;
+  wideRows_ = stride_ * sizeof(Cell) > kPieceBytes;
+  clear();
+}
+
+void RowSet::RowStore::clear() {
   rows_ = 0;
   release();
-  wideRows_ = stride_ * sizeof(Cell) > kPieceBytes;
   held_.clear();
   free_ = nullptr;
   left_ = 0;
@@ -230,8 +256,9 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
   return at;
 }
 
-void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
-  if (rows_ % rowsPerBlock_ == 0) {
+void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
+  const size_t inBlock = rows_ % rowsPerBlock_;
+  if (inBlock == 0) {
     if (wideRows_) {
       // A row wider than a piece has room of its own.
       long_.emplace_back(new char[stride_ * sizeof(Cell)]);
@@ -240,12 +267,12 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
       blocks_.push_back(takePiece());
     }
   }
-  Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + (rows_ % rowsPerBlock_) * stride_;
+  Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + inBlock * stride_;
   const Cell* previous = rows_ > 0 ? cellsOf(rows_ - 1) : nullptr;
   ++rows_;
   for (size_t c = 0; c < stride_; ++c) {
     Cell& cell = cells[c];
-    const int col = static_cast<int>(c);
+    const int col = firstColumn + static_cast<int>(c);
     const DataType type = types_[c];
     bool held = false;
     switch (sqlite3_column_type(s, col)) {
@@ -311,7 +338,11 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
       if (type == dbDate) return QVariant(DateText::fromSerial(cell.real));
       return QVariant(cell.real);
     case Text: {
-      const QString text = QString::fromUtf8(cell.text, static_cast<qsizetype>(cell.bytes));
+      const qsizetype bytes = static_cast<qsizetype>(cell.bytes);
+      if (type == dbDate) {
+        if (auto dt = DateText::parseStored(cell.text, bytes)) return QVariant(*dt);
+      }
+      const QString text = QString::fromUtf8(cell.text, bytes);
       if (type == dbBoolean) return QVariant(!text.isEmpty() && text != u'0');
       if (type == dbDate) {
         if (auto dt = DateText::parse(text)) return QVariant(*dt);
@@ -326,10 +357,7 @@ void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
-  std::vector<DataType> types;
-  types.reserve(columns.size());
-  for (const ColumnMeta& m : columns) types.push_back(m.out.type);
-  values.reset(std::move(types));
+  values.reset(columnTypes());
   sqlite3_stmt* s = stmt.handle();
   while (stmt.step()) values.appendRow(s);
   deleted.assign(values.rows(), false);
@@ -495,17 +523,25 @@ bool RowSet::loadKeysWithFilter() {
   return true;
 }
 
-bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
-  db->ensureOpen();
+sqlite3_stmt* RowSet::rowStatement() {
+  if (!rowStatement_.valid()) rowStatement_ = Statement(db->handle(), t().rowSql, t().jetSql);
+  return rowStatement_.handle();
+}
+
+bool RowSet::stepRowStatement(sqlite3_stmt* s, size_t i) {
   const Translation& tr = t();
-  if (!rowStatement_.valid()) rowStatement_ = Statement(db->handle(), tr.rowSql, tr.jetSql);
-  sqlite3_stmt* s = rowStatement_.handle();
-  ResetOnExit guard{s};
   bindStatementParameters(s, tr, def.parameters);
   const int first = static_cast<int>(tr.parameters.size()) + 1;
   const qint64* k = key(i);
   for (int p = 0; p < width; ++p) bindKey(s, first + p, k[p]);
-  if (!stepRow(db->handle(), s, tr.jetSql)) return false;
+  return stepRow(db->handle(), s, tr.jetSql);
+}
+
+bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
+  db->ensureOpen();
+  sqlite3_stmt* s = rowStatement();
+  ResetOnExit guard{s};
+  if (!stepRowStatement(s, i)) return false;
   const int n = static_cast<int>(columns.size());
   out.clear();
   out.reserve(static_cast<size_t>(n));
@@ -513,8 +549,15 @@ bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
   return true;
 }
 
-void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices, std::vector<QVariant>& block,
-                       std::vector<char>& found) {
+std::vector<DataType> RowSet::columnTypes() const {
+  std::vector<DataType> types;
+  types.reserve(columns.size());
+  for (const ColumnMeta& m : columns) types.push_back(m.out.type);
+  return types;
+}
+
+void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block,
+                       std::vector<int>& rowOf) {
   indices.clear();
   std::optional<size_t> i = direction > 0 ? nextLive(from) : previousLive(from);
   while (i && static_cast<int>(indices.size()) < kReadAheadRows) {
@@ -525,10 +568,8 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
       i = *i == 0 ? std::nullopt : previousLive(*i - 1);
     }
   }
-  const size_t n = columns.size();
-  // Slots that are not found keep old values; they are never served.
-  block.resize(indices.size() * n);
-  found.assign(indices.size(), 0);
+  block.reset(columnTypes());
+  rowOf.assign(indices.size(), -1);
   db->ensureOpen();
   if (!blockSql_.isEmpty()) {
     if (indices.empty()) return;
@@ -563,19 +604,20 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
       while (next < wanted.size() && wanted[next].first < k) ++next;
       if (next == wanted.size()) break;
       if (wanted[next].first != k) continue;
-      const size_t j = wanted[next++].second;
-      QVariant* row = block.data() + j * n;
-      for (size_t c = 0; c < n; ++c) row[c] = columnValue(s, static_cast<int>(c + 1), columns[c].out.type);
-      found[j] = 1;
+      // A key the set holds twice is served from the same row.
+      const int row = static_cast<int>(block.rows());
+      block.appendRow(s, 1);
+      while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
     }
     return;
   }
   Transaction tx(db->handle(), Transaction::Read);
-  std::vector<QVariant> row;
+  sqlite3_stmt* s = rowStatement();
   for (size_t j = 0; j < indices.size(); ++j) {
-    if (!readRow(indices[j], row)) continue;
-    found[j] = 1;
-    std::move(row.begin(), row.end(), block.begin() + static_cast<std::ptrdiff_t>(j * n));
+    ResetOnExit guard{s};
+    if (!stepRowStatement(s, indices[j])) continue;
+    rowOf[j] = static_cast<int>(block.rows());
+    block.appendRow(s, 0);
   }
   tx.Commit();
 }
@@ -601,6 +643,7 @@ std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
 
 std::optional<size_t> RowSet::nextLive(size_t from) const {
   const size_t n = size();
+  if (deletedCount == 0) return from < n ? std::optional<size_t>(from) : std::nullopt;
   for (size_t i = from; i < n; ++i)
     if (!deleted[i]) return i;
   return std::nullopt;
@@ -609,6 +652,7 @@ std::optional<size_t> RowSet::nextLive(size_t from) const {
 std::optional<size_t> RowSet::previousLive(size_t from) const {
   const size_t n = size();
   if (n == 0) return std::nullopt;
+  if (deletedCount == 0) return std::min(from, n - 1);
   for (size_t i = std::min(from, n - 1) + 1; i-- > 0;)
     if (!deleted[i]) return i;
   return std::nullopt;

@@ -82,6 +82,10 @@ class RowSet {
   bool keyed = false;
   bool updatable = false;
   int width = 0;
+  ~RowSet();
+  RowSet(const RowSet&) = delete;
+  RowSet& operator=(const RowSet&) = delete;
+
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
   // Otherwise: the rows themselves, each value kept as SQLite gave it (a number,
   // or the UTF-8 bytes of a text) and turned into a QVariant only when it is
@@ -93,8 +97,11 @@ class RowSet {
     RowStore& operator=(const RowStore&) = delete;
     ~RowStore() { release(); }
     void reset(std::vector<DataType> types);
-    // Reads the statement's current row into the store.
-    void appendRow(sqlite3_stmt* stmt);
+    // Empties the store for rows of the same columns.
+    void clear();
+    // Reads the statement's current row into the store: its columns from
+    // `firstColumn` on, one for each column of the store.
+    void appendRow(sqlite3_stmt* stmt, int firstColumn = 0);
     size_t rows() const { return rows_; }
     QVariant value(size_t row, size_t column) const;
 
@@ -116,11 +123,17 @@ class RowSet {
     std::vector<DataType> types_;
     size_t stride_ = 0;
     const Cell* cellsOf(size_t row) const {
-      return reinterpret_cast<const Cell*>(blocks_[row / rowsPerBlock_]) + (row % rowsPerBlock_) * stride_;
+      // The piece and the row in it, by a multiplication instead of a division
+      // (exact for every row below 2^32).
+      const size_t block = row <= 0xFFFFFFFFu && rowsPerBlock_ > 1
+                               ? static_cast<size_t>((static_cast<unsigned __int128>(blockReciprocal_) * row) >> 64)
+                               : row / rowsPerBlock_;
+      return reinterpret_cast<const Cell*>(blocks_[block]) + (row - block * rowsPerBlock_) * stride_;
     }
     // The cells, in pieces of whole rows that never move.
     std::vector<char*> blocks_;
     size_t rowsPerBlock_ = 1;
+    quint64 blockReciprocal_ = 0;  // 2^64 / rowsPerBlock_, rounded up
     bool wideRows_ = false;
     size_t rows_ = 0;
     std::vector<QVariant> held_;
@@ -145,8 +158,11 @@ class RowSet {
 
   void load(bool wantKeys);
   bool readRow(size_t i, std::vector<QVariant>& out);
-  void readBlock(size_t from, int direction, std::vector<size_t>& indices, std::vector<QVariant>& block,
-                 std::vector<char>& found);
+  // Reads the live rows from `from` on in the walk's direction, up to a block:
+  // `indices` gets the rows, `block` their values and `rowOf` the row of the
+  // block that holds each of them (-1 for one no longer in the file).
+  void readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block, std::vector<int>& rowOf);
+  std::vector<DataType> columnTypes() const;
   void append(const qint64* key);
   std::optional<size_t> indexOfKey(const qint64* key) const;
   const Plan& plan(const QString& criteria);
@@ -157,6 +173,11 @@ class RowSet {
 
  private:
   void setupColumns();
+  // The statement that reads one row by its key, prepared when first needed.
+  sqlite3_stmt* rowStatement();
+  // Binds the set's parameters and the key of row i to it and steps it; false
+  // when the row is no longer in the file. The caller resets it.
+  bool stepRowStatement(sqlite3_stmt* s, size_t i);
   void loadRows(const QByteArray& sql, const QString& jetSql);
   bool loadKeysWithFilter();
   TableInfo viewTable(bool sourcedOnly) const;

@@ -126,6 +126,9 @@ QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type) {
       return QVariant(sqlite3_column_double(stmt, index));
     case dbDate:
       if (kind == SQLITE_TEXT) {
+        if (auto dt = DateText::parseStored(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                                            sqlite3_column_bytes(stmt, index)))
+          return QVariant(*dt);
         if (auto dt = DateText::parse(textOf(stmt, index))) return QVariant(*dt);
         break;
       }
