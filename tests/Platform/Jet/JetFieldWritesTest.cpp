@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 using namespace Jet;
 
 namespace {
@@ -207,6 +209,20 @@ TEST_F(FieldWritesTest, ConvertedValuesBehaveInLaterStatements) {
   EXPECT_EQ(r.rows[0][0].toInt(), -1);
   EXPECT_DOUBLE_EQ(r.rows[0][1].toDouble(), 0.5);
   EXPECT_EQ(r.rows[0][2].toString(), QStringLiteral("2024-03-15 00:00:00"));
+  // A number beyond a Double has no form in a field.
+  auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
+  rs->Edit();
+  for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    for (const char* field : {"D", "C", "L", "T"}) {
+      SCOPED_TRACE(field);
+      try {
+        rs->Fields(QString::fromLatin1(field)).SetValue(bad);
+        ADD_FAILURE() << "stored " << bad;
+      } catch (const JetError& e) {
+        EXPECT_EQ(e.number(), Err::DataTypeConversion);
+      }
+    }
+  rs->CancelUpdate();
   // A refused row leaves the table as it was.
   EXPECT_THROW(db->Execute(QStringLiteral("UPDATE Felter SET L = IIf(Id = 2, 'x', 1)")), JetError);
   EXPECT_EQ(stored(1, QStringLiteral("L")), QStringLiteral("integer:-1"));
