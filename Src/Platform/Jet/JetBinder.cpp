@@ -103,16 +103,21 @@ void Binder::bindJoinConditions(TableRef* t, Scope& sc) {
   criterion(t->on);
 }
 
-void Binder::criterion(const Expr* e) {
-  // Text is no truth value: Jet refuses it where SQLite reads it as 0.
-  if (classOf(e->type) == Cls::Text)
-    raise(Err::DataTypeMismatchInCriteria,
-          QStringLiteral("Data type mismatch in criteria expression: '%1' is text, not a condition.").arg(textOf(e)));
+void Binder::criterion(Expr* e) {
   if ((e->kind == ExprKind::Binary && (e->op == Op::And || e->op == Op::Or)) ||
       (e->kind == ExprKind::Unary && e->op == Op::Not)) {
     criterion(e->a);
     if (e->b) criterion(e->b);
+    return;
   }
+  // Text is no truth value: Jet takes the number a text holds and refuses any
+  // other text, where SQLite would read it as 0. A text literal is refused now;
+  // any other value that may be text is checked on each row.
+  if (e->kind == ExprKind::String)
+    raise(Err::DataTypeMismatchInCriteria,
+          QStringLiteral("Data type mismatch in criteria expression: '%1' is text, not a condition.").arg(textOf(e)));
+  const Cls c = classOf(e->type);
+  if ((c == Cls::Text || c == Cls::Unknown) && e->kind != ExprKind::Null) e->truthTest = true;
 }
 
 void Binder::comparable(const Expr* e, std::initializer_list<const Expr*> operands) {

@@ -100,8 +100,9 @@ class Binder {
   void bindJoinConditions(TableRef* t, Scope& sc);
   // Binds a SET or INSERT column name to a column of one of the sources.
   bool bindTargetColumn(Expr* e, TableRef* const* sources, size_t count);
-  // A WHERE, HAVING or ON condition: text there is a data type mismatch (3464).
-  void criterion(const Expr* e);
+  // A WHERE, HAVING or ON condition: a text literal there is a data type
+  // mismatch (3464); a value that may be text is marked to be checked on each row.
+  void criterion(Expr* e);
   // Operands compared with each other: text with a number is a mismatch (3464).
   void comparable(const Expr* e, std::initializer_list<const Expr*> operands);
 

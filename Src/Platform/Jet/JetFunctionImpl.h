@@ -47,6 +47,7 @@ void fnIsDate(const Call& c);
 void fnSwitch(const Call& c);
 void fnChoose(const Call& c);
 void fnCVar(const Call& c);
+void opTruth(const Call& c);   // a value standing alone as a condition
 
 // ---- text (JetTextFunctions.cpp)
 void fnChr(const Call& c);
@@ -125,6 +126,9 @@ void fnMonthName(const Call& c);
 void fnWeekdayName(const Call& c);
 void opDateAddDays(const Call& c);   // date + number, date - number
 void opDateDiffDays(const Call& c);  // date - date
+
+// ---- writing fields (JetValueConversion.cpp)
+void opStore(const Call& c);   // a value INSERT or UPDATE writes, in the field's kind
 
 // ---- aggregates (JetAggregates.cpp)
 void firstStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);

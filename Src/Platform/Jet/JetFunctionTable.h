@@ -117,7 +117,7 @@ inline constexpr FunctionSpec kJetFunctions[] = {
 
 // The helpers the renderer writes for operators that SQLite does not evaluate
 // as Jet does; `name` is what their error messages name.
-enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div };
+enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div, Truth, Store };
 
 inline constexpr FunctionSpec kJetHelpers[] = {
     // a & b & ...: Null counts as "" unless every operand is Null
@@ -138,6 +138,11 @@ inline constexpr FunctionSpec kJetHelpers[] = {
     {"*", "jet_mul", 2, 2, ResultKind::Fixed, dbUnknown, Fn::opMul, kStrict},
     // a / b: also by anything but a number literal other than 0, since division by zero is an error
     {"/", "jet_div", 2, 2, ResultKind::Fixed, dbDouble, Fn::opDiv, kStrict},
+    // a value that is not known to be a number or Yes/No standing alone as a
+    // condition: True or False by the number its text holds, else a mismatch
+    {"criteria expression", "jet_truth", 1, 1, ResultKind::Fixed, dbBoolean, Fn::opTruth, kStrict},
+    // jet_store(value, field type, value type): what INSERT and UPDATE write, in the field's kind
+    {"INSERT or UPDATE", "jet_store", 3, 3, ResultKind::Fixed, dbUnknown, Fn::opStore, kStrict},
 };
 
 constexpr const FunctionSpec& helper(Helper h) { return kJetHelpers[static_cast<std::size_t>(h)]; }

@@ -1,5 +1,5 @@
 // The functions of logic and Null: IIf, Nz, IsNull, IsNumeric, IsDate, Switch,
-// Choose, CVar.
+// Choose, CVar, and a value standing alone as a condition.
 #include "JetFunctionImpl.h"
 
 #include "JetCallAdapter.h"
@@ -65,5 +65,7 @@ void fnChoose(const Call& c) {
 }
 
 void fnCVar(const Call& c) { c.copy(0); }
+
+void opTruth(const Call& c) { c.yesNo(c.boolean(0)); }
 
 }  // namespace Jet::Fn

@@ -133,6 +133,7 @@ struct Expr {
   Op op = Op::None;
   bool negated = false;   // NOT LIKE, NOT IN, NOT BETWEEN, IS NOT NULL
   bool boolValue = false; // Bool literal
+  bool truthTest = false; // filled by the binder: a condition whose value is checked on each row (jet_truth)
   int pos = 0;            // span in `src`, for messages and names as written
   int end = 0;
   const QString* src = nullptr;

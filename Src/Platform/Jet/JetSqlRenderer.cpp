@@ -656,6 +656,17 @@ int precedenceOf(const Expr* e) {
 }  // namespace
 
 void Renderer::expr(const Expr* e, int prec) {
+  if (e->truthTest) {
+    out_ += helper(Helper::Truth).sqlName;
+    out_ += '(';
+    plainExpr(e, kNone);
+    out_ += ')';
+    return;
+  }
+  plainExpr(e, prec);
+}
+
+void Renderer::plainExpr(const Expr* e, int prec) {
   if (e->kind == ExprKind::Name && e->bind == Bind::Alias) {
     expr(e->alias->expr, prec);
     return;

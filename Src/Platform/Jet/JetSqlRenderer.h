@@ -123,6 +123,8 @@ class Renderer {
   bool orderCollation(const Expr* e) const;
   void comparison(const Expr* e);
   void truth(const Expr* e);
+  // The expression itself, without the check of a condition's value.
+  void plainExpr(const Expr* e, int prec);
 
   void planFrom(Span<TableRef*> items);
 

@@ -32,50 +32,56 @@ bool isNumberValue(const QVariant& value) {
   return isWholeNumberValue(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
 }
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
-  if (!value.isValid() || value.isNull()) {
-    sqlite3_bind_null(stmt, index);
-    return;
-  }
-  if (isWholeNumberValue(value)) {
-    sqlite3_bind_int64(stmt, index, value.toLongLong());
-    return;
-  }
-  if (isNumberValue(value)) {
-    sqlite3_bind_double(stmt, index, value.toDouble());
-    return;
-  }
+namespace {
+
+// The storage rules, written through a sink: a bound parameter or a function's result.
+template <class Sink>
+void storeValue(const QVariant& value, Sink&& sink) {
+  if (!value.isValid() || value.isNull()) return sink.null();
+  if (isWholeNumberValue(value)) return sink.integer(value.toLongLong());
+  if (isNumberValue(value)) return sink.real(value.toDouble());
   switch (value.typeId()) {
-    case QMetaType::Bool:
-      sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
-      return;
-    case QMetaType::QDate: {
-      QByteArray t = DateText::fromDate(value.toDate()).toUtf8();
-      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    case QMetaType::QTime: {
-      QByteArray t = DateText::fromTime(value.toTime()).toUtf8();
-      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    case QMetaType::QDateTime: {
-      QByteArray t = DateText::fromDateTime(value.toDateTime()).toUtf8();
-      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    case QMetaType::QByteArray: {
-      QByteArray b = value.toByteArray();
-      sqlite3_bind_blob(stmt, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-      return;
-    }
-    default: {
-      QByteArray t = value.toString().toUtf8();
-      sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-      return;
-    }
+    case QMetaType::Bool: return sink.integer(value.toBool() ? 1 : 0);
+    case QMetaType::QDate: return sink.text(DateText::fromDate(value.toDate()).toUtf8());
+    case QMetaType::QTime: return sink.text(DateText::fromTime(value.toTime()).toUtf8());
+    case QMetaType::QDateTime: return sink.text(DateText::fromDateTime(value.toDateTime()).toUtf8());
+    case QMetaType::QByteArray: return sink.blob(value.toByteArray());
+    default: return sink.text(value.toString().toUtf8());
   }
 }
+
+struct BindSink {
+  sqlite3_stmt* stmt;
+  int index;
+  void null() const { sqlite3_bind_null(stmt, index); }
+  void integer(qint64 v) const { sqlite3_bind_int64(stmt, index, v); }
+  void real(double v) const { sqlite3_bind_double(stmt, index, v); }
+  void text(const QByteArray& t) const {
+    sqlite3_bind_text(stmt, index, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+  }
+  void blob(const QByteArray& b) const {
+    sqlite3_bind_blob(stmt, index, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+  }
+};
+
+struct ResultSink {
+  sqlite3_context* ctx;
+  void null() const { sqlite3_result_null(ctx); }
+  void integer(qint64 v) const { sqlite3_result_int64(ctx, v); }
+  void real(double v) const { sqlite3_result_double(ctx, v); }
+  void text(const QByteArray& t) const {
+    sqlite3_result_text64(ctx, t.constData(), static_cast<sqlite3_uint64>(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  void blob(const QByteArray& b) const {
+    sqlite3_result_blob64(ctx, b.constData(), static_cast<sqlite3_uint64>(b.size()), SQLITE_TRANSIENT);
+  }
+};
+
+}  // namespace
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) { storeValue(value, BindSink{stmt, index}); }
+
+void resultValue(sqlite3_context* ctx, const QVariant& value) { storeValue(value, ResultSink{ctx}); }
 
 std::optional<QString> columnText(sqlite3_stmt* stmt, int index) {
   switch (sqlite3_column_type(stmt, index)) {
@@ -227,6 +233,8 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
     Engine::raise(Err::Overflow, msg, sql);
   if (msg.startsWith(QLatin1String("Data type mismatch")))
     Engine::raise(Err::DataTypeMismatchInCriteria, msg, sql);
+  if (msg.startsWith(QLatin1String("Data type conversion error")))
+    Engine::raise(Err::DataTypeConversion, msg, sql);
   if (msg.startsWith(QLatin1String("no such table")))
     Engine::raise(Err::TableNotFound,
                   QStringLiteral("The database engine cannot find the input table or query '%1'.")

@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_context;
 
 namespace Jet {
 
@@ -18,6 +19,9 @@ namespace Jet {
 // doubles, dates and times as 19-character text, byte arrays as blobs, the
 // rest as text.
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+
+// The same rules for the result of a registered function.
+void resultValue(sqlite3_context* ctx, const QVariant& value);
 
 // True when the value holds a number: a whole number of any width (a char too)
 // or a floating-point number. A Boolean is not a number here.

@@ -2,11 +2,124 @@
 // changes of rows (SELECT, INSERT, UPDATE, DELETE).
 #include "JetTranslate.h"
 
+#include "JetDateTime.h"
+#include "JetFunctionTable.h"
+#include "JetSqlLexer.h"
 #include "JetSqlParser.h"
+#include "JetValueConversion.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Jet::Sql {
+
+namespace {
+
+// The value of a literal (a minus sign before a number included), as a
+// recordset's field would be given it; nothing for any other expression.
+std::optional<QVariant> literalValue(const Expr* e) {
+  bool negative = false;
+  if (e->kind == ExprKind::Unary && e->op == Op::Neg && e->a->kind == ExprKind::Number) {
+    negative = true;
+    e = e->a;
+  }
+  switch (e->kind) {
+    case ExprKind::Null: return QVariant();
+    case ExprKind::Bool: return QVariant(e->boolValue);
+    case ExprKind::String: return QVariant(stringValue(e->text));
+    case ExprKind::Date:
+      if (auto dt = DateText::parse(e->dateText.toString())) return QVariant(*dt);
+      return std::nullopt;
+    case ExprKind::Number: {
+      bool whole = false;
+      const qlonglong n = e->text.toLongLong(&whole);
+      if (whole) return QVariant(negative ? -n : n);
+      const double d = e->text.toDouble();  // the binder refused a number beyond a Double
+      return QVariant(negative ? -d : d);
+    }
+    default: return std::nullopt;
+  }
+}
+
+// A value converted for a field, as an SQLite literal by the storage rules.
+void appendStored(Out& out, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) {
+    out += "NULL";
+    return;
+  }
+  switch (v.typeId()) {
+    case QMetaType::Bool: out += v.toBool() ? '1' : '0'; return;
+    case QMetaType::LongLong: out.number(v.toLongLong()); return;
+    case QMetaType::Double: {
+      const QByteArray d = QByteArray::number(v.toDouble(), 'g', 17);
+      out += std::string_view(d.constData(), static_cast<size_t>(d.size()));
+      return;
+    }
+    case QMetaType::QDateTime: appendStringValue(out, DateText::fromDateTime(v.toDateTime())); return;
+    case QMetaType::QByteArray: {
+      const QByteArray hex = v.toByteArray().toHex();
+      out += "X'";
+      out += std::string_view(hex.constData(), static_cast<size_t>(hex.size()));
+      out += '\'';
+      return;
+    }
+    default: appendStringValue(out, v.toString()); return;
+  }
+}
+
+// Whether a value of type `from` is stored in a field of type `to` as it is.
+bool storedAsItIs(DataType from, DataType to) {
+  const auto whole = [](DataType t) { return t == dbByte || t == dbInteger || t == dbLong; };
+  switch (to) {
+    case dbByte:
+    case dbInteger:
+    case dbLong: return whole(from);
+    case dbCurrency: return from == dbCurrency || whole(from);
+    case dbText:
+    case dbMemo: return classOf(from) == Cls::Text || from == dbDate;  // dates are stored as text
+    case dbBinary:
+    case dbLongBinary:
+    case dbGUID:
+    case dbUnknown: return true;  // kept as they come
+    default: return from != dbUnknown && classOf(from) == classOf(to);
+  }
+}
+
+}  // namespace
+
+void Translator::storeOpen() {
+  out_ += helper(Helper::Store).sqlName;
+  out_ += '(';
+}
+
+void Translator::storeClose(DataType from, DataType to) {
+  out_ += ", ";
+  out_.number(static_cast<int>(to));
+  out_ += ", ";
+  out_.number(static_cast<int>(from));
+  out_ += ')';
+}
+
+void Translator::storedValue(const Expr* v, const ColumnInfo& field) {
+  if (auto literal = literalValue(v)) {
+    const auto stored = detail::tryConvertForField(*literal, field.type);
+    if (!stored)
+      raise(Err::DataTypeConversion, QStringLiteral("Data type conversion error: %1 cannot be stored in the %2 field "
+                                                    "'%3'.")
+                                         .arg(Binder::textOf(v), typeName(field.type), field.name));
+    appendStored(out_, *stored);
+    return;
+  }
+  // A parameter's value comes as the caller gives it, whatever its declared type.
+  const DataType from = v->bind == Bind::Param ? dbUnknown : v->type;
+  if (storedAsItIs(from, field.type)) {
+    render_.expr(v, kNone);
+    return;
+  }
+  storeOpen();
+  render_.expr(v, kNone);
+  storeClose(from, field.type);
+}
 
 void Translator::numberParameters() {
   std::vector<int> order;
@@ -169,14 +282,46 @@ void Translator::insertStatement(Statement* st) {
     }
     out_ += ')';
   }
+  // The field each value goes to.
+  auto field = [&](size_t i) -> const ColumnInfo& {
+    return table->columns[cols.empty() ? i : static_cast<size_t>(cols[i])];
+  };
   if (st->query) {
+    const std::vector<OutCol>& outs = *st->query->outputs;
+    bool convert = false;
+    for (size_t i = 0; i < outs.size(); ++i) convert = convert || !storedAsItIs(outs[i].type, field(i).type);
     out_ += ' ';
-    render_.query(st->query);
+    if (!convert) {
+      render_.query(st->query);
+    } else {
+      // The rows of the query under names of their own, each value converted
+      // for its field as it is written.
+      out_ += "WITH \"jet_s\"(";
+      for (size_t i = 0; i < outs.size(); ++i) {
+        if (i > 0) out_ += ", ";
+        out_ += "\"jet_v";
+        out_.number(static_cast<qint64>(i) + 1);
+        out_ += '"';
+      }
+      out_ += ") AS (";
+      render_.query(st->query);
+      out_ += ") SELECT ";
+      for (size_t i = 0; i < outs.size(); ++i) {
+        if (i > 0) out_ += ", ";
+        const bool asItIs = storedAsItIs(outs[i].type, field(i).type);
+        if (!asItIs) storeOpen();
+        out_ += "\"jet_v";
+        out_.number(static_cast<qint64>(i) + 1);
+        out_ += '"';
+        if (!asItIs) storeClose(outs[i].type, field(i).type);
+      }
+      out_ += " FROM \"jet_s\"";
+    }
   } else {
     out_ += " VALUES (";
     for (int i = 0; i < st->values.size; ++i) {
       if (i > 0) out_ += ", ";
-      render_.expr(st->values[i], kNone);
+      storedValue(st->values[i], field(static_cast<size_t>(i)));
     }
     out_ += ')';
   }
@@ -221,7 +366,7 @@ void Translator::updateStatement(Statement* st) {
       if (i > 0) out_ += ", ";
       appendIdent(out_, *columnOf(target, st->sets[i]->column->column).name);
       out_ += " = ";
-      render_.expr(st->sets[i]->value, kNone);
+      storedValue(st->sets[i]->value, target->table->columns[static_cast<size_t>(st->sets[i]->column->column)]);
     }
     render_.where(st->where);
     finishSql();
@@ -246,7 +391,7 @@ void Translator::updateStatement(Statement* st) {
   out_ += ".rowid AS \"jet_rowid\"";
   for (int i = 0; i < st->sets.size; ++i) {
     out_ += ", ";
-    render_.expr(st->sets[i]->value, kNone);
+    storedValue(st->sets[i]->value, target->table->columns[static_cast<size_t>(st->sets[i]->column->column)]);
     out_ += " AS \"jet_v";
     out_.number(i + 1);
     out_ += '"';

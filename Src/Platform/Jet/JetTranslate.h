@@ -37,6 +37,13 @@ class Translator {
   void outputs(const std::vector<OutCol>& cols);
   // A field that one INSERT or UPDATE names twice: error 3124.
   void refuseTwice(const Expr* const* columns, int count);
+  // A value INSERT ... VALUES or UPDATE ... SET writes to a field, in the field's
+  // kind: a literal converted now (3421 when it has no form in that kind), any
+  // other value through jet_store unless its type is already the field's.
+  void storedValue(const Expr* v, const ColumnInfo& field);
+  // jet_store( ... , field type, value type) around a value the caller writes between.
+  void storeOpen();
+  void storeClose(DataType from, DataType to);
 
   Context& cx_;
   const Dialect& dialect_;

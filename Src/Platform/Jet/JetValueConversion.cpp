@@ -1,7 +1,10 @@
-// The conversion of values assigned to a recordset's fields.
+// The conversion of values written to fields: by a recordset, by a literal of
+// INSERT or UPDATE, and on each row by jet_store.
 #include "JetValueConversion.h"
 
+#include "JetCallAdapter.h"
 #include "JetDateTime.h"
+#include "JetFunctionImpl.h"
 #include "JetRecordsetErrors.h"
 #include "JetStatement.h"
 
@@ -26,20 +29,23 @@ DataType typeOfValue(const QVariant& v) {
 
 namespace {
 
-[[noreturn]] void conversionError() { fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error.")); }
-
-double numberOf(const QVariant& v) {
-  if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1.0 : 0.0;  // True is -1, as in the engine's expressions
-  if (isNumberValue(v)) return v.toDouble();
-  bool ok = false;
-  const double d = v.toString().trimmed().toDouble(&ok);
-  if (!ok) conversionError();
+// Numbers as VBA's CDbl reads text (blanks around, "." for the decimal point, an
+// exponent, &H and &O); True is -1, as in the engine's expressions. Nothing for
+// text that holds no number and for values beyond a Double.
+std::optional<double> numberOf(const QVariant& v) {
+  if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1.0 : 0.0;
+  std::optional<double> d;
+  if (isNumberValue(v))
+    d = v.toDouble();
+  else
+    d = Fn::parseNumberText(v.toString().toStdString());
+  if (d && !std::isfinite(*d)) return std::nullopt;
   return d;
 }
 
 }  // namespace
 
-QVariant convertForField(const QVariant& value, DataType type) {
+std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type) {
   if (!value.isValid() || value.isNull()) return QVariant();
   switch (type) {
     case dbBoolean: {
@@ -48,20 +54,31 @@ QVariant convertForField(const QVariant& value, DataType type) {
       const QString s = value.toString().trimmed().toCaseFolded();
       if (s == u"true" || s == u"yes" || s == u"on") return true;
       if (s == u"false" || s == u"no" || s == u"off") return false;
-      return numberOf(value) != 0.0;
+      const auto d = numberOf(value);
+      if (!d) return std::nullopt;
+      return *d != 0.0;
     }
     case dbByte:
     case dbInteger:
     case dbLong: {
-      const double d = numberOf(value);
-      const double r = std::nearbyint(d);  // to the even whole number, as the engine rounds
-      if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18) conversionError();
+      const auto d = numberOf(value);
+      if (!d) return std::nullopt;
+      const double r = std::nearbyint(*d);  // to the even whole number, as the engine rounds
+      if (r < -9.2e18 || r > 9.2e18) return std::nullopt;
       return QVariant(static_cast<qlonglong>(r));
     }
-    case dbCurrency: return std::round(numberOf(value) * 10000.0) / 10000.0;
+    case dbCurrency: {
+      const auto d = numberOf(value);
+      if (!d) return std::nullopt;
+      return std::round(*d * 10000.0) / 10000.0;
+    }
     case dbSingle:
     case dbDouble:
-    case dbDecimal: return numberOf(value);
+    case dbDecimal: {
+      const auto d = numberOf(value);
+      if (!d) return std::nullopt;
+      return *d;
+    }
     case dbDate: {
       switch (value.typeId()) {
         case QMetaType::QDateTime: return value.toDateTime();
@@ -69,9 +86,15 @@ QVariant convertForField(const QVariant& value, DataType type) {
         case QMetaType::QTime: return QDateTime(DateText::kDayZero, value.toTime());
         default: break;
       }
-      if (isNumberValue(value)) return DateText::fromSerial(value.toDouble());
+      if (isNumberValue(value)) {
+        // A date serial, within the years 100 to 9999.
+        const double serial = value.toDouble();
+        if (!(serial > static_cast<double>(Fn::kMinDay) - 1 && serial < static_cast<double>(Fn::kMaxDay) + 1))
+          return std::nullopt;
+        return DateText::fromSerial(serial);
+      }
       if (auto dt = DateText::parse(value.toString())) return *dt;
-      conversionError();
+      return std::nullopt;
     }
     case dbText:
     case dbMemo:
@@ -84,4 +107,46 @@ QVariant convertForField(const QVariant& value, DataType type) {
   }
 }
 
+QVariant convertForField(const QVariant& value, DataType type) {
+  if (auto v = tryConvertForField(value, type)) return *v;
+  fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));
+}
+
 }  // namespace Jet::detail
+
+namespace Jet::Fn {
+
+// jet_store(value, field type, the value's own type): a value that INSERT or
+// UPDATE writes, in the field's kind by the conversion a recordset's field
+// assignment makes. The value's own type tells Yes/No (stored 1/0) from numbers.
+void opStore(const Call& c) {
+  const auto target = static_cast<DataType>(sqlite3_value_int(c.value(1)));
+  const bool yesNo = sqlite3_value_int(c.value(2)) == dbBoolean;
+  QVariant v;
+  switch (c.type(0)) {
+    case SQLITE_INTEGER: {
+      const qint64 n = sqlite3_value_int64(c.value(0));
+      v = yesNo ? QVariant(n != 0) : QVariant(static_cast<qlonglong>(n));
+      break;
+    }
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_value_double(c.value(0));
+      v = yesNo ? QVariant(d != 0.0) : QVariant(d);
+      break;
+    }
+    case SQLITE_BLOB:
+      v = QByteArray(static_cast<const char*>(sqlite3_value_blob(c.value(0))), sqlite3_value_bytes(c.value(0)));
+      break;
+    default: {
+      const auto s = c.utf8(0);
+      v = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+      break;
+    }
+  }
+  const auto stored = detail::tryConvertForField(v, target);
+  if (!stored)
+    fail("Data type conversion error", c.fn, QStringLiteral("'%1' is no %2 value").arg(c.text(0), typeName(target)));
+  resultValue(c.ctx, *stored);
+}
+
+}  // namespace Jet::Fn

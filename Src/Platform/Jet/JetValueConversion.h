@@ -1,16 +1,28 @@
 #pragma once
-// The conversion of values assigned to a recordset's fields into the field's
-// own kind, and the kind of a value of no declared type. Private to the engine.
+// The conversion of values written to a field into the field's own kind, and
+// the kind of a value of no declared type. Private to the engine.
+//
+// Every road that writes a field converts through convertForField: a recordset's
+// field assignment, a literal of INSERT ... VALUES or UPDATE ... SET (at
+// translation), and every other value these statements write (jet_store, on
+// each row).
 #include "JetTypes.h"
 
 #include <QVariant>
+#include <optional>
 
 namespace Jet::detail {
 
 // The field type that stands for a value's own kind.
 DataType typeOfValue(const QVariant& v);
 
-// A value assigned to a field, in the field's own kind (3421 when it has none).
+// A value written to a field, in the field's own kind: numbers from text that
+// holds one, Yes/No from numbers (any but 0 is True) and from True/Yes/On and
+// False/No/Off, whole numbers rounded to the even, dates from the date forms
+// and from date serials. Nothing when the value has no form in that kind.
+std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type);
+
+// The same, failing with 3421 (Data type conversion error) when there is no form.
 QVariant convertForField(const QVariant& value, DataType type);
 
 }  // namespace Jet::detail
