@@ -33,15 +33,15 @@ class DropDownColumnTest : public ListFixture {
     jens = userNumber("JH");
     senta = userNumber("SB");
     hansen = userNumber("HA");
-    main().Execute(QStringLiteral("CREATE TABLE Tasks (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Owner LONG, "
+    main().Execute(QStringLiteral("CREATE TABLE OwnerNotes (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Owner LONG, "
                                   "Note TEXT(20))"));
-    main().Execute(QStringLiteral("INSERT INTO Tasks (Owner, Note) VALUES (%1, 'first')").arg(senta));
-    main().Execute(QStringLiteral("INSERT INTO Tasks (Owner, Note) VALUES (Null, 'second')"));
+    main().Execute(QStringLiteral("INSERT INTO OwnerNotes (Owner, Note) VALUES (%1, 'first')").arg(senta));
+    main().Execute(QStringLiteral("INSERT INTO OwnerNotes (Owner, Note) VALUES (Null, 'second')"));
 
     grid = std::make_unique<nvtRecordGrid>();
     grid->resize(600, 300);
     grid->show();
-    grid->SetRecordset(main().OpenRecordset(QStringLiteral("SELECT Id, Owner, Note FROM Tasks ORDER BY Id"),
+    grid->SetRecordset(main().OpenRecordset(QStringLiteral("SELECT Id, Owner, Note FROM OwnerNotes ORDER BY Id"),
                                             Jet::dbOpenDynaset, Jet::dbSeeChanges));
     drop = new frmDrp(grid.get());
     drop->SetGrd(grid.get());
@@ -52,7 +52,7 @@ class DropDownColumnTest : public ListFixture {
   }
 
   void TearDown() override {
-    grid->CancelUpdate();
+    if (grid) grid->CancelUpdate();
     grid.reset();
     ListFixture::TearDown();
   }
@@ -62,7 +62,7 @@ class DropDownColumnTest : public ListFixture {
   }
   // The stored owner of a task, -1 for Null.
   int ownerOf(const char* note) const {
-    const QVariant v = value(QStringLiteral("SELECT Owner FROM Tasks WHERE Note = '%1'").arg(QLatin1String(note)));
+    const QVariant v = value(QStringLiteral("SELECT Owner FROM OwnerNotes WHERE Note = '%1'").arg(QLatin1String(note)));
     return v.isNull() || !v.isValid() ? -1 : v.toInt();
   }
   QLineEdit* editCell(int row) {
@@ -120,7 +120,7 @@ TEST_F(DropDownColumnTest, TypedTextIsMatchedByItsTextEndingBeforeContaining) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    main().Execute(QStringLiteral("UPDATE Tasks SET Owner = %1 WHERE Note = 'second'").arg(hansen));
+    main().Execute(QStringLiteral("UPDATE OwnerNotes SET Owner = %1 WHERE Note = 'second'").arg(hansen));
     grid->ReBind();
     grid->SetRow(1);
     const int beeps = dialogs.beeps();
