@@ -2347,3 +2347,7 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
   UNION ALL SELECT 45, 2
   UNION ALL SELECT 46, 2
   UNION ALL SELECT 47, 2;
+
+INSERT INTO reports (report_nummer, report_name, report_filename, report_destination, report_copies)
+  SELECT 100, 'Kunder pr. by', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Telefonnummer FROM Kunder ORDER BY Firma_Postdistrikt, Firma_Firmanavn_1', 'sql-view', 1
+  UNION ALL SELECT 101, 'Kunder i et postnummer', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postdistrikt FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1', 'sql-view', 1;

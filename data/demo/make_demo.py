@@ -464,6 +464,19 @@ for number, name, _, salesperson, contacts, _ in customers:
                                      "Deactivated": False})
             insert("CampParticipElms", {"CampParticip": particip, "CampElm": camp})
 
+# ------------------------------------------------------------------ reports
+# Two custom reports that show their rows in the standard list: one over every
+# customer, one that asks for a postal code.
+insert("reports", {"report_nummer": 100, "report_name": "Kunder pr. by",
+                   "report_filename": "SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, "
+                                      "Firma_Postdistrikt, Firma_Telefonnummer FROM Kunder "
+                                      "ORDER BY Firma_Postdistrikt, Firma_Firmanavn_1",
+                   "report_destination": "sql-view", "report_copies": 1})
+insert("reports", {"report_nummer": 101, "report_name": "Kunder i et postnummer",
+                   "report_filename": "SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postdistrikt "
+                                      "FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1",
+                   "report_destination": "sql-view", "report_copies": 1})
+
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)
 print("-- their contact persons, activities, offers, projects, cases and campaigns.")

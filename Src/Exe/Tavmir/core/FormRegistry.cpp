@@ -71,7 +71,15 @@ QWidget* Load(const QString& formName, const QString& key) {
   if (!qobject_cast<QDialog*>(form) && !form->parentWidget()) {
     if (auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm()))
       if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) {
+        // The size and place the form was given (designed, or restored from the
+        // user's settings while it loaded) become its frame's; without this the
+        // frame shrinks to the layout's minimum.
+        const bool sized = form->testAttribute(Qt::WA_Resized);
+        const bool moved = form->testAttribute(Qt::WA_Moved);
+        const QRect placed = form->geometry();
         QMdiSubWindow* sub = area->addSubWindow(form);
+        if (sized) sub->resize(placed.size().expandedTo(sub->minimumSizeHint()));
+        if (moved) sub->move(placed.topLeft());
         sub->setAttribute(Qt::WA_DeleteOnClose);
         form->setAttribute(Qt::WA_DeleteOnClose);
       }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <optional>
 
 using Desktop::MsgResult;
@@ -144,6 +145,43 @@ TEST_F(FormHelpersTest, UnregisteringAFormDeletesItsLoadedWindow) {
   FormRegistry::Register(name, [] { return new QWidget; });
   FormRegistry::Unregister(name);
   FormRegistry::Unregister(name);
+}
+
+// A child window keeps the size and place it was given while it loaded (its
+// design, or what the user's settings restored); one never sized or placed is
+// left to the main window's area.
+TEST_F(FormHelpersTest, AnMdiChildKeepsTheSizeAndPlaceItLoadedWith) {
+  QMainWindow mainWindow;
+  auto* area = new QMdiArea(&mainWindow);
+  mainWindow.setCentralWidget(area);
+  mainWindow.resize(1200, 900);
+  const QString placed = QStringLiteral("frmPlacedForTest");
+  const QString plain = QStringLiteral("frmPlainForTest");
+  FormRegistry::Register(placed, [] {
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->addWidget(new QLineEdit);
+    w->resize(640, 400);
+    w->move(30, 20);
+    return w;
+  });
+  FormRegistry::Register(plain, [] {
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->addWidget(new QLineEdit);
+    return w;
+  });
+  QWidget* sized = FormRegistry::Load(placed);
+  QWidget* unsized = FormRegistry::Load(plain);
+  ASSERT_TRUE(sized && unsized);
+  auto* sub = qobject_cast<QMdiSubWindow*>(sized->parentWidget());
+  auto* other = qobject_cast<QMdiSubWindow*>(unsized->parentWidget());
+  ASSERT_TRUE(sub && other);
+  EXPECT_EQ(sub->size(), QSize(640, 400));
+  EXPECT_EQ(sub->pos(), QPoint(30, 20));
+  EXPECT_LT(other->width(), 640);
+  FormRegistry::Unregister(placed);
+  FormRegistry::Unregister(plain);
 }
 
 TEST_F(FormHelpersTest, CenterFormAndKeepFormOnScreen) {
