@@ -812,6 +812,18 @@ CREATE TABLE [system] (
 INSERT INTO [system] (system_gruppe) VALUES ('0');
 
 -- ---------------------------------------------------------------------------
+-- One row per report run, program start and grid export (from version 5.6);
+-- written, never read. Chosen: NTUser TEXT(10), Selection MEMO, Report TEXT(255).
+-- ---------------------------------------------------------------------------
+CREATE TABLE reportlog (
+  NTUser TEXT(10),
+  PrintDate DATETIME,
+  PrintTime DATETIME,
+  Selection MEMO,
+  Report TEXT(255)
+);
+
+-- ---------------------------------------------------------------------------
 -- Schema versions, one row per upgrade; the newest row by date gives the
 -- database version "<major>.<minor>". Chosen: DBVersion TEXT(10).
 -- ---------------------------------------------------------------------------

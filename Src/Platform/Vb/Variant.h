@@ -57,6 +57,7 @@ enum VarType : int {
 namespace ErrNo {
 inline constexpr int InvalidProcedureCall = 5;
 inline constexpr int Overflow = 6;
+inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int InternalError = 51;
 inline constexpr int FileNotFound = 53;

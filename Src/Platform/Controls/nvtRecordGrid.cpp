@@ -1,0 +1,907 @@
+#include "nvtRecordGrid.h"
+
+#include "ControlServices.h"
+#include "DataControl.h"
+#include "DialogService.h"
+#include "GridFormat.h"
+#include "JetError.h"
+#include "JetRecordset.h"
+#include "Variant.h"
+#include "WindowPlacement.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <list>
+#include <unordered_map>
+
+namespace {
+
+// Rows are read and kept in blocks; at most kMaxBlocks blocks stay cached.
+constexpr int kBlockRows = 64;
+constexpr size_t kMaxBlocks = 16;
+
+const QString kCurrentMark = QString(QChar(0x25B6));  // the current row
+const QString kEditMark = QString(QChar(0x270E));     // a row with changes not yet stored
+const QString kAddMark = QStringLiteral("*");         // the add row
+
+bool truthy(const QVariant& v) {
+  if (Controls::isNull(v)) return false;
+  if (v.typeId() == QMetaType::Bool) return v.toBool();
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  return ok ? d != 0.0 : !v.toString().isEmpty();
+}
+
+// Paints button columns as buttons and gives them and check-box columns no editor.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  GridCellDelegate(nvtRecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const nvtGridColumn* col = grid_->Columns(index.column());
+    if (!col || col->Style() != nvtGridColumn::StyleButton) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionButton button;
+    button.rect = option.rect;
+    button.text = index.data(Qt::DisplayRole).toString();
+    button.state = option.state | QStyle::State_Raised;
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const nvtGridColumn* col = grid_->Columns(index.column());
+    if (col && col->Style() != nvtGridColumn::StyleEdit) return nullptr;
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+
+ private:
+  nvtRecordGrid* grid_;
+};
+
+}  // namespace
+
+// ==== the model =========================================================================
+
+class nvtRecordGridModel : public QAbstractTableModel {
+ public:
+  explicit nvtRecordGridModel(nvtRecordGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+  struct CachedRow {
+    QByteArray bookmark;
+    std::vector<QVariant> values;  // by field index
+    bool gone = false;
+  };
+  struct Block {
+    std::vector<CachedRow> rows;
+    std::list<int>::iterator use;
+  };
+
+  // ---- QAbstractTableModel ----
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(count_) + (hasAddRow() ? 1 : 0);
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : grid_->Cols();
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const nvtGridColumn* col = grid_->Columns(index.column());
+    if (!col) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+        if (col->Style() == nvtGridColumn::StyleCheckBox) return {};
+        return text(index.row(), *col);
+      case Qt::EditRole: {
+        const QVariant v = value(index.row(), *col);
+        if (Controls::isNull(v)) return QString();
+        if (v.typeId() == QMetaType::QString) return Controls::fromStored(v.toString());
+        return v;
+      }
+      case Qt::CheckStateRole:
+        if (col->Style() != nvtGridColumn::StyleCheckBox) return {};
+        return truthy(value(index.row(), *col)) ? Qt::Checked : Qt::Unchecked;
+      case Qt::TextAlignmentRole:
+        return alignment(*col);
+      default: return {};
+    }
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    const nvtGridColumn* col = grid_->Columns(index.column());
+    if (!col) return false;
+    if (role == Qt::CheckStateRole) {
+      const bool on = value.toInt() == Qt::Checked;
+      return editCell(index.row(), index.column(), QVariant(on));
+    }
+    if (role != Qt::EditRole) return false;
+    QVariant v = value;
+    if (v.typeId() == QMetaType::QString) v = Controls::textValue(Controls::toStored(v.toString()));
+    return editCell(index.row(), index.column(), v);
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const nvtGridColumn* col = grid_->Columns(index.column());
+    if (!col || !editable(index.row(), *col)) return f;
+    if (col->Style() == nvtGridColumn::StyleCheckBox) return f | Qt::ItemIsUserCheckable;
+    if (col->Style() == nvtGridColumn::StyleEdit) return f | Qt::ItemIsEditable;
+    return f;
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Vertical) {
+      if (role != Qt::DisplayRole) return {};
+      if (section == pendingRow_) return kEditMark;
+      if (hasAddRow() && section == count_) return kAddMark;
+      if (section == currentRow_) return kCurrentMark;
+      return QString();
+    }
+    const nvtGridColumn* col = grid_->Columns(section);
+    if (!col) return {};
+    switch (role) {
+      case Qt::DisplayRole: return col->Caption();
+      case Qt::BackgroundRole: return col->HeadBackColor().isValid() ? QVariant(col->HeadBackColor()) : QVariant();
+      case Qt::TextAlignmentRole: return alignment(*col);
+      default: return {};
+    }
+  }
+
+  // ---- the recordset ----
+  void setRecordset(std::shared_ptr<Jet::Recordset> cursor) {
+    cursor_ = std::move(cursor);
+    reader_.reset();
+    count_ = 0;
+    updatable_ = false;
+    pendingRow_ = -1;
+    currentRow_ = -1;
+    clearCache();
+    if (!cursor_) return;
+    try {
+      reader_ = cursor_->Clone();
+      count_ = cursor_->RecordCount();
+      updatable_ = cursor_->Updatable();
+    } catch (const std::exception& e) {
+      grid_->raiseError(e);
+    }
+  }
+  const std::shared_ptr<Jet::Recordset>& cursor() const { return cursor_; }
+  long long count() const { return count_; }
+  bool hasAddRow() const { return grid_->allowAddNew_ && updatable_; }
+  bool isAddRow(int row) const { return hasAddRow() && row == count_; }
+
+  void clearCache() {
+    blocks_.clear();
+    uses_.clear();
+  }
+
+  const CachedRow* cachedRow(int row) const {
+    if (row < 0 || row >= count_ || !reader_) return nullptr;
+    const int start = row - row % kBlockRows;
+    auto it = blocks_.find(start);
+    if (it == blocks_.end()) it = loadBlock(start);
+    else uses_.splice(uses_.begin(), uses_, it->second.use);
+    const size_t i = static_cast<size_t>(row - start);
+    return i < it->second.rows.size() ? &it->second.rows[i] : nullptr;
+  }
+
+  void forgetRow(int row) {
+    if (row < 0) return;
+    const int start = row - row % kBlockRows;
+    auto it = blocks_.find(start);
+    if (it == blocks_.end()) return;
+    uses_.erase(it->second.use);
+    blocks_.erase(it);
+  }
+
+  // The value of a cell: from the edit buffer on the pending row, else from the cache.
+  QVariant value(int row, const nvtGridColumn& col) const {
+    if (col.field_ < 0) return {};
+    if (row == pendingRow_ && cursor_) {
+      try {
+        return cursor_->Fields(col.field_).Value();
+      } catch (...) {
+        return {};
+      }
+    }
+    const CachedRow* r = cachedRow(row);
+    if (!r || r->gone || static_cast<size_t>(col.field_) >= r->values.size()) return {};
+    return r->values[static_cast<size_t>(col.field_)];
+  }
+
+  QString text(int row, const nvtGridColumn& col) const {
+    if (col.field_ < 0) return col.NumberFormat().isEmpty() ? QString() : Controls::formatGridValue({}, col.NumberFormat());
+    if (isAddRow(row) && row != pendingRow_) return {};
+    return Controls::formatGridValue(value(row, col), col.NumberFormat());
+  }
+
+  bool editable(int row, const nvtGridColumn& col) const {
+    if (col.field_ < 0 || col.Locked() || !updatable_) return false;
+    if (isAddRow(row)) return true;
+    return grid_->allowUpdate_ && row >= 0 && row < count_;
+  }
+
+  // Starts or continues the edit of a row with one field's value.
+  bool editCell(int row, int column, const QVariant& v) {
+    const nvtGridColumn* col = grid_->Columns(column);
+    if (!col || !cursor_ || !editable(row, *col)) return false;
+    if (pendingRow_ >= 0 && pendingRow_ != row && !grid_->Update()) return false;
+    try {
+      if (pendingRow_ < 0) {
+        if (isAddRow(row)) {
+          cursor_->AddNew();
+        } else {
+          if (cursor_->EditMode() != Jet::dbEditNone) cursor_->CancelUpdate();
+          if (cursor_->AbsolutePosition() != row && !grid_->moveSourceTo(row)) return false;
+          cursor_->Edit();
+        }
+        pendingRow_ = row;
+        emit headerDataChanged(Qt::Vertical, row, row);
+      }
+      cursor_->Fields(col->field_).SetValue(v);
+    } catch (const std::exception& e) {
+      grid_->raiseError(e);
+      return false;
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
+  }
+
+  // The row being edited is stored (true) or dropped; the model shows the result.
+  void endPending(bool stored) {
+    const int row = pendingRow_;
+    const bool added = isAddRow(row);
+    pendingRow_ = -1;
+    if (added && stored) {
+      beginInsertRows(QModelIndex(), static_cast<int>(count_) + 1, static_cast<int>(count_) + 1);
+      count_ = cursor_->RecordCount();
+      endInsertRows();
+    }
+    forgetRow(row);
+    if (row >= 0) {
+      emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+      emit headerDataChanged(Qt::Vertical, row, row);
+    }
+  }
+
+  void setCurrentRow(int row) {
+    const int old = currentRow_;
+    currentRow_ = row;
+    if (old >= 0 && old < rowCount()) emit headerDataChanged(Qt::Vertical, old, old);
+    if (row >= 0 && row < rowCount()) emit headerDataChanged(Qt::Vertical, row, row);
+  }
+
+  void beginReset() { beginResetModel(); }
+  void endReset() { endResetModel(); }
+  void beginColumns(int first) { beginInsertColumns(QModelIndex(), first, first); }
+  void endColumns() { endInsertColumns(); }
+  void beginRemoving(int first, int last) { beginRemoveColumns(QModelIndex(), first, last); }
+  void endRemoving() { endRemoveColumns(); }
+  void columnChanged(int column) {
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    if (rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+  }
+
+  int pendingRow_ = -1;
+  int currentRow_ = -1;
+
+ private:
+  static QVariant alignment(const nvtGridColumn& col) {
+    switch (col.Alignment()) {
+      case nvtGridColumn::AlignRight: return int(Qt::AlignRight | Qt::AlignVCenter);
+      case nvtGridColumn::AlignCenter: return int(Qt::AlignCenter);
+      default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+  }
+
+  std::unordered_map<int, Block>::iterator loadBlock(int start) const {
+    while (blocks_.size() >= kMaxBlocks && !uses_.empty()) {
+      blocks_.erase(uses_.back());
+      uses_.pop_back();
+    }
+    Block block;
+    const int end = static_cast<int>(std::min<long long>(count_, start + kBlockRows));
+    const int fields = reader_->FieldCount();
+    std::vector<int> used;
+    for (int c = 0; c < grid_->Cols(); ++c) {
+      const int f = grid_->Columns(c)->field_;
+      if (f >= 0 && std::find(used.begin(), used.end(), f) == used.end()) used.push_back(f);
+    }
+    block.rows.resize(static_cast<size_t>(end - start));
+    bool placed = false;
+    for (int r = start; r < end; ++r) {
+      CachedRow& row = block.rows[static_cast<size_t>(r - start)];
+      row.values.resize(static_cast<size_t>(fields));
+      try {
+        if (!placed) {
+          reader_->SetAbsolutePosition(r);
+          placed = true;
+        } else {
+          reader_->MoveNext();
+        }
+        if (reader_->EOF()) {
+          row.gone = true;
+          continue;
+        }
+        row.bookmark = reader_->Bookmark();
+        for (int f : used) row.values[static_cast<size_t>(f)] = reader_->Fields(f).Value();
+      } catch (const Jet::JetError& e) {
+        // A row another user deleted shows empty; any other failure reads no further.
+        row.gone = true;
+        if (e.number() != Jet::Err::RecordDeleted) placed = false;
+      } catch (...) {
+        row.gone = true;
+        placed = false;
+      }
+    }
+    uses_.push_front(start);
+    block.use = uses_.begin();
+    return blocks_.emplace(start, std::move(block)).first;
+  }
+
+  nvtRecordGrid* grid_;
+  std::shared_ptr<Jet::Recordset> cursor_;  // follows the current row; edits go through it
+  std::shared_ptr<Jet::Recordset> reader_;  // a clone that reads the rows shown
+  long long count_ = 0;
+  bool updatable_ = false;
+  mutable std::unordered_map<int, Block> blocks_;
+  mutable std::list<int> uses_;  // block starts, the most recently used first
+};
+
+// ==== columns ===========================================================================
+
+void nvtGridColumn::SetCaption(const QString& caption) {
+  caption_ = caption;
+  grid_->columnChanged(Index());
+}
+
+void nvtGridColumn::SetDataField(const QString& field) {
+  dataField_ = field;
+  grid_->resolveFields();
+  grid_->columnChanged(Index());
+}
+
+double nvtGridColumn::Width() const { return width_; }
+
+void nvtGridColumn::SetWidth(double twips) {
+  width_ = std::max(0.0, twips);
+  grid_->applyColumnWidth(Index());
+}
+
+void nvtGridColumn::SetVisible(bool visible) {
+  visible_ = visible;
+  grid_->applyColumnWidth(Index());
+}
+
+void nvtGridColumn::SetStyle(int style) {
+  style_ = style;
+  grid_->columnChanged(Index());
+}
+
+void nvtGridColumn::SetAlignment(int alignment) {
+  alignment_ = alignment;
+  grid_->columnChanged(Index());
+}
+
+void nvtGridColumn::SetNumberFormat(const QString& format) {
+  numberFormat_ = format;
+  grid_->columnChanged(Index());
+}
+
+void nvtGridColumn::SetHeadBackColor(const QColor& color) {
+  headBackColor_ = color;
+  grid_->columnChanged(Index());
+}
+
+void nvtGridColumn::SetDropDown(QObject* dropDown) {
+  dropDown_ = dropDown;
+  grid_->applyColumnWidth(Index());
+}
+
+int nvtGridColumn::Index() const {
+  for (int i = 0; i < grid_->Cols(); ++i)
+    if (grid_->columns_[static_cast<size_t>(i)].get() == this) return i;
+  return -1;
+}
+
+QVariant nvtGridColumn::Value() const { return grid_->model_->value(grid_->Row(), *this); }
+QString nvtGridColumn::Text() const { return grid_->model_->text(grid_->Row(), *this); }
+bool nvtGridColumn::SetValue(const QVariant& value) { return grid_->model_->editCell(grid_->Row(), Index(), value); }
+
+QVariant nvtGridColumn::CellValue(const QByteArray& bookmark) const {
+  const int row = grid_->RowOfBookmark(bookmark);
+  return row < 0 ? QVariant() : grid_->model_->value(row, *this);
+}
+
+QString nvtGridColumn::CellText(const QByteArray& bookmark) const {
+  const int row = grid_->RowOfBookmark(bookmark);
+  return row < 0 ? QString() : grid_->model_->text(row, *this);
+}
+
+// ==== the grid ==========================================================================
+
+nvtRecordGrid::nvtRecordGrid(QWidget* parent) : QTableView(parent), model_(new nvtRecordGridModel(this)) {
+  setModel(model_);
+  setItemDelegate(new GridCellDelegate(this));
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  setWordWrap(false);
+  QHeaderView* rows = verticalHeader();
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  rows->setDefaultSectionSize(fontMetrics().height() + 6);
+  rows->setFixedWidth(19);
+  rows->setDefaultAlignment(Qt::AlignCenter);
+  QHeaderView* cols = horizontalHeader();
+  cols->setSectionResizeMode(QHeaderView::Interactive);
+  cols->setSectionsClickable(true);
+  cols->setSectionsMovable(false);
+  cols->setHighlightSections(false);
+  connect(cols, &QHeaderView::sectionResized, this, &nvtRecordGrid::sectionResized);
+  connect(cols, &QHeaderView::sectionClicked, this, [this](int logical) { emit HeadClick(logical); });
+}
+
+nvtRecordGrid::~nvtRecordGrid() {
+  // The model reads the columns while the view goes; let it go first.
+  setModel(nullptr);
+  delete model_;
+  model_ = nullptr;
+}
+
+// ---- the data ----
+
+void nvtRecordGrid::SetDataSource(Controls::DataControl* source) {
+  if (source_) disconnect(source_, nullptr, this, nullptr);
+  source_ = source;
+  own_.reset();
+  if (source) {
+    connect(source, &Controls::DataControl::Reposition, this, &nvtRecordGrid::followSource);
+    connect(source, &QObject::destroyed, this, [this] { bind(nullptr, false); });
+    bind(source->Recordset(), autoColumns_);
+  } else {
+    bind(nullptr, false);
+  }
+}
+
+void nvtRecordGrid::SetRecordset(std::shared_ptr<Jet::Recordset> recordset) {
+  if (source_) disconnect(source_, nullptr, this, nullptr);
+  source_ = nullptr;
+  own_ = recordset;
+  bind(std::move(recordset), autoColumns_);
+}
+
+Controls::DataControl* nvtRecordGrid::DataSource() const { return source_.data(); }
+
+std::shared_ptr<Jet::Recordset> nvtRecordGrid::Recordset() const {
+  if (source_) return source_->Recordset();
+  return own_;
+}
+
+void nvtRecordGrid::ReBind() { bind(Recordset(), false); }
+
+void nvtRecordGrid::bind(std::shared_ptr<Jet::Recordset> recordset, bool rebuild) {
+  settingWidth_ = true;
+  model_->beginReset();
+  model_->setRecordset(recordset);
+  if (rebuild) {
+    columns_.clear();
+    if (recordset) {
+      try {
+        for (int f = 0; f < recordset->FieldCount(); ++f) {
+          const QString name = recordset->Fields(f).Name();
+          auto col = std::unique_ptr<nvtGridColumn>(new nvtGridColumn(this));
+          col->name_ = name;
+          col->caption_ = name;
+          col->dataField_ = name;
+          columns_.push_back(std::move(col));
+        }
+      } catch (const std::exception& e) {
+        raiseError(e);
+      }
+    }
+  }
+  resolveFields();
+  model_->endReset();
+  settingWidth_ = false;
+  for (int i = 0; i < Cols(); ++i) applyColumnWidth(i);
+  if (rebuild) emit InitColumnProps();
+  followSource();
+}
+
+void nvtRecordGrid::resolveFields() {
+  const std::shared_ptr<Jet::Recordset>& rs = model_->cursor();
+  for (auto& col : columns_) {
+    col->field_ = -1;
+    if (rs && !col->dataField_.isEmpty()) {
+      try {
+        col->field_ = rs->fieldIndex(col->dataField_);
+      } catch (...) {
+      }
+    }
+  }
+  model_->clearCache();
+}
+
+// ---- columns ----
+
+nvtGridColumn* nvtRecordGrid::Columns(int index) const {
+  return index >= 0 && index < Cols() ? columns_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+nvtGridColumn* nvtRecordGrid::Columns(const QString& name) const { return Columns(ColumnIndex(name)); }
+
+int nvtRecordGrid::ColumnIndex(const QString& name) const {
+  for (int i = 0; i < Cols(); ++i)
+    if (columns_[static_cast<size_t>(i)]->name_.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+nvtGridColumn* nvtRecordGrid::InsertColumn(int index, const QString& name) {
+  if (index < 0 || index > Cols()) index = Cols();
+  settingWidth_ = true;
+  model_->beginColumns(index);
+  auto col = std::unique_ptr<nvtGridColumn>(new nvtGridColumn(this));
+  col->name_ = name;
+  nvtGridColumn* made = col.get();
+  columns_.insert(columns_.begin() + index, std::move(col));
+  model_->endColumns();
+  settingWidth_ = false;
+  for (int i = 0; i < Cols(); ++i) applyColumnWidth(i);
+  return made;
+}
+
+void nvtRecordGrid::RemoveColumn(int index) {
+  if (index < 0 || index >= Cols()) return;
+  settingWidth_ = true;
+  model_->beginRemoving(index, index);
+  columns_.erase(columns_.begin() + index);
+  model_->endRemoving();
+  settingWidth_ = false;
+  for (int i = 0; i < Cols(); ++i) applyColumnWidth(i);
+}
+
+void nvtRecordGrid::RemoveAllColumns() {
+  if (columns_.empty()) return;
+  settingWidth_ = true;
+  model_->beginRemoving(0, Cols() - 1);
+  columns_.clear();
+  model_->endRemoving();
+  settingWidth_ = false;
+}
+
+void nvtRecordGrid::RebuildColumns() { bind(Recordset(), true); }
+
+void nvtRecordGrid::applyColumnWidth(int index) {
+  nvtGridColumn* col = Columns(index);
+  if (!col) return;
+  const bool was = settingWidth_;
+  settingWidth_ = true;
+  const int pixels = static_cast<int>(std::lround(col->width_ / TwipsPerPixelX()));
+  setColumnHidden(index, !col->visible_);
+  if (col->visible_) horizontalHeader()->resizeSection(index, pixels);
+  auto* delegate = qobject_cast<QAbstractItemDelegate*>(col->dropDown_.data());
+  if (itemDelegateForColumn(index) != delegate) setItemDelegateForColumn(index, delegate);
+  settingWidth_ = was;
+}
+
+void nvtRecordGrid::columnChanged(int index) {
+  if (index >= 0) model_->columnChanged(index);
+}
+
+void nvtRecordGrid::sectionResized(int logical, int oldSize, int newSize) {
+  nvtGridColumn* col = Columns(logical);
+  if (settingWidth_ || !col || !col->visible_) return;
+  const double old = col->width_;
+  col->width_ = newSize * TwipsPerPixelX();
+  resizeWidth_ = col->width_;
+  bool cancel = false;
+  emit ColResize(logical, cancel);
+  if (cancel) {
+    col->width_ = oldSize > 0 ? oldSize * TwipsPerPixelX() : old;
+    applyColumnWidth(logical);
+  }
+}
+
+// ---- rows ----
+
+int nvtRecordGrid::Rows() const { return static_cast<int>(model_->count()); }
+
+int nvtRecordGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void nvtRecordGrid::SetRow(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  const int col = std::max(0, Col());
+  setCurrentIndex(model_->index(row, col));
+}
+
+int nvtRecordGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+
+void nvtRecordGrid::SetCol(int col) {
+  if (col < 0 || col >= Cols()) return;
+  const int row = Row();
+  if (row < 0) return;
+  setCurrentIndex(model_->index(row, col));
+}
+
+QByteArray nvtRecordGrid::Bookmark() const { return RowBookmark(Row()); }
+
+QByteArray nvtRecordGrid::RowBookmark(int row) const {
+  const nvtRecordGridModel::CachedRow* r = model_->cachedRow(row);
+  return r && !r->gone ? r->bookmark : QByteArray();
+}
+
+int nvtRecordGrid::RowOfBookmark(const QByteArray& bookmark) const {
+  if (bookmark.isEmpty() || !model_->cursor()) return -1;
+  try {
+    std::shared_ptr<Jet::Recordset> probe = model_->cursor()->Clone();
+    probe->SetBookmark(bookmark);
+    return static_cast<int>(probe->AbsolutePosition());
+  } catch (...) {
+    return -1;
+  }
+}
+
+namespace {
+QList<int> selectedDataRows(const QItemSelectionModel* selection, int dataRows) {
+  QList<int> rows;
+  if (!selection) return rows;
+  for (const QModelIndex& i : selection->selectedRows())
+    if (i.row() < dataRows) rows.append(i.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+}  // namespace
+
+int nvtRecordGrid::SelBookmarksCount() const {
+  return static_cast<int>(selectedDataRows(selectionModel(), Rows()).size());
+}
+
+QByteArray nvtRecordGrid::SelBookmarks(int index) const {
+  const QList<int> rows = selectedDataRows(selectionModel(), Rows());
+  return index >= 0 && index < rows.size() ? RowBookmark(rows[index]) : QByteArray();
+}
+
+void nvtRecordGrid::SelBookmarksAdd(const QByteArray& bookmark) {
+  const int row = RowOfBookmark(bookmark);
+  if (row < 0 || !selectionModel()) return;
+  selectionModel()->select(model_->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void nvtRecordGrid::SelBookmarksRemoveAll() {
+  if (selectionModel()) selectionModel()->clearSelection();
+}
+
+int nvtRecordGrid::RowContaining(int y) const {
+  const int vy = y - viewport()->y();
+  if (vy < 0 || vy >= viewport()->height()) return -1;
+  return rowAt(vy);
+}
+
+int nvtRecordGrid::ColContaining(int x, int y) const {
+  const int vx = x - viewport()->x();
+  const int vy = y - viewport()->y();
+  if (vx < 0 || vy < 0 || vx >= viewport()->width() || vy >= viewport()->height()) return -1;
+  return columnAt(vx);
+}
+
+// ---- editing ----
+
+void nvtRecordGrid::SetAllowAddNew(bool allow) {
+  if (allow == allowAddNew_) return;
+  model_->beginReset();
+  allowAddNew_ = allow;
+  model_->endReset();
+  settingWidth_ = false;
+  for (int i = 0; i < Cols(); ++i) applyColumnWidth(i);
+  followSource();
+}
+
+bool nvtRecordGrid::DataChanged() const { return model_->pendingRow_ >= 0; }
+
+bool nvtRecordGrid::Update() {
+  if (model_->pendingRow_ < 0) return true;
+  const std::shared_ptr<Jet::Recordset>& rs = model_->cursor();
+  bool cancel = false;
+  emit BeforeUpdate(cancel);
+  if (cancel) return false;
+  try {
+    rs->Update();
+  } catch (const std::exception& e) {
+    raiseError(e);
+    return false;
+  }
+  model_->endPending(true);
+  emit AfterUpdate();
+  if (source_) source_->UpdateControls();
+  return true;
+}
+
+void nvtRecordGrid::CancelUpdate() {
+  if (model_->pendingRow_ < 0) return;
+  try {
+    if (model_->cursor() && model_->cursor()->EditMode() != Jet::dbEditNone) model_->cursor()->CancelUpdate();
+  } catch (...) {
+  }
+  model_->endPending(false);
+}
+
+int nvtRecordGrid::DeleteSelected() {
+  const std::shared_ptr<Jet::Recordset> rs = model_->cursor();
+  if (!rs) return 0;
+  if (state() == QAbstractItemView::EditingState) closeEditor(indexWidget(currentIndex()), QAbstractItemDelegate::RevertModelCache);
+  CancelUpdate();
+  bool cancel = false;
+  int prompt = 1;
+  emit BeforeDelete(cancel, prompt);
+  if (cancel) return 0;
+  QList<int> rows = selectedDataRows(selectionModel(), Rows());
+  if (rows.isEmpty() && Row() >= 0 && Row() < Rows()) rows.append(Row());
+  if (rows.isEmpty()) return 0;
+  std::vector<QByteArray> marks;
+  for (int r : rows) marks.push_back(RowBookmark(r));
+  int deleted = 0;
+  try {
+    for (const QByteArray& mark : marks) {
+      if (mark.isEmpty()) continue;
+      rs->SetBookmark(mark);
+      rs->Delete();
+      ++deleted;
+    }
+  } catch (const std::exception& e) {
+    raiseError(e);
+  }
+  const int first = rows.front();
+  bind(rs, false);
+  const int count = Rows();
+  if (count > 0) {
+    const int target = std::min(first, count - 1);
+    moveSourceTo(target);
+    SetRow(target);
+  } else if (source_) {
+    source_->UpdateControls();
+  }
+  if (deleted > 0) emit AfterDelete();
+  return deleted;
+}
+
+bool nvtRecordGrid::RecordSelectors() const { return verticalHeader()->isVisible(); }
+void nvtRecordGrid::SetRecordSelectors(bool on) { verticalHeader()->setVisible(on); }
+
+double nvtRecordGrid::TwipsPerPixelX() { return Desktop::twipsPerPixelX(); }
+double nvtRecordGrid::TwipsPerPixelY() { return Desktop::twipsPerPixelY(); }
+
+// ---- following the recordset ----
+
+bool nvtRecordGrid::moveSourceTo(int row) {
+  const std::shared_ptr<Jet::Recordset> rs = model_->cursor();
+  if (!rs || row < 0 || row >= Rows()) return false;
+  const bool was = following_;
+  following_ = true;
+  bool moved = false;
+  try {
+    if (source_)
+      moved = rs->AbsolutePosition() == row || source_->SetAbsolutePosition(row);
+    else {
+      if (rs->AbsolutePosition() != row) rs->SetAbsolutePosition(row);
+      moved = true;
+    }
+  } catch (const std::exception& e) {
+    raiseError(e);
+  }
+  following_ = was;
+  return moved;
+}
+
+void nvtRecordGrid::followSource() {
+  if (following_) return;
+  const std::shared_ptr<Jet::Recordset> rs = Recordset();
+  if (rs != model_->cursor()) {
+    bind(rs, autoColumns_);
+    return;
+  }
+  if (!rs) return;
+  int row = -1;
+  try {
+    if (rs->RecordCount() != model_->count() && model_->pendingRow_ < 0) {
+      bind(rs, false);
+      return;
+    }
+    if (rs->EditMode() == Jet::dbEditAdd && model_->hasAddRow()) row = static_cast<int>(model_->count());
+    else row = static_cast<int>(rs->AbsolutePosition());
+  } catch (...) {
+    row = -1;
+  }
+  following_ = true;
+  if (row >= 0 && row < model_->rowCount())
+    setCurrentIndex(model_->index(row, std::max(0, Col())));
+  model_->setCurrentRow(row);
+  following_ = false;
+}
+
+bool nvtRecordGrid::leaveRow() {
+  if (model_->pendingRow_ < 0) return true;
+  return Update();
+}
+
+void nvtRecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (reverting_) return;
+  const int lastRow = previous.isValid() ? previous.row() : -1;
+  const int lastCol = previous.isValid() ? previous.column() : -1;
+  const int row = current.isValid() ? current.row() : -1;
+  if (row != lastRow && !following_) {
+    auto revert = [&] {
+      reverting_ = true;
+      setCurrentIndex(previous);
+      reverting_ = false;
+    };
+    if (model_->pendingRow_ >= 0 && model_->pendingRow_ != row && !leaveRow()) {
+      revert();
+      return;
+    }
+    if (row >= 0 && row < Rows() && !moveSourceTo(row)) {
+      revert();
+      return;
+    }
+  }
+  model_->setCurrentRow(row);
+  if (row != lastRow || current.column() != lastCol) emit RowColChange(lastRow, lastCol);
+}
+
+void nvtRecordGrid::keyPressEvent(QKeyEvent* event) {
+  if (state() != QAbstractItemView::EditingState && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Delete && allowDelete_) {
+      DeleteSelected();
+      event->accept();
+      return;
+    }
+    if (event->key() == Qt::Key_Escape && DataChanged()) {
+      CancelUpdate();
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void nvtRecordGrid::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  const QPoint at = event->position().toPoint();
+  const QModelIndex index = indexAt(at);
+  const QPoint inGrid = at + viewport()->pos();
+  emit MouseUp(static_cast<int>(event->button()), static_cast<int>(event->modifiers()), inGrid.x(), inGrid.y());
+  if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()) {
+    const nvtGridColumn* col = Columns(index.column());
+    if (col && col->Style() == nvtGridColumn::StyleButton) emit BtnClick();
+  }
+}
+
+// ---- errors ----
+
+void nvtRecordGrid::raiseError(const std::exception& error) {
+  int number = Jet::Err::Reserved;
+  QString description = QString::fromUtf8(error.what());
+  if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) {
+    number = jet->number();
+    description = jet->description();
+  } else if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) {
+    number = vb->number();
+    description = vb->description();
+  }
+  int response = 1;
+  emit Error(number, response);
+  if (response != 0) {
+    try {
+      Desktop::Dialogs().messageBox(description, QCoreApplication::applicationName(), Desktop::MsgButtons::Ok,
+                                    Desktop::MsgIcon::Exclamation);
+    } catch (...) {
+    }
+  }
+}
