@@ -21,11 +21,6 @@
 #include "ui_skres.h"
 
 #include <QCoreApplication>
-#include <QLayout>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QTimer>
 
 namespace {
 
@@ -45,21 +40,10 @@ constexpr const char* kDefaultCaptions =
     "Firmanavn 1|Firmanavn 2|Adresse|Postnummer|Postdistrikt|Telefon|Branche|Målgruppe|Oprettet|Gruppe|"
     "Max_Kontakt_last";
 
-QMdiArea* mdiArea() {
-  auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm());
-  return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
-}
-
 }  // namespace
 
 skres::skres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skres>()) {
   ui->setupUi(this);
-  tim_ = new QTimer(this);
-  tim_->setInterval(300);
-  connect(tim_, &QTimer::timeout, this, [this] {
-    tim_->stop();
-    fitGrid();
-  });
   connect(ui->Command3D1, &QPushButton::clicked, this, [this] { Report(); });
   connect(ui->Command3D5, &QPushButton::clicked, this, [this] { Cancel(); });
   connect(ui->Command3D7, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
@@ -72,11 +56,6 @@ skres::skres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skres>(
           [grid](int error, int& response) { modGrdUtil::GridErrorHandler(grid, error, response); });
   connect(grid, &nvtRecordGrid::MouseUp, this,
           [this](int button, int, int x, int y) { gridMouseUp(button, x, y); });
-  // The single-hit rule also applies whenever the window becomes the active one again.
-  if (QMdiArea* area = mdiArea())
-    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-      if (sub && sub->widget() == this && !displaying_) singleHit();
-    });
   modCommonTypes::InstallDefaultButtons(this);
   load();
 }
@@ -114,8 +93,6 @@ std::shared_ptr<Jet::Recordset> skres::ResultSet() const { return ui->Data1->Rec
 
 void skres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
   NvtLib::WorkScope work(QStringLiteral("skres.DisplaySet"));
-  displaying_ = true;
-  closing_ = false;
   ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
   std::shared_ptr<Jet::Recordset> clone;
   ResumeNext([&] {
@@ -138,12 +115,10 @@ void skres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
   ui->Text1->setText(QString::number(count));
   ui->cmdCampAttach->setVisible(count > 0);
   ResumeNext([this] { modFormUtil::GotoForm(this); });
-  displaying_ = false;
   singleHit();
 }
 
 void skres::singleHit() {
-  if (closing_ || clickGuard_) return;
   const std::shared_ptr<Jet::Recordset> rs = ResultSet();
   bool one = false;
   ResumeNext([&] {
@@ -151,7 +126,6 @@ void skres::singleHit() {
           !rs->Fields(QStringLiteral("firma_nummer")).Value().isNull();
   });
   if (!one) return;
-  closing_ = true;
   ResumeNext([this] { openHit(); });
   QCoreApplication::processEvents();
   closeSearch();
@@ -232,14 +206,3 @@ void skres::Cancel() {
   });
 }
 
-void skres::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  tim_->start();
-}
-
-void skres::fitGrid() {
-  ResumeNext([this] {
-    const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
-    ui->SSDataGrid1->resize(contentsRect().width() - m.left() - m.right(), ui->SSDataGrid1->height());
-  });
-}

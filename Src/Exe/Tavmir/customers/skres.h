@@ -8,7 +8,9 @@
 // (...)" text, kept for the customer list report). A set of exactly one
 // customer opens that customer at once and closes the search and this window;
 // a click on a row opens the customer of that row and closes the search
-// window. Hits open in the customer card when the search was started from the
+// window. The window's set changes only when a search fills it, so the
+// single-hit rule is applied then. The layout keeps the grid at the window's
+// width. Hits open in the customer card when the search was started from the
 // card (SearchOrigin 1) and in the customer editor otherwise, both reached by
 // name through the form registry. The right mouse button exports the grid.
 #include "RecordForm.h"
@@ -19,9 +21,6 @@
 namespace Ui {
 class skres;
 }
-
-class QTimer;
-class QMdiSubWindow;
 
 class skres : public QWidget, public RecordForm {
   Q_OBJECT
@@ -47,9 +46,6 @@ class skres : public QWidget, public RecordForm {
   void CampAttach();
   void Cancel();
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void load();
   void setUpColumns();
@@ -60,12 +56,8 @@ class skres : public QWidget, public RecordForm {
   void openHit();
   // Hides and unloads the search window.
   static void closeSearch();
-  void fitGrid();
 
   std::unique_ptr<Ui::skres> ui;
-  QTimer* tim_ = nullptr;
   QString where_;
   bool clickGuard_ = false;  // a row click is being handled
-  bool displaying_ = false;  // DisplaySet runs: it applies the single-hit rule itself
-  bool closing_ = false;     // the single hit was opened and the window is closing
 };

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -34,12 +35,14 @@ namespace {
 // as "<form>.<member>:<customer of the set's current row or the key>:<page>".
 class FakeCustomerWindow : public QWidget, public RecordForm {
  public:
-  FakeCustomerWindow(QString name, QStringList* calls) : name_(std::move(name)), calls_(calls) {}
+  FakeCustomerWindow(QString name, QStringList* calls, std::function<void()>* onOpen)
+      : name_(std::move(name)), calls_(calls), onOpen_(onOpen) {}
   unsigned Members() const override { return mDisplay | mDisplaySet; }
   void DisplaySet(const std::shared_ptr<Jet::Recordset>& set, int flap) override {
     *calls_ << QStringLiteral("%1.DisplaySet:%2:%3")
                    .arg(name_, set->Fields(QStringLiteral("Firma_Firmanavn_1")).Value().toString())
                    .arg(flap);
+    if (*onOpen_) (*onOpen_)();
   }
   void Display(const Vb::Variant& id, const QString&, const QString&) override {
     *calls_ << QStringLiteral("%1.Display:%2").arg(name_, id.toString());
@@ -48,6 +51,7 @@ class FakeCustomerWindow : public QWidget, public RecordForm {
  private:
   QString name_;
   QStringList* calls_;
+  std::function<void()>* onOpen_;  // run while a set is being opened
 };
 
 // Stands in for the campaign dialog and the report window.
@@ -87,7 +91,7 @@ class SkresTest : public MainWindowFixture {
     RegisterCustomers();
     for (const char* name : {"kontaktform", "kundeform"}) {
       const QString form = QString::fromLatin1(name);
-      FormRegistry::Register(form, [this, form] { return new FakeCustomerWindow(form, &opened); });
+      FormRegistry::Register(form, [this, form] { return new FakeCustomerWindow(form, &opened, &onOpen); });
     }
     for (const char* name : {"frmCampParticipAdd", "rapporter"})
       FormRegistry::Register(QString::fromLatin1(name), [this] { return new FakeWindow(&called); });
@@ -126,6 +130,7 @@ class SkresTest : public MainWindowFixture {
   }
 
   QStringList opened;  // the calls on the card and the editor
+  std::function<void()> onOpen;
   QStringList called;  // the calls on the campaign dialog and the report window
 };
 
@@ -142,6 +147,8 @@ TEST_F(SkresTest, SeveralHitsAreListedWithTheirCountAndNothingOpens) {
   ASSERT_EQ(g->Rows(), 2);
   EXPECT_EQ(cell(g, 0, 0), QStringLiteral("hANSEN")) << "ordered by name, letter case ignored";
   EXPECT_EQ(cell(g, 1, 0), QStringLiteral("Hansen A/S"));
+  EXPECT_EQ(w->ResultSet()->Fields(QStringLiteral("Firma_Firmanavn_1")).Value().toString(), QStringLiteral("hANSEN"))
+      << "the list stands on the search's current row, not on the last row counted";
   QStringList captions;
   for (int c = 0; c < g->Cols(); ++c) captions << g->Columns(c)->Caption();
   EXPECT_EQ(captions, QString::fromUtf8("Firmanavn 1|Firmanavn 2|Adresse|Postnummer|Postdistrikt|Telefon|Branche|"
@@ -213,11 +220,19 @@ TEST_F(SkresTest, ARowClickOpensThatRowByOriginAndClosesOnlyTheSearch) {
   QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(5, g->viewport()->height() - 3));
   EXPECT_EQ(opened.size(), 2);
 
+  // A click that arrives while a row is being opened is ignored.
+  onOpen = [&] {
+    onOpen = nullptr;
+    click(g, 1);
+  };
+  click(g, 0);
+  EXPECT_EQ(opened.size(), 3) << opened.join(u',').toStdString();
+
   // From the editor's search the rows open in the editor.
   w = search(3, QStringLiteral("han*"));
   ASSERT_NE(w, nullptr);
   click(grid(w), 1);
-  EXPECT_EQ(opened.value(2), QStringLiteral("kundeform.DisplaySet:Hansen A/S:0"));
+  EXPECT_EQ(opened.value(3), QStringLiteral("kundeform.DisplaySet:Hansen A/S:0"));
 }
 
 TEST_F(SkresTest, TheRightButtonExportsTheListWithALogRowAndOpensNothing) {
