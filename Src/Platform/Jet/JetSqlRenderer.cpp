@@ -4,6 +4,8 @@
 #include "JetSqlRenderer.h"
 
 #include "JetFunctionTable.h"
+#include "JetSqlLexer.h"
+#include "JetText.h"
 
 namespace Jet::Sql {
 
@@ -245,6 +247,32 @@ bool Renderer::orderCollation(const Expr* e) const {
   if (knownNonText(e->type)) return false;
   if (e->kind == ExprKind::Name && e->bind == Bind::Column && e->source->table && classOf(e->type) == Cls::Text)
     return false;
+  return true;
+}
+
+// A text column LIKE a pattern with a fixed beginning ('han*'): the range of
+// that beginning in the collation's order comes first, so SQLite reads an
+// index on the column instead of every row; LIKE decides within the range.
+bool Renderer::prefixRange(const Expr* e) {
+  const Expr* text = e->a;
+  const Expr* pattern = e->b;
+  if (text->kind != ExprKind::Name || text->bind != Bind::Column || classOf(text->type) != Cls::Text) return false;
+  if (pattern->kind != ExprKind::String) return false;
+  QString lower, upper;
+  if (!Jet::Text::likePrefixRange(stringValue(pattern->text), lower, upper)) return false;
+  out_ += '(';
+  expr(text, kRelation);
+  out_ += " >= ";
+  appendStringValue(out_, lower);
+  out_ += " COLLATE JETNOCASE AND ";
+  expr(text, kRelation);
+  out_ += " < ";
+  appendStringValue(out_, upper);
+  out_ += " COLLATE JETNOCASE AND ";
+  expr(text, kRelation);
+  out_ += " LIKE ";
+  expr(pattern, kRelation);
+  out_ += ')';
   return true;
 }
 
@@ -868,6 +896,8 @@ void Renderer::plainExpr(const Expr* e, int prec) {
       if (dialect_.wildcards == Wildcards::Ansi) {
         if (e->negated) out_ += "NOT ";
         function("jet_like_ansi", {e->b, e->a});
+      } else if (!e->negated && prefixRange(e)) {
+        break;
       } else {
         expr(e->a, kRelation);
         out_ += e->negated ? " NOT LIKE " : " LIKE ";

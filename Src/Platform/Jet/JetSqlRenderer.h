@@ -120,6 +120,8 @@ class Renderer {
   void number(const Expr* e, int precedence);
   void concatOperands(const Expr* e, bool& first);
   void collated(const Expr* e);
+  // text LIKE a pattern with a fixed beginning, as an index range and the LIKE; False: nothing written.
+  bool prefixRange(const Expr* e);
   bool orderCollation(const Expr* e) const;
   void comparison(const Expr* e);
   void truth(const Expr* e);

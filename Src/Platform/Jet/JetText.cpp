@@ -535,6 +535,45 @@ QString fold(const QString& s) {
   return out;
 }
 
+bool likePrefixRange(const QString& pattern, QString& lower, QString& upper) {
+  qsizetype n = 0;
+  while (n < pattern.size()) {
+    const QChar c = pattern[n];
+    if (c == u'*' || c == u'?' || c == u'#' || c == u'[') break;
+    ++n;
+  }
+  if (n == 0) return false;
+  const QString prefix = pattern.left(n);
+  // LIKE folds one code point to one; the collation folds fully. Where the two
+  // agree for every character of the beginning, the texts that match are those
+  // whose folded form begins with the folded beginning.
+  std::u32string folded;
+  Utf16Reader r(prefix);
+  while (!r.atEnd()) {
+    char32_t full[3];
+    const char32_t c = r.next();
+    if (foldFull(c, full) != 1 || full[0] != foldOne(c)) return false;
+    folded.push_back(full[0]);
+  }
+  // The bound: the folded beginning with its last character replaced by one
+  // that folds to itself and sorts after it.
+  const char32_t last = folded.back();
+  char32_t next = 0;
+  for (char32_t cand = last + 1; cand <= 0x10FFFF && cand <= last + 64; ++cand) {
+    if (cand >= 0xD800 && cand <= 0xDFFF) continue;
+    char32_t full[3];
+    if (foldFull(cand, full) == 1 && full[0] == cand && sortKey(cand) > sortKey(last)) {
+      next = cand;
+      break;
+    }
+  }
+  if (next == 0) return false;
+  folded.back() = next;
+  lower = prefix;
+  upper = QString::fromStdU32String(folded);
+  return true;
+}
+
 int compare(const QString& a, const QString& b) {
   return compareFolded(Utf16Reader(a), Utf16Reader(b));
 }

@@ -21,6 +21,14 @@ int compare(const QString& a, const QString& b);
 // A malformed pattern (an unclosed "[") matches nothing.
 bool like(const QString& text, const QString& pattern, Wildcards wildcards = Wildcards::Jet);
 
+// The texts a Jet LIKE pattern can match all lie, in the order of the JETNOCASE
+// collation, at or above `lower` (the pattern's beginning before its first
+// wildcard) and below `upper`, so a search by a typed beginning can read an
+// index range and test LIKE on that range alone. False when the pattern begins
+// with a wildcard, or its beginning holds a letter whose case folding expands
+// (ß, ligatures): LIKE and the collation fold those differently.
+bool likePrefixRange(const QString& pattern, QString& lower, QString& upper);
+
 // A typed text as a Jet LIKE pattern that matches only itself: each of Jet's
 // wildcard characters (* ? # [) stands in brackets. With keepStar, a typed "*"
 // stays the one wildcard the user may type (searches by a typed beginning).

@@ -216,4 +216,44 @@ TEST(JetText, LikeOverRowsWithFixedAndChangingPatterns) {
   });
 }
 
+// Every text a pattern matches lies in the pattern's range under the collation;
+// the range is tight for a plain beginning, and no range is given where LIKE
+// and the collation fold a letter differently.
+TEST(JetText, LikePrefixRangeHoldsEveryMatch) {
+  const QStringList texts = QString::fromUtf8(
+      "han|Han|HANSEN|hansen a/s|Hanne|hao|ham|hamz|h|ha|han!|Hañ|"
+      "øst|Øster|østergaard|ø|åby|Århus|ÅRHUS|æble|Æble|zz|ù|ÿ|"
+      "O'Brien|o'brien|O'BRIENS|Obrien|"
+      "straße|STRASSE|strasse|ẞtrand|İzmir|izmir|"
+      "8000|8000a|7999|8001|"
+      "a|A|b|@|[|{|\xf4\x8f\xbf\xbf")
+                              .split(u'|');
+  const char* const patterns[] = {"han*", "HAN*", "h*", "ø*", "Ø?ster*", "å*", "æ*", "O'Brien", "o'b*",
+                                  "str*", "8000", "8000*", "@*", "z*", "ÿ*", "a#*", "ha[n-o]*"};
+  for (const char* p : patterns) {
+    const QString pattern = QString::fromUtf8(p);
+    QString lower, upper;
+    ASSERT_TRUE(Jet::Text::likePrefixRange(pattern, lower, upper)) << p;
+    for (const QString& t : texts) {
+      if (!Jet::Text::like(t, pattern)) continue;
+      EXPECT_GE(Jet::Text::compare(t, lower), 0) << p << " matches " << t.toStdString() << " below " << lower.toStdString();
+      EXPECT_LT(Jet::Text::compare(t, upper), 0) << p << " matches " << t.toStdString() << " above " << upper.toStdString();
+    }
+  }
+
+  QString lower, upper;
+  ASSERT_TRUE(Jet::Text::likePrefixRange(QStringLiteral("HAN*"), lower, upper));
+  EXPECT_EQ(lower, QStringLiteral("HAN"));
+  EXPECT_EQ(upper, QStringLiteral("hao"));
+  ASSERT_TRUE(Jet::Text::likePrefixRange(QStringLiteral("a?c"), lower, upper));
+  EXPECT_EQ(lower, QStringLiteral("a"));
+  EXPECT_EQ(upper, QStringLiteral("b"));
+  // å sorts after ø: its range must not end at the code point after it (æ).
+  ASSERT_TRUE(Jet::Text::likePrefixRange(QString::fromUtf8("å*"), lower, upper));
+  EXPECT_GT(Jet::Text::compare(upper, QString::fromUtf8("åzzz")), 0);
+
+  for (const char* p : {"*sen*", "?an", "#1", "[a-c]*", "", "ß*", "straße*", "İ*", "ﬁ*"})
+    EXPECT_FALSE(Jet::Text::likePrefixRange(QString::fromUtf8(p), lower, upper)) << p;
+}
+
 }  // namespace

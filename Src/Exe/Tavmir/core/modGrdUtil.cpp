@@ -12,6 +12,7 @@
 #include "ProgramInfo.h"
 #include "SessionState.h"
 #include "Variant.h"
+#include "WindowPlacement.h"
 #include "modDBUtil.h"
 #include "modNvtDbFuncs.h"
 #include "modPersistenceUtil.h"
@@ -303,7 +304,7 @@ void GridErrorHandler(nvtRecordGrid* grid, int dataError, int& response) {
       text = QStringLiteral("BaseErr #%1 - %2").arg(number).arg(errors.front().description);
   }
   if (dataError == 3607) return;
-  const QWidget* form = grid ? grid->window() : nullptr;
+  const QWidget* form = grid ? Desktop::formOf(grid) : nullptr;
   const QString where = (form ? form->windowTitle() : QString()) + u'.' + (grid ? gridName(grid) : QString());
   try {
     Desktop::Dialogs().messageBox(
@@ -420,7 +421,7 @@ QString ExportPagePath() { return ExportFolder() + u'/' + ProgramInfo::FileName(
 void GridExport(nvtRecordGrid* grid, const std::shared_ptr<Jet::Recordset>& recordset, QWidget* owner,
                 const QString& title) {
   if (!grid) return;
-  QWidget* form = grid->window();
+  QWidget* form = Desktop::formOf(grid);
   QString offered = title;
   if (offered.isEmpty() && form) offered = form->windowTitle();
   if (offered.isEmpty()) offered = ProgramInfo::Title() + QStringLiteral("_Export");

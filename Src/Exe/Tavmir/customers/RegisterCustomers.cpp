@@ -1,8 +1,10 @@
 #include "RegisterCustomers.h"
 
 #include "FormRegistry.h"
+#include "skres.h"
 #include "skund.h"
 
 void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
+  FormRegistry::Register(QStringLiteral("skres"), [] { return new skres; });
 }

@@ -3,9 +3,9 @@
 // turns them into one statement (CustomerSearch::Build), opens it on the main
 // database and hands the set to the result window "skres" through the form
 // registry: the result window gets the search's where text in its property
-// "WhereText" and the set through the record-form protocol's DisplaySet. While
-// no result window is built, the number of found customers is shown beside the
-// buttons and written to the program log.
+// "WhereText" and the set through the record-form protocol's DisplaySet. The
+// number of found customers is also shown beside the buttons and written to
+// the program log.
 #include "CustomerSearch.h"
 
 #include <QWidget>

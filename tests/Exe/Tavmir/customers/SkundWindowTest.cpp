@@ -118,6 +118,7 @@ TEST_F(SkundTest, FoundCustomersGoToTheResultWindowWithTheWhereText) {
 }
 
 TEST_F(SkundTest, WithoutAResultWindowTheCountIsShownAndLogged) {
+  FormRegistry::Unregister(QStringLiteral("skres"));
   skund* w = open(1);
   ASSERT_NE(w, nullptr);
   child<QLineEdit>(w, "Text1_0")->setText(QStringLiteral("O'Brien"));

@@ -1,0 +1,208 @@
+#include "skres.h"
+
+#include "CustomerReport.h"
+#include "DataControl.h"
+#include "FormCalls.h"
+#include "FormRegistry.h"
+#include "JetRecordset.h"
+#include "NvtLib.h"
+#include "ResumeNext.h"
+#include "SessionState.h"
+#include "TARGET.h"
+#include "modCommonTypes.h"
+#include "modDBUtil.h"
+#include "modFormUtil.h"
+#include "modGrdUtil.h"
+#include "modStdDataCtl.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modVersionCheck.h"
+#include "nvtRecordGrid.h"
+#include "ui_skres.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kHelpContext = 316;
+
+// The grid's columns: name and the field of the set it shows. The captions are
+// the parts of the grid's text key, in this order.
+struct ResultColumn {
+  const char* field;
+};
+constexpr ResultColumn kColumns[] = {
+    {"Firma_Firmanavn_1"}, {"Firma_Firmanavn_2"}, {"Firma_Adresse_1"}, {"Firma_Postnummer"},
+    {"Firma_Postdistrikt"}, {"Firma_Telefonnummer"}, {"Brancher_branche"}, {"kategori_text"},
+    {"Firma_Oprettet"}, {"firma_gruppe"}, {"Max_Kontakt_last"},
+};
+constexpr const char* kDefaultCaptions =
+    "Firmanavn 1|Firmanavn 2|Adresse|Postnummer|Postdistrikt|Telefon|Branche|Målgruppe|Oprettet|Gruppe|"
+    "Max_Kontakt_last";
+
+}  // namespace
+
+skres::skres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skres>()) {
+  ui->setupUi(this);
+  connect(ui->Command3D1, &QPushButton::clicked, this, [this] { Report(); });
+  connect(ui->Command3D5, &QPushButton::clicked, this, [this] { Cancel(); });
+  connect(ui->Command3D7, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
+  connect(ui->cmdCampAttach, &QPushButton::clicked, this, [this] { CampAttach(); });
+
+  nvtRecordGrid* grid = ui->SSDataGrid1;
+  connect(grid, &nvtRecordGrid::ColResize, this,
+          [grid](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grid, col, cancel); });
+  connect(grid, &nvtRecordGrid::Error, this,
+          [grid](int error, int& response) { modGrdUtil::GridErrorHandler(grid, error, response); });
+  connect(grid, &nvtRecordGrid::MouseUp, this,
+          [this](int button, int, int x, int y) { gridMouseUp(button, x, y); });
+  modCommonTypes::InstallDefaultButtons(this);
+  load();
+}
+
+skres::~skres() = default;
+
+void skres::load() {
+  ResumeNext(QStringLiteral("skres.Form_Load"), [this] {
+    modFormUtil::CenterForm(this);
+    modTranslateUtil::TranslateForm(this);
+    setUpColumns();
+    modStdDataCtl::UnbindDataControl(ui->Data1);
+    ui->SSDataGrid1->SetDataSource(ui->Data1);
+  });
+}
+
+void skres::setUpColumns() {
+  nvtRecordGrid* grid = ui->SSDataGrid1;
+  const QStringList captions =
+      modTranslateUtil::GetText(grid->property("Tag").toString(), QString::fromUtf8(kDefaultCaptions)).split(u'|');
+  grid->RemoveAllColumns();
+  int i = 0;
+  for (const ResultColumn& c : kColumns) {
+    nvtGridColumn* col = grid->AddColumn(QString::fromLatin1(c.field));
+    col->SetDataField(QString::fromLatin1(c.field));
+    col->SetCaption(i < captions.size() ? captions[i] : QString::fromLatin1(c.field));
+    col->SetLocked(true);
+    ++i;
+  }
+  // The widths the user left last time.
+  modGrdUtil::Std_SSDBGrid_InitColumnProps(grid);
+}
+
+std::shared_ptr<Jet::Recordset> skres::ResultSet() const { return ui->Data1->Recordset(); }
+
+void skres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
+  NvtLib::WorkScope work(QStringLiteral("skres.DisplaySet"));
+  ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
+  std::shared_ptr<Jet::Recordset> clone;
+  ResumeNext([&] {
+    if (CurrentSet) clone = CurrentSet->Clone();
+  });
+  if (clone) {
+    // The last row first, so that the count is complete; then the caller's row.
+    ResumeNext([&] {
+      if (!clone->EOF() || !clone->BOF()) clone->MoveLast();
+    });
+    ResumeNext([&] {
+      if (!CurrentSet->EOF() && !CurrentSet->BOF()) clone->SetBookmark(CurrentSet->Bookmark());
+    });
+  }
+  ResumeNext([&] { modDBUtil::BindDataControl(ui->Data1, clone); });
+  long long count = 0;
+  ResumeNext([&] {
+    if (clone) count = clone->RecordCount();
+  });
+  ui->Text1->setText(QString::number(count));
+  ui->cmdCampAttach->setVisible(count > 0);
+  ResumeNext([this] { modFormUtil::GotoForm(this); });
+  singleHit();
+}
+
+void skres::singleHit() {
+  const std::shared_ptr<Jet::Recordset> rs = ResultSet();
+  bool one = false;
+  ResumeNext([&] {
+    one = rs && !rs->EOF() && !rs->BOF() && rs->RecordCount() == 1 &&
+          !rs->Fields(QStringLiteral("firma_nummer")).Value().isNull();
+  });
+  if (!one) return;
+  ResumeNext([this] { openHit(); });
+  QCoreApplication::processEvents();
+  closeSearch();
+  ResumeNext([this] { modFormUtil::UnloadForm(this); });
+}
+
+void skres::gridMouseUp(int button, int x, int y) {
+  try {
+    if (button == Qt::RightButton) {
+      modGrdUtil::GridExport(ui->SSDataGrid1, ResultSet(), nullptr, QString());
+      return;
+    }
+    if (clickGuard_ || !modGrdUtil::HasColumnAtPoint(ui->SSDataGrid1, x, y)) return;
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("skres.ssdatagrid1.mouseup"), e);
+    return;
+  }
+  clickGuard_ = true;
+  QCoreApplication::processEvents();
+  {
+    NvtLib::WorkScope work(QStringLiteral("skres.RowClick"));
+    ResumeNext(QStringLiteral("skres.ssdatagrid1.mouseup"), [this] { openHit(); });
+    QCoreApplication::processEvents();
+    closeSearch();
+  }
+  clickGuard_ = false;
+}
+
+void skres::openHit() {
+  const std::shared_ptr<Jet::Recordset> rs = ResultSet();
+  if (!rs || rs->EOF() || rs->BOF()) return;
+  // 1 opens the card; every other origin the editor.
+  const bool card = Session().SearchOrigin == 1;
+  const QString form = card ? QStringLiteral("kontaktform") : QStringLiteral("kundeform");
+  RecordForm* target = FormRegistry::IsAvailable(form) ? FormRegistry::Record(form) : nullptr;
+  if (!target) {
+    FormCalls::NotAvailable(form);
+    return;
+  }
+  if (modVersionCheck::DbVersionAtLeast(5, 6)) {
+    // The receiving window clones this set and stands on its current row.
+    target->DisplaySet(rs, 0);
+  } else {
+    target->Display(Vb::Variant(rs->Fields(QStringLiteral("Firma_Nummer")).Value()), QString(), QString());
+  }
+}
+
+void skres::closeSearch() {
+  ResumeNext([] {
+    if (QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::OuterWindow(search)->hide();
+  });
+  QCoreApplication::processEvents();
+  ResumeNext([] {
+    if (QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::UnloadForm(search);
+  });
+  QCoreApplication::processEvents();
+}
+
+void skres::Report() {
+  ui->cmdCampAttach->hide();
+  ResumeNext(QStringLiteral("skres.Command3D1_Click"), [this] { CustomerReport::PrintCustomerList(where_); });
+}
+
+void skres::CampAttach() {
+  ResumeNext(QStringLiteral("skres.cmdCampAttach_Click"), [this] {
+    // The whole set (no rows chosen), customers without contact persons.
+    FormCalls::Call(QStringLiteral("frmCampParticipAdd"), "DisplayFromSet",
+                    {QVariant::fromValue(ResultSet()), QVariant::fromValue(QList<QByteArray>()),
+                     QStringLiteral("Firma_Nummer"), QString(), windowTitle()});
+  });
+}
+
+void skres::Cancel() {
+  if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
+  ResumeNext([this] { modFormUtil::UnloadForm(this); });
+  ResumeNext([] {
+    if (QWidget* reports = FormRegistry::Loaded(QStringLiteral("rapporter"))) modFormUtil::UnloadForm(reports);
+  });
+}
+
