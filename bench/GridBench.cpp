@@ -4,10 +4,13 @@
 // rows the two screens show, by key.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/grid_bench
 // The counter grid_MB is the memory the grid takes above its recordset's.
+// The process runs under the program's memory policy (MemoryPolicy.h), as the
+// program does; both sides share it.
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetSqlTranslator.h"
 #include "JetText.h"
+#include "MemoryPolicy.h"
 #include "nvtRecordGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -178,6 +181,7 @@ BENCHMARK(BM_Grid1M_OpenOnly_Engine)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  Desktop::keepFreedMemoryForReuse();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -2,12 +2,15 @@
 // then lives in the main window's event loop.
 #include "AreaList.h"
 #include "ControlSupport.h"
+#include "MemoryPolicy.h"
 #include "modMain.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char* argv[]) {
+  // Large lists leave their freed memory for the next one.
+  Desktop::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavmir"));
   QApplication::setQuitOnLastWindowClosed(false);
