@@ -304,6 +304,33 @@ TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
     EXPECT_EQ(run(*db, planned, sql(planned)).replace(QString::number(planned), QStringLiteral("<id>")),
               QString(expected).replace(QString::number(full), QStringLiteral("<id>")));
   }
+  // A column of no declared type keeps what it is given: whole numbers written
+  // with a point are read as integers from the literal, and must be bound so.
+  sqlite3_exec(db->handle(), "CREATE TABLE \"Fri\" (\"Id\" INTEGER, \"V\")", nullptr, nullptr, nullptr);
+  db->schemaChanged();
+  const auto free = [&](int at) -> QString {
+    sqlite3_stmt* s = nullptr;
+    const QByteArray q = QStringLiteral("SELECT typeof(\"V\") || ':' || \"V\" FROM \"Fri\" WHERE \"Id\" = %1").arg(at).toUtf8();
+    QString out;
+    if (sqlite3_prepare_v2(db->handle(), q.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+      out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return out;
+  };
+  for (const char* literal : {"2.0", "-0.0", "1e16", "1e17", "0.5", "7", "'x'", "#1/2/2024#", "True"}) {
+    SCOPED_TRACE(literal);
+    const auto sql = [&](int at) {
+      return QStringLiteral("INSERT INTO Fri (Id, V) VALUES (%1, %2)").arg(at).arg(QString::fromUtf8(literal));
+    };
+    const int full = ++id;
+    Database::Open(path)->Execute(sql(full));
+    const int first = ++id;
+    db->Execute(sql(first));
+    const int planned = ++id;
+    db->Execute(sql(planned));
+    EXPECT_EQ(free(planned), free(full));
+  }
+
   // The plan is in use: its prepared statement takes the literals as parameters.
   bool lifted = false;
   for (sqlite3_stmt* s = sqlite3_next_stmt(db->handle(), nullptr); s; s = sqlite3_next_stmt(db->handle(), s))
