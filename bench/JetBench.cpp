@@ -84,8 +84,9 @@ void BM_Insert10000_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_Insert10000_Raw)->Unit(benchmark::kMillisecond);
 
-// Translating one small INSERT, each with its own literals (what the insert
-// benchmarks above pay per statement before SQLite sees it).
+// Translating one small INSERT in full, each with its own literals (what the
+// first INSERT of its shape pays before SQLite sees it; those that follow with
+// other literals only have them converted and bound).
 void BM_TranslateInsert_Engine(benchmark::State& state) {
   File f;
   auto db = Jet::Database::Open(f.path);

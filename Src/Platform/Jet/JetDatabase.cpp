@@ -1,6 +1,7 @@
 #include "JetDatabase.h"
 
 #include "JetDateTime.h"
+#include "JetInsertShape.h"
 #include "JetQueryDef.h"
 #include "JetRegistry.h"
 #include "JetStatement.h"
@@ -133,6 +134,7 @@ Database::~Database() { Close(); }
 void Database::clearCaches() {
   statements_.clear();
   translations_.clear();
+  insertPlans_.clear();
 }
 
 void Database::Close() {
@@ -276,6 +278,7 @@ void Database::Execute(const QString& sql, int options) { Execute(sql, {}, optio
 void Database::Execute(const QString& sql, const std::vector<QVariant>& parameters, int /*options*/) {
   ensureOpen();
   recordsAffected_ = 0;
+  if (parameters.empty() && !translations_.contains(sql) && executeByShape(sql)) return;
   bool seenBefore = false;
   auto t = translation(sql, &seenBefore);
   if (t->kind == StatementKind::Select)
@@ -283,6 +286,45 @@ void Database::Execute(const QString& sql, const std::vector<QVariant>& paramete
   if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
   executeTranslation(*t, parameters, seenBefore);
+}
+
+bool Database::executeByShape(const QString& sql) {
+  const std::optional<InsertShape> shape = insertShape(sql);
+  if (!shape) return false;
+  auto it = insertPlans_.find(shape->key);
+  if (it == insertPlans_.end()) {
+    // A shape seen once is not worth a plan yet.
+    if (insertPlans_.size() >= kMaxCachedTranslations) insertPlans_.clear();
+    insertPlans_.insert(shape->key, nullptr);
+    return false;
+  }
+  if (!it.value()) {
+    try {
+      it.value() = std::make_shared<const InsertPlan>(planInsert(sql, *shape, *this, dialect_));
+    } catch (const JetError&) {
+      return false;  // the full translation reports it
+    }
+  }
+  // Held: attaching a file clears the caches.
+  const std::shared_ptr<const InsertPlan> plan = it.value();
+  if (!plan->usable) return false;
+  std::vector<QVariant> values;
+  if (!liftedValues(sql, *shape, *plan, values)) return false;
+  if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
+  const Translation& t = plan->translation;
+  if (!t.externalFile.isEmpty()) attachExternal(t.externalFile);
+  sqlite3_stmt* stmt = cachedStatement(t.sql, sql);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  for (size_t i = 0; i < values.size(); ++i) bindValue(stmt, static_cast<int>(i + 1), values[i]);
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+    sqlite3_reset(stmt);
+    raiseSqliteError(db_, rc, sql);
+  }
+  sqlite3_reset(stmt);
+  recordsAffected_ = sqlite3_changes64(db_);
+  return true;
 }
 
 void Database::executeTranslation(const Translation& t, const std::vector<QVariant>& parameters, bool reuse) {

@@ -21,6 +21,8 @@ struct sqlite3_stmt;
 
 namespace Jet {
 
+struct InsertPlan;
+
 class QueryDef;
 class Recordset;
 class Statement;
@@ -113,6 +115,10 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   explicit Database(const QString& path, bool readOnly);
   void open(bool create);
   void executeTranslation(const Translation& t, const std::vector<QVariant>& parameters, bool reuse);
+  // An INSERT ... VALUES of constants through the plan of its shape; false when
+  // the statement takes the full translation (the first of its shape, one of no
+  // such shape, one whose literal the plan cannot take).
+  bool executeByShape(const QString& sql);
   void executeSelectInto(const Translation& t, const std::vector<QVariant>& parameters);
   void bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters);
   void ensurePropertiesTable();
@@ -130,6 +136,8 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   int transactionLevel_ = 0;
   Dialect dialect_;
   QHash<QString, std::shared_ptr<const Translation>> translations_;
+  // The plans of INSERT shapes by key; null for a shape seen once.
+  QHash<QString, std::shared_ptr<const InsertPlan>> insertPlans_;
   struct SqlHash {
     size_t operator()(const QByteArray& sql) const noexcept { return qHash(sql); }
   };

@@ -1486,4 +1486,12 @@ Statement* parseStatement(Context& cx) {
   return p.statement();
 }
 
+std::optional<QString> storedDateLiteral(QStringView inner) {
+  QString stored(kStoredDateLength, Qt::Uninitialized);
+  if (storedDate(inner, stored.data())) return stored;
+  std::optional<QString> slow = DateText::fromJetLiteral(inner.toString());
+  if (!slow || slow->size() != kStoredDateLength) return std::nullopt;
+  return slow;
+}
+
 }  // namespace Jet::Sql

@@ -2,6 +2,8 @@
 // Recursive-descent parser of Jet SQL: tokens to the statement tree.
 #include "JetSqlAst.h"
 
+#include <optional>
+
 namespace Jet::Sql {
 
 // How deep a statement may nest: brackets, function calls, NOT and signs,
@@ -24,6 +26,10 @@ Statement* parseStatement(Context& cx);
 // The key under which a parameter name is compared: its parts, without
 // brackets, joined by their separators, folded.
 QString parameterKey(const Expr* name);
+
+// The text inside a #...# date literal in the stored form, read as the parser
+// reads it; nothing when it is no date.
+std::optional<QString> storedDateLiteral(QStringView inner);
 
 // Whether two names are the same without regard to case (for every letter).
 bool sameName(QStringView a, QStringView b);

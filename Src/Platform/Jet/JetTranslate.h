@@ -15,6 +15,16 @@ class Translator {
 
   void run(Statement* st);
 
+  // A literal of INSERT ... VALUES lifted into a parameter, and its field.
+  struct Lifted {
+    ExprKind kind;
+    bool negative;
+    DataType field;
+  };
+  // Writes each value of INSERT ... VALUES that is a literal (a minus sign
+  // before a number included) as the next parameter, and records it in `into`.
+  void liftLiterals(std::vector<Lifted>* into) { lifted_ = into; }
+
  private:
   [[noreturn]] void raise(int number, const QString& text) { Engine::raise(number, text, cx_.sql); }
   [[noreturn]] void unsupported(const QString& what) {
@@ -51,6 +61,7 @@ class Translator {
   Out out_;
   Binder binder_;
   Renderer render_;
+  std::vector<Lifted>* lifted_ = nullptr;
 };
 
 }  // namespace Jet::Sql

@@ -255,4 +255,102 @@ TEST_F(FieldWritesTest, AValueOfNoKnownKindAsAConditionIsCheckedOnEachRow) {
   EXPECT_EQ(count(QStringLiteral("S = 'abc'")), 1);
 }
 
+// An INSERT ... VALUES of constants that comes again with other literals runs
+// through its shape's plan (the literals bound as parameters); the first of a
+// shape takes the full translation. Both store the same value or refuse it with
+// the same error.
+TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
+  struct Extra {
+    const char* field;
+    const char* literal;
+  };
+  std::vector<Extra> cases;
+  for (const WriteCase& c : writeCases()) cases.push_back({c.field, c.literal});
+  const std::vector<Extra> extras = {
+      // whole values in Double fields, numbers at the ends of their ranges
+      {"D", "2"}, {"D", "2.0"}, {"D", "-0.0"}, {"D", "0.1"}, {"D", "1e16"}, {"D", "1e17"}, {"D", "-123456789.125"},
+      {"D", "1e308"}, {"D", "1e999"}, {"D", "-1e-300"}, {"L", "-5"}, {"L", "2147483648"},
+      {"L", "9223372036854775807"}, {"L", "9223372036854775808"}, {"C", "-1.23456"}, {"C", "922337203685477"},
+      {"B", "-0"}, {"S", "-1.5"}, {"S", "0.1"}, {"S", "1e20"}, {"S", "'it''s'"}, {"S", "\"dobbelt\""},
+      {"S", "'Århus ÆØÅ'"}, {"S", "'en tekst der er alt for lang til feltet her'"}, {"T", "#2/30/2024#"},
+      {"T", "#1/2/2024 3:04:05 PM#"}, {"T", "#2024-03-15#"}, {"T", "'15.03.2024'"}, {"T", "-1"}};
+  cases.insert(cases.end(), extras.begin(), extras.end());
+  // What a statement stored, or its error with its text.
+  const auto run = [&](Database& on, int id, const QString& sql) -> QString {
+    try {
+      on.Execute(sql);
+    } catch (const JetError& e) {
+      return QStringLiteral("error %1: %2").arg(e.number()).arg(e.description());
+    }
+    return QString::number(on.RecordsAffected()) + u' ' + stored(id, QStringLiteral("L")) + u' ' +
+           stored(id, QStringLiteral("D")) + u' ' + stored(id, QStringLiteral("B")) + u' ' +
+           stored(id, QStringLiteral("T")) + u' ' + stored(id, QStringLiteral("S")) + u' ' +
+           stored(id, QStringLiteral("C"));
+  };
+  int id = 100;
+  for (const Extra& c : cases) {
+    const auto sql = [&](int at) {
+      return QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(QLatin1String(c.field)).arg(at).arg(
+          QString::fromUtf8(c.literal));
+    };
+    SCOPED_TRACE(sql(0).toStdString());
+    // A connection of its own: the statement is the first of its shape there.
+    const int full = ++id;
+    const QString expected = run(*Database::Open(path), full, sql(full));
+    // Here the first statement of the shape makes it known; the next one runs by it.
+    const int first = ++id;
+    static_cast<void>(run(*db, first, sql(first)));
+    const int planned = ++id;
+    EXPECT_EQ(run(*db, planned, sql(planned)).replace(QString::number(planned), QStringLiteral("<id>")),
+              QString(expected).replace(QString::number(full), QStringLiteral("<id>")));
+  }
+  // A column of no declared type keeps what it is given: whole numbers written
+  // with a point are read as integers from the literal, and must be bound so.
+  sqlite3_exec(db->handle(), "CREATE TABLE \"Fri\" (\"Id\" INTEGER, \"V\")", nullptr, nullptr, nullptr);
+  db->schemaChanged();
+  const auto free = [&](int at) -> QString {
+    sqlite3_stmt* s = nullptr;
+    const QByteArray q = QStringLiteral("SELECT typeof(\"V\") || ':' || \"V\" FROM \"Fri\" WHERE \"Id\" = %1").arg(at).toUtf8();
+    QString out;
+    if (sqlite3_prepare_v2(db->handle(), q.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+      out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    return out;
+  };
+  for (const char* literal : {"2.0", "-0.0", "1e16", "1e17", "0.5", "7", "'x'", "#1/2/2024#", "True"}) {
+    SCOPED_TRACE(literal);
+    const auto sql = [&](int at) {
+      return QStringLiteral("INSERT INTO Fri (Id, V) VALUES (%1, %2)").arg(at).arg(QString::fromUtf8(literal));
+    };
+    const int full = ++id;
+    Database::Open(path)->Execute(sql(full));
+    const int first = ++id;
+    db->Execute(sql(first));
+    const int planned = ++id;
+    db->Execute(sql(planned));
+    EXPECT_EQ(free(planned), free(full));
+  }
+
+  // The plan is in use: its prepared statement takes the literals as parameters.
+  bool lifted = false;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(db->handle(), nullptr); s; s = sqlite3_next_stmt(db->handle(), s))
+    lifted = lifted || QString::fromUtf8(sqlite3_sql(s)).contains(QStringLiteral("VALUES (?1, ?2)"));
+  EXPECT_TRUE(lifted);
+
+  // Statements that differ in more than their literals have shapes of their own.
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, S) VALUES (1, 'a')"));
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, S) VALUES (2, 'b')"));
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, L) VALUES (3, '4')"));
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, S) VALUES (4, True)"));
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, S) VALUES (5, 6)"));
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, S) VALUES (6, -7)"));
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, S) VALUES (7, 'c');"));
+  EXPECT_EQ(stored(2, QStringLiteral("S")), QStringLiteral("text:b"));
+  EXPECT_EQ(stored(3, QStringLiteral("L")), QStringLiteral("integer:4"));
+  EXPECT_EQ(stored(4, QStringLiteral("S")), QStringLiteral("text:True"));
+  EXPECT_EQ(stored(5, QStringLiteral("S")), QStringLiteral("text:6"));
+  EXPECT_EQ(stored(6, QStringLiteral("S")), QStringLiteral("text:-7"));
+  EXPECT_EQ(stored(7, QStringLiteral("S")), QStringLiteral("text:c"));
+}
+
 }  // namespace
