@@ -6,6 +6,9 @@
 #include "JetQueryDef.h"
 #include "JetRecordset.h"
 #include "JetStatement.h"
+#include "DialogService.h"
+
+#include <QCoreApplication>
 
 #include <QDateTime>
 #include <cmath>
@@ -149,6 +152,30 @@ QString toStored(const QString& text) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(u'\n', QStringLiteral("\r\n"));
   return t;
+}
+
+void raiseControlError(const std::exception& error, bool consultEngine,
+                       const std::function<void(int number, int& response)>& ask) {
+  int number = Jet::Err::Reserved;
+  QString description = QString::fromUtf8(error.what());
+  if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) {
+    number = jet->number();
+    description = jet->description();
+  } else if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) {
+    number = vb->number();
+    description = vb->description();
+  } else if (consultEngine && !Jet::Engine::Errors().empty()) {
+    number = Jet::Engine::Errors().front().number;
+    description = Jet::Engine::Errors().front().description;
+  }
+  int response = 1;
+  if (ask) ask(number, response);
+  if (response == 0) return;
+  try {
+    Desktop::Dialogs().messageBox(description, QCoreApplication::applicationName(), Desktop::MsgButtons::Ok,
+                                  Desktop::MsgIcon::Exclamation);
+  } catch (...) {
+  }
 }
 
 }  // namespace Controls

@@ -44,6 +44,14 @@ void reportError(const QString& where, const std::exception& error, const QWidge
 // Asks the program to load the drop-down windows.
 void requestDropHandlers();
 
+// A data control's or grid's error: the number and text of the engine's or the
+// language's error (else the engine's last error when `consultEngine`, else
+// Reserved with the exception's text) go to the control's owner through `ask`
+// (number, response); unless the owner sets the response to 0, a message box
+// shows the text.
+void raiseControlError(const std::exception& error, bool consultEngine,
+                       const std::function<void(int number, int& response)>& ask);
+
 // ---- list queries ----
 // One row of a list or look-up query: the columns ValueField, DisplayField and
 // (when the query has it) DisplayField2.

@@ -283,27 +283,7 @@ void DataControl::CancelUpdate() {
 // ---- errors and the navigator ------------------------------------------------------------
 
 void DataControl::raiseError(const std::exception& error) {
-  int number = Jet::Err::Reserved;
-  QString description = QString::fromUtf8(error.what());
-  if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) {
-    number = jet->number();
-    description = jet->description();
-  } else if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) {
-    number = vb->number();
-    description = vb->description();
-  } else if (!Jet::Engine::Errors().empty()) {
-    number = Jet::Engine::Errors().front().number;
-    description = Jet::Engine::Errors().front().description;
-  }
-  int response = 1;
-  emit Error(number, response);
-  if (response != 0) {
-    try {
-      Desktop::Dialogs().messageBox(description, QCoreApplication::applicationName(), Desktop::MsgButtons::Ok,
-                                    Desktop::MsgIcon::Exclamation);
-    } catch (...) {
-    }
-  }
+  Controls::raiseControlError(error, true, [this](int number, int& response) { emit Error(number, response); });
 }
 
 void DataControl::buttonMove(int action) {

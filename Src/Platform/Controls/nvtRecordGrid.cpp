@@ -886,22 +886,5 @@ void nvtRecordGrid::mouseReleaseEvent(QMouseEvent* event) {
 // ---- errors ----
 
 void nvtRecordGrid::raiseError(const std::exception& error) {
-  int number = Jet::Err::Reserved;
-  QString description = QString::fromUtf8(error.what());
-  if (const auto* jet = dynamic_cast<const Jet::JetError*>(&error)) {
-    number = jet->number();
-    description = jet->description();
-  } else if (const auto* vb = dynamic_cast<const Vb::Error*>(&error)) {
-    number = vb->number();
-    description = vb->description();
-  }
-  int response = 1;
-  emit Error(number, response);
-  if (response != 0) {
-    try {
-      Desktop::Dialogs().messageBox(description, QCoreApplication::applicationName(), Desktop::MsgButtons::Ok,
-                                    Desktop::MsgIcon::Exclamation);
-    } catch (...) {
-    }
-  }
+  Controls::raiseControlError(error, false, [this](int number, int& response) { emit Error(number, response); });
 }
