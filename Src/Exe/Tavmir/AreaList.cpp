@@ -2,6 +2,7 @@
 
 #include "RegisterCore.h"
 #include "RegisterCustomers.h"
+#include "RegisterDevTools.h"
 #include "RegisterReports.h"
 #include "RegisterShell.h"
 
@@ -10,4 +11,5 @@ void RegisterAllWindows() {
   RegisterShell();
   RegisterCustomers();
   RegisterReports();
+  RegisterDevTools();
 }

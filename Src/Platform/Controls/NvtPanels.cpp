@@ -71,3 +71,12 @@ void NvtGValue::SetValue(const QVariant& value) {
   for (const QPointer<NvtGValue>& other : all)
     if (other && other != this && other->channel_.compare(channel_, Qt::CaseInsensitive) == 0) emit other->Change();
 }
+
+QString NvtGValue::DebugText() {
+  QStringList channelNames = channels().values.keys();
+  channelNames.sort();
+  QString out;
+  for (const QString& name : channelNames)
+    out += name + QStringLiteral(" = ") + channels().values.value(name).toString() + QStringLiteral("\r\n");
+  return out;
+}

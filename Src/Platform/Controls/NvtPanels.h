@@ -69,6 +69,8 @@ class NvtGValue : public QWidget {
   void setChannelname(const QString& name) { channel_ = name; }
   QVariant Value() const;
   void SetValue(const QVariant& value);
+  // Every channel that holds a value, one line each: "<channel> = <value>", sorted by channel.
+  static QString DebugText();
 
  signals:
   void Change();

@@ -1,6 +1,10 @@
 #include "JetWorkspace.h"
 
+#include <sqlite3.h>
+
 namespace Jet {
+
+QString Workspace::LibraryVersion() { return QString::fromLatin1(sqlite3_libversion()); }
 
 Workspace& Workspace::Default() {
   static Workspace ws;

@@ -13,6 +13,8 @@ class Workspace {
  public:
   // The default workspace of the process.
   static Workspace& Default();
+  // The version of the database library below the engine ("3.40.1").
+  static QString LibraryVersion();
 
   std::shared_ptr<Database> OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
   std::shared_ptr<Database> CreateDatabase(const QString& path);

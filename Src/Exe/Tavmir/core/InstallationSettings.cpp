@@ -31,4 +31,14 @@ QString BuiltinAdminInitialPassword(const QString& dataFolder) {
 }
 QString DeveloperUserId(const QString& dataFolder) { return value(dataFolder, "DeveloperUserId", ""); }
 
+QString ContactText(const QString& dataFolder) {
+  return value(dataFolder, "ContactText",
+               "Kestrova\nSupport\n\nPhone: +45 70 00 00 00\nE-mail: support@kestrova.example\n"
+               "Web: www.kestrova.example");
+}
+QString WebAddress(const QString& dataFolder) { return value(dataFolder, "WebAddress", "www.kestrova.example"); }
+QString SupportAddress(const QString& dataFolder) {
+  return value(dataFolder, "SupportAddress", "support@kestrova.example");
+}
+
 }  // namespace InstallationSettings

@@ -6,6 +6,10 @@
 //   BuiltinAdminAccountName      GOBNAK
 //   BuiltinAdminInitialPassword  Gobnak
 //   DeveloperUserId              (empty: no developer user)
+//   ContactText                  the maker's address shown by the About box when the
+//                                program folder has no Contact.Txt (\n between lines)
+//   WebAddress                   the product's web address (the About box's link)
+//   SupportAddress               the support e-mail address
 #include <QString>
 
 namespace InstallationSettings {
@@ -18,5 +22,8 @@ QString BuiltinAdminId(const QString& dataFolder = {});
 QString BuiltinAdminAccountName(const QString& dataFolder = {});
 QString BuiltinAdminInitialPassword(const QString& dataFolder = {});
 QString DeveloperUserId(const QString& dataFolder = {});
+QString ContactText(const QString& dataFolder = {});
+QString WebAddress(const QString& dataFolder = {});
+QString SupportAddress(const QString& dataFolder = {});
 
 }  // namespace InstallationSettings

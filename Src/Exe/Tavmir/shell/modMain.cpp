@@ -12,6 +12,7 @@
 #include "SessionState.h"
 #include "Settings.h"
 #include "Splash.h"
+#include "SystemInfo.h"
 #include "logstart.h"
 #include "modExternal.h"
 #include "modPersistenceUtil.h"
@@ -130,6 +131,8 @@ bool Main() {
   if (go) go = RunStartStatement(problem, [] { QApplication::setWindowIcon(ProgramIcon()); });
   if (go)
     go = RunStartStatement(problem, [] { std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())); });
+  // The memory status at start, against which the developer tools measure.
+  ResumeNext([] { Desktop::programMemoryStatus() = Desktop::readMemoryStatus(); });
   bool stepsPassed = false;
   if (go) go = RunStartStatement(problem, [&] { stepsPassed = RunStartupSteps(); });
   bool loggedOn = false;

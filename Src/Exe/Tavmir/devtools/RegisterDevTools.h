@@ -1,0 +1,3 @@
+#pragma once
+// The developer tools' windows: frmDebug and frmDevTest.
+void RegisterDevTools();
