@@ -30,5 +30,6 @@ QString BuiltinAdminInitialPassword(const QString& dataFolder) {
   return value(dataFolder, "BuiltinAdminInitialPassword", "Gobnak");
 }
 QString DeveloperUserId(const QString& dataFolder) { return value(dataFolder, "DeveloperUserId", ""); }
+QString ServiceRunner(const QString& dataFolder) { return value(dataFolder, "ServiceRunner", ""); }
 
 }  // namespace InstallationSettings

@@ -6,6 +6,8 @@
 //   BuiltinAdminAccountName      GOBNAK
 //   BuiltinAdminInitialPassword  Gobnak
 //   DeveloperUserId              (empty: no developer user)
+//   ServiceRunner                (empty: no database-application service; else the
+//                                 program that runs it, see modAccess.h)
 #include <QString>
 
 namespace InstallationSettings {
@@ -18,5 +20,6 @@ QString BuiltinAdminId(const QString& dataFolder = {});
 QString BuiltinAdminAccountName(const QString& dataFolder = {});
 QString BuiltinAdminInitialPassword(const QString& dataFolder = {});
 QString DeveloperUserId(const QString& dataFolder = {});
+QString ServiceRunner(const QString& dataFolder = {});
 
 }  // namespace InstallationSettings
