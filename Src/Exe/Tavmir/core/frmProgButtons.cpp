@@ -22,7 +22,9 @@ namespace {
 
 const QString kFormName = QStringLiteral("frmProgButtons");
 
-QString title() { return modTranslateUtil::GetText(QStringLiteral("Caption.DefineLinks"), QStringLiteral("Definition af Links")); }
+QString title() {
+  return modTranslateUtil::GetText(QStringLiteral("Caption.DefineLinks"), QStringLiteral("Definition af Links"));
+}
 
 }  // namespace
 
@@ -93,9 +95,10 @@ void frmProgButtons::exeFileChanged(const QString& text) {
 
 void frmProgButtons::browse() {
   ResumeNext([this] {
-    const QString filter =
-        modTranslateUtil::GetText(QStringLiteral("Text.AllFiles"), QStringLiteral("Alle filer")) + QStringLiteral(" (*)");
-    const QString chosen = Desktop::Dialogs().getOpenFileName(this, ui->lblExeFile->text(), ui->txtExeFile->text(), filter);
+    const QString filter = modTranslateUtil::GetText(QStringLiteral("Text.AllFiles"), QStringLiteral("Alle filer")) +
+                           QStringLiteral(" (*)");
+    const QString chosen =
+        Desktop::Dialogs().getOpenFileName(this, ui->lblExeFile->text(), ui->txtExeFile->text(), filter);
     if (chosen.isEmpty()) return;
     ui->txtExeFile->setText(chosen);
     ui->txtCommandLine->setFocus();

@@ -143,9 +143,10 @@ void ButtonRunner::Press(int index, const CardContext& card) {
     return;
   }
   if (afterPrefix(exeFile, QStringLiteral("DDE:"))) {
-    Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.DDENotAvailable"),
-                                                            QStringLiteral("DDE Feature not available in this version")),
-                                  QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok);
+    Desktop::Dialogs().messageBox(
+        modTranslateUtil::GetText(QStringLiteral("Text.DDENotAvailable"),
+                                  QStringLiteral("DDE Feature not available in this version")),
+        QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok);
     return;
   }
 

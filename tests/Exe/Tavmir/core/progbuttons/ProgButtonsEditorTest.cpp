@@ -34,7 +34,9 @@ class ProgButtonsEditorTest : public ProgButtonsFixture {
  protected:
   QVariant field(int number, const char* name) const {
     const auto t = DatabaseContext::instance().Database()->Select(
-        QStringLiteral("SELECT %1 FROM ProgButtons WHERE ButtonNumber = %2").arg(QString::fromLatin1(name)).arg(number));
+        QStringLiteral("SELECT %1 FROM ProgButtons WHERE ButtonNumber = %2")
+            .arg(QString::fromLatin1(name))
+            .arg(number));
     return t.rows.empty() ? QVariant(QStringLiteral("<no row>")) : t.rows.front().front();
   }
   static void type(QLineEdit* box, const QString& text) {

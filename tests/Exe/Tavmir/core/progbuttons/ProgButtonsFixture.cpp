@@ -48,7 +48,8 @@ void ProgButtonsFixture::define(const QVariant& number, const QVariant& exeFile,
 }
 
 int ProgButtonsFixture::rowCount() const {
-  return DatabaseContext::instance().Database()->Select(QStringLiteral("SELECT Count(*) FROM ProgButtons")).rows[0][0].toInt();
+  const auto t = DatabaseContext::instance().Database()->Select(QStringLiteral("SELECT Count(*) FROM ProgButtons"));
+  return t.rows[0][0].toInt();
 }
 
 void ProgButtonsFixture::setRunner(const QString& path) const {
