@@ -30,6 +30,7 @@ QString BuiltinAdminInitialPassword(const QString& dataFolder) {
   return value(dataFolder, "BuiltinAdminInitialPassword", "Gobnak");
 }
 QString DeveloperUserId(const QString& dataFolder) { return value(dataFolder, "DeveloperUserId", ""); }
+QString ServiceRunner(const QString& dataFolder) { return value(dataFolder, "ServiceRunner", ""); }
 
 QString ContactText(const QString& dataFolder) {
   return value(dataFolder, "ContactText",

@@ -10,6 +10,8 @@
 //                                program folder has no Contact.Txt (\n between lines)
 //   WebAddress                   the product's web address (the About box's link)
 //   SupportAddress               the support e-mail address
+//   ServiceRunner                (empty: no database-application service; else the
+//                                 program that runs it, see modAccess.h)
 #include <QString>
 
 namespace InstallationSettings {
@@ -25,5 +27,6 @@ QString DeveloperUserId(const QString& dataFolder = {});
 QString ContactText(const QString& dataFolder = {});
 QString WebAddress(const QString& dataFolder = {});
 QString SupportAddress(const QString& dataFolder = {});
+QString ServiceRunner(const QString& dataFolder = {});
 
 }  // namespace InstallationSettings

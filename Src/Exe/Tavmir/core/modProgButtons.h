@@ -6,6 +6,7 @@
 #include "Variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QWidget;
@@ -42,6 +43,18 @@ class ButtonRunner {
   void ShowRecord(const Vb::Variant& recordId);
   // Lets go of everything bound to the card (its cancel button).
   void Release();
+
+ private:
+  // What the launcher gave each button's last started program (0: none), so that a
+  // second press does not start another copy while the first still runs.
+  std::array<qint64, ButtonCount> taskIds_{};
 };
+
+// The arguments of a command line as a user reads it: blanks separate them, double
+// quotes group (the quotes themselves are dropped; "" is an empty argument).
+QStringList SplitCommandLine(const QString& commandLine);
+// The command line with "=" and the record id put right after the first "/autonumber";
+// unchanged when it holds none.
+QString InsertAutonumber(const QString& commandLine, const Vb::Variant& recordId);
 
 }  // namespace modProgButtons
