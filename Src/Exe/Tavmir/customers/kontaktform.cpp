@@ -331,6 +331,8 @@ void kontaktform::load() {
   ui->optConcern_0->setChecked(true);
   ResumeNext([this] { setUpColumns(); });
   ui->Command3D14->setEnabled(true);
+  ui->chkQuickSearch->setToolTip(modTranslateUtil::GetText(QStringLiteral("CustCard.QuickSearchTip"),
+                                                           ui->chkQuickSearch->toolTip()));
   // Mail is composed through the user's groupware, which this system does not drive.
   ui->cmdAddNewMail->setVisible(false);
   const bool admin = Session().UserIsAdministrator || Rights::Administrator();
@@ -790,7 +792,11 @@ void kontaktform::refreshDirty(int page) {
       if (nvtGridColumn* col = g->Columns(QString::fromLatin1(name))) col->SetVisible(attached);
   }
   if (pageReadHook_) pageReadHook_(page, sql);
-  step([&] { modStdDataCtl::Std_Data_Assign_Sql(d, sql, pageSort_[page]); });
+  // The sort goes into the query itself: one read of the rows, already in order, instead of a
+  // second read of the whole set to sort it.
+  const QString ordered =
+      pageSort_[page].isEmpty() ? sql : sql + QStringLiteral(" ORDER BY ") + pageSort_[page];
+  step([&] { modStdDataCtl::Std_Data_Assign_Sql(d, ordered); });
   QCoreApplication::processEvents();
   if (page == 8) step([g] { modGrdUtil::FitGridColumns(g); });
   const auto& rs = d->Recordset();
