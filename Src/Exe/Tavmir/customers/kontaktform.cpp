@@ -1,0 +1,1243 @@
+#include "kontaktform.h"
+
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "DialogService.h"
+#include "FormCalls.h"
+#include "FormRegistry.h"
+#include "JetRecordset.h"
+#include "MsgBoxStyle.h"
+#include "NvtFields.h"
+#include "NvtLib.h"
+#include "ResumeNext.h"
+#include "Rights.h"
+#include "SessionState.h"
+#include "TARGET.h"
+#include "modConfig.h"
+#include "modDBUtil.h"
+#include "modFormUtil.h"
+#include "modGrdUtil.h"
+#include "modNvtDbFuncs.h"
+#include "modPersistenceUtil.h"
+#include "modStdDataCtl.h"
+#include "modStdSql.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modUtil.h"
+#include "nvtRecordGrid.h"
+#include "ui_kontaktform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kHelpContext = 273;
+constexpr int kCustomerReport = 16;
+constexpr int kHistoryReport = 2;
+constexpr int kHeaderBoxes = 13;  // txt(0) .. txt(12); txt(50) .. txt(69) are the own fields
+
+const QString kSetColumns = QStringLiteral("SELECT *, [Firma_ændret] AS [ChangedAt], [Firma_Ændret_Af] AS [ChangedBy] ");
+const QString kSetOrder = QStringLiteral(" ORDER BY Firma_Firmanavn_1, Firma_Adresse_1");
+
+// The grid columns of pages 0 .. 8: the data fields, in order. The captions are
+// the parts of the page grid's text key.
+const char* const kPageColumns[kontaktform::GridPages] = {
+    "Kontakt_navn|Kontakt_Stilling|Kontakt_Afdeling|Kontakt_Telefax|Kontakt_Telefonnummer|kontakt_email|"
+    "Kontakt_MailStop",
+    "Task_Dato|Task_aktivitet|task_kontaktnavn|task_fuld_tekst|User_Navn",
+    "Task_Dato|Task_aktivitet|task_kontaktnavn|task_fuld_tekst|User_Navn|task_tidsforbrug",
+    "Dokument_Dato|Dokument_Attention|Dokument_art|Dokument_Beskrivelse|User_Navn|Dokument_nummer",
+    "Projekt_kortnavn|Status_tekst|Kontakt_navn|projekt_beslutning|Projekt_sandsynlighed|Projekt_beløbsramme|"
+    "Produkt_kortnavn|user_navn",
+    "t_oprettelsesdato|t_tilbudsnummer|t_navn|t_kunde_klartekst|t_kontaktperson_klartekst|LinkTypeText|"
+    "t_status_klartekst|t_Sandsynlighed|t_afsluttet",
+    "SAGSNUMMER|User_Navn|SAGNAVN|STARTDATO|DEADL1|DEADL2|SLUTDATO",
+    "_Customer|Name|Start|End|Active ?|Element|Leader|Kontakt_navn|_Person|_Camp|_CampElm",
+    "RecID|Customer|Owner|Contact|LinkType|Firma_Firmanavn_1|Firma_Adresse_1|Kontakt_navn|LinkTypeText",
+};
+const char* const kPageCaptions[kontaktform::GridPages] = {
+    "Kontaktperson|Stilling|Afdeling|Bil telefon|Direkte tlf.|Email|MailStop",
+    "Dato|Aktivitet|Kontaktperson|Formål|Sælger",
+    "Dato|Aktivitet|Kontaktperson|Formål|Sælger|Tid",
+    "Dato|Attention|Type|Beskrivelse|Forfatter|Dokument_nummer",
+    "Kortnavn|Status|Kontaktperson|Beslutning|%|Beløb|Produkt|Sælger",
+    "Oprettet|Tilbudsnummer|t_navn|t_kunde_klartekst|t_kontaktperson_klartekst|LinkTypeText|t_status_klartekst|%|"
+    "Afsluttet",
+    "Sagsnr.|Ansvarlig|Sagstype|Start|Deadline 1|Deadline 2|Afsluttet",
+    "_Customer|Name|Start|End|Active ?|Element|Leader|Kontakt_navn|_Person|_Camp|_CampElm",
+    "",
+};
+const QString kPageSorts[kontaktform::GridPages] = {
+    QStringLiteral("Kontakt_navn ASC"),     QStringLiteral("Task_Dato ASC"),
+    QStringLiteral("Task_Dato DESC"),       QStringLiteral("Dokument_Dato DESC"),
+    QStringLiteral("Projekt_kortnavn ASC"), QStringLiteral("t_oprettelsesdato DESC"),
+    QStringLiteral("SAGSNUMMER ASC"),       QString(),
+    QString(),
+};
+// The switch that shows (or, when `off`, hides) a page; -1: always shown.
+struct PageSwitch {
+  int sw;
+  bool shownWhenOn;
+};
+constexpr PageSwitch kPageSwitches[kontaktform::PageCount] = {
+    {-1, true},
+    {tcfgDisableActivites, false},
+    {tcfgDisableActivites, false},
+    {tcfgDisableDocuments, false},
+    {tcfgEnableProjects, true},
+    {tcfgDisableOffers, false},
+    {tcfgDisableTimeReg, false},
+    {tcfgDisableCampaigns, false},
+    {tcfgCustLinks, true},
+    {tcfgDisableCustomsFields, false},
+    {tcfgDisableLinkButtons, false},
+};
+
+QStringList split(const char* text) { return QString::fromUtf8(text).split(u'|'); }
+
+// Errors that mean only "nothing to show here".
+bool quietError(const std::exception& e) {
+  const int n = modTavmirLog::ErrorNumber(e);
+  return n == 94 || n == 91 || n == Jet::Err::NoCurrentRecord;
+}
+
+Vb::Variant field(const std::shared_ptr<Jet::Recordset>& rs, const QString& name) {
+  return Vb::Variant(rs->Fields(name).Value());
+}
+
+// The first value of a look-up, or "" when no row is found.
+QString lookUp(const QString& sql) {
+  auto rs = modNvtDbFuncs::nvtOpenRs(sql, true);
+  if (!rs || rs->EOF()) return {};
+  const QVariant v = rs->Fields(0).Value();
+  return v.isNull() ? QString() : v.toString();
+}
+
+// True when user levels hold for the logged-on user and the given user's level
+// lies outside the logged-on user's range.
+bool isOutsideUserLevel(const Vb::Variant& userNo) {
+  const SessionState& s = Session();
+  if (s.UserLevel == 0) return false;
+  bool ok = false;
+  const qlonglong n = userNo.toQVariant().toLongLong(&ok);
+  if (!ok || n == 0) return false;
+  Vb::Variant level;
+  modNvtDbFuncs::RetrieveSqlField(level, QStringLiteral("user_brugerniveau"),
+                                  QStringLiteral("SELECT user_brugerniveau FROM user WHERE user_nummer =") +
+                                      modDBUtil::SqlValue(Vb::Variant(n)),
+                                  true);
+  const int l = level.isNull() ? 0 : level.toLong();
+  return l < s.UserLevelFrom || l > s.UserLevelTo;
+}
+
+// True when the row's user number is another user than the logged-on one.
+bool otherUser(const Vb::Variant& userNo) {
+  bool ok = false;
+  const qlonglong n = userNo.toQVariant().toLongLong(&ok);
+  return !ok || n != NvtLib::databaseContext().CurrentUserNo();
+}
+
+// Calls a record-form member of another window, or says that it is not built yet.
+void recordCall(const QString& form, const std::function<void(RecordForm&)>& call) {
+  RecordForm* target = FormRegistry::IsAvailable(form) ? FormRegistry::Record(form) : nullptr;
+  if (!target) {
+    FormCalls::NotAvailable(form);
+    return;
+  }
+  call(*target);
+}
+
+QVariant setArg(const std::shared_ptr<Jet::Recordset>& rs) { return QVariant::fromValue(rs); }
+
+}  // namespace
+
+kontaktform::kontaktform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::kontaktform>()) {
+  ui->setupUi(this);
+  ui->Data1->BindFormControls(this);
+  tim_.setInterval(300);
+  tim_.setSingleShot(false);
+  connect(&tim_, &QTimer::timeout, this, [this] { ResumeNext([this] { TimerTick(); }); });
+  wire();
+  load();
+  installKeyFilter();
+}
+
+kontaktform::~kontaktform() { loaded_ = false; }
+
+// ---- parts ----------------------------------------------------------------------------
+
+Controls::DataControl* kontaktform::data() const { return ui->Data1; }
+
+nvtRecordGrid* kontaktform::grid(int page) const {
+  return page >= 0 && page < GridPages ? findChild<nvtRecordGrid*>(QStringLiteral("grd_%1").arg(page)) : nullptr;
+}
+
+Controls::DataControl* kontaktform::pageData(int page) const {
+  return page >= 0 && page < GridPages ? findChild<Controls::DataControl*>(QStringLiteral("datGrd_%1").arg(page))
+                                       : nullptr;
+}
+
+QPushButton* kontaktform::newButton(int page) const {
+  return findChild<QPushButton*>(QStringLiteral("cmdAddNew_%1").arg(page));
+}
+
+QPushButton* kontaktform::deleteButton(int page) const {
+  return findChild<QPushButton*>(QStringLiteral("cmdDelete_%1").arg(page));
+}
+
+QLineEdit* kontaktform::box(int index) const { return findChild<QLineEdit*>(QStringLiteral("txt_%1").arg(index)); }
+
+QList<QLineEdit*> kontaktform::headerBoxes() const {
+  QList<QLineEdit*> boxes;
+  for (int i = 0; i < kHeaderBoxes; ++i) boxes << box(i);
+  for (int i = 50; i < 70; ++i) boxes << box(i);
+  boxes.removeAll(nullptr);
+  return boxes;
+}
+
+QString kontaktform::title() const { return ui->lblTitle->text(); }
+
+bool kontaktform::onRow() const {
+  const auto& rs = data()->Recordset();
+  return rs && !rs->BOF() && !rs->EOF();
+}
+
+Vb::Variant kontaktform::RecordID() const {
+  try {
+    if (onRow()) return field(data()->Recordset(), QStringLiteral("Firma_Nummer"));
+  } catch (...) {
+  }
+  return Vb::Variant::null();
+}
+
+QString kontaktform::pageTitle() const {
+  return box(0)->text() + QStringLiteral(" - ") + ui->SSIndexTab1->tabText(ui->SSIndexTab1->currentIndex());
+}
+
+// ---- loading ------------------------------------------------------------------------
+
+void kontaktform::wire() {
+  connect(ui->Data1, &Controls::DataControl::Reposition, this, [this] { onReposition(); });
+  // The card never writes the customer row: nothing typed is stored.
+  connect(ui->Data1, &Controls::DataControl::Validate, this, [](int&, bool& save) { save = false; });
+  connect(ui->Data1, &Controls::DataControl::Error, this,
+          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->Data1, err, response); });
+  connect(ui->SSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
+
+  for (int p = 0; p < GridPages; ++p) {
+    nvtRecordGrid* g = grid(p);
+    Controls::DataControl* d = pageData(p);
+    g->SetDataSource(d);
+    connect(d, &Controls::DataControl::Error, this,
+            [d](int err, int& response) { modStdDataCtl::Std_Data_Error(d, err, response); });
+    connect(g, &nvtRecordGrid::ColResize, this,
+            [g](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(g, col, cancel); });
+    connect(g, &nvtRecordGrid::Error, this,
+            [g](int error, int& response) { modGrdUtil::GridErrorHandler(g, error, response); });
+    connect(g, &nvtRecordGrid::RowColChange, this,
+            [g](int row, int col) { modGrdUtil::SyncGridSelection(g, row, col); });
+    connect(g, &nvtRecordGrid::HeadClick, this, [this, p](int col) { headClick(p, col); });
+    connect(g, &nvtRecordGrid::MouseUp, this,
+            [this, p](int button, int, int x, int y) { gridMouseUp(p, button, x, y); });
+    connect(g, &nvtRecordGrid::BeforeDelete, this, [this, g, p](bool& cancel, int& prompt) {
+      modGrdUtil::Std_SSDBGrid_BeforeDelete(g, cancel, prompt, pageTitle());
+      if (cancel || p != 3) return;
+      // The files of the deleted documents go with them; the documents' own area does that.
+      FormCalls::Call(QStringLiteral("modMailMerge"), "DeleteSelectedDocuments",
+                      {QVariant::fromValue(static_cast<QObject*>(g)), setArg(pageData(3)->Recordset()),
+                       QStringLiteral("FileName"), QStringLiteral("IScommon"), QStringLiteral("dokument_user"),
+                       QStringLiteral("tilknyt"), QStringLiteral("dokument_moved")});
+    });
+    if (QPushButton* b = newButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { addNew(p); });
+    if (QPushButton* b = deleteButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { deleteRows(p); });
+  }
+  connect(ui->cmdAddNewMail, &QPushButton::clicked, this, [this] {
+    ResumeNext(QStringLiteral("kontaktform.cmdAddNewMail"), [this] {
+      if (!RequireCustomerSelected()) return;
+      FormCalls::Call(QStringLiteral("frmSendMail"), "CreateMail",
+                      {RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), 0, 0, 0});
+    });
+  });
+  connect(ui->cmdAddNewAttach, &QPushButton::clicked, this, [this] {
+    ResumeNext(QStringLiteral("kontaktform.cmdAddNewAttach"), [this] {
+      if (!RequireCustomerSelected()) return;
+      FormCalls::Call(QStringLiteral("TDOC"), "DisplayAddNew",
+                      {RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), true, QVariant(), QVariant()});
+    });
+  });
+  connect(ui->Command3D3, &QPushButton::clicked, this, [this] { historyReport(); });
+  connect(ui->cmdEdit, &QPushButton::clicked, this, [this] { editCustomer(0); });
+  connect(ui->cmdNotes, &QPushButton::clicked, this, [this] { editCustomer(3); });
+  connect(ui->cmdReport, &QPushButton::clicked, this, [this] { customerReport(); });
+  connect(ui->Command3D6, &QPushButton::clicked, this, [this] { search(); });
+  connect(ui->Command3D2, &QPushButton::clicked, this, [this] { cancel(); });
+  connect(ui->Command3D10, &QPushButton::clicked, this,
+          [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
+  connect(ui->Command3D14, &QPushButton::clicked, this, [this] { dial(box(2)->text()); });
+  connect(ui->chkUser, &QPushButton::clicked, this, [this] { salespersonLinks(); });
+  connect(ui->chkQuickSearch, &QCheckBox::toggled, this, [this](bool on) {
+    if (!switchingQuickSearch_) SetQuickSearch(on);
+  });
+  connect(ui->Command1, &QPushButton::clicked, this, [this] { setupClick(); });
+  for (int i = 0; i < modProgButtons::ButtonCount; ++i)
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("Command2_%1").arg(i)))
+      connect(b, &QPushButton::clicked, this, [this, i] { programButtonClick(i); });
+
+  // Filters of the pages.
+  for (int i = 0; i < 4; ++i)
+    connect(findChild<QRadioButton*>(QStringLiteral("optPage_%1").arg(i)), &QRadioButton::toggled, this,
+            [this, i](bool on) {
+              if (!on) return;
+              campaignPeriod_ = i;
+              setPageDirty(7, true);
+            });
+  for (const QString& name : {QStringLiteral("optOffer_%1"), QStringLiteral("optConcern_%1")})
+    for (int i = 0; i < 3; ++i)
+      if (auto* o = findChild<QRadioButton*>(name.arg(i)))
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+          if (on && loaded_) repositionAgain();
+        });
+  connect(ui->fltUser->box(), &QCheckBox::toggled, this, [this] {
+    if (loaded_) repositionAgain();
+  });
+  // The e-mail box's text is its tool tip; a click mails or opens the address.
+  connect(box(9), &QLineEdit::textChanged, box(9), [this](const QString& t) { box(9)->setToolTip(t); });
+  box(9)->installEventFilter(this);
+  box(10)->installEventFilter(this);
+}
+
+void kontaktform::load() {
+  NvtLib::WorkScope work(QStringLiteral("Load.F6"));
+  ResumeNext([this] {
+    modStdDataCtl::UnbindDataControl(data());
+    for (int p = 0; p < GridPages; ++p) modStdDataCtl::UnbindDataControl(pageData(p));
+  });
+  ResumeNext([this] {
+    modFormUtil::CenterForm(this);
+    modTranslateUtil::TranslateForm(this);
+  });
+  for (int p = 0; p < GridPages; ++p) pageSort_[p] = kPageSorts[p];
+  campaignPeriod_ = 2;
+  setupMode_ = false;
+  ui->optPage_2->setChecked(true);
+  ui->optOffer_0->setChecked(true);
+  ui->optConcern_0->setChecked(true);
+  ResumeNext([this] { setUpColumns(); });
+  ui->Command3D14->setEnabled(true);
+  ui->chkQuickSearch->setToolTip(modTranslateUtil::GetText(QStringLiteral("CustCard.QuickSearchTip"),
+                                                           ui->chkQuickSearch->toolTip()));
+  // Mail is composed through the user's groupware, which this system does not drive.
+  ui->cmdAddNewMail->setVisible(false);
+  const bool admin = Session().UserIsAdministrator || Rights::Administrator();
+  ui->cmdDelete_3->setVisible(admin);
+  ui->cmdDelete_7->setVisible(admin);
+  grid(7)->SetAllowDelete(admin);
+  ResumeNext([this] { loadProgramButtons(); });
+  ui->Command1->setVisible(admin);
+  ui->chkUser->setVisible(modConfig::GetConfigSwitch(tcfgLinksOn));
+  for (QLineEdit* b : headerBoxes()) {
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::ClickFocus);
+  }
+
+  setCounted_ = false;
+  const bool startEmpty = modConfig::GetConfigSwitch(tcfgCustomerSetStartEmpty);
+  ResumeNext([this, startEmpty] {
+    modStdDataCtl::Std_Data_Assign_Sql(data(), kSetColumns + QStringLiteral("FROM Kunder") +
+                                                   (startEmpty ? QStringLiteral(" WHERE (1=2)") : QString()) +
+                                                   kSetOrder);
+  });
+  for (int p = 1; p < PageCount; ++p) {
+    const PageSwitch& s = kPageSwitches[p];
+    ui->SSIndexTab1->setTabVisible(p, modConfig::GetConfigSwitch(s.sw) == s.shownWhenOn);
+  }
+  ui->fltUser->raise();
+  lastTab_ = ui->SSIndexTab1->currentIndex();
+  loaded_ = true;
+  // The boxes, buttons and pages follow the (perhaps empty) set at once.
+  onReposition();
+  if (startEmpty) SetQuickSearch(true);
+}
+
+void kontaktform::setUpColumns() {
+  for (int p = 0; p < GridPages; ++p) {
+    nvtRecordGrid* g = grid(p);
+    const QStringList fields = split(kPageColumns[p]);
+    const QStringList captions =
+        modTranslateUtil::GetText(modTranslateUtil::Tag(g), QString::fromUtf8(kPageCaptions[p])).split(u'|');
+    g->RemoveAllColumns();
+    for (int i = 0; i < fields.size(); ++i) {
+      nvtGridColumn* col = g->AddColumn(fields[i]);
+      col->SetDataField(fields[i]);
+      col->SetCaption(captions.value(i, fields[i]));
+      col->SetLocked(true);
+      // Keys of the campaign page are for the row click only.
+      if (p == 7 && fields[i].startsWith(u'_')) col->SetVisible(false);
+    }
+    if (p == 1) {
+      nvtGridColumn* ok = g->AddColumn(QStringLiteral("OK"));
+      ok->SetCaption(modTranslateUtil::GetText(QStringLiteral("Button.Ok"), QStringLiteral("OK")).remove(u'&'));
+      ok->SetWidth(500);
+      ok->SetLocked(true);
+    }
+    if (p == 8) {
+      for (int c = 0; c < g->Cols(); ++c) {
+        nvtGridColumn* col = g->Columns(c);
+        const QString name = col->Name().toLower();
+        if (name == u"contact" || name == u"linktype" || name == u"owner" || name == u"recid" ||
+            (name == u"customer" && col->Style() != 4)) {
+          col->SetVisible(false);
+          continue;
+        }
+        const QString text = modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->Name(), QString());
+        if (!text.isEmpty()) col->SetCaption(text);
+      }
+    }
+    modGrdUtil::Std_SSDBGrid_InitColumnProps(g);
+  }
+}
+
+void kontaktform::installKeyFilter() {
+  installEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool kontaktform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && (watched == box(9) || watched == box(10)) && !quickSearch_) {
+    const QString text = static_cast<QLineEdit*>(watched)->text().trimmed();
+    if (!text.isEmpty())
+      ResumeNext([&] {
+        if (watched == box(9))
+          TARGET::OpenMailTo(text, this);
+        else
+          TARGET::OpenUrl(text, this);
+      });
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
+    SetQuickSearch(true);
+    return true;
+  }
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    CustomerQueryByForm();
+    return true;
+  }
+  if (key->key() == Qt::Key_Escape && quickSearch_) {
+    SetQuickSearch(false);
+    return true;
+  }
+  if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+    if (qobject_cast<nvtRecordGrid*>(watched) || (watched && qobject_cast<nvtRecordGrid*>(watched->parent())))
+      return QWidget::eventFilter(watched, event);
+    return modStdDataCtl::DataNavigateKey(data(), key);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void kontaktform::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (quickSearch_) box(0)->setFocus();
+}
+
+void kontaktform::closeEvent(QCloseEvent* event) {
+  // Closing the window hides it like the cancel button: the set stays for the next Display.
+  event->ignore();
+  cancel();
+}
+
+// ---- the record-form protocol ---------------------------------------------------------
+
+void kontaktform::Display(const Vb::Variant& Customer, const QString&, const QString&) {
+  NvtLib::WorkScope work(QStringLiteral("F6.Display"));
+  ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
+  if (quickSearch_) SetQuickSearch(false);
+  bool found = false;
+  ResumeNext([&] {
+    if (!data()->Recordset()) return;
+    auto clone = data()->Recordset()->Clone();
+    clone->FindFirst(QStringLiteral("Firma_Nummer = ") + modDBUtil::SqlValue(Customer));
+    if (clone->NoMatch()) return;
+    found = true;
+    data()->SetBookmark(clone->Bookmark());
+  });
+  if (!found) {
+    ResumeNext(QStringLiteral("kontaktform.Display"), [&] {
+      auto rs = modNvtDbFuncs::nvtOpenRs(kSetColumns + QStringLiteral("FROM kunder WHERE Firma_Nummer = ") +
+                                         modDBUtil::SqlValue(Customer));
+      DisplaySet(rs);
+    });
+  }
+  ResumeNext([this] { modFormUtil::GotoForm(this); });
+}
+
+void kontaktform::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
+  NvtLib::WorkScope work(QStringLiteral("F6.DisplaySet"));
+  ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
+  if (quickSearch_) SetQuickSearch(false);
+  std::shared_ptr<Jet::Recordset> clone;
+  ResumeNext([&] {
+    if (CurrentSet) clone = CurrentSet->Clone();
+  });
+  setCounted_ = false;
+  if (clone)
+    ResumeNext([&] {
+      if (!CurrentSet->BOF() && !CurrentSet->EOF()) clone->SetBookmark(CurrentSet->Bookmark());
+    });
+  ResumeNext(QStringLiteral("kontaktform.DisplaySet"), [&] { modDBUtil::BindDataControl(data(), clone); });
+  ResumeNext([this] { modFormUtil::GotoForm(this); });
+}
+
+void kontaktform::DataUpdated(const Vb::Variant& Customer) {
+  if (!loaded_) return;
+  if (!modUtil::IsBlank(Customer) && Customer.toString() != RecordID().toString()) return;
+  ResumeNext(QStringLiteral("kontaktform.DataUpdated"), [this] {
+    if (data()->Recordset()) data()->Move(0);
+  });
+}
+
+bool kontaktform::Dirty(int page) const { return page >= 0 && page < PageCount && pageDirty_[page]; }
+
+void kontaktform::SetDirty(int page, bool dirty) { setPageDirty(page, dirty); }
+
+bool kontaktform::RequireCustomerSelected() {
+  if (!modUtil::IsBlank(RecordID())) return true;
+  modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.134"), QStringLiteral("No customer selected"), QString(),
+                                       Desktop::MsgBox::OKOnly);
+  return false;
+}
+
+// ---- page state and refresh -----------------------------------------------------------
+
+void kontaktform::setPageDirty(int page, bool dirty) {
+  if (page < 0 || page >= PageCount) return;
+  if (pageDirty_[page] != dirty) {
+    pageDirty_[page] = dirty;
+    if (dirty) {
+      if (nvtRecordGrid* g = grid(page)) g->setEnabled(false);
+      if (QPushButton* b = deleteButton(page)) b->setEnabled(false);
+      if (QPushButton* b = newButton(page)) b->setEnabled(false);
+      if (page == 3) {
+        ui->cmdAddNewAttach->setEnabled(false);
+        ui->cmdAddNewMail->setEnabled(false);
+      }
+    }
+  }
+  if (dirty) tim_.start();
+}
+
+void kontaktform::markAllDirty() {
+  for (int p = 0; p < PageCount; ++p) setPageDirty(p, true);
+}
+
+void kontaktform::setCaption() {
+  QString caption = title();
+  const auto& rs = data()->Recordset();
+  if (rs) {
+    const QString position = modStdDataCtl::RecordPositionText(rs);
+    if (!position.startsWith(QStringLiteral("[ERR"))) caption += u' ' + position;
+  }
+  if (!box(0)->text().trimmed().isEmpty()) caption += QStringLiteral(" - ") + box(0)->text();
+  setWindowTitle(caption);
+}
+
+void kontaktform::onReposition() {
+  tim_.stop();
+  setCaption();
+  repositionPending_ = true;
+  markAllDirty();
+  // The notes button shows red when the customer has notes; the mail-stop mark when the customer wants no mail.
+  Vb::Variant notes, mailStop;
+  ResumeNext([&] {
+    if (!onRow()) return;
+    notes = field(data()->Recordset(), QStringLiteral("firma_noter"));
+    mailStop = field(data()->Recordset(), QStringLiteral("Firma_MailStop"));
+  });
+  ui->cmdNotes->setStyleSheet(modUtil::IsBlank(notes) || notes.toString().isEmpty() ? QString()
+                                                                                   : QStringLiteral("color: #ff0000"));
+  ui->imgMailstop->setVisible(!modUtil::IsBlank(mailStop) && mailStop.toBoolean());
+  ui->imgMailstop->setToolTip(ui->lblMailstop->text());
+  tim_.start();
+}
+
+void kontaktform::repositionAgain() {
+  onReposition();
+}
+
+void kontaktform::TimerTick() {
+  tim_.stop();
+  if (!setCounted_) {
+    setCounted_ = true;
+    ResumeNext([this] {
+      if (auto rs = data()->Recordset()) {
+        auto clone = rs->Clone();
+        if (!clone->EOF() || !clone->BOF()) clone->MoveLast();
+        if (!rs->BOF()) setCaption();
+      }
+    });
+    tim_.start();
+    return;
+  }
+  const int shown = ui->SSIndexTab1->currentIndex();
+  if (!repositionPending_ && !Dirty(shown) && !Dirty(10)) return;
+  NvtLib::WorkScope work(QStringLiteral("Refresh"));
+  if (repositionPending_) repositionRefresh();
+  if (Dirty(shown)) refreshDirty(shown);
+  if (Dirty(10)) refreshDirty(10);
+}
+
+void kontaktform::repositionRefresh() {
+  repositionPending_ = false;
+  NvtLib::WorkScope work(QStringLiteral("RepositionRefresh"));
+  const QString where = QStringLiteral("kontaktform.RepositionRefresh");
+  auto step = [&](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      if (!quietError(e)) modTavmirLog::ReportError(where, e);
+    }
+  };
+  const auto& rs = data()->Recordset();
+  auto number = [&](const char* name) {
+    return modDBUtil::SqlValue(field(rs, QString::fromUtf8(name)), Vb::vbLong);
+  };
+  struct LookUpBox {
+    QLineEdit* box;
+    const char* sql;
+    const char* field;
+  };
+  const LookUpBox boxes[] = {
+      {ui->Text4, "select brancher_branche from brancher where brancher_nummer =", "firma_branche"},
+      {ui->Text5, "select kategori_text from kundekategorier where kategori_nummer =", "firma_kategori"},
+      {ui->Text19, "SELECT egen_tekst FROM egen_tabel WHERE egen_recordnummer = ", "peger_egen_tabel"},
+      {ui->Text16, "SELECT user_navn FROM user WHERE user_nummer = ", "firma_peger_til_sælger"},
+  };
+  for (const LookUpBox& b : boxes) {
+    b.box->clear();
+    step([&] {
+      if (!onRow()) return;
+      const Vb::Variant v = field(rs, QString::fromUtf8(b.field));
+      if (modUtil::IsBlank(v)) return;
+      b.box->setText(lookUp(QString::fromUtf8(b.sql) + number(b.field)));
+    });
+  }
+  if (modConfig::GetConfigSwitch(tcfgLinksOn)) {
+    ui->chkUser->setText(QStringLiteral("..."));
+    step([&] {
+      const QString n = lookUp(QStringLiteral("SELECT COUNT(*) AS Cnt FROM kundelink WHERE ") +
+                               modDBUtil::SqlIdCondition(QStringLiteral("kundenr"), RecordID()));
+      if (n.toLongLong() > 0) ui->chkUser->setText(n);
+    });
+  }
+  const bool customer = !modUtil::IsBlank(RecordID());
+  for (QWidget* w : std::initializer_list<QWidget*>{ui->cmdNotes, ui->cmdReport, ui->cmdEdit, ui->Data1, ui->fltUser})
+    w->setEnabled(customer);
+}
+
+QString kontaktform::PageQuery(int page) const {
+  const Vb::Variant id = RecordID();
+  auto C = [&](const char* f) { return modDBUtil::SqlIdCondition(QString::fromUtf8(f), id); };
+  const bool filter = ui->fltUser->FilterOn();
+  const QString userNo = QString::number(NvtLib::databaseContext().CurrentUserNo());
+  QString q;
+  QString u;
+  switch (page) {
+    case 0:
+      q = QStringLiteral("SELECT *, [Kontakt_ændret] AS [ChangedAt], [Kontakt_Ændret_af] AS [ChangedBy], "
+                         "[Kontakt_Sælger] AS [EmployeeName] from kontakt WHERE ") +
+          C("kontakt.kontakt_kundenummer");
+      u = QStringLiteral("AND ([Kontakt_Sælger] LIKE ") + modDBUtil::SqlQuote(Vb::Variant(Session().CurrentUserName)) +
+          u')';
+      break;
+    case 1:
+    case 2:
+      q = (page == 1 ? QStringLiteral("SELECT DISTINCTROW tasks.*, user.User_Navn ")
+                     : QStringLiteral("SELECT DISTINCTROW tasks.*, user.User_Navn, user.user_tidsfastsatte ")) +
+          QStringLiteral("FROM tasks INNER JOIN user ON tasks.Task_Bruger = user.User_Nummer WHERE "
+                         "(tasks.task_udført = %1) AND ")
+              .arg(page == 1 ? QStringLiteral("FALSE") : QStringLiteral("TRUE")) +
+          C("tasks.task_kundenummer");
+      u = QStringLiteral("AND (tasks.Task_Bruger = ") + userNo + u')';
+      break;
+    case 3:
+      q = QStringLiteral("SELECT DISTINCTROW dokument.*,  dokument.Dokument_filnavn AS FileName, "
+                         "dokument.Dokument_common AS IScommon, dokument.Dokument_tilknyt as TilKnyt,  "
+                         "user.User_Navn  FROM dokument LEFT JOIN user ON dokument.Dokument_user = user.User_Nummer "
+                         "WHERE ") +
+          C("dokument_kunde") + QStringLiteral(" AND (dokument_sagsnr IS NULL)");
+      u = QStringLiteral("AND (dokument.Dokument_user = ") + userNo + u')';
+      break;
+    case 4:
+      q = QStringLiteral(
+              "SELECT DISTINCTROW projekter.Projekt_kortnavn, statuskoder.Status_tekst, Kunder.Firma_Firmanavn_1, "
+              "Kontakt.Kontakt_navn, projekter.Projekt_igangsættelse, projekter.projekt_beslutning, "
+              "projekter.Projekt_sandsynlighed, projekter.Projekt_beløbsramme, produkter.Produkt_kortnavn, "
+              "projekter.Projekt_nummer, Kunder.Firma_Nummer, projekter.Projekt_bruger, "
+              "projekter.Projekt_kontaktperson, user.user_brugerniveau, user.user_navn, "
+              "projekter.Projekt_videregivet_til, statuskoder.Status_kode FROM ((((projekter LEFT JOIN Kontakt ON "
+              "projekter.Projekt_kontaktperson = Kontakt.Kontakt_nummer) INNER JOIN produkter ON "
+              "projekter.Projekt_produktnummer = produkter.Produkt_nummer) INNER JOIN Kunder ON "
+              "projekter.Projekt_firmanummer = Kunder.Firma_Nummer) INNER JOIN statuskoder ON "
+              "projekter.projekt_statuskode = statuskoder.Status_nummer) INNER JOIN user ON projekter.Projekt_bruger "
+              "= user.User_Nummer WHERE ") +
+          C("projekt_firmanummer");
+      u = QStringLiteral("AND (projekter.Projekt_bruger = ") + userNo + u')';
+      break;
+    case 5: {
+      const bool attached = ui->optOffer_1->isChecked();
+      const QString first = QStringLiteral(
+          "SELECT DISTINCTROW Tilbud.*, Tilbud.t_oprettelsesdato, Tilbud.t_tilbudsnummer, Tilbud.t_kunde_klartekst, "
+          "Tilbud.t_kontaktperson_klartekst, Tilbud.t_status_klartekst, Tilbud.t_recordnummer, tilbud.t_navn, "
+          "tilbud.t_afsluttet, tilbud.t_Sandsynlighed, ");
+      if (!attached)
+        q = first + QStringLiteral("'' AS [LinkTypeText] FROM Tilbud WHERE ") + C("t_peger_til_kunde");
+      else
+        q = first +
+            QStringLiteral("Cust_Offer_Link_types.Type AS [LinkTypeText] FROM Tilbud INNER JOIN "
+                           "(Cust_Offer_Link_types RIGHT JOIN Customer_Offer_link ON Cust_Offer_Link_types.Number = "
+                           "Customer_Offer_link.Linktype) ON Tilbud.t_recordnummer = Customer_Offer_link.Offer_no "
+                           "WHERE ") +
+            C("Customer_Offer_link.Customer_no");
+      u = QStringLiteral("AND (Tilbud.t_følges_op_af = ") + userNo + u')';
+      break;
+    }
+    case 6:
+      q = QStringLiteral(
+              "SELECT DISTINCTROW SagsKartotek.nummer, SagsKartotek.SAGSNUMMER, user.User_Navn, "
+              "SagsTypeKartotek.SAGNAVN, SagsKartotek.STARTDATO, SagsKartotek.SLUTDATO, SagsKartotek.DEADL1, "
+              "SagsKartotek.DEADL2, SagsKartotek.EJDNR FROM (SagsKartotek INNER JOIN user ON SagsKartotek.MEDANSVAR = "
+              "user.User_Nummer) INNER JOIN SagsTypeKartotek ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer "
+              "WHERE ") +
+          C("sagskartotek.ejdnr");
+      u = QStringLiteral("AND (SagsKartotek.MEDANSVAR = ") + userNo + u')';
+      break;
+    case 7:
+      q = QStringLiteral(
+              "SELECT cp.CampParticip & ':' & cpe.CampParticipElm AS ValueField, cp.Customer AS _Customer, "
+              "cp.Contact AS _Person, c.Camp AS _Camp, ce.CampElm AS _CampElm, c.Name, c.Start, c.End, "
+              "((c.Start<=Now()) And ((c.End>=DateValue(Now())) Or (c.End Is Null))) AS [Active ?], u.User_Navn AS "
+              "Leader, k.Kontakt_navn, ('' & ce.Name) AS Element FROM (Kontakt AS k RIGHT JOIN (([User] AS u RIGHT "
+              "JOIN Camps AS c ON u.User_Nummer = c.Leader) INNER JOIN (CampParticips AS cp LEFT JOIN (CampElms AS ce "
+              "RIGHT JOIN CampParticipElms AS cpe ON ce.CampElm = cpe.CampElm) ON cp.CampParticip = "
+              "cpe.CampParticip) ON c.Camp = cp.Camp) ON k.Kontakt_nummer = cp.Contact)  WHERE ") +
+          C("cp.Customer");
+      if (campaignPeriod_ != 0)
+        q += QStringLiteral(" AND ") +
+             modStdSql::SqlActiveCondition(campaignPeriod_, QStringLiteral("c.[Start]"), QStringLiteral("c.[End]"));
+      if (filter) q += QStringLiteral(" AND (Leader=") + userNo + u')';
+      break;
+    case 8: {
+      const QString upSelect = QStringLiteral(
+          "SELECT l.RecID, l.Owner AS Customer, l.OwnerContact AS Contact, l.OwnerLinkType AS LinkType, l.Customer "
+          "AS Owner, l.Contact AS OwnerContact, l.LinkType AS OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, "
+          "p.Kontakt_navn, lt.Name AS LinkTypeText  FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt "
+          "ON l.OwnerLinkType = lt.LinkType) LEFT JOIN Kunder AS c ON l.Owner = c.Firma_Nummer) LEFT JOIN Kontakt AS "
+          "p ON l.OwnerContact = p.Kontakt_nummer ");
+      const QString downFrom = QStringLiteral(
+          " FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt ON l.LinkType = lt.LinkType) LEFT JOIN "
+          "Kunder AS c ON l.Customer = c.Firma_Nummer) LEFT JOIN Kontakt AS p ON l.Contact = p.Kontakt_nummer ");
+      if (ui->optConcern_0->isChecked())
+        q = upSelect + QStringLiteral("WHERE ") + C("l.Customer");
+      else if (ui->optConcern_1->isChecked())
+        q = QStringLiteral("SELECT l.RecID, l.Owner, l.OwnerContact, l.OwnerLinkType, l.Customer, l.Contact, "
+                           "l.LinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
+                           "LinkTypeText ") +
+            downFrom + QStringLiteral("WHERE ") + C("l.Owner");
+      else
+        q = upSelect + QStringLiteral(" WHERE ") + C("l.Customer") + QStringLiteral(" UNION ") +
+            QStringLiteral(" SELECT l.RecID, l.Customer, l.Contact, l.LinkType, l.Owner, l.OwnerContact, "
+                           "l.OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
+                           "LinkTypeText ") +
+            downFrom + QStringLiteral(" WHERE ") + C("l.Owner");
+      break;
+    }
+    default:
+      return {};
+  }
+  return q + u' ' + (filter ? u : QString());
+}
+
+void kontaktform::refreshDirty(int page) {
+  pageDirty_[page] = false;
+  NvtLib::WorkScope work(QStringLiteral("RefreshDirty ") + QString::number(page));
+  const QString where = QStringLiteral("kontaktform.RefreshDirty(%1)").arg(page);
+  auto step = [&](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      if (!quietError(e)) modTavmirLog::ReportError(where, e);
+    }
+  };
+  if (page == 10) {
+    step([this] { runner_.ShowRecord(RecordID()); });
+    return;
+  }
+  if (page >= GridPages) return;
+  QString sql;
+  step([&] { sql = PageQuery(page); });
+  if (sql.isEmpty()) return;
+  nvtRecordGrid* g = grid(page);
+  Controls::DataControl* d = pageData(page);
+  if (page == 5) {
+    const bool attached = ui->optOffer_1->isChecked();
+    for (const char* name : {"t_kunde_klartekst", "LinkTypeText"})
+      if (nvtGridColumn* col = g->Columns(QString::fromLatin1(name))) col->SetVisible(attached);
+  }
+  if (pageReadHook_) pageReadHook_(page, sql);
+  // The sort goes into the query itself: one read of the rows, already in order, instead of a
+  // second read of the whole set to sort it.
+  const QString ordered =
+      pageSort_[page].isEmpty() ? sql : sql + QStringLiteral(" ORDER BY ") + pageSort_[page];
+  step([&] { modStdDataCtl::Std_Data_Assign_Sql(d, ordered); });
+  QCoreApplication::processEvents();
+  if (page == 8) step([g] { modGrdUtil::FitGridColumns(g); });
+  const auto& rs = d->Recordset();
+  bool updatable = false, pageOnRow = false;
+  step([&] {
+    if (!rs) return;
+    updatable = rs->Updatable();
+    pageOnRow = !rs->BOF() && !rs->EOF();
+  });
+  g->setEnabled(onRow());
+  if (QPushButton* b = deleteButton(page)) b->setEnabled(updatable && pageOnRow);
+  const bool allowed = !modUtil::IsBlank(RecordID()) && updatable;
+  if (QPushButton* b = newButton(page))
+    b->setEnabled(page == 6 ? allowed && !box(11)->text().isEmpty() : allowed);
+  if (page == 3) {
+    ui->cmdAddNewAttach->setEnabled(allowed);
+    ui->cmdAddNewMail->setEnabled(allowed);
+  }
+  QCoreApplication::processEvents();
+}
+
+void kontaktform::tabChanged(int index) {
+  tim_.stop();
+  if (QWidget* old = findChild<QWidget*>(QStringLiteral("pan_%1").arg(lastTab_))) old->setEnabled(false);
+  if (Dirty(index)) tim_.start();
+  ui->fltUser->setVisible(index >= 0 && index <= 7);
+  if (QWidget* now = findChild<QWidget*>(QStringLiteral("pan_%1").arg(index))) now->setEnabled(true);
+  lastTab_ = index;
+}
+
+void kontaktform::headClick(int page, int col) {
+  const QString before = pageSort_[page];
+  NvtLib::WorkScope work(QStringLiteral("Sort ") + before);
+  QString sort;
+  ResumeNext(QStringLiteral("kontaktform.HeadClick"), [&] {
+    sort = modGrdUtil::SortGridByColumn(grid(page), col, before, pageData(page)->Recordset().get());
+  });
+  pageSort_[page] = sort;
+  if (sort.isEmpty()) return;
+  setPageDirty(page, true);
+  TimerTick();
+}
+
+// ---- quick search -----------------------------------------------------------------------
+
+void kontaktform::SetQuickSearch(bool on) {
+  if (on == quickSearch_) {
+    switchingQuickSearch_ = true;
+    ui->chkQuickSearch->setChecked(on);
+    switchingQuickSearch_ = false;
+    return;
+  }
+  auto setBox = [this](bool checked) {
+    switchingQuickSearch_ = true;
+    ui->chkQuickSearch->setChecked(checked);
+    switchingQuickSearch_ = false;
+  };
+  if (on) {
+    // Not while the shown row is new or being edited: the set must stand before its first row after a step back.
+    bool refused = false;
+    ResumeNext([&] {
+      if (auto rs = data()->Recordset()) {
+        if (rs->EditMode() != 0) refused = true;
+      }
+    });
+    if (refused) {
+      Desktop::Dialogs().beep();
+      setBox(false);
+      return;
+    }
+    quickSearch_ = true;
+    setBox(true);
+    quickSearchTab_ = ui->SSIndexTab1->currentIndex();
+    // The boxes leave the customer row while they hold criteria, so nothing typed reaches the row.
+    for (QLineEdit* b : headerBoxes()) {
+      modStdDataCtl::DisconnectControl(b);
+      b->setProperty("quickSearch", true);
+      b->setReadOnly(false);
+      b->setFocusPolicy(Qt::StrongFocus);
+      b->setStyleSheet(QStringLiteral("background-color: palette(light)"));
+      b->clear();
+    }
+    QCoreApplication::processEvents();
+    box(0)->setFocus();
+    setWindowTitle(modTranslateUtil::GetText(QStringLiteral("Contact.Caption"), QStringLiteral("Kunder")) +
+                   QStringLiteral(" [?]"));
+    return;
+  }
+  quickSearch_ = false;
+  setBox(false);
+  ui->SSIndexTab1->setCurrentIndex(quickSearchTab_);
+  for (QLineEdit* b : headerBoxes()) {
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::ClickFocus);
+    b->setStyleSheet(QString());
+    b->setProperty("quickSearch", QVariant());
+    modStdDataCtl::Std_Data_Connect_Control(b, b->property("DataField").toString(), data());
+  }
+  QCoreApplication::processEvents();
+  if (!NvtLib::workStatus().Pending())
+    ResumeNext([this] {
+      if (onRow() || (data()->Recordset() && data()->Recordset()->RecordCount() > 0)) data()->MoveFirst();
+    });
+  setCaption();
+}
+
+void kontaktform::CustomerQueryByForm() {
+  if (modStdDataCtl::GetDataMutex()) return;
+  modStdDataCtl::SetDataMutex(true);
+  {
+    NvtLib::WorkScope work(QStringLiteral("Quick Search"));
+    QStringList criteria;
+    for (QLineEdit* b : headerBoxes()) {
+      const QString f = b->property("DataField").toString();
+      const QString text = b->text();
+      if (!f.isEmpty() && !text.isEmpty())
+        criteria << modDBUtil::SqlLikeCondition(u'[' + f + u']', text);
+    }
+    std::shared_ptr<Jet::Recordset> rs;
+    {
+      NvtLib::WorkScope execute(QStringLiteral("Quick Search Execute"));
+      setWindowTitle(title() + QStringLiteral(" [...]"));
+      if (criteria.isEmpty()) {
+        search();
+      } else {
+        ResumeNext(QStringLiteral("kontaktform.CustomerQueryByForm"), [&] {
+          rs = modNvtDbFuncs::nvtOpenRs(kSetColumns + QStringLiteral("FROM [Kunder] WHERE ") +
+                                        criteria.join(QStringLiteral(" AND ")) + kSetOrder);
+        });
+      }
+    }
+    if (!criteria.isEmpty()) {
+      if (!rs || (rs->BOF() && rs->EOF())) {
+        modTranslateUtil::ShowTextMessage(QStringLiteral("Text.68"), Desktop::MsgBox::Critical);
+        setWindowTitle(title() + QStringLiteral(" [?]"));
+        box(0)->setFocus();
+      } else {
+        SetQuickSearch(false);
+        DisplaySet(rs);
+      }
+    }
+  }
+  modStdDataCtl::SetDataMutex(false);
+}
+
+// ---- actions ------------------------------------------------------------------------------
+
+void kontaktform::addNew(int page) {
+  NvtLib::WorkScope work(QStringLiteral("AddNew"));
+  ResumeNext(QStringLiteral("kontaktform.cmdAddNew"), [&] {
+    if (!RequireCustomerSelected()) return;
+    const Vb::Variant id = RecordID();
+    const int k = id.toLong();
+    const auto set = page < GridPages ? pageData(page)->Recordset() : nullptr;
+    const int userNo = NvtLib::databaseContext().CurrentUserNo();
+    switch (page) {
+      case 0: FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {id.toQVariant(), setArg(set)}); break;
+      case 1: {
+        const int type = modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"),
+                                                            QStringLiteral("0"))
+                             .toInt();
+        FormCalls::Call(QStringLiteral("frmActivity"), "DisplayNew", {setArg(set), k, 0, type, 0, 0, 0});
+        break;
+      }
+      case 3:
+        FormCalls::Call(QStringLiteral("TDOC"), "DisplayAddNew", {k, userNo, false, QVariant(), QVariant()});
+        break;
+      case 4: FormCalls::Call(QStringLiteral("fprojekt"), "DisplayAddNew", {k}); break;
+      case 5: recordCall(QStringLiteral("Tilbud"), [&](RecordForm& f) { f.DisplayAddNew(id); }); break;
+      case 6:
+        FormCalls::Call(QStringLiteral("TimeSag"), "DisplayAddNew",
+                        {id.toQVariant(), modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]});
+        break;
+      case 7:
+        FormCalls::Call(QStringLiteral("frmCampParticipAdd"), "Display", {QVariant(), id.toQVariant(), QVariant()});
+        break;
+      case 8:
+        if (ui->optConcern_2->isChecked()) {
+          // "All" cannot take a new link: the up-links set can.
+          ui->optConcern_0->setChecked(true);
+          QCoreApplication::processEvents();
+          TimerTick();
+          if (Dirty(8)) refreshDirty(8);
+        }
+        FormCalls::Call(QStringLiteral("frmCustLink"), "DisplayNew", {setArg(pageData(8)->Recordset()), k, 0});
+        break;
+      default: break;
+    }
+  });
+}
+
+void kontaktform::deleteRows(int page) {
+  try {
+    grid(page)->DeleteSelected();
+    if (page == 7)
+      if (RecordForm* camp = FormRegistry::Loaded(QStringLiteral("frmCamp"))
+                                 ? FormRegistry::Record(QStringLiteral("frmCamp"), false)
+                                 : nullptr)
+        camp->DataUpdated(Vb::Variant::null());
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("Click"), e, deleteButton(page));
+  }
+}
+
+void kontaktform::gridMouseUp(int page, int button, int x, int y) {
+  nvtRecordGrid* g = grid(page);
+  nvtGridColumn* col = nullptr;
+  try {
+    col = modGrdUtil::ColumnAtPoint(g, x, y);
+    if (!col) return;
+    if (button == Qt::RightButton) {
+      modGrdUtil::GridExport(g, pageData(page)->Recordset(), this, pageTitle());
+      return;
+    }
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("kontaktform.grd_MouseUp"), e);
+    return;
+  }
+  if (rowClickBusy_) return;
+  rowClickBusy_ = true;
+  QString messageKey;
+  {
+    NvtLib::WorkScope work(QStringLiteral("grd_click"));
+    const QString column = col->DataField().isEmpty() ? col->Name() : col->DataField();
+    const QString cell = col->Text().trimmed();
+    ResumeNext(QStringLiteral("kontaktform.grd_click"), [&] { rowClick(page, column, cell, messageKey); });
+  }
+  QCoreApplication::processEvents();
+  rowClickBusy_ = false;
+  if (!messageKey.isEmpty()) modTranslateUtil::ShowTextMessage(messageKey, Desktop::MsgBox::Critical);
+}
+
+void kontaktform::rowClick(int page, const QString& column, const QString& cell, QString& messageKey) {
+  const auto set = pageData(page)->Recordset();
+  if (!set || set->BOF() || set->EOF()) return;
+  const Vb::Variant id = RecordID();
+  const QString name = column.toLower();
+  switch (page) {
+    case 0:
+      if (name == u"kontakt_email") {
+        if (!cell.isEmpty()) TARGET::OpenMailTo(cell, this);
+      } else if (name == u"kontakt_telefonnummer" || name == u"kontakt_telefax") {
+        if (!cell.isEmpty()) dial(cell);
+      } else {
+        recordCall(QStringLiteral("kontaktk"), [&](RecordForm& f) { f.DisplaySet(set); });
+      }
+      break;
+    case 1:
+    case 2: {
+      // Whose activity it is goes by the user number of the row, not by the shown name.
+      const bool others = otherUser(field(set, QStringLiteral("Task_Bruger")));
+      const bool mayEditOthers = Session().UserMayEditOthers;
+      if (page == 1 && name == u"ok") {
+        if (others)
+          messageKey = QStringLiteral("Text.119");
+        else
+          FormCalls::Call(QStringLiteral("frmActivity"), "Display",
+                          {field(set, QStringLiteral("task_nummer")).toQVariant(), true, false});
+      } else if (!mayEditOthers && others) {
+        messageKey = QStringLiteral("Text.120");
+      } else if (page == 2) {
+        FormCalls::Call(QStringLiteral("frmActivity"), "DisplayHistorySet", {setArg(set)});
+      } else if (!modUtil::IsBlank(field(set, QStringLiteral("Task_Dato")))) {
+        FormCalls::Call(QStringLiteral("frmActivity"), "DisplaySet", {setArg(set), false});
+      }
+      break;
+    }
+    case 3:
+      FormCalls::Call(QStringLiteral("modMailMerge"), "Zoom_Document",
+                      {field(set, QStringLiteral("FileName")).toQVariant(),
+                       field(set, QStringLiteral("TilKnyt")).toQVariant(),
+                       field(set, QStringLiteral("IScommon")).toBoolean(),
+                       field(set, QStringLiteral("dokument_user")).toQVariant()});
+      break;
+    case 4:
+      if (isOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
+        messageKey = QStringLiteral("Text.126");
+      else
+        FormCalls::Call(QStringLiteral("fprojekt"), "Display", {id.toLong(), true});
+      break;
+    case 5:
+      if (offerOpenBusy_) break;
+      offerOpenBusy_ = true;
+      ResumeNext([&] {
+        if (set->Updatable())
+          recordCall(QStringLiteral("Tilbud"), [&](RecordForm& f) { f.DisplaySet(set); });
+        else
+          recordCall(QStringLiteral("Tilbud"),
+                     [&](RecordForm& f) { f.Display(field(set, QStringLiteral("t_recordnummer"))); });
+      });
+      offerOpenBusy_ = false;
+      break;
+    case 6:
+      FormCalls::Call(QStringLiteral("TimeSag"), "Display",
+                      {field(set, QStringLiteral("nummer")).toQVariant(),
+                       modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]});
+      break;
+    case 7:
+      FormCalls::Call(QStringLiteral("frmCampResp"), "Display",
+                      {field(set, QStringLiteral("_Customer")).toQVariant(),
+                       field(set, QStringLiteral("_Person")).toQVariant(),
+                       field(set, QStringLiteral("_Camp")).toQVariant(),
+                       field(set, QStringLiteral("_CampElm")).toQVariant(), QString()});
+      break;
+    case 8:
+      if (name == u"firma_firmanavn_1" || name == u"firma_adresse_1") {
+        const Vb::Variant other = field(set, QStringLiteral("Customer"));
+        if (modUtil::IsBlank(other)) break;
+        Display(other);
+        // The same link, seen from the other customer.
+        if (ui->optConcern_0->isChecked())
+          ui->optConcern_1->setChecked(true);
+        else if (ui->optConcern_1->isChecked())
+          ui->optConcern_0->setChecked(true);
+      } else if (name == u"kontakt_navn") {
+        const Vb::Variant contact = field(set, QStringLiteral("Contact"));
+        if (!modUtil::IsBlank(contact))
+          recordCall(QStringLiteral("kontaktk"), [&](RecordForm& f) { f.Display(contact); });
+      } else {
+        FormCalls::Call(QStringLiteral("frmCustLink"), "DisplaySet", {setArg(set), id.toLong(), 0});
+      }
+      break;
+    default: break;
+  }
+}
+
+void kontaktform::editCustomer(int flap) {
+  ResumeNext(QStringLiteral("kontaktform.cmdEdit"), [&] {
+    if (!RequireCustomerSelected()) return;
+    const auto set = data()->Recordset();
+    recordCall(QStringLiteral("kundeform"), [&](RecordForm& f) { f.DisplaySet(set, flap); });
+  });
+}
+
+void kontaktform::customerReport() {
+  ResumeNext(QStringLiteral("kontaktform.cmdReport"), [&] {
+    if (!RequireCustomerSelected()) return;
+    const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
+    if (Rights::DeveloperUser())
+      FormCalls::Call(QStringLiteral("View_Report"), "ReportDisplay_F6", {RecordID().toQVariant()});
+    else
+      FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
+                      {kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + id});
+  });
+}
+
+void kontaktform::historyReport() {
+  ResumeNext(QStringLiteral("kontaktform.Command3D3"), [&] {
+    if (!RequireCustomerSelected()) return;
+    const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
+    if (Rights::DeveloperUser())
+      FormCalls::Call(QStringLiteral("View_Report"), "ReportDisplay_History",
+                      {RecordID().toQVariant(), ui->fltUser->Value(), QStringLiteral("kontaktform")});
+    else
+      FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
+                      {kHistoryReport, QStringLiteral("(({tasks.task_kundenummer}=") + id +
+                                           QStringLiteral(") and ({tasks.task_udført}=true))")});
+  });
+}
+
+void kontaktform::search() {
+  if (quickSearch_ && sender() == ui->Command3D6) {
+    CustomerQueryByForm();
+    return;
+  }
+  ResumeNext(QStringLiteral("kontaktform.Command3D6"), [] {
+    Session().SearchOrigin = 1;
+    if (QWidget* old = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::UnloadForm(old);
+    FormCalls::Call(QStringLiteral("skund"), "Display", {1});
+  });
+}
+
+void kontaktform::cancel() {
+  if (quickSearch_) {
+    SetQuickSearch(false);
+    return;
+  }
+  try {
+    runner_.Release();
+    modFormUtil::OuterWindow(this)->hide();
+  } catch (const std::exception& e) {
+    if (modTavmirLog::ErrorNumber(e) == 365)
+      update();
+    else
+      modTavmirLog::LogError(modTavmirLog::ErrorNumber(e), QString::fromUtf8(e.what()), QStringLiteral("kontakt.command3d2.click"));
+  }
+}
+
+void kontaktform::dial(const QString& number) {
+  ResumeNext(QStringLiteral("kontaktform.Dial"),
+             [&] { FormCalls::Call(QStringLiteral("frmPhoneDialer"), "Dial", {number, 0}); });
+}
+
+void kontaktform::salespersonLinks() {
+  ui->chkUser->setChecked(false);
+  ResumeNext(QStringLiteral("kontaktform.chkUser"), [this] {
+    if (!RequireCustomerSelected()) return;
+    FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal", {RecordID().toQVariant(), false});
+  });
+}
+
+// ---- program buttons ------------------------------------------------------------------------
+
+void kontaktform::loadProgramButtons() {
+  const auto faces = modProgButtons::LoadButtonFaces(NvtLib::databaseContext().HasRights());
+  for (int i = 0; i < modProgButtons::ButtonCount; ++i) {
+    auto* b = findChild<QPushButton*>(QStringLiteral("Command2_%1").arg(i));
+    if (!b) continue;
+    b->setText(faces[i].caption);
+    b->setVisible(faces[i].visible);
+  }
+}
+
+void kontaktform::setupClick() {
+  ResumeNext(QStringLiteral("kontaktform.command1.click"), [this] {
+    setupMode_ = !setupMode_;
+    if (setupMode_) {
+      for (int i = 0; i < modProgButtons::ButtonCount; ++i)
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("Command2_%1").arg(i))) b->setVisible(true);
+      ui->Label4->setVisible(true);
+      ui->Command1->setText(modTranslateUtil::GetText(QStringLiteral("Button.Ok"), QStringLiteral("OK")));
+    } else {
+      loadProgramButtons();
+      ui->Label4->setVisible(false);
+      ui->Command1->setText(modTranslateUtil::GetText(QStringLiteral("Button.Setup"), QStringLiteral("Setup")));
+    }
+  });
+}
+
+void kontaktform::programButtonClick(int index) {
+  if (setupMode_) {
+    ResumeNext(QStringLiteral("kontaktform.command2.click"),
+               [index] { FormCalls::Call(QStringLiteral("frmProgButtons"), "Display", {index + 1}); });
+    return;
+  }
+  modProgButtons::CardContext card;
+  card.recordId = RecordID();
+  ResumeNext([&] {
+    if (onRow()) card.customerNumber = field(data()->Recordset(), QStringLiteral("Firma_kundenummer"));
+  });
+  card.formName = QStringLiteral("kontaktform");
+  card.window = this;
+  ResumeNext(QStringLiteral("kontaktform.command2.click"), [&] { runner_.Press(index, card); });
+}

@@ -1,0 +1,368 @@
+// The customer card on a logged-on session with the main window: the pages
+// with no customer, the lazy refresh (counted through the page-read hook, the
+// timer driven by hand), DataUpdated, the quick search, the rights on another
+// user's activities, setup mode of the program buttons, and the roads that
+// open the card (the search's result list, the tool bar and menu, the standard
+// list's customer column). Windows of other areas are stand-ins that record
+// their calls.
+#include "ControlSupport.h"
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "FormCalls.h"
+#include "FormRegistry.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "MainWindowFixture.h"
+#include "NvtFields.h"
+#include "MDIForm1.h"
+#include "NvtLib.h"
+#include "RegisterCustomers.h"
+#include "SessionState.h"
+#include "Translator.h"
+#include "kontaktform.h"
+#include "nvtRecordGrid.h"
+#include "skres.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// Stands in for a window of another area: records "<form>.<member>(<args>)".
+class RecordingWindow : public QWidget {
+  Q_OBJECT
+ public:
+  RecordingWindow(QString name, QStringList* calls) : name_(std::move(name)), calls_(calls) {}
+  Q_INVOKABLE void Display(int id, bool conclusion, bool now) {
+    *calls_ << QStringLiteral("%1.Display(%2,%3,%4)").arg(name_).arg(id).arg(conclusion).arg(now);
+  }
+  Q_INVOKABLE void Display(int i) { *calls_ << QStringLiteral("%1.Display(%2)").arg(name_).arg(i); }
+  Q_INVOKABLE void DisplaySet(std::shared_ptr<Jet::Recordset>, bool history) {
+    *calls_ << QStringLiteral("%1.DisplaySet(%2)").arg(name_).arg(history);
+  }
+
+ private:
+  QString name_;
+  QStringList* calls_;
+};
+
+template <class T>
+T* child(QWidget* w, const QString& name) {
+  T* c = w ? w->findChild<T*>(name) : nullptr;
+  EXPECT_NE(c, nullptr) << name.toStdString();
+  return c;
+}
+
+class KontaktformTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
+    NvtLib::translator().SetLanguageID(2);
+    ControlSupport::Install();
+    RegisterCustomers();
+    for (const char* name : {"frmActivity", "frmProgButtons"}) {
+      const QString form = QString::fromLatin1(name);
+      FormRegistry::Register(form, [this, form] { return new RecordingWindow(form, &calls); });
+    }
+    for (const char* name : {"Hansen A/S", "hansen og søn", "Jensen"})
+      customers << addCustomer(QString::fromUtf8(name));
+  }
+  void TearDown() override {
+    for (const char* name : {"kontaktform", "skres", "skund", "frmActivity", "frmProgButtons"})
+      FormRegistry::Unregister(QString::fromLatin1(name));
+    ControlSupport::UnloadDropHandlers();
+    settle();
+    MainWindowFixture::TearDown();
+  }
+  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  int addCustomer(const QString& name) {
+    auto db = DatabaseContext::instance().Database();
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
+                std::vector<QVariant>{name});
+    return db->Select(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).rows.front().front().toInt();
+  }
+  static kontaktform* loaded() {
+    return qobject_cast<kontaktform*>(FormRegistry::Loaded(QStringLiteral("kontaktform")));
+  }
+  kontaktform* card() { return qobject_cast<kontaktform*>(FormRegistry::Load(QStringLiteral("kontaktform"))); }
+  // The pages read, as "<page>" each time one is read.
+  void count(kontaktform* w) {
+    w->SetPageReadHook([this](int page, const QString& sql) {
+      reads << page;
+      queries[page] = sql;
+    });
+  }
+  static void showPage(kontaktform* w, int page) { child<QTabWidget>(w, QStringLiteral("SSIndexTab1"))->setCurrentIndex(page); }
+  static QString name(kontaktform* w) { return child<QLineEdit>(w, QStringLiteral("txt_0"))->text(); }
+
+  QList<int> customers;
+  QStringList calls;
+  QList<int> reads;
+  QMap<int, QString> queries;
+};
+
+TEST_F(KontaktformTest, WithNoCustomerEveryPageIsEmptyAndTheCustomerControlsAreOff) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  count(w);
+  w->Display(Vb::Variant(999999));  // no such customer: an empty set
+  EXPECT_TRUE(w->RecordID().isNull());
+  w->TimerTick();  // the count
+  for (int page = 0; page < kontaktform::GridPages; ++page) {
+    showPage(w, page);
+    w->TimerTick();
+    EXPECT_TRUE(w->PageQuery(page).contains(QStringLiteral(" (1=2) "))) << page;
+    EXPECT_TRUE(queries.value(page).contains(QStringLiteral(" (1=2) "))) << page << " was read with that query";
+    EXPECT_EQ(child<nvtRecordGrid>(w, QStringLiteral("grd_%1").arg(page))->Rows(), 0) << page;
+    if (auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdAddNew_%1").arg(page))) {
+      EXPECT_FALSE(b->isEnabled()) << "new button of page " << page;
+    }
+  }
+  for (const char* name : {"cmdNotes", "cmdReport", "cmdEdit", "Data1", "fltUser"})
+    EXPECT_FALSE(child<QWidget>(w, QString::fromLatin1(name))->isEnabled()) << name;
+
+  // An action that needs a customer says so and opens nothing.
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("ikke valgt nogen kunde"));
+  QTest::mouseClick(child<QPushButton>(w, QStringLiteral("cmdAddNew_1")), Qt::LeftButton);  // disabled: nothing
+  EXPECT_FALSE(w->RequireCustomerSelected());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(calls.isEmpty());
+
+  // A customer turns them on; its own pages hold its key.
+  w->Display(Vb::Variant(customers[0]));
+  w->TimerTick();
+  w->TimerTick();
+  for (const char* name : {"cmdNotes", "cmdReport", "cmdEdit", "Data1", "fltUser"})
+    EXPECT_TRUE(child<QWidget>(w, QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_TRUE(w->PageQuery(1).contains(QStringLiteral(" (tasks.task_kundenummer=%1) ").arg(customers[0])));
+}
+
+TEST_F(KontaktformTest, APageIsReadOnlyWhenShownAndOnceAfterEachMove) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  count(w);
+  w->TimerTick();  // the count of the new set
+  EXPECT_TRUE(reads.isEmpty()) << "the first tick only counts";
+  w->TimerTick();
+  EXPECT_EQ(reads, QList<int>{0}) << "only the page shown";
+  EXPECT_FALSE(w->TimerActive()) << "nothing more to do";
+
+  showPage(w, 1);
+  w->TimerTick();
+  showPage(w, 0);
+  w->TimerTick();
+  showPage(w, 1);
+  w->TimerTick();
+  EXPECT_EQ(reads, (QList<int>{0, 1})) << "pages read since the move are not read again";
+
+  // A move marks every page; the shown one is read again, once.
+  reads.clear();
+  child<Controls::DataControl>(w, QStringLiteral("Data1"))->MoveNext();
+  for (int p = 0; p < kontaktform::PageCount; ++p) EXPECT_TRUE(w->Dirty(p)) << p;
+  w->TimerTick();
+  w->TimerTick();
+  EXPECT_EQ(reads, QList<int>{1});
+  EXPECT_TRUE(w->Dirty(0)) << "a page not shown waits";
+}
+
+TEST_F(KontaktformTest, DataUpdatedRereadsOnlyForTheShownCustomerOrNone) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  w->TimerTick();
+  w->TimerTick();
+  execute(QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_2 = 'Afd. Nord' WHERE Firma_Nummer = %1").arg(customers[0]));
+  ASSERT_FALSE(w->Dirty(0));
+  ASSERT_FALSE(w->Dirty(10));
+
+  w->DataUpdated(Vb::Variant(customers[1]));
+  EXPECT_FALSE(w->Dirty(0));
+  EXPECT_FALSE(w->Dirty(10));
+  EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("txt_1"))->text(), QString());
+
+  w->DataUpdated(Vb::Variant::null());
+  for (int p = 0; p < kontaktform::PageCount; ++p) EXPECT_TRUE(w->Dirty(p)) << p;
+  EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("txt_1"))->text(), QStringLiteral("Afd. Nord")) << "the row re-read";
+  EXPECT_EQ(w->RecordID().toLong(), customers[0]) << "still on the same customer";
+
+  w->TimerTick();
+  w->DataUpdated(Vb::Variant(QString::number(customers[0])));
+  EXPECT_TRUE(w->Dirty(0)) << "the shown customer's key, compared as text";
+}
+
+TEST_F(KontaktformTest, QuickSearchShowsTheHitsAndPagesThroughThem) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(w->QuickSearchOn());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Kunder [?]"));
+  EXPECT_EQ(name(w), QString()) << "the boxes are emptied for criteria";
+  EXPECT_FALSE(child<QLineEdit>(w, QStringLiteral("txt_0"))->isReadOnly());
+
+  child<QLineEdit>(w, QStringLiteral("txt_0"))->setText(QStringLiteral("han*"));
+  QTest::keyClick(w, Qt::Key_Return);
+  EXPECT_FALSE(w->QuickSearchOn());
+  w->TimerTick();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Kunder [1 / 2] - Hansen A/S"));
+  EXPECT_TRUE(child<QLineEdit>(w, QStringLiteral("txt_0"))->isReadOnly()) << "locked again";
+  QTest::keyClick(w, Qt::Key_PageDown);
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kunder [2 / 2] - hansen og søn"));
+  EXPECT_EQ(w->RecordID().toLong(), customers[1]);
+
+  // Nothing found: the typed criteria stay and the card stays searching.
+  w->SetQuickSearch(true);
+  child<QLineEdit>(w, QStringLiteral("txt_0"))->setText(QStringLiteral("zz*"));
+  child<QLineEdit>(w, QStringLiteral("txt_7"))->setText(QStringLiteral("Vejle"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("ikke fundet noget"));
+  w->CustomerQueryByForm();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(w->QuickSearchOn());
+  EXPECT_EQ(name(w), QStringLiteral("zz*"));
+  EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("txt_7"))->text(), QStringLiteral("Vejle"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Kunder [?]"));
+  EXPECT_EQ(w->RecordID().toLong(), customers[1]) << "the set is unchanged";
+
+  // Nothing typed: the full search opens, started from the card.
+  child<QLineEdit>(w, QStringLiteral("txt_0"))->clear();
+  child<QLineEdit>(w, QStringLiteral("txt_7"))->clear();
+  Session().SearchOrigin = 0;
+  w->CustomerQueryByForm();
+  EXPECT_NE(FormRegistry::Loaded(QStringLiteral("skund")), nullptr);
+  EXPECT_EQ(Session().SearchOrigin, 1);
+
+  // Leaving quick search shows the customer's own values again, unchanged.
+  w->SetQuickSearch(false);
+  EXPECT_EQ(name(w), QStringLiteral("Hansen A/S")) << "back on the first row";
+  auto db = DatabaseContext::instance().Database();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_Postdistrikt = 'Vejle'")).rows.front().front().toInt(), 0)
+      << "criteria never reach the customer row";
+}
+
+TEST_F(KontaktformTest, AnotherUsersActivityIsToldByUserNumberNotByName) {
+  logOnAs(Who::PlainUser);
+  Session().UserMayEditOthers = false;
+  // A second user with the same display name.
+  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('P2', '%1')").arg(Session().CurrentUserName));
+  const int other = DatabaseContext::instance().Database()->Select(
+      QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID='P2'")).rows.front().front().toInt();
+  const int me = Session().CurrentUserNo;
+  execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_Tekst) VALUES "
+                         "(#2026-12-01#, False, %1, %2, 'theirs')").arg(other).arg(customers[0]));
+  execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_Tekst) VALUES "
+                         "(#2026-12-02#, False, %1, %2, 'mine')").arg(me).arg(customers[0]));
+  const int mine = DatabaseContext::instance().Database()->Select(
+      QStringLiteral("SELECT Task_Nummer FROM Tasks WHERE Task_Tekst='mine'")).rows.front().front().toInt();
+
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  showPage(w, 1);
+  w->TimerTick();
+  w->TimerTick();
+  auto* g = child<nvtRecordGrid>(w, QStringLiteral("grd_1"));
+  ASSERT_EQ(g->Rows(), 2);
+  auto click = [&](int row, int col) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+  };
+  struct Case {
+    int row, col;
+    const char* message;  // part of the message, or "" for none
+    QString call;
+  };
+  const Case cases[] = {
+      {0, 5, "egne aktiviteter", {}},                       // the OK column of the other user's row
+      {0, 1, "andre brugeres aktiviteter", {}},             // any other column, without the right
+      {1, 5, "", QStringLiteral("frmActivity.Display(%1,1,0)").arg(mine)},  // my own row's OK column
+      {1, 1, "", QStringLiteral("frmActivity.DisplaySet(0)")},
+  };
+  for (const Case& c : cases) {
+    calls.clear();
+    if (*c.message) dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromUtf8(c.message));
+    click(c.row, c.col);
+    EXPECT_EQ(dialogs.unanswered(), 0) << c.row << "," << c.col;
+    EXPECT_EQ(calls, c.call.isEmpty() ? QStringList{} : QStringList{c.call}) << c.row << "," << c.col;
+  }
+  // With the right to edit others' records the row opens, but its OK column still refuses.
+  Session().UserMayEditOthers = true;
+  calls.clear();
+  click(0, 1);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("frmActivity.DisplaySet(0)")});
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("egne aktiviteter"));
+  click(0, 5);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(KontaktformTest, SetupModeShowsEveryButtonAndOpensItsDefinition) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  auto* setup = child<QPushButton>(w, QStringLiteral("Command1"));
+  EXPECT_FALSE(setup->isHidden()) << "the built-in administrator may set the buttons up";
+  EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("Command2_4"))->isHidden()) << "no definitions: hidden";
+  QTest::mouseClick(setup, Qt::LeftButton);
+  EXPECT_TRUE(w->SetupMode());
+  for (int i = 0; i < 14; ++i) EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("Command2_%1").arg(i))->isHidden()) << i;
+  EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Label4"))->isHidden());
+  EXPECT_EQ(setup->text(), QStringLiteral("&OK"));
+  QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command2_4")), Qt::LeftButton);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("frmProgButtons.Display(5)")});
+
+  QTest::mouseClick(setup, Qt::LeftButton);
+  EXPECT_FALSE(w->SetupMode());
+  EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("Command2_4"))->isHidden());
+  EXPECT_TRUE(child<QLabel>(w, QStringLiteral("Label4"))->isHidden());
+  EXPECT_EQ(setup->text(), QStringLiteral("Setup"));
+
+  // Not for an ordinary user.
+  FormRegistry::Unregister(QStringLiteral("kontaktform"));
+  RegisterCustomers();
+  logOnAs(Who::PlainUser);
+  EXPECT_TRUE(child<QPushButton>(card(), QStringLiteral("Command1"))->isHidden());
+}
+
+TEST_F(KontaktformTest, TheToolBarAndTheMenuOpenTheCard) {
+  logOnAs(Who::PlainUser);
+  main().UpdateMenuEnabling();
+  for (const char* name : {"Toolbar2_Contact", "mnuEditContact"}) {
+    FormRegistry::Unregister(QStringLiteral("kontaktform"));
+    RegisterCustomers();
+    QAction* a = action(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+    kontaktform* w = loaded();
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_FALSE(w->isHidden()) << name << " is shown";
+    EXPECT_EQ(w->RecordID().toLong(), customers[0]) << "all customers, in name order";
+  }
+}
+
+TEST_F(KontaktformTest, TheSearchResultOpensTheCardOnItsSet) {
+  setDbVersion(QStringLiteral("5.6"));
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command3D6")), Qt::LeftButton);
+  ASSERT_EQ(Session().SearchOrigin, 1);
+  QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"));
+  ASSERT_NE(search, nullptr) << "the search button opens the search";
+  child<QLineEdit>(search, QStringLiteral("Text1_0"))->setText(QStringLiteral("han*"));
+  QTest::mouseClick(child<QPushButton>(search, QStringLiteral("Command3D1")), Qt::LeftButton);
+  settle();
+  auto* result = qobject_cast<skres*>(FormRegistry::Loaded(QStringLiteral("skres")));
+  ASSERT_NE(result, nullptr);
+  auto* g = child<nvtRecordGrid>(result, QStringLiteral("SSDataGrid1"));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(1, 0)).center());
+  settle();
+  ASSERT_EQ(loaded(), w);
+  w->TimerTick();
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kunder [2 / 2] - hansen og søn")) << "the hits, on the clicked one";
+}
+
+}  // namespace
+
+#include "KontaktformWindowTest.moc"
