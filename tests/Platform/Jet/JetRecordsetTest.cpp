@@ -768,6 +768,10 @@ TEST_F(RecordsetTest, ALookedUpTableOfAJoinReadsAndEditsAsTheJoin) {
   rs->SetBookmark(rs->LastModified());
   EXPECT_EQ(name(rs), QStringLiteral("Hviid"));
   EXPECT_EQ(rs->Fields(QStringLiteral("Branche")).Value().toString(), QStringLiteral("Handel og service"));
+  rs->MoveFirst();
+  rs->FindFirst(QStringLiteral("Firma_Navn = 'Hviid' AND Branche LIKE 'handel*'"));
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Bookmark(), rs->LastModified());
 
   // Deleting removes the row of the first table of FROM: the trade looked up.
   rs->Delete();

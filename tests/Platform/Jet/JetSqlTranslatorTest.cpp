@@ -922,27 +922,35 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
     if (!t.lookupParts.empty()) lookupsKeepTheRows(db, t);
   }
   // Which tables are looked up: joined by LEFT JOIN on their own key alone.
+  // The key statement leaves out the looked-up tables that nothing else reads.
   struct LookupCase {
     const char* from;
     std::vector<bool> parts;  // empty: none
+    int joinsLeft;            // joins in the key statement without the looked-up parts
   };
   const LookupCase lookups[] = {
-      {"A LEFT JOIN B ON A.B = B.Id", {false, true}},
-      {"B RIGHT JOIN A ON B.Id = A.B", {true, false}},
-      {"(A LEFT JOIN B ON A.B = B.Id) LEFT JOIN C ON B.C = C.Id", {false, true, true}},
-      {"A INNER JOIN B ON A.B = B.Id", {}},                                    // an inner join may drop rows
-      {"A LEFT JOIN B ON A.B = B.C", {}},                                      // not B's key
-      {"A LEFT JOIN B ON A.B = B.Id AND B.C = 100", {}},                       // more than the key
-      {"A LEFT JOIN B ON B.Id = B.C", {}},                                     // a value of B itself
-      {"A LEFT JOIN B ON A.B = B.Id OR A.B IS NULL", {}},
-      {"A LEFT JOIN B ON A.B = B.Id, C", {}},                                  // a comma list
-      {"A LEFT JOIN B ON B.Id = (SELECT Max(Id) FROM C WHERE C.D = A.B)", {}},  // a sub-query
+      {"A LEFT JOIN B ON A.B = B.Id", {false, true}, 0},
+      {"B RIGHT JOIN A ON B.Id = A.B", {true, false}, 0},
+      {"(A LEFT JOIN B ON A.B = B.Id) LEFT JOIN C ON B.C = C.Id", {false, true, true}, 1},  // C's join reads B
+      {"A LEFT JOIN B ON A.B = B.Id WHERE B.C > 100", {false, true}, 1},
+      {"A LEFT JOIN B ON A.B = B.Id ORDER BY B.C DESC, A.Id", {false, true}, 1},
+      {"A LEFT JOIN B ON A.B = B.Id WHERE EXISTS (SELECT * FROM C WHERE C.Id = B.C)", {false, true}, 1},
+      {"A LEFT JOIN B ON A.B = B.Id ORDER BY A.B DESC", {false, true}, 0},
+      {"A INNER JOIN B ON A.B = B.Id", {}, 0},                                    // an inner join may drop rows
+      {"A LEFT JOIN B ON A.B = B.C", {}, 0},                                      // not B's key
+      {"A LEFT JOIN B ON A.B = B.Id AND B.C = 100", {}, 0},                       // more than the key
+      {"A LEFT JOIN B ON B.Id = B.C", {}, 0},                                     // a value of B itself
+      {"A LEFT JOIN B ON A.B = B.Id OR A.B IS NULL", {}, 0},
+      {"A LEFT JOIN B ON A.B = B.Id, C", {}, 0},                                  // a comma list
+      {"A LEFT JOIN B ON B.Id = (SELECT Max(Id) FROM C WHERE C.D = A.B)", {}, 0},  // a sub-query
   };
   for (const LookupCase& c : lookups) {
     SCOPED_TRACE(c.from);
     const Translation t = translate(QStringLiteral("SELECT * FROM ") + QString::fromUtf8(c.from), catalog);
     EXPECT_EQ(t.lookupParts, c.parts);
-    if (!t.lookupParts.empty()) lookupsKeepTheRows(db, t);
+    if (t.lookupParts.empty()) continue;
+    EXPECT_EQ(sqlText(t.lookupKeySql).count(QStringLiteral(" JOIN ")), c.joinsLeft) << t.lookupKeySql.toStdString();
+    lookupsKeepTheRows(db, t);
   }
   catalog.schema.reset();
   sqlite3_close(db);
