@@ -221,7 +221,9 @@ void BM_SearchPrefix_PlanUsesTheIndex(benchmark::State& state) {
   for (auto _ : state) {
     plan.clear();
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(raw, (QByteArray("EXPLAIN QUERY PLAN ") + t.keySql).constData(), -1, &s, nullptr);
+    // The statement a dynaset reads its keys by.
+    const QByteArray& keys = t.lookupKeySql.isEmpty() ? t.keySql : t.lookupKeySql;
+    sqlite3_prepare_v2(raw, (QByteArray("EXPLAIN QUERY PLAN ") + keys).constData(), -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
     sqlite3_finalize(s);
   }

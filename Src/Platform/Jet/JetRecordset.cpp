@@ -576,10 +576,11 @@ void Recordset::Update() {
 
   if (editMode_ == dbEditInProgress) {
     const size_t index = cursor_.index;
-    std::vector<qint64> key(rs.key(index), rs.key(index) + width);
+    const QByteArray bookmark(reinterpret_cast<const char*>(rs.key(index)), width * static_cast<int>(sizeof(qint64)));
+    std::vector<qint64> key;
     Transaction tx(h);
     std::vector<QVariant> stored;
-    if (!rs.readRow(index, stored)) recordDeleted();
+    if (!rs.readRow(index, stored, &key)) recordDeleted();
     // Another user's change to the row since the edit began.
     for (size_t c = 0; c < rs.columns.size(); ++c) {
       const int part = rs.columns[c].keyPart;
@@ -610,7 +611,7 @@ void Recordset::Update() {
     tx.Commit();
     leaveEdit();
     loaded_ = false;
-    lastModified_ = QByteArray(reinterpret_cast<const char*>(key.data()), width * static_cast<int>(sizeof(qint64)));
+    lastModified_ = bookmark;
     return;
   }
 
@@ -659,6 +660,9 @@ void Recordset::Update() {
     }
   }
   tx.Commit();
+  // The set keeps its looked-up parts as Null.
+  for (int p = 0; p < width; ++p)
+    if (rs.lookedUp(p)) key[static_cast<size_t>(p)] = kNullKey;
   rs.append(key.data());
   leaveEdit();
   lastModified_ = QByteArray(reinterpret_cast<const char*>(key.data()), width * static_cast<int>(sizeof(qint64)));
@@ -673,11 +677,17 @@ void Recordset::Delete() {
   const size_t index = cursor_.index;
   if (rs.deleted[index]) recordDeleted();
   // A row of a join is deleted from the first table of its FROM clause.
-  const qint64 key = *rs.key(index);
-  if (key == kNullKey) recordDeleted();
   db_->ensureOpen();
   sqlite3* h = db_->handle();
   Transaction tx(h);
+  qint64 key = *rs.key(index);
+  if (rs.lookedUp(0)) {
+    std::vector<QVariant> row;
+    std::vector<qint64> full;
+    if (!rs.readRow(index, row, &full)) recordDeleted();
+    key = full[0];
+  }
+  if (key == kNullKey) recordDeleted();
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(rs.keyTables[0]));
   {
     sqlite3_stmt* s = db_->cachedStatement(sql.toUtf8(), sql);

@@ -105,7 +105,17 @@ void RowSet::setupColumns() {
   // at once by their keys.
   blockSql_.clear();
   rangeSql_.clear();
-  if (keyed && width == 1) {
+  blockPart_ = 0;
+  if (lookups && !tr.lookupBlockSql.isEmpty()) {
+    // A join whose other tables are looked up: by the keys of its one stored part.
+    for (int p = 0; p < width; ++p)
+      if (!lookedUp(p)) blockPart_ = p;
+    const QByteArray rowid = quoteIdent(tr.keyAliases[blockPart_]).toUtf8() + ".rowid";
+    QByteArray marks;
+    for (int i = 1; i <= kReadAheadRows; ++i) marks += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
+    blockSql_ = tr.lookupBlockSql + " WHERE " + rowid + " IN (" + marks + ") ORDER BY " + rowid;
+    rangeSql_ = tr.lookupBlockSql + " WHERE " + rowid + " BETWEEN ?1 AND ?2 ORDER BY " + rowid;
+  } else if (keyed && width == 1) {
     QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
     bool all = true;
     for (const ColumnMeta& m : columns) {
@@ -376,12 +386,14 @@ void RowSet::load(bool wantKeys) {
   keyed = wantKeys && tr.keyable && tr.externalFile.isEmpty() && !tr.keySql.isEmpty() && !tr.rowSql.isEmpty() &&
           !tr.keyAliases.isEmpty();
   width = keyed ? static_cast<int>(tr.keyAliases.size()) : 0;
+  lookups = keyed && tr.lookupParts.size() == static_cast<size_t>(width) && !tr.lookupKeySql.isEmpty() &&
+            !tr.lookupRowSql.isEmpty();
   setupColumns();
   deletedCount = 0;
   if (keyed) {
     bool done = true;
     if (def.filters.isEmpty() && def.sort.isEmpty())
-      readKeys(tr.keySql, tr.jetSql, keys);
+      readKeys(keySql(), tr.jetSql, keys);
     else
       done = loadKeysWithFilter();
     if (done) {
@@ -391,6 +403,7 @@ void RowSet::load(bool wantKeys) {
     }
     // The filter or the order names a computed column: the rows are read now.
     keyed = false;
+    lookups = false;
     width = 0;
     keys.clear();
     setupColumns();
@@ -459,8 +472,9 @@ QString RowSet::viewPrefix(bool drivenByKeys) const {
                 .arg(parts.join(QStringLiteral(", ")), QString::fromUtf8(t().keySql));
     from = QStringLiteral("jet_rs_keys");
     for (int p = 0; p < width; ++p) {
+      // The view is driven by every part's rowid; a looked-up part is stored as Null.
       names << quoteIdent(keyColumn(p));
-      exprs << QStringLiteral("jet_rs_keys.k%1").arg(p);
+      exprs << (lookedUp(p) ? QStringLiteral("NULL") : QStringLiteral("jet_rs_keys.k%1").arg(p));
       from += QStringLiteral(" LEFT JOIN %1 AS %2 ON %2.rowid = jet_rs_keys.k%3")
                   .arg(quoteIdent(keyTables[p]), tableAlias(p))
                   .arg(p);
@@ -508,7 +522,7 @@ bool RowSet::loadKeysWithFilter() {
     if (!outer.parameters.empty()) return false;
     const KeySet match = matchingKeys(viewPrefix(width > 1).toUtf8() + outer.sql, jet);
     std::vector<qint64> all;
-    readKeys(t().keySql, t().jetSql, all);
+    readKeys(keySql(), t().jetSql, all);
     keys.clear();
     for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width))
       if (match.contains(all.data() + i)) keys.insert(keys.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
@@ -524,7 +538,8 @@ bool RowSet::loadKeysWithFilter() {
 }
 
 sqlite3_stmt* RowSet::rowStatement() {
-  if (!rowStatement_.valid()) rowStatement_ = Statement(db->handle(), t().rowSql, t().jetSql);
+  if (!rowStatement_.valid())
+    rowStatement_ = Statement(db->handle(), lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
   return rowStatement_.handle();
 }
 
@@ -533,11 +548,13 @@ bool RowSet::stepRowStatement(sqlite3_stmt* s, size_t i) {
   bindStatementParameters(s, tr, def.parameters);
   const int first = static_cast<int>(tr.parameters.size()) + 1;
   const qint64* k = key(i);
-  for (int p = 0; p < width; ++p) bindKey(s, first + p, k[p]);
+  int bound = 0;
+  for (int p = 0; p < width; ++p)
+    if (!lookedUp(p)) bindKey(s, first + bound++, k[p]);
   return stepRow(db->handle(), s, tr.jetSql);
 }
 
-bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
+bool RowSet::readRow(size_t i, std::vector<QVariant>& out, std::vector<qint64>* fullKey) {
   db->ensureOpen();
   sqlite3_stmt* s = rowStatement();
   ResetOnExit guard{s};
@@ -546,6 +563,17 @@ bool RowSet::readRow(size_t i, std::vector<QVariant>& out) {
   out.clear();
   out.reserve(static_cast<size_t>(n));
   for (int c = 0; c < n; ++c) out.push_back(columnValue(s, c, columns[static_cast<size_t>(c)].out.type));
+  if (fullKey) {
+    fullKey->assign(key(i), key(i) + width);
+    // The looked-up parts' rowids follow the columns, in the order of the parts.
+    int extra = n;
+    for (int p = 0; p < width; ++p) {
+      if (!lookedUp(p)) continue;
+      (*fullKey)[static_cast<size_t>(p)] =
+          sqlite3_column_type(s, extra) == SQLITE_NULL ? kNullKey : sqlite3_column_int64(s, extra);
+      ++extra;
+    }
+  }
   return true;
 }
 
@@ -578,7 +606,7 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     // of their keys, and are matched to the wanted slots in that order.
     std::vector<std::pair<qint64, size_t>> wanted;
     wanted.reserve(indices.size());
-    for (size_t j = 0; j < indices.size(); ++j) wanted.emplace_back(*key(indices[j]), j);
+    for (size_t j = 0; j < indices.size(); ++j) wanted.emplace_back(key(indices[j])[blockPart_], j);
     std::sort(wanted.begin(), wanted.end());
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
@@ -593,7 +621,7 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     } else {
       for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
         if (j < indices.size())
-          bindKey(s, static_cast<int>(j + 1), *key(indices[j]));
+          bindKey(s, static_cast<int>(j + 1), key(indices[j])[blockPart_]);
         else
           sqlite3_bind_null(s, static_cast<int>(j + 1));
       }

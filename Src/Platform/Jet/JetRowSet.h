@@ -82,6 +82,12 @@ class RowSet {
   bool keyed = false;
   bool updatable = false;
   int width = 0;
+  // Keyed by the translation's lookup statements: the looked-up parts of every
+  // stored key are Null (Translation::lookupParts).
+  bool lookups = false;
+  bool lookedUp(int part) const { return lookups && t().lookupParts[static_cast<size_t>(part)]; }
+  // The statement that reads the set's keys.
+  const QByteArray& keySql() const { return lookups ? t().lookupKeySql : t().keySql; }
   ~RowSet();
   RowSet(const RowSet&) = delete;
   RowSet& operator=(const RowSet&) = delete;
@@ -157,7 +163,9 @@ class RowSet {
   const Translation& t() const { return *def.t; }
 
   void load(bool wantKeys);
-  bool readRow(size_t i, std::vector<QVariant>& out);
+  // Reads row i; false when it is no longer in the file. fullKey, when given,
+  // gets the row's key with the looked-up parts filled in.
+  bool readRow(size_t i, std::vector<QVariant>& out, std::vector<qint64>* fullKey = nullptr);
   // Reads the live rows from `from` on in the walk's direction, up to a block:
   // `indices` gets the rows, `block` their values and `rowOf` the row of the
   // block that holds each of them (-1 for one no longer in the file).
@@ -191,6 +199,7 @@ class RowSet {
   Statement rangeStatement_;
   QByteArray blockSql_;  // a read of many rows of a one-table set by their keys; empty when not possible
   QByteArray rangeSql_;  // the same for the rows of a range of keys
+  int blockPart_ = 0;    // the key part those two read by
   QHash<QString, Plan> plans_;
 };
 

@@ -120,6 +120,7 @@ void Renderer::leaf(const TableRef* t) {
 
 void Renderer::steps(const std::vector<Step>& seq) {
   for (const Step& s : seq) {
+    if (omitted && std::find(omitted->begin(), omitted->end(), s.leaf) != omitted->end()) continue;
     switch (s.type) {
       case JoinType::None: break;
       case JoinType::Inner: out_ += " INNER JOIN "; break;
@@ -351,8 +352,12 @@ void Renderer::selectList(const Select* s, Mode mode, bool positionalNames) {
   if (mode == Mode::Keys) {
     for (size_t i = 0; i < s->sources.size(); ++i) {
       if (i > 0) out_ += ", ";
-      appendIdent(out_, s->sources[i]->refName);
-      out_ += ".rowid";
+      if (lookupParts && (*lookupParts)[i]) {
+        out_ += "NULL";
+      } else {
+        appendIdent(out_, s->sources[i]->refName);
+        out_ += ".rowid";
+      }
       if (positionalNames) {
         out_ += " AS ";
         positional(out_, "jet_", static_cast<int>(i) + 1);
@@ -470,20 +475,41 @@ void Renderer::orderKeys(const Select* s, Span<OrderItem*> order) {
 }
 
 void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase) {
-  if (mode != Mode::Row && !s->top.isEmpty() && ordersRows(order)) {
+  if (mode != Mode::Row && mode != Mode::Block && !s->top.isEmpty() && ordersRows(order)) {
     topWithTies(s, order, mode);
     return;
   }
+  const auto lookedUp = [&](size_t i) { return lookupParts && (*lookupParts)[i]; };
   out_ += "SELECT ";
+  if (mode == Mode::Block) {
+    for (size_t i = 0; i < s->sources.size(); ++i)
+      if (!lookedUp(i)) {
+        appendIdent(out_, s->sources[i]->refName);
+        out_ += ".rowid, ";
+        break;
+      }
+    selectList(s, Mode::Rows, false);
+    from(s);
+    return;
+  }
   if (s->distinct) out_ += "DISTINCT ";
   selectList(s, mode, false);
+  if (mode == Mode::Row)
+    for (size_t i = 0; i < s->sources.size(); ++i)
+      if (lookedUp(i)) {
+        out_ += ", ";
+        appendIdent(out_, s->sources[i]->refName);
+        out_ += ".rowid";
+      }
   from(s);
   if (mode == Mode::Row) {
+    int bound = 0;
     for (size_t i = 0; i < s->sources.size(); ++i) {
-      out_ += i == 0 ? " WHERE " : " AND ";
+      if (lookedUp(i)) continue;
+      out_ += bound == 0 ? " WHERE " : " AND ";
       appendIdent(out_, s->sources[i]->refName);
       out_ += ".rowid IS ?";
-      out_.number(keyBase + static_cast<int>(i) + 1);
+      out_.number(keyBase + ++bound);
     }
     return;
   }

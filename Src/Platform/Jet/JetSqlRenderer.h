@@ -88,7 +88,9 @@ class Renderer {
  public:
   Renderer(Context& cx, const Dialect& dialect, Out& out) : cx_(cx), dialect_(dialect), out_(out) {}
 
-  enum class Mode { Rows, Keys, Row };
+  // Block: the rowid of the one stored key part, then the columns, FROM, and
+  // nothing after (see Translation::lookupBlockSql).
+  enum class Mode { Rows, Keys, Row, Block };
   void query(const Query* q);
   void unorderedQuery(const Query* q);
   void select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase = 0);
@@ -104,11 +106,18 @@ class Renderer {
   bool flatFrom(Span<TableRef*> items);
 
   bool nestedFrom = false;  // some join had to stay nested (rowids unreachable)
+  // Keys and Row modes: the sources (by their place in the select's sources)
+  // whose rowid the other parts decide; see Translation::lookupParts.
+  const std::vector<bool>* lookupParts = nullptr;
+  // Tables left out of the joins a statement renders (looked-up tables that
+  // nothing but their own join condition reads).
+  const std::vector<const TableRef*>* omitted = nullptr;
+  // The tables DISTINCTROW groups the rows by; empty when it changes nothing.
+  std::vector<const TableRef*> distinctRowTables(const Select* s) const;
 
  private:
   void selectList(const Select* s, Mode mode, bool positionalNames);
   void filters(const Select* s);  // WHERE, GROUP BY, HAVING
-  std::vector<const TableRef*> distinctRowTables(const Select* s) const;
   void orderKey(const Select* s, const OrderItem* o);
   void orderKeys(const Select* s, Span<OrderItem*> order);
   void topWithTies(const Select* s, Span<OrderItem*> order, Mode mode);

@@ -77,6 +77,21 @@ struct Translation {
   // (the statement's own parameters first, then one per key part; the WHERE of the
   // statement is left out so that a row changed by another user still shows).
   QByteArray rowSql;
+  // Key parts that the other parts decide: a table joined by LEFT JOIN on an
+  // equality of its own key with values of the tables before it has at most one
+  // row for each of their rows. A dynaset stores such a part as Null and finds
+  // its row again when the row is read, so its keys come from the other tables
+  // alone (often an index) instead of the whole join. Empty when no part is one.
+  std::vector<bool> lookupParts;  // one per key part
+  // keySql with Null in place of each looked-up part.
+  QByteArray lookupKeySql;
+  // rowSql that binds the other parts only (numbered on from the statement's own
+  // parameters) and gives the rowid of each looked-up part after the columns.
+  QByteArray lookupRowSql;
+  // When one part is stored and the statement has no parameters: SELECT <that
+  // part's alias>.rowid, <the result's columns> FROM <the same FROM>, to which
+  // a reader of many rows adds its WHERE on that rowid.
+  QByteArray lookupBlockSql;
 };
 
 // Translates one statement. Throws JetError with the engine's number on any

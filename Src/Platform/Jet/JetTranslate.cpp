@@ -5,6 +5,7 @@
 #include "JetDateTime.h"
 #include "JetFunctionTable.h"
 #include "JetInsertShape.h"
+#include "JetJoinRewrite.h"
 #include "JetSqlLexer.h"
 #include "JetSqlParser.h"
 #include "JetValueConversion.h"
@@ -119,7 +120,88 @@ bool storedAsItIs(DataType from, DataType to) {
   }
 }
 
+// Whether an expression reads only columns of `tables` (and no sub-query).
+bool readsOnly(const Expr* e, const std::vector<const TableRef*>& tables) {
+  if (!e) return true;
+  switch (e->kind) {
+    case ExprKind::Subquery:
+    case ExprKind::Exists:
+    case ExprKind::InQuery: return false;
+    case ExprKind::Name:
+      if (e->bind == Bind::Alias) return false;
+      if (e->bind == Bind::Column) return std::find(tables.begin(), tables.end(), e->source) != tables.end();
+      return true;
+    default: break;
+  }
+  if (!readsOnly(e->a, tables) || !readsOnly(e->b, tables) || !readsOnly(e->c, tables)) return false;
+  for (const Expr* x : e->list)
+    if (!readsOnly(x, tables)) return false;
+  return true;
+}
+
+// Whether an expression may read a column of `t` (a sub-query counts as reading it).
+bool reads(const Expr* e, const TableRef* t) {
+  if (!e) return false;
+  switch (e->kind) {
+    case ExprKind::Subquery:
+    case ExprKind::Exists:
+    case ExprKind::InQuery: return true;
+    case ExprKind::Name:
+      if (e->bind == Bind::Alias) return reads(e->alias->expr, t);
+      return e->bind == Bind::Column && e->source == t;
+    default: break;
+  }
+  if (reads(e->a, t) || reads(e->b, t) || reads(e->c, t)) return true;
+  for (const Expr* x : e->list)
+    if (reads(x, t)) return true;
+  return false;
+}
+
+// Whether an expression is a column of `t` that no two rows share a value of:
+// the counter that is its rowid, or a column of another kind than text (whose
+// equality no collation widens) with a unique index of its own.
+bool ownKey(const Expr* e, const TableRef* t) {
+  if (e->kind != ExprKind::Name || e->bind != Bind::Column || e->source != t || !t->table || t->file ||
+      e->column < 0 || static_cast<size_t>(e->column) >= t->table->columns.size())
+    return false;
+  const ColumnInfo& c = t->table->columns[static_cast<size_t>(e->column)];
+  const QString name = foldName(c.name);
+  if (!t->table->rowidColumn.isEmpty() && name == foldName(t->table->rowidColumn)) return true;
+  if (c.type == dbText || c.type == dbMemo || c.type == dbUnknown) return false;
+  for (const IndexInfo& i : t->table->indexes)
+    if (i.unique && i.columns.size() == 1 && foldName(i.columns.front()) == name) return true;
+  return false;
+}
+
 }  // namespace
+
+// The key parts of a keyable SELECT that the others decide (Translation::lookupParts):
+// in the join read left to right, a table joined by LEFT JOIN whose whole
+// condition is its key equal to a value of the tables before it. Empty when none.
+std::vector<bool> Translator::lookupParts(const Select* s) {
+  if (s->from.size != 1 || s->sources.size() < 2) return {};
+  std::vector<Step> steps;
+  if (!flatten(s->from[0], steps)) return {};
+  std::vector<bool> parts(s->sources.size(), false);
+  bool any = false;
+  std::vector<const TableRef*> before;
+  for (const Step& step : steps) {
+    const Expr* on = step.on;
+    if (step.type == JoinType::Left && step.extras == 0 && on && on->kind == ExprKind::Binary && on->op == Op::Eq) {
+      const Expr* other = ownKey(on->a, step.leaf) ? on->b : ownKey(on->b, step.leaf) ? on->a : nullptr;
+      if (other && readsOnly(other, before)) {
+        const auto at = std::find(s->sources.begin(), s->sources.end(), step.leaf);
+        if (at != s->sources.end()) {
+          parts[static_cast<size_t>(at - s->sources.begin())] = true;
+          any = true;
+        }
+      }
+    }
+    before.push_back(step.leaf);
+  }
+  if (!any) return {};
+  return parts;
+}
 
 void Translator::storeOpen() {
   out_ += helper(Helper::Store).sqlName;
@@ -267,6 +349,54 @@ void Translator::selectStatement(Statement* st) {
   t_.keySql = out_.take();
   render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
   t_.rowSql = out_.take();
+  std::vector<bool> lookups = lookupParts(s);
+  if (lookups.empty()) return;
+  t_.lookupParts = lookups;
+  render_.lookupParts = &lookups;
+  // The keys need no looked-up table that only its own join reads: without
+  // them, SQLite may read the keys from an index alone.
+  std::vector<const TableRef*> omitted;
+  if (render_.distinctRowTables(s).empty()) {
+    std::vector<const Expr*> read{s->where, s->having};
+    std::vector<const TableRef*> orderedBy;  // tables whose column "*" gave is ordered by number
+    for (const Expr* g : s->groupBy) read.push_back(g);
+    for (const OrderItem* o : q->order) {
+      if (o->ordinal <= 0) {
+        read.push_back(o->expr);
+        continue;
+      }
+      const OutCol& c = s->outputs[static_cast<size_t>(o->ordinal - 1)];
+      if (c.expr)
+        read.push_back(c.expr);
+      else
+        orderedBy.push_back(c.source);
+    }
+    std::vector<Step> steps;
+    flatten(s->from[0], steps);
+    for (size_t i = 0; i < s->sources.size(); ++i) {
+      const TableRef* leaf = s->sources[i];
+      if (!lookups[i]) continue;
+      bool needed = std::find(orderedBy.begin(), orderedBy.end(), leaf) != orderedBy.end();
+      for (const Expr* e : read) needed = needed || reads(e, leaf);
+      for (const Step& step : steps) {
+        if (step.leaf == leaf) continue;
+        needed = needed || reads(step.on, leaf);
+        for (int k = 0; k < step.extras; ++k) needed = needed || reads(step.extra[k], leaf);
+      }
+      if (!needed) omitted.push_back(leaf);
+    }
+  }
+  render_.omitted = &omitted;
+  render_.select(s, q->order, Renderer::Mode::Keys);
+  render_.omitted = nullptr;
+  t_.lookupKeySql = out_.take();
+  render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
+  t_.lookupRowSql = out_.take();
+  if (std::count(lookups.begin(), lookups.end(), false) == 1 && t_.parameters.empty()) {
+    render_.select(s, {}, Renderer::Mode::Block);
+    t_.lookupBlockSql = out_.take();
+  }
+  render_.lookupParts = nullptr;
 }
 
 void Translator::insertStatement(Statement* st) {

@@ -33,6 +33,7 @@ class Translator {
   void numberParameters();
   void finishSql() { t_.sql = out_.take(); }
   void selectStatement(Statement* st);
+  std::vector<bool> lookupParts(const Select* s);
   void insertStatement(Statement* st);
   void updateStatement(Statement* st);
   void deleteStatement(Statement* st);

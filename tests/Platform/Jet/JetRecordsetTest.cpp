@@ -679,6 +679,108 @@ TEST_F(RecordsetTest, JoinDynasetsEditTheirTablesAndMapColumnsToTheirSources) {
   EXPECT_EQ(sorted->Fields(QStringLiteral("Kontakt_Navn")).Value().toString(), QStringLiteral("Bo"));
 }
 
+// A table joined by LEFT JOIN on its own key (a customer's trade) is looked up
+// from the customer's row: the set is keyed on the customers alone. It must
+// read, count, find, filter and edit exactly as a set keyed on both tables.
+TEST_F(RecordsetTest, ALookedUpTableOfAJoinReadsAndEditsAsTheJoin) {
+  db->Execute(QStringLiteral("CREATE TABLE Brancher (Branche_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                             "Branche TEXT(40))"));
+  db->Execute(QStringLiteral("ALTER TABLE Kunder ADD COLUMN Firma_Branche LONG"));
+  db->Execute(QStringLiteral("INSERT INTO Brancher (Branche) VALUES ('Byg')"));
+  db->Execute(QStringLiteral("INSERT INTO Brancher (Branche) VALUES ('Handel')"));
+  addCustomers({QStringLiteral("Hansen"), QStringLiteral("Holm"), QStringLiteral("Jensen"), QStringLiteral("Hald")});
+  db->Execute(QStringLiteral("UPDATE Kunder SET Firma_Branche = 2 WHERE Firma_Navn IN ('Hansen', 'Hald')"));
+  db->Execute(QStringLiteral("UPDATE Kunder SET Firma_Branche = 1 WHERE Firma_Navn = 'Jensen'"));
+  db->Execute(QStringLiteral("UPDATE Kunder SET Firma_Branche = 9 WHERE Firma_Navn = 'Holm'"));  // no such trade
+  // The trade's table first in FROM: a row of the set is deleted from it.
+  const QString sql = QStringLiteral(
+      "SELECT DISTINCTROW Kunder.*, Brancher.Branche FROM Brancher RIGHT JOIN Kunder "
+      "ON Brancher.Branche_Nummer = Kunder.Firma_Branche WHERE Kunder.Firma_Navn LIKE 'h*' ORDER BY Firma_Navn");
+  const Translation t = *db->translation(sql);
+  ASSERT_EQ(t.lookupParts, (std::vector<bool>{true, false}));
+
+  auto rs = dynaset(sql);
+  auto snapshot = db->OpenRecordset(sql, dbOpenSnapshot);
+  ASSERT_EQ(rs->RecordCount(), 3);
+  for (; !snapshot->EOF(); snapshot->MoveNext(), rs->MoveNext())
+    for (int f = 0; f < snapshot->FieldCount(); ++f)
+      EXPECT_EQ(rs->Fields(f).Value(), snapshot->Fields(f).Value()) << snapshot->Fields(f).Name().toStdString();
+  EXPECT_TRUE(rs->EOF());
+  rs->MoveFirst();
+  EXPECT_EQ(name(rs), QStringLiteral("Hald"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Branche")).Value().toString(), QStringLiteral("Handel"));
+  EXPECT_TRUE(rs->Updatable());
+  EXPECT_TRUE(rs->Fields(QStringLiteral("Branche")).DataUpdatable());
+  EXPECT_EQ(rs->Fields(QStringLiteral("Branche")).SourceTable(), QStringLiteral("Brancher"));
+
+  // Finding and bookmarks, on a column of either table.
+  rs->FindFirst(QStringLiteral("Branche IS NULL"));
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(name(rs), QStringLiteral("Holm"));
+  const QByteArray holm = rs->Bookmark();
+  rs->FindFirst(QStringLiteral("Branche = 'handel' AND Firma_Navn > 'hald'"));
+  EXPECT_EQ(name(rs), QStringLiteral("Hansen"));
+  rs->SetBookmark(holm);
+  EXPECT_EQ(name(rs), QStringLiteral("Holm"));
+  rs->SetFilter(QStringLiteral("Branche = 'Handel'"));
+  auto filtered = rs->OpenRecordset();
+  EXPECT_EQ(filtered->RecordCount(), 2);
+  EXPECT_TRUE(filtered->Updatable());
+
+  // A trade's field goes to the trade's row, a customer's to the customer's.
+  rs->FindFirst(QStringLiteral("Firma_Navn = 'Hansen'"));
+  rs->Edit();
+  rs->Fields(QStringLiteral("Branche")).SetValue(QStringLiteral("Handel og service"));
+  rs->Fields(QStringLiteral("Firma_Ændret_Af")).SetValue(QStringLiteral("cd"));
+  rs->Update();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Branche FROM Brancher WHERE Branche_Nummer = 2")).rows[0][0].toString(),
+            QStringLiteral("Handel og service"));
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Firma_Ændret_Af FROM Kunder WHERE Firma_Navn = 'Hansen'")).rows[0][0],
+            QVariant(QStringLiteral("cd")));
+  EXPECT_EQ(rs->LastModified(), rs->Bookmark());
+  rs->MoveFirst();  // Hald shares the trade
+  EXPECT_EQ(rs->Fields(QStringLiteral("Branche")).Value().toString(), QStringLiteral("Handel og service"));
+
+  // A customer moved to another trade shows that trade's fields, and an edit of
+  // them goes to its row.
+  rs->Edit();
+  rs->Fields(QStringLiteral("Firma_Branche")).SetValue(1);
+  rs->Update();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Branche")).Value().toString(), QStringLiteral("Byg"));
+  rs->Edit();
+  rs->Fields(QStringLiteral("Branche")).SetValue(QStringLiteral("Byggeri"));
+  rs->Update();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Branche FROM Brancher WHERE Branche_Nummer = 1")).rows[0][0].toString(),
+            QStringLiteral("Byggeri"));
+  // Without a trade there is no row to write a trade's field to.
+  rs->SetBookmark(holm);
+  rs->Edit();
+  rs->Fields(QStringLiteral("Branche")).SetValue(QStringLiteral("Ny"));
+  EXPECT_EQ(errorOf([&] { rs->Update(); }), Err::RecordDeleted);
+  rs->CancelUpdate();
+
+  // A new customer joins the set with its trade.
+  rs->AddNew();
+  rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Hviid"));
+  rs->Fields(QStringLiteral("Firma_Branche")).SetValue(2);
+  rs->Update();
+  EXPECT_EQ(rs->RecordCount(), 4);
+  rs->SetBookmark(rs->LastModified());
+  EXPECT_EQ(name(rs), QStringLiteral("Hviid"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("Branche")).Value().toString(), QStringLiteral("Handel og service"));
+  rs->MoveFirst();
+  rs->FindFirst(QStringLiteral("Firma_Navn = 'Hviid' AND Branche LIKE 'handel*'"));
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Bookmark(), rs->LastModified());
+
+  // Deleting removes the row of the first table of FROM: the trade looked up.
+  rs->Delete();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Brancher WHERE Branche_Nummer = 2")).rows.size(), 0u);
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder")).rows.size(), 5u);
+  rs->SetBookmark(holm);
+  EXPECT_EQ(errorOf([&] { rs->Delete(); }), Err::RecordDeleted);  // no trade to delete
+}
+
 // ---- fields --------------------------------------------------------------------------------
 
 TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndByIndex) {

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -548,6 +549,10 @@ TEST_P(TranslateGolden, MatchesTheGoldenFile) {
       EXPECT_EQ(Fixture::instance().prepareError(t.keySql), QString()) << t.keySql.toStdString();
       EXPECT_EQ(Fixture::instance().prepareError(t.rowSql), QString()) << t.rowSql.toStdString();
     }
+    if (!t.lookupParts.empty()) {
+      EXPECT_EQ(Fixture::instance().prepareError(t.lookupKeySql), QString()) << t.lookupKeySql.toStdString();
+      EXPECT_EQ(Fixture::instance().prepareError(t.lookupRowSql), QString()) << t.lookupRowSql.toStdString();
+    }
   }
   runCase(c, t);
 }
@@ -760,6 +765,66 @@ TEST(Translate, DateLiteralsReadAsTheEngineReadsThem) {
   }
 }
 
+// The rows of a statement as text, in the order they come.
+QStringList statementRows(sqlite3* db, const QByteArray& sql, const std::vector<qint64>& bound = {}) {
+  sqlite3_stmt* s = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr), SQLITE_OK) << sql.toStdString();
+  QStringList out;
+  if (!s) return out;
+  for (size_t i = 0; i < bound.size(); ++i) {
+    if (bound[i] == std::numeric_limits<qint64>::min())
+      sqlite3_bind_null(s, static_cast<int>(i) + 1);
+    else
+      sqlite3_bind_int64(s, static_cast<int>(i) + 1, bound[i]);
+  }
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    QStringList r;
+    for (int i = 0; i < sqlite3_column_count(s); ++i)
+      r << (sqlite3_column_type(s, i) == SQLITE_NULL
+                ? QStringLiteral("-")
+                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))));
+    out << r.join(u',');
+  }
+  sqlite3_finalize(s);
+  return out;
+}
+
+// A set keyed without its looked-up parts reads the same rows: its keys are the
+// full keys with those parts Null, and each row read by the other parts gives
+// the values of the row read by the full key, then the looked-up parts' rowids.
+void lookupsKeepTheRows(sqlite3* db, const Translation& t) {
+  const size_t width = t.lookupParts.size();
+  ASSERT_EQ(width, static_cast<size_t>(t.keyTables.size()));
+  const QStringList full = statementRows(db, t.keySql);
+  QStringList expected;
+  for (const QString& row : full) {
+    QStringList parts = row.split(u',');
+    for (size_t p = 0; p < width; ++p)
+      if (t.lookupParts[p]) parts[static_cast<qsizetype>(p)] = QStringLiteral("-");
+    expected << parts.join(u',');
+  }
+  EXPECT_EQ(statementRows(db, t.lookupKeySql), expected) << t.lookupKeySql.toStdString();
+  EXPECT_FALSE(full.isEmpty());
+  for (const QString& row : full) {
+    const QStringList parts = row.split(u',');
+    std::vector<qint64> all, stored;
+    QStringList lookedUp;
+    for (size_t p = 0; p < width; ++p) {
+      const QString& v = parts[static_cast<qsizetype>(p)];
+      const qint64 k = v == u'-' ? std::numeric_limits<qint64>::min() : v.toLongLong();
+      all.push_back(k);
+      if (t.lookupParts[p])
+        lookedUp << v;
+      else
+        stored.push_back(k);
+    }
+    const QStringList byFull = statementRows(db, t.rowSql, all);
+    ASSERT_EQ(byFull.size(), 1) << row.toStdString();
+    EXPECT_EQ(statementRows(db, t.lookupRowSql, stored), QStringList{byFull.front() + u',' + lookedUp.join(u',')})
+        << row.toStdString() << " " << t.lookupRowSql.toStdString();
+  }
+}
+
 // Nested joins are rewritten into a sequence SQLite reads left to right. Both
 // must give the same rows: compare with SQLite's own reading of the nesting.
 TEST(Translate, RewrittenJoinsKeepTheirRows) {
@@ -854,6 +919,38 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
       EXPECT_EQ(QString::fromStdString(rows(t.keySql)).count(u' '), QString::fromStdString(got).count(u' '))
           << t.keySql.toStdString();
     }
+    if (!t.lookupParts.empty()) lookupsKeepTheRows(db, t);
+  }
+  // Which tables are looked up: joined by LEFT JOIN on their own key alone.
+  // The key statement leaves out the looked-up tables that nothing else reads.
+  struct LookupCase {
+    const char* from;
+    std::vector<bool> parts;  // empty: none
+    int joinsLeft;            // joins in the key statement without the looked-up parts
+  };
+  const LookupCase lookups[] = {
+      {"A LEFT JOIN B ON A.B = B.Id", {false, true}, 0},
+      {"B RIGHT JOIN A ON B.Id = A.B", {true, false}, 0},
+      {"(A LEFT JOIN B ON A.B = B.Id) LEFT JOIN C ON B.C = C.Id", {false, true, true}, 1},  // C's join reads B
+      {"A LEFT JOIN B ON A.B = B.Id WHERE B.C > 100", {false, true}, 1},
+      {"A LEFT JOIN B ON A.B = B.Id ORDER BY B.C DESC, A.Id", {false, true}, 1},
+      {"A LEFT JOIN B ON A.B = B.Id WHERE EXISTS (SELECT * FROM C WHERE C.Id = B.C)", {false, true}, 1},
+      {"A LEFT JOIN B ON A.B = B.Id ORDER BY A.B DESC", {false, true}, 0},
+      {"A INNER JOIN B ON A.B = B.Id", {}, 0},                                    // an inner join may drop rows
+      {"A LEFT JOIN B ON A.B = B.C", {}, 0},                                      // not B's key
+      {"A LEFT JOIN B ON A.B = B.Id AND B.C = 100", {}, 0},                       // more than the key
+      {"A LEFT JOIN B ON B.Id = B.C", {}, 0},                                     // a value of B itself
+      {"A LEFT JOIN B ON A.B = B.Id OR A.B IS NULL", {}, 0},
+      {"A LEFT JOIN B ON A.B = B.Id, C", {}, 0},                                  // a comma list
+      {"A LEFT JOIN B ON B.Id = (SELECT Max(Id) FROM C WHERE C.D = A.B)", {}, 0},  // a sub-query
+  };
+  for (const LookupCase& c : lookups) {
+    SCOPED_TRACE(c.from);
+    const Translation t = translate(QStringLiteral("SELECT * FROM ") + QString::fromUtf8(c.from), catalog);
+    EXPECT_EQ(t.lookupParts, c.parts);
+    if (t.lookupParts.empty()) continue;
+    EXPECT_EQ(sqlText(t.lookupKeySql).count(QStringLiteral(" JOIN ")), c.joinsLeft) << t.lookupKeySql.toStdString();
+    lookupsKeepTheRows(db, t);
   }
   catalog.schema.reset();
   sqlite3_close(db);
