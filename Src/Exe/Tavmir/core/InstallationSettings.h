@@ -10,6 +10,8 @@
 //                                program folder has no Contact.Txt (\n between lines)
 //   WebAddress                   the product's web address (the About box's link)
 //   SupportAddress               the support e-mail address
+//   CompanyDirectoryAddress      base address (scheme and host) of the company directory
+//   PersonSearchAddress          base address (scheme and host) of the person and company search
 #include <QString>
 
 namespace InstallationSettings {
@@ -25,5 +27,7 @@ QString DeveloperUserId(const QString& dataFolder = {});
 QString ContactText(const QString& dataFolder = {});
 QString WebAddress(const QString& dataFolder = {});
 QString SupportAddress(const QString& dataFolder = {});
+QString CompanyDirectoryAddress(const QString& dataFolder = {});
+QString PersonSearchAddress(const QString& dataFolder = {});
 
 }  // namespace InstallationSettings
