@@ -41,5 +41,11 @@ QString WebAddress(const QString& dataFolder) { return value(dataFolder, "WebAdd
 QString SupportAddress(const QString& dataFolder) {
   return value(dataFolder, "SupportAddress", "support@kestrova.example");
 }
+QString CompanyDirectoryAddress(const QString& dataFolder) {
+  return value(dataFolder, "CompanyDirectoryAddress", "https://directory.kestrova.example");
+}
+QString PersonSearchAddress(const QString& dataFolder) {
+  return value(dataFolder, "PersonSearchAddress", "https://search.kestrova.example");
+}
 
 }  // namespace InstallationSettings

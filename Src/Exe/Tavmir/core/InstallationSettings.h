@@ -12,6 +12,8 @@
 //   SupportAddress               the support e-mail address
 //   ServiceRunner                (empty: no database-application service; else the
 //                                 program that runs it, see modAccess.h)
+//   CompanyDirectoryAddress      base address (scheme and host) of the company directory
+//   PersonSearchAddress          base address (scheme and host) of the person and company search
 #include <QString>
 
 namespace InstallationSettings {
@@ -28,5 +30,7 @@ QString ContactText(const QString& dataFolder = {});
 QString WebAddress(const QString& dataFolder = {});
 QString SupportAddress(const QString& dataFolder = {});
 QString ServiceRunner(const QString& dataFolder = {});
+QString CompanyDirectoryAddress(const QString& dataFolder = {});
+QString PersonSearchAddress(const QString& dataFolder = {});
 
 }  // namespace InstallationSettings

@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "kontaktform.h"
+#include "kundeform.h"
 #include "skres.h"
 #include "skund.h"
 
@@ -9,4 +10,5 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
   FormRegistry::Register(QStringLiteral("skres"), [] { return new skres; });
   FormRegistry::Register(QStringLiteral("kontaktform"), [] { return new kontaktform; });
+  FormRegistry::Register(QStringLiteral("kundeform"), [] { return new kundeform; });
 }

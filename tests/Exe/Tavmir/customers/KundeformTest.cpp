@@ -1,0 +1,442 @@
+// The customer editor on a logged-on session with the main window: the rules of
+// a valid row, the number's uniqueness, the salesperson and mail-stop hand-over
+// to the contacts in the customer's own transaction, the delete guard, the
+// duplicate check, and the ways the editor is opened.
+#include "ControlSupport.h"
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "FormCalls.h"
+#include "FormRegistry.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "MDIForm1.h"
+#include "MainWindowFixture.h"
+#include "NvtCombos.h"
+#include "NvtFields.h"
+#include "NvtLib.h"
+#include "RecordForm.h"
+#include "RegisterCustomers.h"
+#include "SessionState.h"
+#include "Translator.h"
+#include "kundeform.h"
+#include "modStdDataCtl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// A control of the window by its name.
+template <class T>
+T* child(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+// Stands in for the move form: records the key it was opened on.
+class FakeMoveForm : public QWidget, public RecordForm {
+ public:
+  unsigned Members() const override { return mDisplay; }
+  void Display(const Vb::Variant& id, const QString&, const QString&) override { shown << id.toString(); }
+  QStringList shown;
+};
+
+class KundeformTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
+    NvtLib::translator().SetLanguageID(1);
+    ControlSupport::Install();
+    RegisterCustomers();
+    logOnAs(Who::PlainUser);
+    execute(QStringLiteral("INSERT INTO brancher (Brancher_nummer, brancher_branche) VALUES (1, 'Trade')"));
+    execute(QStringLiteral("INSERT INTO kundekategorier (kategori_nummer, kategori_text) VALUES (1, 'Target')"));
+    execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('NS', 'New Seller')"));
+    newSeller = number(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'NS'"));
+  }
+  void TearDown() override {
+    FormRegistry::Unregister(QStringLiteral("kundeform"));
+    FormRegistry::Unregister(QStringLiteral("frmFlytAlt"));
+    FormRegistry::Unregister(QStringLiteral("skres"));
+    FormRegistry::Unregister(QStringLiteral("skund"));
+    ControlSupport::UnloadDropHandlers();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowFixture::TearDown();
+  }
+
+  QVariant value(const QString& sql) {
+    const auto result = DatabaseContext::instance().Database()->Select(sql);
+    return result.rows.empty() ? QVariant() : result.rows.front().front();
+  }
+  int number(const QString& sql) { return value(sql).toInt(); }
+
+  // A valid customer row; its key.
+  int addCustomer(const QString& name, const QString& customerNumber = {}) {
+    execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer, Firma_branche, Firma_kategori, "
+                           "Firma_Peger_til_sælger, Firma_prio, Firma_antal_ansatte, Firma_MailStop) "
+                           "VALUES ('%1', %2, 1, 1, %3, 'F', 5, False)")
+                .arg(name, customerNumber.isEmpty() ? QStringLiteral("Null") : u'\'' + customerNumber + u'\'')
+                .arg(Session().CurrentUserNo));
+    return number(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder"));
+  }
+  void addContact(int customer, const QString& name) {
+    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_kundenummer, Kontakt_navn, Kontakt_Peger_til_sælger, "
+                           "Kontakt_MailStop) VALUES (%1, '%2', %3, False)")
+                .arg(customer)
+                .arg(name)
+                .arg(Session().CurrentUserNo));
+  }
+
+  kundeform* editor() {
+    auto* w = qobject_cast<kundeform*>(FormRegistry::Load(QStringLiteral("kundeform")));
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  kundeform* openOn(int customer) {
+    kundeform* w = editor();
+    w->Display(customer);
+    EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+    return w;
+  }
+  kundeform* openNew(const QString& name) {
+    kundeform* w = editor();
+    w->DisplayNew(nullptr);
+    child<nvtTextBox>(w, "txe_4")->SetText(name);
+    child<nvtBasicCombo>(w, "dcbBasic_1")->SetValue(1);
+    child<nvtBasicCombo>(w, "dcbBasic_2")->SetValue(1);
+    return w;
+  }
+  static void ok(kundeform* w) { QTest::mouseClick(child<QPushButton>(w, "cmdOK"), Qt::LeftButton); }
+
+  int newSeller = 0;
+};
+
+TEST_F(KundeformTest, ANewCustomerIsStoredWithItsPresetsAndBlanksAsZero) {
+  kundeform* w = openNew(QStringLiteral("Test ApS"));
+  child<nvtTextBox>(w, "Text1_0")->SetText(QStringLiteral("K-7"));
+  child<nvtTextBox>(w, "Text1_18")->SetText(QString());
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  const auto row = DatabaseContext::instance().Database()->Select(
+      QStringLiteral("SELECT Firma_Postnummer, Firma_antal_ansatte, Firma_prio, Firma_Oprettet, Firma_Kundenummer, "
+                     "Firma_Peger_til_sælger, Firma_Oprettet_af FROM Kunder WHERE Firma_Firmanavn_1 = 'Test ApS'"));
+  ASSERT_EQ(row.rows.size(), 1u);
+  const auto& r = row.rows.front();
+  EXPECT_EQ(r[0].toString(), QStringLiteral("0"));
+  EXPECT_EQ(r[1].toInt(), 0);
+  EXPECT_EQ(r[2].toString(), QStringLiteral("F"));
+  EXPECT_EQ(r[3].toDateTime().date(), QDate(2026, 12, 13));
+  EXPECT_EQ(r[4].toString(), QStringLiteral("K-7"));
+  EXPECT_EQ(r[5].toInt(), Session().CurrentUserNo);
+  EXPECT_EQ(r[6].toString(), Session().CurrentUserId);
+}
+
+struct NumberCase {
+  const char* name;
+  const char* typed;
+  bool saved;
+  const char* stored;
+};
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+class CustomerNumberTest : public KundeformTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(CustomerNumberTest, IsUniqueWithoutRegardToCaseAndTakenAsTyped) {
+  const NumberCase& c = GetParam();
+  addCustomer(QStringLiteral("First A/S"), QStringLiteral("K-7"));
+  kundeform* w = openNew(QStringLiteral("Second A/S"));
+  child<nvtTextBox>(w, "Text1_0")->SetText(QString::fromUtf8(c.typed));
+  if (!c.saved) dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("already used by another customer"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), c.saved ? 2 : 1);
+  if (c.saved) {
+    EXPECT_EQ(value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Firmanavn_1 = 'Second A/S'")).toString(),
+              QString::fromUtf8(c.stored));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CustomerNumberTest,
+                         ::testing::Values(NumberCase{"OtherCase", "k-7", false, ""},
+                                           NumberCase{"Blanks", " K-7 ", false, ""},
+                                           NumberCase{"TrimmedWhenFree", " K-8 ", true, "K-8"},
+                                           NumberCase{"StarIsACharacter", "*", true, "*"},
+                                           NumberCase{"QuestionMarkIsACharacter", "K-?", true, "K-?"}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+struct PriorityCase {
+  const char* name;
+  const char* keys;
+  const char* message;  // empty: saved
+  const char* stored;
+};
+void PrintTo(const PriorityCase& c, std::ostream* os) { *os << c.name; }
+
+class PriorityTest : public KundeformTest, public ::testing::WithParamInterface<PriorityCase> {};
+
+TEST_P(PriorityTest, IsOneCapitalLetterFromAToL) {
+  const PriorityCase& c = GetParam();
+  kundeform* w = openNew(QStringLiteral("Test ApS"));
+  child<nvtTextBox>(w, "Text1_17")->SetText(QString());
+  QTest::keyClicks(child<nvtTextBox>(w, "Text1_17")->editor(), QString::fromLatin1(c.keys));
+  const QString message = QString::fromLatin1(c.message);
+  if (!message.isEmpty()) dialogs.expectMessageBox(Desktop::MsgResult::Ok, message);
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  if (message.isEmpty()) {
+    EXPECT_EQ(value(QStringLiteral("SELECT Firma_prio FROM Kunder")).toString(), QString::fromLatin1(c.stored));
+  } else {
+    EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PriorityTest,
+                         ::testing::Values(PriorityCase{"LowerCaseIsRaised", "f", "", "F"},
+                                           PriorityCase{"BeyondL", "M", "from A to L", ""},
+                                           PriorityCase{"Empty", "", "enter a priority", ""}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(KundeformTest, TheRequiredFieldsAreCheckedInOrder) {
+  kundeform* w = openNew(QString());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("enter the company name"));
+  ok(w);
+  child<nvtTextBox>(w, "txe_4")->SetText(QStringLiteral("Test ApS"));
+  child<nvtBasicCombo>(w, "dcbBasic_1")->SetValue(QVariant());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("choose a trade"));
+  ok(w);
+  child<nvtBasicCombo>(w, "dcbBasic_1")->SetValue(1);
+  child<nvtBasicCombo>(w, "dcbBasic_2")->SetValue(QVariant());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("choose a target group"));
+  ok(w);
+  child<nvtBasicCombo>(w, "dcbBasic_2")->SetValue(1);
+  child<nvtUserCombo>(w, "dcbUser")->SetValue(QVariant());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("responsible salesperson"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), 0);
+}
+
+struct CascadeCase {
+  const char* name;
+  Desktop::MsgResult answer;
+  bool customerSaved;
+  bool contactsChanged;
+};
+void PrintTo(const CascadeCase& c, std::ostream* os) { *os << c.name; }
+
+class CascadeTest : public KundeformTest, public ::testing::WithParamInterface<CascadeCase> {};
+
+TEST_P(CascadeTest, TheNewSalespersonGoesToTheContactsOnlyOnYes) {
+  const CascadeCase& c = GetParam();
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addContact(customer, QStringLiteral("Anna"));
+  addContact(customer, QStringLiteral("Bo"));
+  kundeform* w = openOn(customer);
+  child<nvtUserCombo>(w, "dcbUser")->SetValue(newSeller);
+  dialogs.expectMessageBox(c.answer, QStringLiteral("also be responsible for all contact persons"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT Firma_Peger_til_sælger FROM Kunder WHERE Firma_Nummer = %1").arg(customer)),
+            c.customerSaved ? newSeller : Session().CurrentUserNo);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_Peger_til_sælger = %1 AND "
+                                  "Kontakt_sælger = 'New Seller' AND Kontakt_Ændret_af = '%2'")
+                       .arg(newSeller)
+                       .arg(Session().CurrentUserId)),
+            c.contactsChanged ? 2 : 0);
+  if (c.answer == Desktop::MsgResult::Cancel) {
+    EXPECT_EQ(child<nvtUserCombo>(w, "dcbUser")->Value().toInt(), Session().CurrentUserNo) << "the combo shows the stored salesperson";
+    EXPECT_FALSE(child<nvtUserCombo>(w, "dcbUser")->DataChanged());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CascadeTest,
+                         ::testing::Values(CascadeCase{"Cancel", Desktop::MsgResult::Cancel, false, false},
+                                           CascadeCase{"No", Desktop::MsgResult::No, true, false},
+                                           CascadeCase{"Yes", Desktop::MsgResult::Yes, true, true}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(KundeformTest, ACustomerWithoutContactsIsNotAskedAboutThem) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  kundeform* w = openOn(customer);
+  child<nvtUserCombo>(w, "dcbUser")->SetValue(newSeller);
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT Firma_Peger_til_sælger FROM Kunder")), newSeller);
+}
+
+TEST_F(KundeformTest, TheMailStopGoesToTheContactsOnYesAndTheCustomerKeepsItsOwnFlagOnNo) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addContact(customer, QStringLiteral("Anna"));
+  kundeform* w = openOn(customer);
+  child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("mail stop apply to every person"));
+  ok(w);
+  EXPECT_TRUE(value(QStringLiteral("SELECT Firma_MailStop FROM Kunder")).toBool());
+  EXPECT_FALSE(value(QStringLiteral("SELECT Kontakt_MailStop FROM Kontakt")).toBool());
+
+  child<nvtBoolField>(w, "chkMailStop")->SetValue(false);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("lifting the mail stop"));
+  ok(w);
+  child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mail stop apply to every person"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(value(QStringLiteral("SELECT Kontakt_MailStop FROM Kontakt")).toBool());
+}
+
+TEST_F(KundeformTest, AFailingSaveLeavesEveryContactAsItWas) {
+  execute(QStringLiteral("CREATE UNIQUE INDEX OneTelex ON Kunder (Firma_Telex)"));
+  addCustomer(QStringLiteral("First A/S"));
+  execute(QStringLiteral("UPDATE Kunder SET Firma_Telex = 'T1'"));
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addContact(customer, QStringLiteral("Anna"));
+  addContact(customer, QStringLiteral("Bo"));
+  kundeform* w = openOn(customer);
+  child<nvtTextBox>(w, "Text1_31")->SetText(QStringLiteral("T1"));
+  child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
+  child<nvtUserCombo>(w, "dcbUser")->SetValue(newSeller);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mail stop apply to every person"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("also be responsible for all contact persons"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString());  // the duplicate value
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_Peger_til_sælger = %1").arg(newSeller)), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_MailStop = True")), 0);
+}
+
+TEST_F(KundeformTest, SavingOnAMoveStampsTheRowAndStoresBlanksAsZero) {
+  const int first = addCustomer(QStringLiteral("Alfa A/S"));
+  addCustomer(QStringLiteral("Beta A/S"));
+  kundeform* w = editor();
+  ASSERT_EQ(w->RecordID().toString(), QString::number(first));
+  child<nvtTextBox>(w, "Text1_6")->SetText(QString());
+  child<nvtTextBox>(w, "Text1_18")->SetText(QString());
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes);  // save the changed row?
+  w->dat()->MoveNext();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  const auto row = DatabaseContext::instance().Database()->Select(
+      QStringLiteral("SELECT Firma_Postnummer, Firma_antal_ansatte, Firma_ændret, Firma_Ændret_Af FROM Kunder "
+                     "WHERE Firma_Nummer = %1")
+          .arg(first));
+  ASSERT_EQ(row.rows.size(), 1u);
+  EXPECT_EQ(row.rows[0][0].toString(), QStringLiteral("0"));
+  EXPECT_EQ(row.rows[0][1].toInt(), 0);
+  EXPECT_EQ(row.rows[0][2].toDateTime().date(), QDate(2026, 12, 13));
+  EXPECT_EQ(row.rows[0][3].toString(), Session().CurrentUserId);
+}
+
+TEST_F(KundeformTest, TheDuplicateCheckLooksForTheLongestWord) {
+  EXPECT_EQ(kundeform::DuplicateCheckWord(QStringLiteral("Hansen og Søn A/S")), QStringLiteral("Hansen"));
+  EXPECT_EQ(kundeform::DuplicateCheckWord(QStringLiteral(" A B ")), QStringLiteral("A B"));
+  EXPECT_EQ(kundeform::DuplicateCheckWord(QStringLiteral("Ole Bo Kim")), QStringLiteral("Kim"));
+  EXPECT_EQ(kundeform::DuplicateCheckWord(QStringLiteral("A")), QString());
+
+  addCustomer(QStringLiteral("Hansen A/S"));
+  addCustomer(QStringLiteral("Jens Hansens Eftf."));
+  addCustomer(QStringLiteral("Søn og Co"));
+  kundeform* w = editor();
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("2 customers with a similar name"));
+  w->CustomerDuplicateCheck(QStringLiteral("Hansen og Søn A/S"));
+  w->CustomerDuplicateCheck(QStringLiteral("Hansen og Søn A/S"));  // the same text is not tested twice
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+struct GuardCase {
+  const char* name;
+  const char* insert;  // %1: the customer's key
+  const char* message;
+};
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+class DeleteGuardTest : public KundeformTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(DeleteGuardTest, ACustomerWithDependentRowsStaysAndAnAdministratorIsOfferedTheMoveForm) {
+  const GuardCase& c = GetParam();
+  logOnAs(Who::Administrator);
+  auto* move = new FakeMoveForm;
+  FormRegistry::Register(QStringLiteral("frmFlytAlt"), [move] { return move; });
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  execute(QString::fromLatin1(c.insert).arg(customer));
+  kundeform* w = openOn(customer);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromLatin1(c.message));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Move the customer"));
+  QTest::mouseClick(child<QPushButton>(w, "cmdDelete"), Qt::LeftButton);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), 1);
+  EXPECT_EQ(move->shown, QStringList{QString::number(customer)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteGuardTest,
+    ::testing::Values(GuardCase{"Contact", "INSERT INTO Kontakt (Kontakt_kundenummer, Kontakt_navn) VALUES (%1, 'Anna')", "contact persons"},
+                      GuardCase{"Activity", "INSERT INTO Tasks (Task_kundenummer) VALUES (%1)", "has activities"},
+                      GuardCase{"Project", "INSERT INTO projekter (Projekt_firmanummer) VALUES (%1)", "has projects"},
+                      GuardCase{"Campaign", "INSERT INTO CampParticips (Customer) VALUES (%1)", "takes part in campaigns"},
+                      GuardCase{"Offer", "INSERT INTO Tilbud (t_peger_til_kunde) VALUES (%1)", "has offers"},
+                      GuardCase{"Case", "INSERT INTO Sagskartotek (EJDNR) VALUES (%1)", "has cases"},
+                      GuardCase{"Document", "INSERT INTO dokument (Dokument_kunde) VALUES (%1)", "has documents"}),
+    [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(KundeformTest, AnOrdinaryUserOnlySeesWhyTheCustomerStays) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  execute(QStringLiteral("INSERT INTO CampParticips (Customer) VALUES (%1)").arg(customer));
+  kundeform* w = openOn(customer);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("takes part in campaigns"));
+  EXPECT_FALSE(w->CheckCustomerDeletable());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(KundeformTest, DeletingACustomerTakesItsLinksAlong) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int other = addCustomer(QStringLiteral("Other A/S"));
+  for (int key : {customer, other}) {
+    execute(QStringLiteral("INSERT INTO Kundelink (Kundenr) VALUES (%1)").arg(key));
+    execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (%1, 999)").arg(key));
+    execute(QStringLiteral("INSERT INTO Customer_Offer_link (Customer_no) VALUES (%1)").arg(key));
+  }
+  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (998, %1)").arg(customer));
+  kundeform* w = openOn(customer);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Do you wish to delete"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("has been deleted"));
+  w->DeleteCustomer();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_Nummer = %1").arg(customer)), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kundelink")), 1);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links")), 1);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link")), 1);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link WHERE Customer_no = %1").arg(other)), 1);
+}
+
+TEST_F(KundeformTest, OpensFromFileNewTheJumpQueueAndTheProtocol) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  main().UpdateMenuEnabling();
+  action(QStringLiteral("mnuNew_5"))->trigger();
+  auto* w = qobject_cast<kundeform*>(FormRegistry::Loaded(QStringLiteral("kundeform")));
+  ASSERT_NE(w, nullptr) << "File -> New customer opens the editor";
+  EXPECT_EQ(w->dat()->Recordset()->EditMode(), Jet::dbEditAdd);
+  EXPECT_EQ(child<nvtTextBox>(w, "Text1_17")->Text(), QStringLiteral("F"));
+  modStdDataCtl::Std_Data_Cancel(w->dat());
+
+  // The jump queue finds the editor by name and calls DisplayRecord.
+  dynamic_cast<RecordForm*>(FormCalls::Get(QStringLiteral("kundeform")))->DisplayRecord(Vb::Variant(customer));
+  EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Hansen A/S"));
+
+  // The card and the search result hand over their set through the protocol.
+  auto set = DatabaseContext::instance().Database()->OpenRecordset(
+      QStringLiteral("SELECT * FROM Kunder WHERE Firma_Nummer = %1").arg(customer), Jet::dbOpenDynaset);
+  RecordForm* form = FormRegistry::Record(QStringLiteral("kundeform"));
+  ASSERT_NE(form, nullptr);
+  form->DisplaySet(set, 3);
+  EXPECT_EQ(child<QTabWidget>(w, "SSIndexTab1")->currentIndex(), 3);
+  EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+}
+
+}  // namespace
