@@ -189,6 +189,10 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void loadCurrent() const;  // reads the current row of a keyed set when it is not yet read
   QVariant currentValue(size_t column) const;
   void readCurrentFresh() const;  // reads the current row of a keyed set from the file
+  // Reads rows ahead from the current row in the walk's direction and serves
+  // the current row from them.
+  void readAheadFrom(qint64 now, long long changes) const;
+  void serveAhead(int slot) const;
   void find(const QString& criteria, bool forward, bool fromCurrent);
 
   // field access

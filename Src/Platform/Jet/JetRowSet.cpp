@@ -103,28 +103,30 @@ void RowSet::setupColumns() {
   }
   // One-table sets whose every column comes from the table can read many rows
   // at once by their keys.
+  asked.assign(columns.size(), 0);
+  blockColumns_.clear();
   blockSql_.clear();
   rangeSql_.clear();
-  if (keyed && width == 1) {
-    QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
-    bool all = true;
-    for (const ColumnMeta& m : columns) {
-      if (m.keyPart != 0) {
-        all = false;
-        break;
-      }
-      exprs << tableAlias(0) + u'.' + quoteIdent(m.out.sourceField);
-    }
-    if (all) {
-      QStringList marks;
-      for (int i = 1; i <= kReadAheadRows; ++i) marks << QStringLiteral("?%1").arg(i);
-      const QString select = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE ")
-                                 .arg(exprs.join(QStringLiteral(", ")), quoteIdent(keyTables[0]), tableAlias(0));
-      blockSql_ = (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')')
-                      .toUtf8();
-      rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
-    }
-  }
+  blockStatement_ = Statement();
+  rangeStatement_ = Statement();
+  blockable_ = keyed && width == 1 &&
+               std::all_of(columns.begin(), columns.end(), [](const ColumnMeta& m) { return m.keyPart == 0; });
+}
+
+void RowSet::prepareBlockStatements(const std::vector<int>& wanted) {
+  if (!blockSql_.isEmpty() && wanted == blockColumns_) return;
+  QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
+  for (int c : wanted) exprs << tableAlias(0) + u'.' + quoteIdent(columns[static_cast<size_t>(c)].out.sourceField);
+  QStringList marks;
+  for (int i = 1; i <= kReadAheadRows; ++i) marks << QStringLiteral("?%1").arg(i);
+  const QString select = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE ")
+                             .arg(exprs.join(QStringLiteral(", ")), quoteIdent(keyTables[0]), tableAlias(0));
+  blockSql_ =
+      (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')').toUtf8();
+  rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
+  blockColumns_ = wanted;
+  blockStatement_ = Statement();
+  rangeStatement_ = Statement();
 }
 
 namespace {
@@ -221,8 +223,21 @@ void RowSet::RowStore::release() {
 }
 
 void RowSet::RowStore::reset(std::vector<DataType> types) {
+  std::vector<int> all(types.size());
+  for (size_t c = 0; c < all.size(); ++c) all[c] = static_cast<int>(c);
+  reset(std::move(types), all, all);
+}
+
+void RowSet::RowStore::reset(std::vector<DataType> types, const std::vector<int>& kept, const std::vector<int>& from) {
   types_ = std::move(types);
-  stride_ = types_.size();
+  slot_.assign(types_.size(), -1);
+  cellTypes_.clear();
+  for (size_t j = 0; j < kept.size(); ++j) {
+    slot_[static_cast<size_t>(kept[j])] = static_cast<int>(j);
+    cellTypes_.push_back(types_[static_cast<size_t>(kept[j])]);
+  }
+  from_ = from;
+  stride_ = kept.size();
   rowsPerBlock_ = std::max<size_t>(1, kPieceBytes / sizeof(Cell) / std::max<size_t>(stride_, 1));
   blockReciprocal_ = rowsPerBlock_ > 1 ? ~quint64(0) / rowsPerBlock_ + 1 : 0;
   wideRows_ = stride_ * sizeof(Cell) > kPieceBytes;
@@ -256,7 +271,7 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
   return at;
 }
 
-void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
+void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
   const size_t inBlock = rows_ % rowsPerBlock_;
   if (inBlock == 0) {
     if (wideRows_) {
@@ -272,10 +287,13 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
   ++rows_;
   for (size_t c = 0; c < stride_; ++c) {
     Cell& cell = cells[c];
-    const int col = firstColumn + static_cast<int>(c);
-    const DataType type = types_[c];
+    const int col = from_[c];
+    const DataType type = cellTypes_[c];
+    // One look-up of the column; its kind, number and text are then read from
+    // the value without asking the statement again.
+    sqlite3_value* v = sqlite3_column_value(s, col);
     bool held = false;
-    switch (sqlite3_column_type(s, col)) {
+    switch (sqlite3_value_type(v)) {
       case SQLITE_NULL: cell.kind = Null; break;
       case SQLITE_INTEGER:
         if (binaryType(type)) {
@@ -283,7 +301,7 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
           break;
         }
         cell.kind = Whole;
-        cell.whole = sqlite3_column_int64(s, col);
+        cell.whole = sqlite3_value_int64(v);
         break;
       case SQLITE_FLOAT:
         if (longType(type) || textType(type) || binaryType(type)) {
@@ -291,15 +309,15 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
           break;
         }
         cell.kind = Real;
-        cell.real = sqlite3_column_double(s, col);
+        cell.real = sqlite3_value_double(v);
         break;
       case SQLITE_TEXT: {
         if (longType(type) || binaryType(type)) {
           held = true;
           break;
         }
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(s, col));
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const size_t bytes = static_cast<size_t>(sqlite3_value_bytes(v));
         cell.kind = Text;
         cell.bytes = static_cast<quint32>(bytes);
         // A text that repeats the one in the same column of the row before (a
@@ -322,7 +340,7 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
 }
 
 QVariant RowSet::RowStore::value(size_t row, size_t column) const {
-  const Cell& cell = cellsOf(row)[column];
+  const Cell& cell = cellsOf(row)[slot_[column]];
   const DataType type = types_[column];
   switch (cell.kind) {
     case Null: return QVariant();
@@ -568,11 +586,20 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
       i = *i == 0 ? std::nullopt : previousLive(*i - 1);
     }
   }
-  block.reset(columnTypes());
+  // Only the columns read so far are kept; the statement that reads many rows
+  // at once names only those.
+  std::vector<int> kept;
+  for (size_t c = 0; c < asked.size(); ++c)
+    if (asked[c]) kept.push_back(static_cast<int>(c));
+  std::vector<int> source = kept;
+  if (blockable_)
+    for (size_t j = 0; j < source.size(); ++j) source[j] = static_cast<int>(j) + 1;  // after the rowid
+  block.reset(columnTypes(), kept, source);
   rowOf.assign(indices.size(), -1);
   db->ensureOpen();
-  if (!blockSql_.isEmpty()) {
+  if (blockable_) {
     if (indices.empty()) return;
+    prepareBlockStatements(kept);
     // Keys that lie close together are read as one range of the table, others
     // one by one in a single statement. Either way the rows come in the order
     // of their keys, and are matched to the wanted slots in that order.
@@ -606,7 +633,7 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
       if (wanted[next].first != k) continue;
       // A key the set holds twice is served from the same row.
       const int row = static_cast<int>(block.rows());
-      block.appendRow(s, 1);
+      block.appendRow(s);
       while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
     }
     return;
@@ -617,7 +644,7 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     ResetOnExit guard{s};
     if (!stepRowStatement(s, indices[j])) continue;
     rowOf[j] = static_cast<int>(block.rows());
-    block.appendRow(s, 0);
+    block.appendRow(s);
   }
   tx.Commit();
 }

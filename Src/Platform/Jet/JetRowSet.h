@@ -96,13 +96,18 @@ class RowSet {
     RowStore(const RowStore&) = delete;
     RowStore& operator=(const RowStore&) = delete;
     ~RowStore() { release(); }
+    // Every column is kept, column c from the statement's column c.
     void reset(std::vector<DataType> types);
+    // Only the given columns are kept, column kept[j] from the statement's
+    // column from[j]; the others are not in the store (has() is false).
+    void reset(std::vector<DataType> types, const std::vector<int>& kept, const std::vector<int>& from);
     // Empties the store for rows of the same columns.
     void clear();
-    // Reads the statement's current row into the store: its columns from
-    // `firstColumn` on, one for each column of the store.
-    void appendRow(sqlite3_stmt* stmt, int firstColumn = 0);
+    // Reads the statement's current row into the store.
+    void appendRow(sqlite3_stmt* stmt);
     size_t rows() const { return rows_; }
+    bool has(size_t column) const { return slot_[column] >= 0; }
+    // A column the store holds (has(column)).
     QVariant value(size_t row, size_t column) const;
 
    private:
@@ -120,8 +125,11 @@ class RowSet {
     const char* keep(const char* text, size_t bytes);
     void release();
 
-    std::vector<DataType> types_;
-    size_t stride_ = 0;
+    std::vector<DataType> types_;  // every column's, by the set's columns
+    std::vector<int> slot_;        // for each column its cell in a row; -1 when not kept
+    std::vector<int> from_;        // for each cell of a row the statement's column
+    std::vector<DataType> cellTypes_;  // for each cell of a row the column's type
+    size_t stride_ = 0;            // cells in a row
     const Cell* cellsOf(size_t row) const {
       // The piece and the row in it, by a multiplication instead of a division
       // (exact for every row below 2^32).
@@ -163,6 +171,9 @@ class RowSet {
   // block that holds each of them (-1 for one no longer in the file).
   void readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block, std::vector<int>& rowOf);
   std::vector<DataType> columnTypes() const;
+  // The columns a caller has read through any recordset of the set: the rows
+  // read ahead keep only these, and grow by a column when one more is read.
+  std::vector<char> asked;
   void append(const qint64* key);
   std::optional<size_t> indexOfKey(const qint64* key) const;
   const Plan& plan(const QString& criteria);
@@ -189,8 +200,13 @@ class RowSet {
   Statement rowStatement_;
   Statement blockStatement_;
   Statement rangeStatement_;
-  QByteArray blockSql_;  // a read of many rows of a one-table set by their keys; empty when not possible
-  QByteArray rangeSql_;  // the same for the rows of a range of keys
+  // Reads many rows of a one-table set whose every column comes from its table:
+  // by their keys, or by a range of keys, for the columns in blockColumns_.
+  void prepareBlockStatements(const std::vector<int>& columns);
+  bool blockable_ = false;
+  std::vector<int> blockColumns_;
+  QByteArray blockSql_;
+  QByteArray rangeSql_;
   QHash<QString, Plan> plans_;
 };
 
