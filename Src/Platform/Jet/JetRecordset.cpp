@@ -56,6 +56,7 @@ struct Recordset::ReadAhead {
   qint64 readAtMs = 0;
   sqlite3_int64 changes = -1;
   size_t next = 0;  // the slot a walk reaches next
+  size_t count = kReadAheadRows;  // the rows of the next block
 
   int slotOf(size_t index) const {
     if (next < indices.size() && indices[next] == index) return static_cast<int>(next);
@@ -325,13 +326,19 @@ void Recordset::loadCurrent() const {
       ReadAhead& ra = *readAhead_;
       const sqlite3_int64 changes = sqlite3_total_changes64(db_->handle());
       const qint64 now = coarseMilliseconds();
-      int slot = ra.owner == rows_.get() && ra.changes == changes && now - ra.readAtMs < kReadAheadFreshMs
-                     ? ra.slotOf(cursor_.index)
-                     : -1;
-      if (slot < 0)
-        readAheadFrom(now, changes);
-      else
+      const bool valid = ra.owner == rows_.get() && ra.changes == changes && now - ra.readAtMs < kReadAheadFreshMs;
+      const int slot = valid ? ra.slotOf(cursor_.index) : -1;
+      if (slot >= 0) {
         serveAhead(slot);
+      } else {
+        // A walk that went through the whole block gets a larger one next,
+        // while the rows are small.
+        if (!valid || ra.next != ra.indices.size())
+          ra.count = kReadAheadRows;
+        else if (ra.rows.bytes() < kReadAheadBytes)
+          ra.count = std::min(ra.count * 2, static_cast<size_t>(kReadAheadMostRows));
+        readAheadFrom(now, changes);
+      }
     }
     if (!loaded_) {
       gone_ = !rows_->readRow(cursor_.index, row_);
@@ -346,7 +353,7 @@ void Recordset::readAheadFrom(qint64 now, sqlite3_int64 changes) const {
   if (!readAhead_) readAhead_ = std::make_unique<ReadAhead>();
   ReadAhead& ra = *readAhead_;
   db_->ensureOpen();
-  rows_->readBlock(cursor_.index, stepDirection_, ra.indices, ra.rows, ra.rowOf);
+  rows_->readBlock(cursor_.index, stepDirection_, ra.count, ra.indices, ra.rows, ra.rowOf);
   ra.owner = rows_.get();
   ra.next = 0;
   ra.readAtMs = now;

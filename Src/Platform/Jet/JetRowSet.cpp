@@ -181,7 +181,7 @@ QVariant wholeValue(qint64 v) {
 // The store's memory comes in pieces of one size. A set's pieces are kept for
 // the next set the thread reads (up to a bound) instead of going back to the
 // system, which would have to hand out and clear fresh pages again.
-constexpr size_t kPieceBytes = 64 * 1024;
+constexpr size_t kPieceBytes = 64 * 1024;  // as RowStore::bytes counts them
 constexpr size_t kKeptPieces = 256;
 
 std::vector<char*>& keptPieces() {
@@ -220,6 +220,7 @@ void RowSet::RowStore::release() {
   blocks_.clear();
   pieces_.clear();
   long_.clear();
+  longBytes_ = 0;
 }
 
 void RowSet::RowStore::reset(std::vector<DataType> types) {
@@ -256,6 +257,7 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
   if (bytes > kPieceBytes / 4) {
     // A long text has room of its own; the current piece stays open.
     long_.emplace_back(new char[bytes]);
+    longBytes_ += bytes;
     std::memcpy(long_.back().get(), text, bytes);
     return long_.back().get();
   }
@@ -277,13 +279,15 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
     if (wideRows_) {
       // A row wider than a piece has room of its own.
       long_.emplace_back(new char[stride_ * sizeof(Cell)]);
+      longBytes_ += stride_ * sizeof(Cell);
       blocks_.push_back(long_.back().get());
     } else {
       blocks_.push_back(takePiece());
     }
   }
   Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + inBlock * stride_;
-  const Cell* previous = rows_ > 0 ? cellsOf(rows_ - 1) : nullptr;
+  const Cell* previous = rows_ > 0 ? last_ : nullptr;
+  last_ = cells;
   ++rows_;
   for (size_t c = 0; c < stride_; ++c) {
     Cell& cell = cells[c];
@@ -322,8 +326,10 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
         cell.bytes = static_cast<quint32>(bytes);
         // A text that repeats the one in the same column of the row before (a
         // town, a category, a status) shares its bytes.
+        // (Texts that differ mostly differ in their last letter: a number, a date.)
         if (previous && previous[c].kind == Text && previous[c].bytes == bytes &&
-            std::memcmp(previous[c].text, text, bytes) == 0)
+            (bytes == 0 || (previous[c].text[bytes - 1] == text[bytes - 1] &&
+                            std::memcmp(previous[c].text, text, bytes - 1) == 0)))
           cell.text = previous[c].text;
         else
           cell.text = keep(text, bytes);
@@ -574,11 +580,11 @@ std::vector<DataType> RowSet::columnTypes() const {
   return types;
 }
 
-void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block,
+void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<size_t>& indices, RowStore& block,
                        std::vector<int>& rowOf) {
   indices.clear();
   std::optional<size_t> i = direction > 0 ? nextLive(from) : previousLive(from);
-  while (i && static_cast<int>(indices.size()) < kReadAheadRows) {
+  while (i && indices.size() < count) {
     indices.push_back(*i);
     if (direction > 0) {
       i = nextLive(*i + 1);
@@ -601,41 +607,47 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     if (indices.empty()) return;
     prepareBlockStatements(kept);
     // Keys that lie close together are read as one range of the table, others
-    // one by one in a single statement. Either way the rows come in the order
-    // of their keys, and are matched to the wanted slots in that order.
+    // one by one, a statement for each group of them. Either way the rows come
+    // in the order of their keys, and are matched to the wanted slots in that
+    // order.
     std::vector<std::pair<qint64, size_t>> wanted;
     wanted.reserve(indices.size());
     for (size_t j = 0; j < indices.size(); ++j) wanted.emplace_back(*key(indices[j]), j);
     std::sort(wanted.begin(), wanted.end());
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
-    const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(kReadAheadRows);
+    const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(wanted.size());
     Statement& stmt = range ? rangeStatement_ : blockStatement_;
     if (!stmt.valid()) stmt = Statement(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
     sqlite3_stmt* s = stmt.handle();
-    ResetOnExit guard{s};
-    if (range) {
-      sqlite3_bind_int64(s, 1, low);
-      sqlite3_bind_int64(s, 2, high);
-    } else {
-      for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
-        if (j < indices.size())
-          bindKey(s, static_cast<int>(j + 1), *key(indices[j]));
-        else
-          sqlite3_bind_null(s, static_cast<int>(j + 1));
+    Transaction tx(db->handle(), Transaction::Read);
+    size_t next = 0;
+    for (size_t first = 0; first < wanted.size(); first += static_cast<size_t>(kReadAheadRows)) {
+      ResetOnExit guard{s};
+      if (range) {
+        sqlite3_bind_int64(s, 1, low);
+        sqlite3_bind_int64(s, 2, high);
+        first = wanted.size();
+      } else {
+        for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
+          if (first + j < wanted.size())
+            bindKey(s, static_cast<int>(j + 1), wanted[first + j].first);
+          else
+            sqlite3_bind_null(s, static_cast<int>(j + 1));
+        }
+      }
+      while (stepRow(db->handle(), s, t().jetSql)) {
+        const qint64 k = sqlite3_column_int64(s, 0);
+        while (next < wanted.size() && wanted[next].first < k) ++next;
+        if (next == wanted.size()) break;
+        if (wanted[next].first != k) continue;
+        // A key the set holds twice is served from the same row.
+        const int row = static_cast<int>(block.rows());
+        block.appendRow(s);
+        while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
       }
     }
-    size_t next = 0;
-    while (stepRow(db->handle(), s, t().jetSql)) {
-      const qint64 k = sqlite3_column_int64(s, 0);
-      while (next < wanted.size() && wanted[next].first < k) ++next;
-      if (next == wanted.size()) break;
-      if (wanted[next].first != k) continue;
-      // A key the set holds twice is served from the same row.
-      const int row = static_cast<int>(block.rows());
-      block.appendRow(s);
-      while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
-    }
+    tx.Commit();
     return;
   }
   Transaction tx(db->handle(), Transaction::Read);

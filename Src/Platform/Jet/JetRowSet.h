@@ -24,8 +24,12 @@ namespace Jet::detail {
 // A name in brackets, for Jet SQL.
 inline QString bracket(const QString& name) { return u'[' + name + u']'; }
 
-// Rows read ahead while a set is walked row by row.
+// Rows read ahead while a set is walked row by row: at first, and at most as
+// the walk goes on (a block of a walk twice the one before while its rows take
+// little memory, so that they stay in the processor's cache).
 constexpr int kReadAheadRows = 256;
+constexpr int kReadAheadMostRows = 4096;
+constexpr size_t kReadAheadBytes = 256 * 1024;
 
 struct ColumnMeta {
   OutputColumn out;
@@ -106,6 +110,8 @@ class RowSet {
     // Reads the statement's current row into the store.
     void appendRow(sqlite3_stmt* stmt);
     size_t rows() const { return rows_; }
+    // About the memory the rows take.
+    size_t bytes() const { return (blocks_.size() + pieces_.size()) * 64 * 1024 + longBytes_; }
     bool has(size_t column) const { return slot_[column] >= 0; }
     // A column the store holds (has(column)).
     QVariant value(size_t row, size_t column) const;
@@ -144,10 +150,12 @@ class RowSet {
     quint64 blockReciprocal_ = 0;  // 2^64 / rowsPerBlock_, rounded up
     bool wideRows_ = false;
     size_t rows_ = 0;
+    const Cell* last_ = nullptr;  // the cells of the last row appended
     std::vector<QVariant> held_;
     // The texts, in pieces that never move; a long text has its own.
     std::vector<char*> pieces_;
     std::vector<std::unique_ptr<char[]>> long_;
+    size_t longBytes_ = 0;
     char* free_ = nullptr;
     size_t left_ = 0;
   };
@@ -166,10 +174,11 @@ class RowSet {
 
   void load(bool wantKeys);
   bool readRow(size_t i, std::vector<QVariant>& out);
-  // Reads the live rows from `from` on in the walk's direction, up to a block:
+  // Reads the live rows from `from` on in the walk's direction, up to `count`:
   // `indices` gets the rows, `block` their values and `rowOf` the row of the
   // block that holds each of them (-1 for one no longer in the file).
-  void readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block, std::vector<int>& rowOf);
+  void readBlock(size_t from, int direction, size_t count, std::vector<size_t>& indices, RowStore& block,
+                 std::vector<int>& rowOf);
   std::vector<DataType> columnTypes() const;
   // The columns a caller has read through any recordset of the set: the rows
   // read ahead keep only these, and grow by a column when one more is read.
