@@ -7,7 +7,9 @@
 // opens fast and shows other users' changes. Move by 0 rows always reads the
 // row again; a set walked row by row (MoveNext, MovePrevious) reads the next
 // rows ahead in one statement and serves them for up to a second, unless this
-// connection wrote anything meanwhile. A snapshot (and the forward-only
+// connection wrote anything meanwhile. The rows read ahead hold only the
+// columns read so far; a column read for the first time reads them again, from
+// the current row on, with that column. A snapshot (and the forward-only
 // type) reads its rows at open. A SELECT whose rows cannot be keyed (GROUP BY,
 // DISTINCT, UNION ...) opened as a dynaset reads its rows at open and is not
 // updatable.
