@@ -56,6 +56,7 @@ struct Recordset::ReadAhead {
   qint64 readAtMs = 0;
   sqlite3_int64 changes = -1;
   size_t next = 0;  // the slot a walk reaches next
+  size_t count = kReadAheadRows;  // the rows of the next block
 
   int slotOf(size_t index) const {
     if (next < indices.size() && indices[next] == index) return static_cast<int>(next);
@@ -291,7 +292,21 @@ void Recordset::readCurrentFresh() const {
 QVariant Recordset::currentValue(size_t column) const {
   if (rows_->keyed) {
     loadCurrent();
-    if (aheadRow_ >= 0) return readAhead_->rows.value(static_cast<size_t>(aheadRow_), column);
+    if (aheadRow_ >= 0) {
+      if (readAhead_->rows.has(column)) [[likely]]
+        return readAhead_->rows.value(static_cast<size_t>(aheadRow_), column);
+      // A column the rows read ahead do not keep: they are read again from
+      // this row on, with it.
+      rows_->asked[column] = 1;
+      aheadRow_ = -1;
+      loaded_ = false;
+      readAheadFrom(coarseMilliseconds(), sqlite3_total_changes64(db_->handle()));
+      if (!loaded_) readCurrentFresh();
+      if (gone_) recordDeleted();
+      if (aheadRow_ < 0) return row_[column];
+      return readAhead_->rows.value(static_cast<size_t>(aheadRow_), column);
+    }
+    rows_->asked[column] = 1;
     return row_[column];
   }
   requireCurrent();
@@ -311,26 +326,18 @@ void Recordset::loadCurrent() const {
       ReadAhead& ra = *readAhead_;
       const sqlite3_int64 changes = sqlite3_total_changes64(db_->handle());
       const qint64 now = coarseMilliseconds();
-      int slot = ra.owner == rows_.get() && ra.changes == changes && now - ra.readAtMs < kReadAheadFreshMs
-                     ? ra.slotOf(cursor_.index)
-                     : -1;
-      if (slot < 0) {
-        db_->ensureOpen();
-        rows_->readBlock(cursor_.index, stepDirection_, ra.indices, ra.rows, ra.rowOf);
-        ra.owner = rows_.get();
-        ra.next = 0;
-        ra.readAtMs = now;
-        ra.changes = changes;
-        slot = ra.slotOf(cursor_.index);
-      }
+      const bool valid = ra.owner == rows_.get() && ra.changes == changes && now - ra.readAtMs < kReadAheadFreshMs;
+      const int slot = valid ? ra.slotOf(cursor_.index) : -1;
       if (slot >= 0) {
-        const size_t s = static_cast<size_t>(slot);
-        aheadRow_ = ra.rowOf[s];
-        gone_ = aheadRow_ < 0;
-        // A row is served from the block once; a second visit reads it again.
-        ra.indices[s] = static_cast<size_t>(-1);
-        ra.next = s + 1;
-        loaded_ = true;
+        serveAhead(slot);
+      } else {
+        // A walk that went through the whole block gets a larger one next,
+        // while the rows are small.
+        if (!valid || ra.next != ra.indices.size())
+          ra.count = kReadAheadRows;
+        else if (ra.rows.bytes() < kReadAheadBytes)
+          ra.count = std::min(ra.count * 2, static_cast<size_t>(kReadAheadMostRows));
+        readAheadFrom(now, changes);
       }
     }
     if (!loaded_) {
@@ -340,6 +347,30 @@ void Recordset::loadCurrent() const {
     }
   }
   if (gone_) recordDeleted();
+}
+
+void Recordset::readAheadFrom(qint64 now, sqlite3_int64 changes) const {
+  if (!readAhead_) readAhead_ = std::make_unique<ReadAhead>();
+  ReadAhead& ra = *readAhead_;
+  db_->ensureOpen();
+  rows_->readBlock(cursor_.index, stepDirection_, ra.count, ra.indices, ra.rows, ra.rowOf);
+  ra.owner = rows_.get();
+  ra.next = 0;
+  ra.readAtMs = now;
+  ra.changes = changes;
+  const int slot = ra.slotOf(cursor_.index);
+  if (slot >= 0) serveAhead(slot);
+}
+
+void Recordset::serveAhead(int slot) const {
+  ReadAhead& ra = *readAhead_;
+  const size_t s = static_cast<size_t>(slot);
+  aheadRow_ = ra.rowOf[s];
+  gone_ = aheadRow_ < 0;
+  // A row is served from the block once; a second visit reads it again.
+  ra.indices[s] = static_cast<size_t>(-1);
+  ra.next = s + 1;
+  loaded_ = true;
 }
 
 // ---- bookmarks and clones ------------------------------------------------------------
@@ -537,9 +568,13 @@ void Recordset::Edit() {
   requireCurrent();
   if (rows_->deleted[cursor_.index]) recordDeleted();
   // The row as stored now is what an update is checked against.
-  if (rows_->keyed) readCurrentFresh();
   originals_.clear();
-  for (size_t c = 0; c < rows_->stride(); ++c) originals_.push_back(currentValue(c));
+  if (rows_->keyed) {
+    readCurrentFresh();
+    originals_ = row_;
+  } else {
+    for (size_t c = 0; c < rows_->stride(); ++c) originals_.push_back(currentValue(c));
+  }
   changes_.assign(rows_->columns.size(), std::nullopt);
   editMode_ = dbEditInProgress;
 }

@@ -7,7 +7,9 @@
 // opens fast and shows other users' changes. Move by 0 rows always reads the
 // row again; a set walked row by row (MoveNext, MovePrevious) reads the next
 // rows ahead in one statement and serves them for up to a second, unless this
-// connection wrote anything meanwhile. A snapshot (and the forward-only
+// connection wrote anything meanwhile. The rows read ahead hold only the
+// columns read so far; a column read for the first time reads them again, from
+// the current row on, with that column. A snapshot (and the forward-only
 // type) reads its rows at open. A SELECT whose rows cannot be keyed (GROUP BY,
 // DISTINCT, UNION ...) opened as a dynaset reads its rows at open and is not
 // updatable.
@@ -189,6 +191,10 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void loadCurrent() const;  // reads the current row of a keyed set when it is not yet read
   QVariant currentValue(size_t column) const;
   void readCurrentFresh() const;  // reads the current row of a keyed set from the file
+  // Reads rows ahead from the current row in the walk's direction and serves
+  // the current row from them.
+  void readAheadFrom(qint64 now, long long changes) const;
+  void serveAhead(int slot) const;
   void find(const QString& criteria, bool forward, bool fromCurrent);
 
   // field access

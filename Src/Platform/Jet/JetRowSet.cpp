@@ -103,11 +103,17 @@ void RowSet::setupColumns() {
   }
   // One-table sets whose every column comes from the table can read many rows
   // at once by their keys.
+  asked.assign(columns.size(), 0);
+  blockColumns_.clear();
   blockSql_.clear();
   rangeSql_.clear();
   blockPart_ = 0;
+  lookupBlock_ = false;
+  blockStatement_ = Statement();
+  rangeStatement_ = Statement();
   if (lookups && !tr.lookupBlockSql.isEmpty()) {
-    // A join whose other tables are looked up: by the keys of its one stored part.
+    // A join whose other tables are looked up: by the keys of its one stored
+    // part. The statement reads every column, after that part's rowid.
     for (int p = 0; p < width; ++p)
       if (!lookedUp(p)) blockPart_ = p;
     const QByteArray rowid = quoteIdent(tr.keyAliases[blockPart_]).toUtf8() + ".rowid";
@@ -115,26 +121,29 @@ void RowSet::setupColumns() {
     for (int i = 1; i <= kReadAheadRows; ++i) marks += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
     blockSql_ = tr.lookupBlockSql + " WHERE " + rowid + " IN (" + marks + ") ORDER BY " + rowid;
     rangeSql_ = tr.lookupBlockSql + " WHERE " + rowid + " BETWEEN ?1 AND ?2 ORDER BY " + rowid;
-  } else if (keyed && width == 1) {
-    QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
-    bool all = true;
-    for (const ColumnMeta& m : columns) {
-      if (m.keyPart != 0) {
-        all = false;
-        break;
-      }
-      exprs << tableAlias(0) + u'.' + quoteIdent(m.out.sourceField);
-    }
-    if (all) {
-      QStringList marks;
-      for (int i = 1; i <= kReadAheadRows; ++i) marks << QStringLiteral("?%1").arg(i);
-      const QString select = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE ")
-                                 .arg(exprs.join(QStringLiteral(", ")), quoteIdent(keyTables[0]), tableAlias(0));
-      blockSql_ = (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')')
-                      .toUtf8();
-      rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
-    }
+    lookupBlock_ = true;
+    blockable_ = true;
+    return;
   }
+  blockable_ = keyed && width == 1 &&
+               std::all_of(columns.begin(), columns.end(), [](const ColumnMeta& m) { return m.keyPart == 0; });
+}
+
+void RowSet::prepareBlockStatements(const std::vector<int>& wanted) {
+  if (lookupBlock_) return;
+  if (!blockSql_.isEmpty() && wanted == blockColumns_) return;
+  QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
+  for (int c : wanted) exprs << tableAlias(0) + u'.' + quoteIdent(columns[static_cast<size_t>(c)].out.sourceField);
+  QStringList marks;
+  for (int i = 1; i <= kReadAheadRows; ++i) marks << QStringLiteral("?%1").arg(i);
+  const QString select = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE ")
+                             .arg(exprs.join(QStringLiteral(", ")), quoteIdent(keyTables[0]), tableAlias(0));
+  blockSql_ =
+      (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')').toUtf8();
+  rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
+  blockColumns_ = wanted;
+  blockStatement_ = Statement();
+  rangeStatement_ = Statement();
 }
 
 namespace {
@@ -189,7 +198,7 @@ QVariant wholeValue(qint64 v) {
 // The store's memory comes in pieces of one size. A set's pieces are kept for
 // the next set the thread reads (up to a bound) instead of going back to the
 // system, which would have to hand out and clear fresh pages again.
-constexpr size_t kPieceBytes = 64 * 1024;
+constexpr size_t kPieceBytes = 64 * 1024;  // as RowStore::bytes counts them
 constexpr size_t kKeptPieces = 256;
 
 std::vector<char*>& keptPieces() {
@@ -228,11 +237,25 @@ void RowSet::RowStore::release() {
   blocks_.clear();
   pieces_.clear();
   long_.clear();
+  longBytes_ = 0;
 }
 
 void RowSet::RowStore::reset(std::vector<DataType> types) {
+  std::vector<int> all(types.size());
+  for (size_t c = 0; c < all.size(); ++c) all[c] = static_cast<int>(c);
+  reset(std::move(types), all, all);
+}
+
+void RowSet::RowStore::reset(std::vector<DataType> types, const std::vector<int>& kept, const std::vector<int>& from) {
   types_ = std::move(types);
-  stride_ = types_.size();
+  slot_.assign(types_.size(), -1);
+  cellTypes_.clear();
+  for (size_t j = 0; j < kept.size(); ++j) {
+    slot_[static_cast<size_t>(kept[j])] = static_cast<int>(j);
+    cellTypes_.push_back(types_[static_cast<size_t>(kept[j])]);
+  }
+  from_ = from;
+  stride_ = kept.size();
   rowsPerBlock_ = std::max<size_t>(1, kPieceBytes / sizeof(Cell) / std::max<size_t>(stride_, 1));
   blockReciprocal_ = rowsPerBlock_ > 1 ? ~quint64(0) / rowsPerBlock_ + 1 : 0;
   wideRows_ = stride_ * sizeof(Cell) > kPieceBytes;
@@ -251,6 +274,7 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
   if (bytes > kPieceBytes / 4) {
     // A long text has room of its own; the current piece stays open.
     long_.emplace_back(new char[bytes]);
+    longBytes_ += bytes;
     std::memcpy(long_.back().get(), text, bytes);
     return long_.back().get();
   }
@@ -266,26 +290,31 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
   return at;
 }
 
-void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
+void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
   const size_t inBlock = rows_ % rowsPerBlock_;
   if (inBlock == 0) {
     if (wideRows_) {
       // A row wider than a piece has room of its own.
       long_.emplace_back(new char[stride_ * sizeof(Cell)]);
+      longBytes_ += stride_ * sizeof(Cell);
       blocks_.push_back(long_.back().get());
     } else {
       blocks_.push_back(takePiece());
     }
   }
   Cell* cells = reinterpret_cast<Cell*>(blocks_.back()) + inBlock * stride_;
-  const Cell* previous = rows_ > 0 ? cellsOf(rows_ - 1) : nullptr;
+  const Cell* previous = rows_ > 0 ? last_ : nullptr;
+  last_ = cells;
   ++rows_;
   for (size_t c = 0; c < stride_; ++c) {
     Cell& cell = cells[c];
-    const int col = firstColumn + static_cast<int>(c);
-    const DataType type = types_[c];
+    const int col = from_[c];
+    const DataType type = cellTypes_[c];
+    // One look-up of the column; its kind, number and text are then read from
+    // the value without asking the statement again.
+    sqlite3_value* v = sqlite3_column_value(s, col);
     bool held = false;
-    switch (sqlite3_column_type(s, col)) {
+    switch (sqlite3_value_type(v)) {
       case SQLITE_NULL: cell.kind = Null; break;
       case SQLITE_INTEGER:
         if (binaryType(type)) {
@@ -293,7 +322,7 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
           break;
         }
         cell.kind = Whole;
-        cell.whole = sqlite3_column_int64(s, col);
+        cell.whole = sqlite3_value_int64(v);
         break;
       case SQLITE_FLOAT:
         if (longType(type) || textType(type) || binaryType(type)) {
@@ -301,21 +330,23 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
           break;
         }
         cell.kind = Real;
-        cell.real = sqlite3_column_double(s, col);
+        cell.real = sqlite3_value_double(v);
         break;
       case SQLITE_TEXT: {
         if (longType(type) || binaryType(type)) {
           held = true;
           break;
         }
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(s, col));
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const size_t bytes = static_cast<size_t>(sqlite3_value_bytes(v));
         cell.kind = Text;
         cell.bytes = static_cast<quint32>(bytes);
         // A text that repeats the one in the same column of the row before (a
         // town, a category, a status) shares its bytes.
+        // (Texts that differ mostly differ in their last letter: a number, a date.)
         if (previous && previous[c].kind == Text && previous[c].bytes == bytes &&
-            std::memcmp(previous[c].text, text, bytes) == 0)
+            (bytes == 0 || (previous[c].text[bytes - 1] == text[bytes - 1] &&
+                            std::memcmp(previous[c].text, text, bytes - 1) == 0)))
           cell.text = previous[c].text;
         else
           cell.text = keep(text, bytes);
@@ -332,7 +363,7 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s, int firstColumn) {
 }
 
 QVariant RowSet::RowStore::value(size_t row, size_t column) const {
-  const Cell& cell = cellsOf(row)[column];
+  const Cell& cell = cellsOf(row)[slot_[column]];
   const DataType type = types_[column];
   switch (cell.kind) {
     case Null: return QVariant();
@@ -584,11 +615,11 @@ std::vector<DataType> RowSet::columnTypes() const {
   return types;
 }
 
-void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block,
+void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<size_t>& indices, RowStore& block,
                        std::vector<int>& rowOf) {
   indices.clear();
   std::optional<size_t> i = direction > 0 ? nextLive(from) : previousLive(from);
-  while (i && static_cast<int>(indices.size()) < kReadAheadRows) {
+  while (i && indices.size() < count) {
     indices.push_back(*i);
     if (direction > 0) {
       i = nextLive(*i + 1);
@@ -596,47 +627,64 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
       i = *i == 0 ? std::nullopt : previousLive(*i - 1);
     }
   }
-  block.reset(columnTypes());
+  // Only the columns read so far are kept; the statement that reads many rows
+  // at once names only those.
+  std::vector<int> kept;
+  for (size_t c = 0; c < asked.size(); ++c)
+    if (asked[c]) kept.push_back(static_cast<int>(c));
+  std::vector<int> source = kept;
+  if (lookupBlock_)
+    for (int& c : source) c += 1;  // every column, after the rowid
+  else if (blockable_)
+    for (size_t j = 0; j < source.size(); ++j) source[j] = static_cast<int>(j) + 1;  // after the rowid
+  block.reset(columnTypes(), kept, source);
   rowOf.assign(indices.size(), -1);
   db->ensureOpen();
-  if (!blockSql_.isEmpty()) {
+  if (blockable_) {
     if (indices.empty()) return;
+    prepareBlockStatements(kept);
     // Keys that lie close together are read as one range of the table, others
-    // one by one in a single statement. Either way the rows come in the order
-    // of their keys, and are matched to the wanted slots in that order.
+    // one by one, a statement for each group of them. Either way the rows come
+    // in the order of their keys, and are matched to the wanted slots in that
+    // order.
     std::vector<std::pair<qint64, size_t>> wanted;
     wanted.reserve(indices.size());
     for (size_t j = 0; j < indices.size(); ++j) wanted.emplace_back(key(indices[j])[blockPart_], j);
     std::sort(wanted.begin(), wanted.end());
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
-    const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(kReadAheadRows);
+    const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(wanted.size());
     Statement& stmt = range ? rangeStatement_ : blockStatement_;
     if (!stmt.valid()) stmt = Statement(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
     sqlite3_stmt* s = stmt.handle();
-    ResetOnExit guard{s};
-    if (range) {
-      sqlite3_bind_int64(s, 1, low);
-      sqlite3_bind_int64(s, 2, high);
-    } else {
-      for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
-        if (j < indices.size())
-          bindKey(s, static_cast<int>(j + 1), key(indices[j])[blockPart_]);
-        else
-          sqlite3_bind_null(s, static_cast<int>(j + 1));
+    Transaction tx(db->handle(), Transaction::Read);
+    size_t next = 0;
+    for (size_t first = 0; first < wanted.size(); first += static_cast<size_t>(kReadAheadRows)) {
+      ResetOnExit guard{s};
+      if (range) {
+        sqlite3_bind_int64(s, 1, low);
+        sqlite3_bind_int64(s, 2, high);
+        first = wanted.size();
+      } else {
+        for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
+          if (first + j < wanted.size())
+            bindKey(s, static_cast<int>(j + 1), wanted[first + j].first);
+          else
+            sqlite3_bind_null(s, static_cast<int>(j + 1));
+        }
+      }
+      while (stepRow(db->handle(), s, t().jetSql)) {
+        const qint64 k = sqlite3_column_int64(s, 0);
+        while (next < wanted.size() && wanted[next].first < k) ++next;
+        if (next == wanted.size()) break;
+        if (wanted[next].first != k) continue;
+        // A key the set holds twice is served from the same row.
+        const int row = static_cast<int>(block.rows());
+        block.appendRow(s);
+        while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
       }
     }
-    size_t next = 0;
-    while (stepRow(db->handle(), s, t().jetSql)) {
-      const qint64 k = sqlite3_column_int64(s, 0);
-      while (next < wanted.size() && wanted[next].first < k) ++next;
-      if (next == wanted.size()) break;
-      if (wanted[next].first != k) continue;
-      // A key the set holds twice is served from the same row.
-      const int row = static_cast<int>(block.rows());
-      block.appendRow(s, 1);
-      while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
-    }
+    tx.Commit();
     return;
   }
   Transaction tx(db->handle(), Transaction::Read);
@@ -645,7 +693,7 @@ void RowSet::readBlock(size_t from, int direction, std::vector<size_t>& indices,
     ResetOnExit guard{s};
     if (!stepRowStatement(s, indices[j])) continue;
     rowOf[j] = static_cast<int>(block.rows());
-    block.appendRow(s, 0);
+    block.appendRow(s);
   }
   tx.Commit();
 }

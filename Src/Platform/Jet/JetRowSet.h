@@ -24,8 +24,12 @@ namespace Jet::detail {
 // A name in brackets, for Jet SQL.
 inline QString bracket(const QString& name) { return u'[' + name + u']'; }
 
-// Rows read ahead while a set is walked row by row.
+// Rows read ahead while a set is walked row by row: at first, and at most as
+// the walk goes on (a block of a walk twice the one before while its rows take
+// little memory, so that they stay in the processor's cache).
 constexpr int kReadAheadRows = 256;
+constexpr int kReadAheadMostRows = 4096;
+constexpr size_t kReadAheadBytes = 256 * 1024;
 
 struct ColumnMeta {
   OutputColumn out;
@@ -102,13 +106,20 @@ class RowSet {
     RowStore(const RowStore&) = delete;
     RowStore& operator=(const RowStore&) = delete;
     ~RowStore() { release(); }
+    // Every column is kept, column c from the statement's column c.
     void reset(std::vector<DataType> types);
+    // Only the given columns are kept, column kept[j] from the statement's
+    // column from[j]; the others are not in the store (has() is false).
+    void reset(std::vector<DataType> types, const std::vector<int>& kept, const std::vector<int>& from);
     // Empties the store for rows of the same columns.
     void clear();
-    // Reads the statement's current row into the store: its columns from
-    // `firstColumn` on, one for each column of the store.
-    void appendRow(sqlite3_stmt* stmt, int firstColumn = 0);
+    // Reads the statement's current row into the store.
+    void appendRow(sqlite3_stmt* stmt);
     size_t rows() const { return rows_; }
+    // About the memory the rows take.
+    size_t bytes() const { return (blocks_.size() + pieces_.size()) * 64 * 1024 + longBytes_; }
+    bool has(size_t column) const { return slot_[column] >= 0; }
+    // A column the store holds (has(column)).
     QVariant value(size_t row, size_t column) const;
 
    private:
@@ -126,8 +137,11 @@ class RowSet {
     const char* keep(const char* text, size_t bytes);
     void release();
 
-    std::vector<DataType> types_;
-    size_t stride_ = 0;
+    std::vector<DataType> types_;  // every column's, by the set's columns
+    std::vector<int> slot_;        // for each column its cell in a row; -1 when not kept
+    std::vector<int> from_;        // for each cell of a row the statement's column
+    std::vector<DataType> cellTypes_;  // for each cell of a row the column's type
+    size_t stride_ = 0;            // cells in a row
     const Cell* cellsOf(size_t row) const {
       // The piece and the row in it, by a multiplication instead of a division
       // (exact for every row below 2^32).
@@ -142,10 +156,12 @@ class RowSet {
     quint64 blockReciprocal_ = 0;  // 2^64 / rowsPerBlock_, rounded up
     bool wideRows_ = false;
     size_t rows_ = 0;
+    const Cell* last_ = nullptr;  // the cells of the last row appended
     std::vector<QVariant> held_;
     // The texts, in pieces that never move; a long text has its own.
     std::vector<char*> pieces_;
     std::vector<std::unique_ptr<char[]>> long_;
+    size_t longBytes_ = 0;
     char* free_ = nullptr;
     size_t left_ = 0;
   };
@@ -166,11 +182,15 @@ class RowSet {
   // Reads row i; false when it is no longer in the file. fullKey, when given,
   // gets the row's key with the looked-up parts filled in.
   bool readRow(size_t i, std::vector<QVariant>& out, std::vector<qint64>* fullKey = nullptr);
-  // Reads the live rows from `from` on in the walk's direction, up to a block:
+  // Reads the live rows from `from` on in the walk's direction, up to `count`:
   // `indices` gets the rows, `block` their values and `rowOf` the row of the
   // block that holds each of them (-1 for one no longer in the file).
-  void readBlock(size_t from, int direction, std::vector<size_t>& indices, RowStore& block, std::vector<int>& rowOf);
+  void readBlock(size_t from, int direction, size_t count, std::vector<size_t>& indices, RowStore& block,
+                 std::vector<int>& rowOf);
   std::vector<DataType> columnTypes() const;
+  // The columns a caller has read through any recordset of the set: the rows
+  // read ahead keep only these, and grow by a column when one more is read.
+  std::vector<char> asked;
   void append(const qint64* key);
   std::optional<size_t> indexOfKey(const qint64* key) const;
   const Plan& plan(const QString& criteria);
@@ -197,9 +217,15 @@ class RowSet {
   Statement rowStatement_;
   Statement blockStatement_;
   Statement rangeStatement_;
-  QByteArray blockSql_;  // a read of many rows of a one-table set by their keys; empty when not possible
-  QByteArray rangeSql_;  // the same for the rows of a range of keys
-  int blockPart_ = 0;    // the key part those two read by
+  // Reads many rows of a one-table set whose every column comes from its table:
+  // by their keys, or by a range of keys, for the columns in blockColumns_.
+  void prepareBlockStatements(const std::vector<int>& columns);
+  bool blockable_ = false;
+  std::vector<int> blockColumns_;
+  QByteArray blockSql_;
+  QByteArray rangeSql_;
+  int blockPart_ = 0;      // the key part the block statements read by
+  bool lookupBlock_ = false;  // they read a join with looked-up tables, every column
   QHash<QString, Plan> plans_;
 };
 

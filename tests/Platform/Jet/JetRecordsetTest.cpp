@@ -246,6 +246,104 @@ TEST_F(RecordsetTest, WalkingReadsAheadButSeesWritesAndDeletedRows) {
   EXPECT_LE(deleted, 1);
 }
 
+// The rows read ahead keep only the columns read so far: a column read for the
+// first time in the middle of a walk, of a table and of a join, of every kind,
+// with Null and long memo values; edits, clones and Requery in between.
+TEST_F(RecordsetTest, AColumnReadFirstInTheMiddleOfAWalkShowsItsValues) {
+  db->Execute(S("CREATE TABLE Notater (Notat_Nummer COUNTER PRIMARY KEY, Emne TEXT(50), Tekst MEMO, "
+                "Dato DATETIME, Beløb CURRENCY, Aktiv YESNO, Firma_Nummer LONG)"));
+  addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+  constexpr int kRows = 700;  // several blocks of rows read ahead
+  auto text = [](int i) { return S("Notat %1: ").arg(i) + QString(2000 + i % 7, QChar(u'æ')); };
+  auto date = [](int i) { return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(8, 0).addSecs(i)); };
+  // Every third row has Null in its memo, its date and its amount.
+  auto nulls = [](int i) { return i % 3 == 0; };
+  db->BeginTrans();
+  for (int i = 0; i < kRows; ++i)
+    db->Execute(S("INSERT INTO Notater (Emne, Tekst, Dato, Beløb, Aktiv, Firma_Nummer) "
+                  "VALUES (prmEmne, prmTekst, prmDato, prmBeløb, prmAktiv, prmFirma)"),
+                {QStringLiteral("Emne %1").arg(i), nulls(i) ? QVariant() : QVariant(text(i)),
+                 nulls(i) ? QVariant() : QVariant(date(i)), nulls(i) ? QVariant() : QVariant(i * 1.5), i % 2 == 0,
+                 1 + i % 2});
+  db->CommitTrans();
+  const QStringList columns{QStringLiteral("Tekst"), QStringLiteral("Dato"), S("Beløb"), QStringLiteral("Aktiv")};
+  auto expected = [&](int i, const QString& column) -> QVariant {
+    if (column == QStringLiteral("Emne")) return QStringLiteral("Emne %1").arg(i);
+    if (column == QStringLiteral("Aktiv")) return i % 2 == 0;
+    if (column == QStringLiteral("Firma")) return i % 2 == 0 ? QStringLiteral("Alfa") : QStringLiteral("Beta");
+    if (nulls(i)) return QVariant();
+    if (column == QStringLiteral("Tekst")) return text(i);
+    if (column == QStringLiteral("Dato")) return date(i);
+    return i * 1.5;
+  };
+  auto walk = [&](const std::shared_ptr<Recordset>& rs, const QString& first, int from, bool forward) {
+    // One column until the row `from`, then a new one every 50 rows.
+    QStringList reading{first};
+    int row = forward ? 0 : kRows - 1;
+    forward ? rs->MoveFirst() : rs->MoveLast();
+    for (; !(forward ? rs->EOF() : rs->BOF()); forward ? rs->MoveNext() : rs->MovePrevious(), row += forward ? 1 : -1) {
+      const int walked = forward ? row : kRows - 1 - row;
+      if (walked >= from && (walked - from) % 50 == 0 && (walked - from) / 50 < columns.size())
+        reading << columns[(walked - from) / 50];
+      for (const QString& c : reading)
+        ASSERT_EQ(rs->Fields(c).Value(), expected(row, c)) << c.toStdString() << " of row " << row;
+    }
+    EXPECT_EQ(row, forward ? kRows : -1);
+  };
+  const QString table = QStringLiteral("SELECT * FROM Notater ORDER BY Notat_Nummer");
+  auto rs = dynaset(table);
+  walk(rs, QStringLiteral("Emne"), 130, true);
+  // Back again from the end: the set already reads these columns; one it does not.
+  walk(rs, QStringLiteral("Emne"), 300, false);
+  // A clone reads its own columns over the same rows.
+  auto clone = rs->Clone();
+  walk(clone, QStringLiteral("Aktiv"), 10, true);
+
+  // After Requery and after an edit in the middle of a block, a column read
+  // for the first time shows the row as stored.
+  rs->Requery();
+  for (int i = 0; i < 400; ++i) {
+    ASSERT_EQ(rs->Fields(QStringLiteral("Emne")).Value(), expected(i, QStringLiteral("Emne")));
+    rs->MoveNext();
+  }
+  rs->Edit();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Tekst")).OriginalValue(), expected(400, QStringLiteral("Tekst")));
+  rs->Fields(QStringLiteral("Emne")).SetValue(QStringLiteral("Ny"));
+  rs->Update();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Emne")).Value(), QStringLiteral("Ny"));
+  rs->MoveNext();
+  rs->MoveNext();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Emne")).Value(), expected(402, QStringLiteral("Emne")));
+  auto other = Database::Open(path);
+  other->Execute(S("UPDATE Notater SET Beløb = 7 WHERE Notat_Nummer = 405"));  // the row 404
+  rs->MoveNext();
+  rs->MoveNext();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Emne")).Value(), expected(404, QStringLiteral("Emne")));
+  EXPECT_EQ(rs->Fields(S("Beløb")).Value(), QVariant(7.0));
+  // A row deleted by another user since the rows were read ahead shows as
+  // deleted when a column not read before is asked for.
+  other->Execute(QStringLiteral("DELETE FROM Notater WHERE Notat_Nummer = 407"));
+  rs->MoveNext();
+  rs->MoveNext();
+  EXPECT_EQ(errorOf([&] { (void)rs->Fields(QStringLiteral("Dato")).Value(); }), Err::RecordDeleted);
+  rs->MoveNext();
+  EXPECT_EQ(rs->Fields(QStringLiteral("Dato")).Value(), expected(407, QStringLiteral("Dato")));
+
+  // A join reads its rows one by one, keeping the same columns.
+  auto join = dynaset(QStringLiteral("SELECT n.Emne, n.Tekst, n.Dato, n.Beløb, n.Aktiv, f.Firma_Navn AS Firma "
+                                     "FROM Notater AS n INNER JOIN Kunder AS f ON n.Firma_Nummer = f.Firma_Nummer "
+                                     "WHERE n.Notat_Nummer < 400 ORDER BY n.Notat_Nummer"));
+  int row = 0;
+  for (; !join->EOF(); join->MoveNext(), ++row) {
+    ASSERT_EQ(join->Fields(QStringLiteral("Emne")).Value(), expected(row, QStringLiteral("Emne")));
+    if (row >= 300) {
+      ASSERT_EQ(join->Fields(QStringLiteral("Firma")).Value(), expected(row, QStringLiteral("Firma")));
+      ASSERT_EQ(join->Fields(QStringLiteral("Tekst")).Value(), expected(row, QStringLiteral("Tekst")));
+    }
+  }
+  EXPECT_EQ(row, 399);
+}
+
 // ---- clones and bookmarks -------------------------------------------------------------
 
 TEST_F(RecordsetTest, ClonesShareRowsAndBookmarksButNotThePosition) {
