@@ -249,4 +249,25 @@ TEST_F(SimpleListWindowTest, JobsStartAtAHundredInGroupsOneToFourAndAPostedJobIs
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
+TEST_F(SimpleListWindowTest, AZipCodeIsItsOwnKeyAndIsTypedAsText) {
+  frmSimpleList2* w = list2(5);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->HelpId(), 279);
+  w->NewClick();
+  type(w->txt(1), QStringLiteral("DK-8000"));
+  EXPECT_EQ(w->txt(1)->text(), QStringLiteral("DK-8000")) << "a zip code is text";
+  type(w->txt(0), QStringLiteral("Aarhus C"));
+  w->OkClick();
+  ASSERT_FALSE(w->Editing());
+  EXPECT_EQ(value(QStringLiteral("SELECT [By] FROM Postnummer WHERE Postnummer = 'DK-8000'")).toString(),
+            QStringLiteral("Aarhus C"));
+  w->NewClick();
+  type(w->txt(1), QStringLiteral("dk-8000"));
+  type(w->txt(0), QStringLiteral("Other"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Text.64"));
+  w->OkClick();
+  EXPECT_TRUE(w->Editing());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
 }  // namespace
