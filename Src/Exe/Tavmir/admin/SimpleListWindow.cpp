@@ -120,11 +120,14 @@ SimpleListWindow::SimpleListWindow(int window, QWidget* parent) : QWidget(parent
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(dat_, err, response); });
   connect(dat_, &Controls::DataControl::Validate, this,
           [this](int& action, bool& save) { modStdDataCtl::Std_Data_Validate_Handler(dat_, action, save); });
-  connect(grd_, &nvtRecordGrid::MouseUp, this, [this](int buttonPressed, int, int, int) {
-    if (buttonPressed == Qt::RightButton)
+  connect(grd_, &nvtRecordGrid::MouseUp, this, [this](int buttonPressed, int, int x, int y) {
+    if (buttonPressed == Qt::RightButton) {
       GridExport();
-    else if (!editing_ && grd_->isEnabled() && grd_->Row() >= 0 && !modUtil::IsBlank(RecordID()))
-      GridEdit();
+      return;
+    }
+    // A click on a cell of a row (the grid has made it current) opens it as Space does.
+    const QModelIndex cell = grd_->indexAt(QPoint(x, y) - grd_->viewport()->pos());
+    if (!editing_ && grd_->isEnabled() && cell.isValid() && cell.row() < grd_->Rows()) GridEdit();
   });
   grd_->installEventFilter(this);
   modCommonTypes::InstallDefaultButtons(this);

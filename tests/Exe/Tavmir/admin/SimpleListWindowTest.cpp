@@ -71,8 +71,16 @@ TEST_F(SimpleListWindowTest, AUsedBranchStaysAndAnUnusedOneGoesAndTheOpenEditors
   w->UndoClick();
   EXPECT_FALSE(w->Editing());
 
-  goTo(w, QStringLiteral("DisplayField = 'Unused'"));
-  w->GridEdit();
+  // A click on the row's cell makes it current and opens it; a click below the rows opens nothing.
+  nvtRecordGrid* grid = w->grd();
+  const int col = grid->ColumnIndex(QStringLiteral("DisplayField"));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(2, grid->viewport()->height() - 2));
+  EXPECT_FALSE(w->Editing());
+  const QModelIndex unused = grid->model()->index(1, col);
+  ASSERT_EQ(unused.data().toString(), QStringLiteral("Unused"));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(unused).center());
+  ASSERT_TRUE(w->Editing());
+  EXPECT_EQ(w->txt()->text(), QStringLiteral("Unused"));
   w->DeleteClick();
   EXPECT_FALSE(w->Editing());
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Unused'")), 0);
