@@ -643,6 +643,26 @@ CREATE TABLE CampParticipResps (
 CREATE INDEX CampParticip ON CampParticipResps (CampParticip, CampElm, CampRespType);
 
 -- ---------------------------------------------------------------------------
+-- The priced lines of an offer. Amount is in the line's currency; the
+-- re-pricing of open offers writes CurrencyRate (the rate used, per 100 units),
+-- AmountStdCurrency (Amount x rate / 100) and Updated (the day of the re-pricing).
+-- Chosen: amounts and rates DOUBLE, the line's text TEXT(100).
+-- ---------------------------------------------------------------------------
+CREATE TABLE Offer_Lines (
+  RecordId COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Tilbud.t_recordnummer, Currencies.RecordId (0 or empty: the standard currency)
+  Offer_no LONG,
+  Currency LONG,
+  LineText TEXT(100),
+  Amount DOUBLE,
+  CurrencyRate DOUBLE,
+  AmountStdCurrency DOUBLE,
+  Updated DATETIME
+);
+CREATE INDEX Offer_no ON Offer_Lines (Offer_no);
+CREATE INDEX Currency ON Offer_Lines (Currency);
+
+-- ---------------------------------------------------------------------------
 -- The own company, one row. Chosen sizes: names and addresses 50, zip code 15,
 -- city and country 40, phones 30, accounts 20.
 -- ---------------------------------------------------------------------------
@@ -661,7 +681,7 @@ CREATE TABLE firma (
   -- Currencies.RecordId of the base currency; 0 or empty: the standard currency
   Firma_Currency LONG
 );
--- The company window edits this row and never adds one.
+-- The template carries the row; the company window adds it when the table is empty.
 INSERT INTO firma (Firma_Currency) VALUES (0);
 
 -- ---------------------------------------------------------------------------

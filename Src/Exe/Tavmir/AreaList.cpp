@@ -1,5 +1,6 @@
 #include "AreaList.h"
 
+#include "RegisterAdmin.h"
 #include "RegisterCore.h"
 #include "RegisterCustomers.h"
 #include "RegisterDevTools.h"
@@ -12,4 +13,5 @@ void RegisterAllWindows() {
   RegisterCustomers();
   RegisterReports();
   RegisterDevTools();
+  RegisterAdmin();
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The own company: the one row of table firma (name, addresses, phones,
+// accounts and, from database version 6.3, the base currency). OK stores the
+// edits and closes; Cancel, Escape and closing the window discard them. When
+// the table is empty the window adds its row first. Only administrators open it.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class nvtBasicCombo;
+
+namespace Controls {
+class DataControl;
+}
+
+class Firma_s : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Firma_s(QWidget* parent = nullptr);
+  ~Firma_s() override;
+
+  // Text1 .. Text11.
+  QLineEdit* Text(int n) const;
+  nvtBasicCombo* Currencies() const { return currencies_; }
+  QLabel* RateLabel() const { return rate_; }
+  Controls::DataControl* firma() const { return dat_; }
+
+  void OkClick();
+  void CancelClick();
+  void HelpClick();
+  // The currency chosen: its rate beside it, and on a user's choice the reminder that it must be 100.
+  void CurrencyChange(bool userChange);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void load();
+
+  Controls::DataControl* dat_ = nullptr;
+  QLineEdit* text_[12] = {};
+  nvtBasicCombo* currencies_ = nullptr;
+  QLabel* currencyLabel_ = nullptr;
+  QLabel* rateCaption_ = nullptr;
+  QLabel* rate_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* help_ = nullptr;
+  bool closing_ = false;
+};

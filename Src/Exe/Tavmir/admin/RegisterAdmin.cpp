@@ -1,0 +1,19 @@
+#include "RegisterAdmin.h"
+
+#include "FormRegistry.h"
+#include "Firma_s.h"
+#include "Rights.h"
+#include "frmSimpleList1.h"
+#include "frmSimpleList2.h"
+#include "frmStdList2.h"
+
+void RegisterAdmin() {
+  FormRegistry::Register(QStringLiteral("frmSimpleList1"), [] { return new frmSimpleList1; });
+  FormRegistry::Register(QStringLiteral("frmSimpleList2"), [] { return new frmSimpleList2; });
+  FormRegistry::Register(QStringLiteral("frmStdList2"), [] { return new frmStdList2; });
+  // Only administrators edit the company, however the window is reached.
+  FormRegistry::Register(QStringLiteral("Firma_s"), []() -> QWidget* {
+    if (!Rights::Require(Rights::Administrator(), QStringLiteral("Firma_s"))) return nullptr;
+    return new Firma_s;
+  });
+}

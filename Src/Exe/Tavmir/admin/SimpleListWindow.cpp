@@ -1,0 +1,296 @@
+#include "SimpleListWindow.h"
+
+#include "DataControl.h"
+#include "DialogService.h"
+#include "JetRecordset.h"
+#include "MsgBoxStyle.h"
+#include "NvtLib.h"
+#include "ResumeNext.h"
+#include "TARGET.h"
+#include "modCommonTypes.h"
+#include "modDBUtil.h"
+#include "modFormUtil.h"
+#include "modGrdUtil.h"
+#include "modStdDataCtl.h"
+#include "modTranslateUtil.h"
+#include "modUtil.h"
+#include "nvtRecordGrid.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, int index, const QString& text, const QString& tag) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QStringLiteral("cmd_%1").arg(index));
+  b->setProperty("Tag", tag);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+SimpleListWindow::SimpleListWindow(int window, QWidget* parent) : QWidget(parent), window_(window) {
+  setWindowTitle(QStringLiteral("List"));
+  auto* layout = new QVBoxLayout(this);
+  grd_ = new nvtRecordGrid(this);
+  grd_->setObjectName(QStringLiteral("grd"));
+  grd_->SetAllowAddNew(false);
+  grd_->SetAllowDelete(false);
+  grd_->SetAllowUpdate(false);
+  layout->addWidget(grd_, 1);
+
+  auto* top = new QHBoxLayout;
+  cmd_[4] = button(this, 4, QStringLiteral("&Ny"), QStringLiteral("Button.New"));
+  top->addWidget(cmd_[4]);
+  if (window_ == 2) {
+    cmd_[3] = button(this, 3, QStringLiteral("&Rediger"), QStringLiteral("Button.Edit"));
+    top->addWidget(cmd_[3]);
+  }
+  top->addStretch();
+  cmd_[11] = button(this, 11, QStringLiteral("&Hjælp"), QStringLiteral("Button.Help"));
+  cmd_[9] = button(this, 9, QStringLiteral("&Annuller"), QStringLiteral("Button.Cancel"));
+  top->addWidget(cmd_[11]);
+  top->addWidget(cmd_[9]);
+  layout->addLayout(top);
+
+  panEdit_ = new QFrame(this);
+  panEdit_->setObjectName(QStringLiteral("panEdit"));
+  auto* form = new QFormLayout;
+  auto addBox = [&](int i, const QString& field, const QString& label, bool right) {
+    txt_[i] = new QLineEdit(panEdit_);
+    txt_[i]->setObjectName(window_ == 1 ? QStringLiteral("txt") : QStringLiteral("txt_%1").arg(i));
+    if (!field.isEmpty()) {
+      txt_[i]->setProperty("DataSource", QStringLiteral("dat"));
+      txt_[i]->setProperty("DataField", field);
+    }
+    if (right) txt_[i]->setAlignment(Qt::AlignRight);
+    lbl_[i] = new QLabel(label, panEdit_);
+    lbl_[i]->setObjectName(window_ == 1 ? QStringLiteral("lbl") : QStringLiteral("lbl_%1").arg(i));
+    form->addRow(lbl_[i], txt_[i]);
+    txt_[i]->installEventFilter(this);
+  };
+  if (window_ == 1) {
+    addBox(0, QStringLiteral("DisplayField"), QStringLiteral("NewText"), false);
+    txt_[0]->setMaxLength(40);
+  } else {
+    addBox(1, QStringLiteral("NumberField"), QStringLiteral("Number"), true);
+    addBox(0, QStringLiteral("NameField"), QStringLiteral("Text"), false);
+    addBox(2, QString(), QStringLiteral("Extra"), true);
+  }
+  auto* editButtons = new QHBoxLayout;
+  cmd_[5] = button(panEdit_, 5, QStringLiteral("&Slet"), QStringLiteral("Button.Delete"));
+  cmd_[8] = button(panEdit_, 8, QStringLiteral("&OK"), QStringLiteral("Button.OK"));
+  cmd_[6] = button(panEdit_, 6, QStringLiteral("&Fortryd"),
+                   window_ == 1 ? QStringLiteral("Button.Cancel") : QStringLiteral("Button.Undo"));
+  editButtons->addWidget(cmd_[5]);
+  editButtons->addStretch();
+  editButtons->addWidget(cmd_[8]);
+  editButtons->addWidget(cmd_[6]);
+  auto* panLayout = new QVBoxLayout(panEdit_);
+  panLayout->addLayout(form);
+  panLayout->addLayout(editButtons);
+  layout->addWidget(panEdit_);
+
+  lblTitle_ = new QLabel(QStringLiteral("List"), this);
+  lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+  lblTitle_->hide();
+  dat_ = new Controls::DataControl(this);
+  dat_->setObjectName(QStringLiteral("dat"));
+  dat_->hide();
+  grd_->SetDataSource(dat_);
+  dat_->BindFormControls(this);
+
+  connect(cmd_[4], &QPushButton::clicked, this, [this] { NewClick(); });
+  if (cmd_[3]) connect(cmd_[3], &QPushButton::clicked, this, [this] { EditClick(); });
+  connect(cmd_[5], &QPushButton::clicked, this, [this] { DeleteClick(); });
+  connect(cmd_[8], &QPushButton::clicked, this, [this] { OkClick(); });
+  connect(cmd_[6], &QPushButton::clicked, this, [this] { UndoClick(); });
+  connect(cmd_[9], &QPushButton::clicked, this, [this] { CancelClick(); });
+  connect(cmd_[11], &QPushButton::clicked, this, [this] { HelpClick(); });
+  connect(dat_, &Controls::DataControl::Error, this,
+          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(dat_, err, response); });
+  connect(dat_, &Controls::DataControl::Validate, this,
+          [this](int& action, bool& save) { modStdDataCtl::Std_Data_Validate_Handler(dat_, action, save); });
+  connect(grd_, &nvtRecordGrid::MouseUp, this, [this](int buttonPressed, int, int x, int y) {
+    if (buttonPressed == Qt::RightButton) {
+      GridExport();
+      return;
+    }
+    // A click on a cell of a row (the grid has made it current) opens it as Space does.
+    const QModelIndex cell = grd_->indexAt(QPoint(x, y) - grd_->viewport()->pos());
+    if (!editing_ && grd_->isEnabled() && cell.isValid() && cell.row() < grd_->Rows()) GridEdit();
+  });
+  grd_->installEventFilter(this);
+  modCommonTypes::InstallDefaultButtons(this);
+  ResumeNext([this] { modFormUtil::CenterForm(this); });
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+  browse();
+}
+
+SimpleListWindow::~SimpleListWindow() { grd_->SetDataSource(nullptr); }
+
+QPushButton* SimpleListWindow::cmd(int index) const { return index >= 0 && index < 12 ? cmd_[index] : nullptr; }
+QLineEdit* SimpleListWindow::txt(int index) const { return index >= 0 && index < 3 ? txt_[index] : nullptr; }
+QLabel* SimpleListWindow::lbl(int index) const { return index >= 0 && index < 3 ? lbl_[index] : nullptr; }
+QLineEdit* SimpleListWindow::firstBox() const { return window_ == 1 ? txt_[0] : txt_[1]; }
+
+Vb::Variant SimpleListWindow::RecordID() const {
+  Vb::Variant id;
+  ResumeNext([&] {
+    const auto rs = dat_->Recordset();
+    if (modStdDataCtl::DataState(rs) >= modStdDataCtl::dsOnRow && rs->EditMode() != Jet::dbEditAdd)
+      id = Vb::Variant(rs->Fields(QStringLiteral("ValueField")).Value());
+  });
+  return id;
+}
+
+void SimpleListWindow::browse() {
+  editing_ = false;
+  grd_->setEnabled(true);
+  panEdit_->setVisible(false);
+  panEdit_->setEnabled(false);
+  cmd_[4]->setEnabled(true);
+  cmd_[9]->setProperty("Cancel", true);
+  cmd_[6]->setProperty("Cancel", false);
+  cmd_[8]->setDefault(false);
+  if (cmd_[3]) {
+    cmd_[3]->setEnabled(!modUtil::IsBlank(RecordID()));
+    cmd_[3]->setDefault(true);
+  }
+  cmd_[11]->setVisible(helpId_ != 0);
+  grd_->setFocus();
+}
+
+void SimpleListWindow::edit() {
+  editing_ = true;
+  panEdit_->setVisible(true);
+  panEdit_->setEnabled(true);
+  grd_->setEnabled(false);
+  cmd_[4]->setEnabled(false);
+  if (cmd_[3]) {
+    cmd_[3]->setEnabled(false);
+    cmd_[3]->setDefault(false);
+  }
+  cmd_[5]->setEnabled(modStdDataCtl::DataState(dat_->Recordset()) == modStdDataCtl::dsOnRow &&
+                      !modUtil::IsBlank(RecordID()));
+  cmd_[9]->setProperty("Cancel", false);
+  cmd_[6]->setProperty("Cancel", true);
+  cmd_[8]->setDefault(window_ == 2);
+  firstBox()->setFocus();
+  firstBox()->selectAll();
+}
+
+void SimpleListWindow::showError(const QString& key, QLineEdit* focus) {
+  modTranslateUtil::ShowTextMessage(key, Desktop::MsgBox::Critical);
+  if (focus) focus->setFocus();
+}
+
+void SimpleListWindow::NewClick() {
+  if (!modStdDataCtl::Std_Data_AddNew(dat_)) return;
+  edit();
+}
+
+void SimpleListWindow::EditClick() {
+  if (modUtil::IsBlank(RecordID())) return;
+  edit();
+}
+
+void SimpleListWindow::GridEdit() {
+  if (modUtil::IsBlank(RecordID())) return;
+  if (changeKey()) {
+    int used = 1;
+    {
+      NvtLib::WorkScope work(QStringLiteral("Change Check"));
+      used = inUseCount(true);
+    }
+    if (used > 0) {
+      modTranslateUtil::ShowTextMessage(QString::fromUtf8(changeKey()));
+      return;
+    }
+  }
+  edit();
+}
+
+void SimpleListWindow::OkClick() {
+  if (modCommonTypes::HandleEnterKey(focusWidget())) return;
+  QLineEdit* focus = nullptr;
+  const QString key = check(focus);
+  if (!key.isEmpty()) {
+    if (key != QLatin1String("-"))
+      showError(key, focus);
+    else if (focus)
+      focus->setFocus();
+    return;
+  }
+  // A save that fails keeps the edit state with what was typed.
+  if (!modStdDataCtl::Std_Data_Save(dat_)) return;
+  browse();
+  reload();
+  afterChange();
+}
+
+void SimpleListWindow::DeleteClick() {
+  if (deleteKey()) {
+    int used = 1;
+    {
+      NvtLib::WorkScope work(QStringLiteral("Delete Check"));
+      used = inUseCount(false);
+    }
+    if (used > 0) {
+      showError(QString::fromUtf8(deleteKey()), nullptr);
+      return;
+    }
+  }
+  modStdDataCtl::Std_Data_Delete(dat_);
+  browse();
+  reload();
+  afterChange();
+}
+
+void SimpleListWindow::UndoClick() {
+  if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
+  modStdDataCtl::Std_Data_Cancel(dat_);
+  browse();
+}
+
+void SimpleListWindow::CancelClick() {
+  modStdDataCtl::Std_Data_Cancel(dat_);
+  browse();
+  modFormUtil::UnloadForm(this);
+}
+
+void SimpleListWindow::HelpClick() {
+  if (helpId_ != 0) TARGET::ShowHelpContext(helpId_);
+}
+
+void SimpleListWindow::GridExport() {
+  ResumeNext([this] { modGrdUtil::GridExport(grd_, dat_->Recordset(), nullptr, QString()); });
+}
+
+bool SimpleListWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == grd_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      GridEdit();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
+  return QWidget::eventFilter(watched, event);
+}
+
+void SimpleListWindow::closeEvent(QCloseEvent* event) {
+  // Closing leaves an unsaved row as it was.
+  if (editing_) modStdDataCtl::Std_Data_Cancel(dat_);
+  QWidget::closeEvent(event);
+}

@@ -1,0 +1,118 @@
+#include "frmSimpleList1.h"
+
+#include "DataControl.h"
+#include "DialogService.h"
+#include "FormRegistry.h"
+#include "JetRecordset.h"
+#include "RecordForm.h"
+#include "ResumeNext.h"
+#include "modFormUtil.h"
+#include "modStdDataCtl.h"
+#include "modStdSql.h"
+#include "modTranslateUtil.h"
+#include "nvtRecordGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace SystemDataLists;
+
+frmSimpleList1::frmSimpleList1(QWidget* parent) : SimpleListWindow(1, parent) {
+  setObjectName(QStringLiteral("frmSimpleList1"));
+  setHelpId(36);
+  connect(grd(), &nvtRecordGrid::InitColumnProps, this, [this] {
+    for (int i = 0; i < grd()->Cols(); ++i)
+      if (nvtGridColumn* col = grd()->Columns(i))
+        col->SetVisible(col->DataField().compare(QStringLiteral("DisplayField"), Qt::CaseInsensitive) == 0);
+  });
+}
+
+void frmSimpleList1::open(const QString& sql) {
+  sql_ = sql;
+  modStdDataCtl::Std_Data_Assign_Sql(dat(), sql, {}, QStringLiteral("ValueField"));
+  // The box takes no more than the column holds.
+  int length = 0;
+  ResumeNext([&] {
+    const auto rs = dat()->Recordset();
+    if (rs && rs->Fields(QStringLiteral("DisplayField")).Type() == Jet::dbText)
+      length = rs->Fields(QStringLiteral("DisplayField")).Size();
+  });
+  txt()->setMaxLength(length > 0 ? length : 32767);
+  browse();
+}
+
+void frmSimpleList1::DisplayTavmir3List(int n) {
+  setListNumber(n);
+  const List1* l = list();
+  if (!l) return;
+  setHelpId(l->helpId);
+  setProperty("Tag", TextKey(l->captionKey, l->caption));
+  setWindowTitle(QString::fromUtf8(l->caption));
+  lbl()->setProperty("Tag", TextKey(l->labelKey, l->label));
+  lbl()->setText(QString::fromUtf8(l->label));
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+  open(ListSql(*l));
+  modFormUtil::GotoForm(this);
+}
+
+void frmSimpleList1::DisplayList(int SS, const QVariant&, const QVariant&) {
+  setListNumber(0);
+  setHelpId(36);
+  const QString listKey = modStdSql::StdKindCaption(SS, 2);
+  const QString itemKey = modStdSql::StdKindCaption(SS, 1);
+  setProperty("Tag", listKey);
+  setWindowTitle(modTranslateUtil::GetText(listKey, QString()));
+  lbl()->setProperty("Tag", itemKey);
+  lbl()->setText(modTranslateUtil::GetText(itemKey, QString()));
+  open(modStdSql::StdRecordSql(SS, 2));
+  modFormUtil::GotoForm(this);
+}
+
+int frmSimpleList1::inUseCount(bool) {
+  const List1* l = list();
+  if (!l) return 0;
+  const Vb::Variant value = l->use == Use::Text ? Vb::Variant(txt()->text()) : RecordID();
+  // The text as stored, not as it may have been typed over.
+  Vb::Variant stored = value;
+  if (l->use == Use::Text)
+    ResumeNext([&] { stored = Vb::Variant(dat()->Recordset()->Fields(QStringLiteral("DisplayField")).Value()); });
+  return InUseCount(InUseSql(l->use, l->useTable, l->useField, stored));
+}
+
+QString frmSimpleList1::check(QLineEdit*& focus) {
+  focus = txt();
+  const QString text = txt()->text().trimmed();
+  const List1* l = list();
+  if (text.isEmpty()) {
+    if (l && l->textEmptyKey) return QString::fromUtf8(l->textEmptyKey);
+    Desktop::Dialogs().beep();
+    return QStringLiteral("-");
+  }
+  if (l && l->textExistsKey && CountSameText(l->table, l->keyColumn, l->textColumn, text, RecordID()) > 0)
+    return QString::fromUtf8(l->textExistsKey);
+  return QString();
+}
+
+void frmSimpleList1::reload() {
+  if (!sql_.isEmpty()) modStdDataCtl::Std_Data_Assign_Sql(dat(), sql_, {}, QStringLiteral("ValueField"));
+}
+
+void frmSimpleList1::afterChange() {
+  const List1* l = list();
+  if (!l) return;
+  // The open windows that show these codes read them again; a window that is not open is not loaded.
+  auto recalc = [](const char* form) {
+    ResumeNext([form] {
+      if (RecordForm* r = FormRegistry::Record(QString::fromUtf8(form), false))
+        if (r->Offers(RecordForm::mDataRecalc)) r->DataRecalc();
+    });
+  };
+  if (l->dependants == Dependants::ContactEditor) recalc("kontaktk");
+  if (l->dependants == Dependants::CustomerCardAndEditor) {
+    ResumeNext([] {
+      if (RecordForm* r = FormRegistry::Record(QStringLiteral("kontaktform"), false))
+        if (r->Offers(RecordForm::mDataUpdated)) r->DataUpdated(Vb::Variant::null());
+    });
+    recalc("kundeform");
+  }
+}

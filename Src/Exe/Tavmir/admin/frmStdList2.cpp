@@ -1,0 +1,271 @@
+#include "frmStdList2.h"
+
+#include "Clock.h"
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "DialogService.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "JetTransaction.h"
+#include "MsgBoxStyle.h"
+#include "NvtLib.h"
+#include "NvtPanels.h"
+#include "ResumeNext.h"
+#include "SystemDataLists.h"
+#include "modDBUtil.h"
+#include "modFormUtil.h"
+#include "modGrdUtil.h"
+#include "modPersistenceUtil.h"
+#include "modStdDataCtl.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modUtil.h"
+#include "nvtRecordGrid.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace CurrencyPricing {
+
+QString RateText(double rate) {
+  for (int decimals = 0; decimals <= 20; ++decimals) {
+    const QString text = QString::number(rate, 'f', decimals);
+    if (text.toDouble() == rate) return text;
+  }
+  return QString::number(rate, 'f', 20);
+}
+
+long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int)>& progress) {
+  Jet::Database& db = *DatabaseContext::instance().Database();
+  const auto currencies = db.Select(
+      QStringLiteral("SELECT RecordId, CurrencyExchangeRate FROM Currencies WHERE CurrencyExchangeRate Is Not Null"));
+  const QString day = modDBUtil::SqlValue(Vb::Variant(QDateTime(today, QTime(0, 0))));
+  // An offer closed at any time today is closed.
+  const QString tomorrow = modDBUtil::SqlValue(Vb::Variant(QDateTime(today.addDays(1), QTime(0, 0))));
+  long long changed = 0;
+  Jet::Transaction transaction(db);
+  int n = 0;
+  for (const auto& row : currencies.rows) {
+    if (progress) progress(++n);
+    const QString id = modDBUtil::SqlValue(Vb::Variant(row.at(0)), Vb::vbLong);
+    const QString rate = RateText(row.at(1).toDouble());
+    db.Execute(QStringLiteral("UPDATE Offer_Lines SET CurrencyRate = %1, AmountStdCurrency = Amount * %1 / 100, "
+                              "Updated = %2 WHERE Currency = %3 AND (CurrencyRate Is Null OR CurrencyRate <> %1) "
+                              "AND Offer_no IN (SELECT t_recordnummer FROM Tilbud "
+                              "WHERE t_afsluttet Is Null OR t_afsluttet >= %4)")
+                   .arg(rate, day, id, tomorrow));
+    changed += db.RecordsAffected();
+  }
+  transaction.Commit();
+  return changed;
+}
+
+}  // namespace CurrencyPricing
+
+namespace {
+
+const QString kEditable = QStringLiteral(";ISOCURRENCY;CURRENCYNAME;CURRENCYEXCHANGERATE;");
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tag) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  if (!tag.isEmpty()) b->setProperty("Tag", tag);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
+  NvtLib::WorkScope work(QStringLiteral("Load frmStdList2"));
+  setObjectName(QStringLiteral("frmStdList2"));
+  setWindowTitle(QStringLiteral("Standard List"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  grd_ = new nvtRecordGrid(this);
+  grd_->setObjectName(QStringLiteral("grd"));
+  grd_->setProperty("Tag", QStringLiteral("#Columns"));
+  // One row at a time: each deletion is checked for the currency's use.
+  grd_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grd_->SetAllowAddNew(false);
+  grd_->SetAllowDelete(false);
+  grd_->SetAllowUpdate(false);
+  layout->addWidget(grd_, 1);
+
+  panel2_ = new nvtBottomPanel(this);
+  panel2_->setObjectName(QStringLiteral("nvtBottomPanel2"));
+  auto* row2 = new QHBoxLayout(panel2_);
+  row2->addStretch();
+  for (int i = 0; i < 3; ++i) {
+    optional_[i] = makeButton(panel2_, QStringLiteral("cmdOptional_%1").arg(i), QStringLiteral("Optional"), {});
+    optional_[i]->hide();
+    row2->addWidget(optional_[i]);
+    connect(optional_[i], &QPushButton::clicked, this, [this, i] {
+      if (kind_ == 0 && i == 0) UpdateOfferLines(optional_[i]);
+    });
+  }
+  layout->addWidget(panel2_);
+
+  panel1_ = new nvtBottomPanel(this);
+  panel1_->setObjectName(QStringLiteral("nvtBottomPanel1"));
+  auto* row1 = new QHBoxLayout(panel1_);
+  row1->addStretch();
+  cmdPrint_ = makeButton(panel1_, QStringLiteral("cmdPrint"), QStringLiteral("Html"), QStringLiteral("Button.Html"));
+  cmdOk_ = makeButton(panel1_, QStringLiteral("cmdOk"), QStringLiteral("&OK"), QStringLiteral("Button.OK"));
+  row1->addWidget(cmdPrint_);
+  row1->addWidget(cmdOk_);
+  layout->addWidget(panel1_);
+
+  dat_ = new Controls::DataControl(this);
+  dat_->setObjectName(QStringLiteral("dat"));
+  dat_->hide();
+  grd_->SetDataSource(dat_);
+
+  connect(dat_, &Controls::DataControl::Reposition, this, &frmStdList2::reposition);
+  connect(grd_, &nvtRecordGrid::InitColumnProps, this, &frmStdList2::columnSetUp);
+  connect(grd_, &nvtRecordGrid::HeadClick, this, [this](int col) {
+    QString sort;
+    ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(grd_, col, sort_, dat_->Recordset().get()); });
+    if (sort.isEmpty()) return;
+    sort_ = sort;
+    retrieve();
+  });
+  connect(grd_, &nvtRecordGrid::BeforeUpdate, this, &frmStdList2::beforeUpdate);
+  connect(grd_, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int&) { beforeDelete(cancel); });
+  connect(grd_, &nvtRecordGrid::Error, this,
+          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(grd_, dataError, response); });
+  connect(cmdPrint_, &QPushButton::clicked, this,
+          [this] { ResumeNext([this] { modGrdUtil::GridExport(grd_, dat_->Recordset(), this, windowTitle()); }); });
+  connect(cmdOk_, &QPushButton::clicked, this, [this] {
+    hide();
+    modFormUtil::UnloadForm(this);
+  });
+  ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+}
+
+frmStdList2::~frmStdList2() { grd_->SetDataSource(nullptr); }
+
+void frmStdList2::DisplaySystemData(int kind) {
+  NvtLib::WorkScope work(QStringLiteral("StdList2.DisplaySystemData"));
+  kind_ = kind;
+  QString statement;
+  if (kind == 0) {
+    caption_ = modTranslateUtil::GetText(QStringLiteral("Caption.Currencies"), QStringLiteral("Currencies"));
+    statement = QStringLiteral(
+        "select recordid as valuefield, isocurrency, currencyname, currencyexchangerate from currencies");
+  } else {
+    caption_.clear();
+  }
+  setWindowTitle(caption_);
+  base_.reset();
+  if (!statement.isEmpty())
+    ResumeNext([&] {
+      base_ = DatabaseContext::instance().Database()->OpenRecordset(statement, Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    });
+  grd_->SetAllowAddNew(kind == 0);
+  grd_->SetAllowDelete(kind == 0);
+  grd_->SetAllowUpdate(kind == 0);
+  retrieve();
+  modFormUtil::GotoForm(this);
+  panel2_->setVisible(kind == 0);
+  if (kind == 0) {
+    optional_[0]->setText(modTranslateUtil::GetText(QStringLiteral("Button.Update"), QStringLiteral("Update")));
+    optional_[0]->show();
+    optional_[1]->hide();
+    optional_[2]->hide();
+  }
+}
+
+void frmStdList2::retrieve() {
+  ResumeNext([&] {
+    if (!sort_.isEmpty() && base_) {
+      base_->SetSort(sort_);
+      modDBUtil::BindDataControl(dat_, base_->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges));
+    } else {
+      modDBUtil::BindDataControl(dat_, base_);
+    }
+  });
+  reposition();
+}
+
+void frmStdList2::reposition() {
+  panel1_->SetCaption(caption_ + u' ' + modStdDataCtl::RecordPositionText(dat_->Recordset()));
+}
+
+void frmStdList2::columnSetUp() {
+  for (int i = 0; i < grd_->Cols(); ++i) {
+    nvtGridColumn* col = grd_->Columns(i);
+    const QString field = col->DataField();
+    if (field.compare(QStringLiteral("ValueField"), Qt::CaseInsensitive) == 0) {
+      col->SetVisible(false);
+      continue;
+    }
+    col->SetLocked(!kEditable.contains(u';' + field.toUpper() + u';'));
+    if (col->Tag().isEmpty()) {
+      col->SetTag(QStringLiteral("#Columns.") + field);
+      const QString caption = modTranslateUtil::GetText(col->Tag(), QString());
+      if (!caption.isEmpty()) col->SetCaption(caption);
+    }
+  }
+}
+
+void frmStdList2::beforeUpdate(bool& cancel) {
+  if (kind_ != 0) return;
+  ResumeNext([&] {
+    const auto rs = grd_->Recordset();
+    if (!rs) return;
+    for (const QString& field : {QStringLiteral("isocurrency"), QStringLiteral("currencyname")}) {
+      if (!modUtil::IsBlank(Vb::Variant(rs->Fields(field).Value())) &&
+          !rs->Fields(field).Value().toString().trimmed().isEmpty())
+        continue;
+      modTranslateUtil::ShowTextMessage(QStringLiteral("Text.100"));
+      grd_->SetCol(grd_->ColumnIndex(field));
+      cancel = true;
+      return;
+    }
+  });
+}
+
+void frmStdList2::beforeDelete(bool& cancel) {
+  if (kind_ != 0) return;
+  int used = 1;
+  {
+    NvtLib::WorkScope work(QStringLiteral("Delete Check"));
+    Vb::Variant id;
+    ResumeNext([&] { id = Vb::Variant(grd_->Recordset()->Fields(QStringLiteral("valuefield")).Value()); });
+    if (modUtil::IsBlank(id)) return;
+    used = SystemDataLists::InUseCount(SystemDataLists::InUseSql(SystemDataLists::Use::Key, "offer_lines", "currency", id));
+  }
+  if (used > 0) {
+    modTranslateUtil::ShowTextMessage(QStringLiteral("Text.66"), Desktop::MsgBox::Critical);
+    cancel = true;
+  }
+}
+
+void frmStdList2::UpdateOfferLines(QPushButton* button) {
+  if (kind_ != 0 || !button) return;
+  const int answer = modTranslateUtil::ShowTextMessageArg(
+      QStringLiteral("Text.Updateofferlines"),
+      QStringLiteral("Update offer lines on open offers with current currency rates?"), QString(),
+      Desktop::MsgBox::YesNo);
+  if (answer != Desktop::MsgBox::Yes) return;
+  NvtLib::WorkScope work(QStringLiteral("UpdateOfferLines"));
+  const QString caption = button->text();
+  button->setEnabled(false);
+  try {
+    lastRepriced_ = CurrencyPricing::RepriceOpenOfferLines(Desktop::appClock().now().date(), [&](int n) {
+      // A dot more for each currency, up to four.
+      button->setText(caption + u' ' + QString(n % 5, u'.'));
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmStdList2.UpdateOfferLines"), e);
+  }
+  button->setEnabled(true);
+  button->setText(caption);
+}
