@@ -2,6 +2,9 @@
 
 #include "FormRegistry.h"
 #include "kontaktform.h"
+#include "kontaktk.h"
+#include "skonres.h"
+#include "skontakt.h"
 #include "skres.h"
 #include "skund.h"
 
@@ -9,4 +12,7 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
   FormRegistry::Register(QStringLiteral("skres"), [] { return new skres; });
   FormRegistry::Register(QStringLiteral("kontaktform"), [] { return new kontaktform; });
+  FormRegistry::Register(QStringLiteral("kontaktk"), [] { return new kontaktk; });
+  FormRegistry::Register(QStringLiteral("skontakt"), [] { return new skontakt; });
+  FormRegistry::Register(QStringLiteral("skonres"), [] { return new skonres; });
 }
