@@ -355,6 +355,36 @@ TEST_F(KontaktkTest, ADeletedContactTakesItsLinksAlongAndRefreshesItsCustomer) {
   EXPECT_TRUE(calls.contains(QStringLiteral("kontaktform.DataUpdated:%1").arg(alfa))) << calls.join(u' ').toStdString();
 }
 
+TEST_F(KontaktkTest, TheQuickSearchShowsTheContactsOfTheTypedNameOrSaysThereAreNone) {
+  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
+  addContact(QStringLiteral("Anders And"), beta);
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  auto* box = child<QLineEdit>(w, "txtQuickSearch");
+  box->setText(QStringLiteral("ann*"));
+  w->ContactQuickSearch();
+  EXPECT_EQ(w->RecordID().toLong(), anne);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Anne Olsen"));
+
+  box->setText(QStringLiteral("zz*"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("ikke fundet noget"));
+  w->ContactQuickSearch();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(w->RecordID().toLong(), anne) << "the rows shown stay";
+}
+
+TEST_F(KontaktkTest, ThePhoneBoxesTakeThePhoneCharactersOnly) {
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  for (const char* name : {"txe_0", "txe_1", "txe_3", "Text1_10"}) {
+    SCOPED_TRACE(name);
+    QLineEdit* e = edit(w, name);
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("+45 (12)-3a4x5"));
+    EXPECT_EQ(e->text(), QString::fromLatin1(name) == u"Text1_10" ? QStringLiteral("+45 (") : QStringLiteral("+45 (12)-345"));
+  }
+}
+
 TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
   // The card's New button and row click go by name through the registry.
   auto set = db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt WHERE Kontakt_Kundenummer = %1").arg(alfa),
