@@ -29,6 +29,7 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
+#include "modVersionCheck.h"
 #include "nvtEList.h"
 #include "ui_kontaktk.h"
 
@@ -186,6 +187,22 @@ void kontaktk::load() {
   step([this] {
     modFormUtil::CenterForm(this);
     modTranslateUtil::TranslateForm(this);
+  });
+  step([this] {
+    // Columns an older database does not have: their controls are disconnected and hidden.
+    auto drop = [](std::initializer_list<QWidget*> controls) {
+      for (QWidget* c : controls) {
+        if (c->property("DataField").isValid()) modStdDataCtl::DisconnectControl(c);
+        c->hide();
+      }
+    };
+    ui->chkMailStop->setVisible(modVersionCheck::DbVersionAtLeast(5, 10));
+    if (!modVersionCheck::DbVersionAtLeast(5, 6)) drop({ui->Text1_16, ui->Text1_17, ui->lbl_16, ui->lbl_17});
+    if (!modVersionCheck::DbVersionAtLeast(6, 0)) drop({ui->txtNames_0, ui->txtNames_1, ui->lblNames});
+    if (!modVersionCheck::DbVersionAtLeast(6, 1))
+      for (int i = 10; i < 20; ++i)
+        drop({findChild<QWidget*>(QStringLiteral("txtCustom_%1").arg(i)),
+              findChild<QWidget*>(QStringLiteral("lblCustom_%1").arg(i))});
   });
   step([this] {
     const bool links = modConfig::GetConfigSwitch(tcfgLinksOn);
@@ -419,7 +436,7 @@ bool kontaktk::SaveContact() {
   }
   if (modCommonTypes::HandleEnterKey(focusWidget())) return false;
   if (!ValidateContact()) return false;
-  if (ui->chkMailStop->Value().toBool() != rememberedMailStop_) askMailStop();
+  if (!ui->chkMailStop->isHidden() && ui->chkMailStop->Value().toBool() != rememberedMailStop_) askMailStop();
 
   const bool isNew = adding();
   QVariant oldCustomer;

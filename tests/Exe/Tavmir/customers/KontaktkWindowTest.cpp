@@ -385,6 +385,30 @@ TEST_F(KontaktkTest, ThePhoneBoxesTakeThePhoneCharactersOnly) {
   }
 }
 
+TEST_F(KontaktkTest, AnOlderDatabaseHidesTheControlsOfColumnsItDoesNotHave) {
+  struct Case {
+    const char* version;
+    bool mailStop, changedBy, names, ownField11;
+  };
+  const Case cases[] = {{"5.5", false, false, false, false},
+                        {"5.10", true, true, false, false},
+                        {"6.0", true, true, true, false},
+                        {"6.1", true, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    setDbVersion(QString::fromLatin1(c.version));
+    kontaktk* w = editor();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(!child<QWidget>(w, "chkMailStop")->isHidden(), c.mailStop);
+    EXPECT_EQ(!child<QWidget>(w, "Text1_16")->isHidden(), c.changedBy);
+    EXPECT_EQ(!child<QWidget>(w, "txtNames_0")->isHidden(), c.names);
+    EXPECT_EQ(!child<QWidget>(w, "txtCustom_10")->isHidden(), c.ownField11);
+    EXPECT_EQ(!child<QWidget>(w, "txtCustom_19")->isHidden(), c.ownField11);
+    delete w;
+    settle();
+  }
+}
+
 TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
   // The card's New button and row click go by name through the registry.
   auto set = db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt WHERE Kontakt_Kundenummer = %1").arg(alfa),
