@@ -198,6 +198,9 @@ void kontaktk::load() {
     };
     ui->chkMailStop->setVisible(modVersionCheck::DbVersionAtLeast(5, 10));
     if (!modVersionCheck::DbVersionAtLeast(5, 6)) drop({ui->Text1_16, ui->Text1_17, ui->lbl_16, ui->lbl_17});
+    // Before 5.7 the salesperson's name is the record; the combo follows it.
+    salespersonByName_ = !modVersionCheck::DbVersionAtLeast(5, 7);
+    if (salespersonByName_) modStdDataCtl::DisconnectControl(ui->dcbUser);
     if (!modVersionCheck::DbVersionAtLeast(6, 0)) drop({ui->txtNames_0, ui->txtNames_1, ui->lblNames});
     if (!modVersionCheck::DbVersionAtLeast(6, 1))
       for (int i = 10; i < 20; ++i)
@@ -286,6 +289,15 @@ void kontaktk::selectPage(int page) {
 
 void kontaktk::repositioned() {
   rememberedMailStop_ = ui->chkMailStop->Value().toBool();
+  if (salespersonByName_) {
+    // The row's salesperson name chooses the user; a name no user has shows none.
+    QVariant no;
+    ResumeNext([&] {
+      const QString name = ui->valUserName->Value().toString();
+      if (!name.isEmpty()) no = NvtLib::globalContext().Users().UserNumber(name).toQVariant();
+    });
+    ui->dcbUser->SetValue(no);
+  }
   // A move sets the customer of the row; that is the loaded customer.
   if (SearchConditions::Chosen(ui->dcbCustomer->Value())) loadedCustomer_ = ui->dcbCustomer->Value();
   customerMovedByUser_ = false;

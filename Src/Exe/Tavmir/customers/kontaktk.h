@@ -92,4 +92,5 @@ class kontaktk : public QWidget, public StdRecordForm {
   QVariant loadedCustomer_;       // the customer of the row shown before, or the preset
   bool customerMovedByUser_ = false;
   bool splitting_ = false;
+  bool salespersonByName_ = false;  // a database before 5.7 keeps the salesperson by name only
 };

@@ -409,6 +409,29 @@ TEST_F(KontaktkTest, AnOlderDatabaseHidesTheControlsOfColumnsItDoesNotHave) {
   }
 }
 
+TEST_F(KontaktkTest, BeforeVersion57TheSalespersonIsFoundByTheStoredName) {
+  setDbVersion(QStringLiteral("5.6"));
+  const int known = addContact(QStringLiteral("Anne Olsen"), alfa);
+  const int unknown = addContact(QStringLiteral("Bo Berg"), alfa);
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = Null"));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Sælger = 'user ad' WHERE Kontakt_nummer = %1").arg(known));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Sælger = 'Ingen Sælger' WHERE Kontakt_nummer = %1").arg(unknown));
+  kontaktk* w = open(known);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(child<nvtUserCombo>(w, "dcbUser")->Value().toInt(), Session().CurrentUserNo);
+  w->Display(Vb::Variant(unknown));
+  EXPECT_TRUE(child<nvtUserCombo>(w, "dcbUser")->Value().isNull());
+  // Choosing a salesperson stores the name only.
+  auto* combo = child<nvtUserCombo>(w, "dcbUser");
+  retype(combo->editor(), QStringLiteral("User AD"));
+  combo->commitPending();
+  ASSERT_EQ(combo->Value().toInt(), Session().CurrentUserNo);
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).toString(),
+            QStringLiteral("User AD"));
+  EXPECT_TRUE(value(QStringLiteral("SELECT Kontakt_Peger_til_sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).isNull());
+}
+
 TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
   // The card's New button and row click go by name through the registry.
   auto set = db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt WHERE Kontakt_Kundenummer = %1").arg(alfa),
