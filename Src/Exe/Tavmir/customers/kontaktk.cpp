@@ -156,6 +156,29 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
       if (key == ' ' || key == '-' || key == '(' || key == '+' || key == ')') return;
       key = 0;
     });
+  // The own fields' value drop-down: one combo that covers the box being edited.
+  substitution_ = new nvtBasicCombo(this);
+  substitution_->setObjectName(QStringLiteral("dcbSubstitution"));
+  substitution_->setAllownull(true);
+  substitution_->hide();
+  connect(substitution_, &Controls::NvtControl::Change, this, [this](bool) {
+    if (substituting_ || !covered_) return;
+    substituting_ = true;
+    covered_->SetText(substitution_->DisplayText());
+    substituting_ = false;
+  });
+  if (substitution_->editor()) {
+    connect(substitution_->editor(), &QLineEdit::textEdited, this, [this](const QString& text) {
+      if (substituting_ || !covered_) return;
+      substituting_ = true;
+      covered_->SetText(text);
+      substituting_ = false;
+    });
+    substitution_->editor()->installEventFilter(this);
+  }
+  for (int i = 10; i < 20; ++i)
+    if (auto* own = findChild<nvtTextBox*>(QStringLiteral("txtCustom_%1").arg(i)))
+      if (own->editor()) own->editor()->setProperty("ownFieldIndex", i);
   for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
   ui->txtQuickSearch->installEventFilter(this);
   modCommonTypes::InstallDefaultButtons(this);
@@ -634,7 +657,45 @@ void kontaktk::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
+void kontaktk::CoverOwnField(int index) {
+  if (substituting_ || !modConfig::GetConfigSwitch(tcfgEnableUserCombos)) return;
+  auto* box = findChild<nvtTextBox*>(QStringLiteral("txtCustom_%1").arg(index));
+  if (!box || box->isHidden()) return;
+  substituting_ = true;
+  UncoverOwnField();
+  ResumeNext(QStringLiteral("dcbSubstitution_Click"), [&] {
+    const QString field = box->DataField();
+    substitution_->setListsql(QStringLiteral("SELECT DISTINCT [%1] AS ValueField, [%1] AS DisplayField FROM Kontakt "
+                                             "WHERE ('' & [%1])<>'' ORDER BY [%1]")
+                                  .arg(field));
+    substitution_->setLookupsql(QString());
+    substitution_->SetValue(box->Text().isEmpty() ? QVariant() : QVariant(box->Text()));
+    substitution_->setParent(box->parentWidget());
+    substitution_->setGeometry(box->geometry());
+    covered_ = box;
+    substitution_->show();
+    substitution_->raise();
+    box->hide();
+    substitution_->setFocus();
+  });
+  substituting_ = false;
+}
+
+void kontaktk::UncoverOwnField() {
+  if (!covered_) return;
+  covered_->show();
+  substitution_->hide();
+  covered_ = nullptr;
+}
+
 bool kontaktk::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const QVariant own = watched->property("ownFieldIndex");
+    if (own.isValid()) CoverOwnField(own.toInt());
+  }
+  if (event->type() == QEvent::FocusOut && substitution_ && watched == substitution_->editor() && covered_ &&
+      !substitution_->IsDropped())
+    UncoverOwnField();
   if (event->type() == QEvent::FocusIn) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
       if (box == ui->txtQuickSearch || box->parent()->objectName().startsWith(QStringLiteral("Text1_")))

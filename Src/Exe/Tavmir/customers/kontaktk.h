@@ -22,6 +22,9 @@ namespace Ui {
 class kontaktk;
 }
 
+class nvtBasicCombo;
+class nvtTextBox;
+
 class kontaktk : public QWidget, public StdRecordForm {
   Q_OBJECT
  public:
@@ -60,6 +63,11 @@ class kontaktk : public QWidget, public StdRecordForm {
   void SplitFullName();
   // Completes the zip code and fills the city.
   void ZipLookup();
+  // Own fields 11 to 20 (index 10 to 19), when value drop-downs are switched on:
+  // a drop-down of the values other contacts hold covers the box while it has the focus.
+  void CoverOwnField(int index);
+  void UncoverOwnField();
+  nvtBasicCombo* SubstitutionCombo() const { return substitution_; }
 
  protected:
   QWidget* formWidget() override { return this; }
@@ -92,5 +100,8 @@ class kontaktk : public QWidget, public StdRecordForm {
   QVariant loadedCustomer_;       // the customer of the row shown before, or the preset
   bool customerMovedByUser_ = false;
   bool splitting_ = false;
-  bool salespersonByName_ = false;  // a database before 5.7 keeps the salesperson by name only
+  bool salespersonByName_ = false;
+  nvtBasicCombo* substitution_ = nullptr;
+  nvtTextBox* covered_ = nullptr;
+  bool substituting_ = false;  // a database before 5.7 keeps the salesperson by name only
 };

@@ -21,6 +21,7 @@
 #include "Translator.h"
 #include "kontaktk.h"
 #include "modCommonTypes.h"
+#include "modConfig.h"
 #include "modStdDataCtl.h"
 
 #include <QApplication>
@@ -430,6 +431,31 @@ TEST_F(KontaktkTest, BeforeVersion57TheSalespersonIsFoundByTheStoredName) {
   EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).toString(),
             QStringLiteral("User AD"));
   EXPECT_TRUE(value(QStringLiteral("SELECT Kontakt_Peger_til_sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).isNull());
+}
+
+TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
+  execute(QStringLiteral("UPDATE Kontakt SET Egen_12 = 'Rød'"));
+  addContact(QStringLiteral("Anne Olsen"), alfa);
+  execute(QStringLiteral("UPDATE Kontakt SET Egen_12 = 'Blå' WHERE Kontakt_navn = 'Anne Olsen'"));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  w->CoverOwnField(11);
+  EXPECT_TRUE(w->SubstitutionCombo()->isHidden()) << "off unless switched on";
+  setSwitch(tcfgEnableUserCombos, true);
+  w->CoverOwnField(11);
+  nvtBasicCombo* combo = w->SubstitutionCombo();
+  ASSERT_FALSE(combo->isHidden());
+  EXPECT_TRUE(child<QWidget>(w, "txtCustom_11")->isHidden()) << "the drop-down covers the box";
+  QStringList values;
+  for (const auto& row : combo->listRows()) values << row.display;
+  EXPECT_EQ(values, (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
+  // A typed value goes to the box and is stored.
+  retype(combo->editor(), QStringLiteral("Grøn"));
+  EXPECT_EQ(child<nvtTextBox>(w, "txtCustom_11")->Text(), QStringLiteral("Grøn"));
+  w->UncoverOwnField();
+  EXPECT_FALSE(child<QWidget>(w, "txtCustom_11")->isHidden());
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(contactField("Egen_12").toString(), QStringLiteral("Grøn"));
 }
 
 TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
