@@ -47,4 +47,34 @@ bool PrintCustomerList(const QString& where) {
   return true;
 }
 
+QString ContactCopySource() {
+  // A left join: a contact person whose customer is missing is listed too.
+  return QStringLiteral("Kontakt LEFT JOIN Kunder ON kunder.firma_nummer = kontakt.kontakt_kundenummer");
+}
+
+QString ContactCopyFieldList() {
+  return QStringLiteral("kontakt.*, kunder.firma_firmanavn_1, kunder.firma_telefonnummer");
+}
+
+bool FillContactList(const QString& condition) {
+  NvtLib::WorkScope work(QStringLiteral("CustomerReport.FillContacts"));
+  QCoreApplication::processEvents();
+  bool ok = modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("kontakt"), ContactCopySource(), ContactCopyFieldList(),
+                                              condition);
+  QCoreApplication::processEvents();
+  ok = modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("firma"), QStringLiteral("Firma"), QStringLiteral("*"),
+                                         QString()) && ok;
+  QCoreApplication::processEvents();
+  if (!ok) modTavmirLog::WriteLog(QStringLiteral("Contact list: the found contacts could not be copied (%1)").arg(condition));
+  return ok;
+}
+
+bool PrintContactList(const QString& condition) {
+  NvtLib::WorkScope work(QStringLiteral("Print"));
+  const bool ok = FillContactList(condition);
+  // The report is printed in any case: it shows what the copy left.
+  FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {kContactListReport, QString()});
+  return ok;
+}
+
 }  // namespace CustomerReport

@@ -22,4 +22,15 @@ bool FillCustomerList(const QString& where);
 // False when the copy failed and no report was started.
 bool PrintCustomerList(const QString& where);
 
+// The contact list (standard report 6) of a contact search: the found contact
+// persons go into the merge database's table "kontakt" with their customer's
+// name and phone (empty for a contact whose customer is gone), and the own
+// company's rows into "firma".
+constexpr int kContactListReport = 6;
+QString ContactCopySource();
+QString ContactCopyFieldList();
+// condition: the search's conditions without "where" and order ("" for all).
+bool FillContactList(const QString& condition);
+bool PrintContactList(const QString& condition);
+
 }  // namespace CustomerReport

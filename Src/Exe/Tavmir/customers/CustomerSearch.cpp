@@ -1,5 +1,6 @@
 #include "CustomerSearch.h"
 
+#include "SearchConditions.h"
 #include "Variant.h"
 #include "modDBUtil.h"
 #include "modTeams.h"
@@ -27,9 +28,9 @@ const QString kPriorities = QStringLiteral("ABCDEFGHIJKL");
 
 QString column(const char* name) { return QStringLiteral("kunder.") + QString::fromUtf8(name); }
 
-QString pattern(const QString& col, const QString& text) {
-  return col + QStringLiteral(" LIKE ") + modDBUtil::SqlValue(Vb::Variant(text), Vb::vbString);
-}
+using SearchConditions::Chosen;
+using SearchConditions::Pattern;
+using SearchConditions::WholeNumber;
 
 // A whole number typed by the user as a literal; NULL (matching no row) when the
 // text is none.
@@ -45,19 +46,10 @@ QString comparison(const QString& col, const QString& text) {
   const QString rest = text.mid(1);
   if (first == u'<') return col + QStringLiteral(" < ") + wholeNumber(rest);
   if (first == u'>') return col + QStringLiteral(" > ") + wholeNumber(rest);
-  if (first == u'=') return pattern(col, rest);
-  return pattern(col, text);
+  if (first == u'=') return Pattern(col, rest);
+  return Pattern(col, text);
 }
 
-// A chosen row's value as a whole-number literal.
-QString chosenNumber(const QVariant& value) {
-  if (value.isNull() || !value.isValid()) return QStringLiteral("NULL");
-  bool ok = false;
-  const qlonglong n = value.toLongLong(&ok);
-  return ok ? QString::number(n) : QStringLiteral("NULL");
-}
-
-bool chosen(const QVariant& value) { return value.isValid() && !value.isNull(); }
 
 }  // namespace
 
@@ -69,7 +61,7 @@ int OwnFieldBox(int n) {
 }
 
 QString TeamUsersFromDatabase(const QVariant& team) {
-  const QString start = chosenNumber(team);
+  const QString start = WholeNumber(team);
   return modTeams::TeamMemberUserList(Vb::Variant(team), start == QStringLiteral("NULL") ? QString() : start, false);
 }
 
@@ -80,9 +72,9 @@ QString Conditions(const Criteria& c, const TeamUsers& teamUsers, bool& badPrior
   auto text = [&](int index) -> const QString& { return c.text[static_cast<size_t>(index)]; };
 
   for (const Box& b : kLeadingPatterns)
-    if (!text(b.index).isEmpty()) add(pattern(column(b.column), text(b.index)));
+    if (!text(b.index).isEmpty()) add(Pattern(column(b.column), text(b.index)));
   if (!text(14).isEmpty()) add(comparison(column("firma_andel_af_ejerforhold"), text(14)));
-  if (!text(16).isEmpty()) add(pattern(column("firma_leverandør"), text(16)));
+  if (!text(16).isEmpty()) add(Pattern(column("firma_leverandør"), text(16)));
   if (!text(17).isEmpty()) add(comparison(column("firma_antal_ansatte"), text(17)));
   if (!text(18).isEmpty()) {
     const QString prio = text(18).toUpper();
@@ -96,42 +88,37 @@ QString Conditions(const Criteria& c, const TeamUsers& teamUsers, bool& badPrior
     add(letters.size() == 1 ? column("firma_prio") + QStringLiteral(" = ") + letters.front()
                             : column("firma_prio") + QStringLiteral(" IN (") + letters.join(u',') + u')');
   }
-  if (!text(15).isEmpty()) add(pattern(column("firma_kundenummer"), text(15)));
-  if (!text(39).isEmpty()) {
-    if (text(39) == QStringLiteral("*"))
-      add(QStringLiteral("Len(kunder.firma_email)>0"));
-    else
-      add(pattern(column("firma_email"), text(39)));
-  }
+  if (!text(15).isEmpty()) add(Pattern(column("firma_kundenummer"), text(15)));
+  if (!text(39).isEmpty()) add(SearchConditions::Email(column("firma_email"), text(39)));
   for (int n = 1; n <= 20; ++n)
     if (!text(OwnFieldBox(n)).isEmpty())
-      add(pattern(QStringLiteral("kunder.egen_%1").arg(n), text(OwnFieldBox(n))));
+      add(Pattern(QStringLiteral("kunder.egen_%1").arg(n), text(OwnFieldBox(n))));
 
-  if (!c.trade.shown.isEmpty()) add(column("firma_branche") + QStringLiteral(" = ") + chosenNumber(c.trade.value));
-  if (!c.target.shown.isEmpty()) add(column("firma_kategori") + QStringLiteral(" = ") + chosenNumber(c.target.value));
+  if (!c.trade.shown.isEmpty()) add(column("firma_branche") + QStringLiteral(" = ") + WholeNumber(c.trade.value));
+  if (!c.target.shown.isEmpty()) add(column("firma_kategori") + QStringLiteral(" = ") + WholeNumber(c.target.value));
   if (!c.group.shown.isEmpty())
-    add(pattern(column("firma_gruppe"), u'*' + c.group.shown.trimmed() + u'*'));
+    add(Pattern(column("firma_gruppe"), u'*' + c.group.shown.trimmed() + u'*'));
   if (!c.ownList.shown.isEmpty())
-    add(column("peger_egen_tabel") + QStringLiteral(" = ") + chosenNumber(c.ownList.value));
+    add(column("peger_egen_tabel") + QStringLiteral(" = ") + WholeNumber(c.ownList.value));
 
   if (c.team) {
-    if (chosen(c.teamId) && teamUsers) {
+    if (Chosen(c.teamId) && teamUsers) {
       // The list is read from the database; only its whole numbers are written.
       QStringList users;
       for (const QString& u : teamUsers(c.teamId).split(u',', Qt::SkipEmptyParts)) {
-        const QString n = chosenNumber(u.trimmed());
+        const QString n = WholeNumber(u.trimmed());
         if (n != QStringLiteral("NULL")) users << n;
       }
       if (!users.isEmpty()) add(column("firma_peger_til_sælger") + QStringLiteral(" IN (") + users.join(u',') + u')');
     }
-  } else if (chosen(c.user)) {
-    add(column("firma_peger_til_sælger") + QStringLiteral(" = ") + chosenNumber(c.user));
+  } else if (Chosen(c.user)) {
+    add(column("firma_peger_til_sælger") + QStringLiteral(" = ") + WholeNumber(c.user));
   }
 
   if (c.linksOn) {
     QStringList link;
-    if (chosen(c.linkUser)) link << QStringLiteral("Kundelink.saelger = ") + chosenNumber(c.linkUser);
-    if (chosen(c.linkType)) link << QStringLiteral("Kundelink.linktype = ") + chosenNumber(c.linkType);
+    if (Chosen(c.linkUser)) link << QStringLiteral("Kundelink.saelger = ") + WholeNumber(c.linkUser);
+    if (Chosen(c.linkType)) link << QStringLiteral("Kundelink.linktype = ") + WholeNumber(c.linkType);
     if (!link.isEmpty())
       add(QStringLiteral("kunder.Firma_Nummer IN (SELECT Kundelink.Kundenr FROM Kundelink WHERE ") +
           link.join(QStringLiteral(" AND ")) + u')');

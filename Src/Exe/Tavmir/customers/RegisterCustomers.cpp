@@ -3,6 +3,9 @@
 #include "FormRegistry.h"
 #include "kontaktform.h"
 #include "kundeform.h"
+#include "kontaktk.h"
+#include "skonres.h"
+#include "skontakt.h"
 #include "skres.h"
 #include "skund.h"
 
@@ -11,4 +14,7 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skres"), [] { return new skres; });
   FormRegistry::Register(QStringLiteral("kontaktform"), [] { return new kontaktform; });
   FormRegistry::Register(QStringLiteral("kundeform"), [] { return new kundeform; });
+  FormRegistry::Register(QStringLiteral("kontaktk"), [] { return new kontaktk; });
+  FormRegistry::Register(QStringLiteral("skontakt"), [] { return new skontakt; });
+  FormRegistry::Register(QStringLiteral("skonres"), [] { return new skonres; });
 }

@@ -7,6 +7,7 @@
 #include "JetRecordset.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
+#include "SearchResult.h"
 #include "SessionState.h"
 #include "TARGET.h"
 #include "modCommonTypes.h"
@@ -73,20 +74,9 @@ void skres::load() {
 }
 
 void skres::setUpColumns() {
-  nvtRecordGrid* grid = ui->SSDataGrid1;
-  const QStringList captions =
-      modTranslateUtil::GetText(grid->property("Tag").toString(), QString::fromUtf8(kDefaultCaptions)).split(u'|');
-  grid->RemoveAllColumns();
-  int i = 0;
-  for (const ResultColumn& c : kColumns) {
-    nvtGridColumn* col = grid->AddColumn(QString::fromLatin1(c.field));
-    col->SetDataField(QString::fromLatin1(c.field));
-    col->SetCaption(i < captions.size() ? captions[i] : QString::fromLatin1(c.field));
-    col->SetLocked(true);
-    ++i;
-  }
-  // The widths the user left last time.
-  modGrdUtil::Std_SSDBGrid_InitColumnProps(grid);
+  QStringList fields;
+  for (const ResultColumn& c : kColumns) fields << QString::fromLatin1(c.field);
+  SearchResult::SetUpColumns(ui->SSDataGrid1, fields, QString::fromUtf8(kDefaultCaptions));
 }
 
 std::shared_ptr<Jet::Recordset> skres::ResultSet() const { return ui->Data1->Recordset(); }
@@ -94,24 +84,7 @@ std::shared_ptr<Jet::Recordset> skres::ResultSet() const { return ui->Data1->Rec
 void skres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
   NvtLib::WorkScope work(QStringLiteral("skres.DisplaySet"));
   ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
-  std::shared_ptr<Jet::Recordset> clone;
-  ResumeNext([&] {
-    if (CurrentSet) clone = CurrentSet->Clone();
-  });
-  if (clone) {
-    // The last row first, so that the count is complete; then the caller's row.
-    ResumeNext([&] {
-      if (!clone->EOF() || !clone->BOF()) clone->MoveLast();
-    });
-    ResumeNext([&] {
-      if (!CurrentSet->EOF() && !CurrentSet->BOF()) clone->SetBookmark(CurrentSet->Bookmark());
-    });
-  }
-  ResumeNext([&] { modDBUtil::BindDataControl(ui->Data1, clone); });
-  long long count = 0;
-  ResumeNext([&] {
-    if (clone) count = clone->RecordCount();
-  });
+  const long long count = SearchResult::BindClone(ui->Data1, CurrentSet);
   ui->Text1->setText(QString::number(count));
   ui->cmdCampAttach->setVisible(count > 0);
   ResumeNext([this] { modFormUtil::GotoForm(this); });
@@ -120,11 +93,7 @@ void skres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
 
 void skres::singleHit() {
   const std::shared_ptr<Jet::Recordset> rs = ResultSet();
-  bool one = false;
-  ResumeNext([&] {
-    one = rs && !rs->EOF() && !rs->BOF() && rs->RecordCount() == 1 &&
-          !rs->Fields(QStringLiteral("firma_nummer")).Value().isNull();
-  });
+  const bool one = SearchResult::IsSingleHit(rs, QStringLiteral("firma_nummer"));
   if (!one) return;
   ResumeNext([this] { openHit(); });
   QCoreApplication::processEvents();
@@ -173,16 +142,7 @@ void skres::openHit() {
   }
 }
 
-void skres::closeSearch() {
-  ResumeNext([] {
-    if (QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::OuterWindow(search)->hide();
-  });
-  QCoreApplication::processEvents();
-  ResumeNext([] {
-    if (QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::UnloadForm(search);
-  });
-  QCoreApplication::processEvents();
-}
+void skres::closeSearch() { SearchResult::CloseSearch(QStringLiteral("skund")); }
 
 void skres::Report() {
   ui->cmdCampAttach->hide();

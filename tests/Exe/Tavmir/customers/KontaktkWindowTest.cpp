@@ -1,0 +1,481 @@
+// The contact-person editor on a logged-on session: the names that follow each
+// other, the zip completion, the checks before a save, New while a row is
+// changed, the mail-stop question, moving a contact to another customer (and a
+// save that fails moving nothing), the delete guards and the delete with the
+// contact's links, and the roads that open the editor. The customer card and
+// the customer editor are stand-ins that record their refreshes.
+#include "ControlSupport.h"
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "FormCalls.h"
+#include "FormRegistry.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "MainWindowFixture.h"
+#include "NvtCombos.h"
+#include "NvtFields.h"
+#include "NvtLib.h"
+#include "RecordForm.h"
+#include "RegisterCustomers.h"
+#include "SessionState.h"
+#include "Translator.h"
+#include "kontaktk.h"
+#include "modCommonTypes.h"
+#include "modConfig.h"
+#include "modStdDataCtl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Stands in for the customer card and the customer editor: records
+// "<form>.DataUpdated:<customer>" and "<form>.Display:<customer>".
+class FakeCustomerWindow : public QWidget, public RecordForm {
+ public:
+  FakeCustomerWindow(QString name, QStringList* calls) : name_(std::move(name)), calls_(calls) {}
+  unsigned Members() const override { return mDisplay | mDataUpdated; }
+  void DataUpdated(const Vb::Variant& id) override { *calls_ << name_ + QStringLiteral(".DataUpdated:") + id.toString(); }
+  void Display(const Vb::Variant& id, const QString&, const QString&) override {
+    *calls_ << name_ + QStringLiteral(".Display:") + id.toString();
+  }
+
+ private:
+  QString name_;
+  QStringList* calls_;
+};
+
+template <class T>
+T* child(QWidget* w, const char* name) {
+  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+class KontaktkTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
+    NvtLib::translator().SetLanguageID(2);
+    ControlSupport::Install();
+    logOnAs(Who::Administrator);
+    RegisterCustomers();
+    for (const char* name : {"kontaktform", "kundeform"}) {
+      const QString form = QString::fromLatin1(name);
+      FormRegistry::Register(form, [this, form] { return new FakeCustomerWindow(form, &calls); });
+    }
+    alfa = addCustomer(QStringLiteral("Alfa A/S"));
+    beta = addCustomer(QStringLiteral("Beta ApS"));
+    jens = addContact(QStringLiteral("Jens Hansen"), alfa);
+  }
+  void TearDown() override {
+    for (const char* name : {"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"})
+      FormRegistry::Unregister(QString::fromLatin1(name));
+    ControlSupport::UnloadDropHandlers();
+    settle();
+    MainWindowFixture::TearDown();
+  }
+  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
+  static QVariant value(const QString& sql) {
+    const auto rows = db()->Select(sql).rows;
+    return rows.empty() ? QVariant() : rows.front().front();
+  }
+  int addCustomer(const QString& name) {
+    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"), std::vector<QVariant>{name});
+    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
+  }
+  int addContact(const QString& name, int customer) {
+    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, Kontakt_Peger_til_sælger, "
+                                 "kontakt_MailStop) VALUES (prmName, prmCustomer, prmUser, False)"),
+                  std::vector<QVariant>{name, customer, Session().CurrentUserNo});
+    return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
+  }
+  QVariant contactField(const char* field) const {
+    return value(QStringLiteral("SELECT [%1] FROM Kontakt WHERE Kontakt_nummer = %2").arg(QLatin1String(field)).arg(jens));
+  }
+  static kontaktk* editor() { return qobject_cast<kontaktk*>(FormRegistry::Load(QStringLiteral("kontaktk"))); }
+  kontaktk* open(int contact) {
+    kontaktk* w = editor();
+    if (w) w->Display(Vb::Variant(contact));
+    return w;
+  }
+  static QLineEdit* edit(kontaktk* w, const char* name) { return child<nvtTextBox>(w, name)->editor(); }
+  static void retype(QLineEdit* e, const QString& text) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, text);
+  }
+  // The user picks another customer in the customer picker.
+  static void pickCustomer(kontaktk* w, const QString& name) {
+    auto* combo = child<nvtCustomerCombo>(w, "dcbCustomer");
+    retype(combo->editor(), name);
+    combo->commitPending();
+  }
+  static modStdDataCtl::DataStateCode state(kontaktk* w) {
+    return modStdDataCtl::DataState(child<Controls::DataControl>(w, "Data1")->Recordset());
+  }
+
+  int alfa = 0, beta = 0, jens = 0;
+  QStringList calls;
+};
+
+TEST_F(KontaktkTest, TheFullNameAndTheFirstAndLastNamesFollowWhatTheUserTypes) {
+  struct Case {
+    const char* first;
+    const char* last;  // typed in this order: first names, then last name
+    const char* full;
+  };
+  const Case cases[] = {
+      {"Jens", "Hansen", "Jens Hansen"},
+      {"", "Hansen", "Hansen"},
+      {"Jens", "", "Jens"},
+      {"Jens", "Hansen,", "Hansen,, Jens"},  // the box typed in holds a comma
+  };
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    retype(edit(w, "txtNames_0"), QString::fromUtf8(c.first));
+    retype(edit(w, "txtNames_1"), QString::fromUtf8(c.last));
+    if (!*c.last) retype(edit(w, "txtNames_0"), QString::fromUtf8(c.first));  // the last word typed was the first name
+    EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QString::fromUtf8(c.full));
+  }
+  // Typing the full name splits it back.
+  struct Split {
+    const char* full;
+    const char* first;
+    const char* last;
+  };
+  for (const Split& s : {Split{"Hansen, Jens", "Jens", "Hansen"}, Split{"Jens Hansen", "Jens", "Hansen"},
+                         Split{"Anne Marie van der Berg", "Anne Marie", "van der Berg"}}) {
+    SCOPED_TRACE(s.full);
+    retype(edit(w, "txe_4"), QString::fromUtf8(s.full));
+    EXPECT_EQ(child<nvtTextBox>(w, "txtNames_0")->Text(), QString::fromUtf8(s.first));
+    EXPECT_EQ(child<nvtTextBox>(w, "txtNames_1")->Text(), QString::fromUtf8(s.last));
+    EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QString::fromUtf8(s.full)) << "the split does not feed back";
+  }
+}
+
+TEST_F(KontaktkTest, AZipCodeTypedInPartIsCompletedWithItsCity) {
+  execute(QStringLiteral("INSERT INTO Postnummer (Postnummer, [By]) VALUES ('8000', 'Aarhus C')"));
+  execute(QStringLiteral("INSERT INTO Postnummer (Postnummer, [By]) VALUES ('8200', 'Aarhus N')"));
+  execute(QStringLiteral("INSERT INTO Postnummer (Postnummer, [By]) VALUES ('800', 'Kort')"));
+  struct Case {
+    const char* typed;
+    const char* zip;
+    const char* city;
+  };
+  const Case cases[] = {{"80", "800", "Kort"}, {"820", "8200", "Aarhus N"}, {"8*0", "800", "Kort"},
+                        {"8000", "8000", "Aarhus C"}, {"99", "99", ""}};
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    child<nvtTextBox>(w, "Text1_4")->SetText(QString());
+    QLineEdit* zip = edit(w, "Text1_3");
+    retype(zip, QString::fromUtf8(c.typed));
+    emit zip->editingFinished();
+    EXPECT_EQ(child<nvtTextBox>(w, "Text1_3")->Text(), QString::fromUtf8(c.zip));
+    EXPECT_EQ(child<nvtTextBox>(w, "Text1_4")->Text(), QString::fromUtf8(c.city));
+  }
+}
+
+TEST_F(KontaktkTest, TheChecksBeforeASaveComeInOrderAndStoreNothing) {
+  const int admin = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'KQ'")).toInt();
+  struct Case {
+    const char* message;
+    QVariant salesperson;
+    const char* name;
+    bool customer;
+  };
+  const Case cases[] = {
+      {"Gobnak kan ikke bruges som sælger", admin, "", false},
+      {"Der skal vælges en ansvarlig sælger", QVariant(), "", false},
+      {"Der er ikke tastet navn", Session().CurrentUserNo, "", false},
+      {"Der skal indtastes en kunde", Session().CurrentUserNo, "Ny Person", false},
+  };
+  kontaktk* w = editor();
+  ASSERT_NE(w, nullptr);
+  const int before = value(QStringLiteral("SELECT COUNT(*) FROM Kontakt")).toInt();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    w->DisplayNew(c.customer ? QVariant(alfa) : QVariant(), nullptr);
+    ASSERT_EQ(state(w), modStdDataCtl::dsAdding);
+    child<nvtUserCombo>(w, "dcbUser")->SetValue(c.salesperson);
+    child<nvtTextBox>(w, "txe_4")->SetText(QString::fromUtf8(c.name));
+    dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromUtf8(c.message));
+    EXPECT_FALSE(w->SaveContact());
+    EXPECT_EQ(dialogs.unanswered(), 0);
+    EXPECT_EQ(state(w), modStdDataCtl::dsAdding) << "the row stays for correction";
+    child<Controls::DataControl>(w, "Data1")->CancelUpdate();
+  }
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt")).toInt(), before);
+
+  // All filled: the new contact is stored with its presets.
+  w->DisplayNew(QVariant(beta), nullptr);
+  child<nvtTextBox>(w, "txe_4")->SetText(QStringLiteral("Ny Person"));
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Kundenummer FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toInt(), beta);
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toString(),
+            QStringLiteral("User AD"));
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Oprettet_af FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toString(),
+            QStringLiteral("AD"));
+}
+
+TEST_F(KontaktkTest, NewWhileARowIsChangedKeepsTheChange) {
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  edit(w, "txe_4")->end(false);
+  QTest::keyClicks(edit(w, "txe_4"), QStringLiteral(" Jr"));
+  ASSERT_EQ(state(w), modStdDataCtl::dsEditing);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Gem eller fortryd"));
+  QTest::mouseClick(child<QPushButton>(w, "Command3D2"), Qt::LeftButton);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(state(w), modStdDataCtl::dsEditing);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Jens Hansen Jr"));
+}
+
+TEST_F(KontaktkTest, TheMailStopQuestionNoPutsTheBoxBackAndYesKeepsIt) {
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  QCheckBox* box = child<nvtBoolField>(w, "chkMailStop")->box();
+  box->click();
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("mailstop på denne kontaktperson"));
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(contactField("kontakt_MailStop").toBool());
+
+  box->click();
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mailstop på denne kontaktperson"));
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_TRUE(contactField("kontakt_MailStop").toBool());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  // Saving again without a change asks nothing.
+  EXPECT_TRUE(w->SaveContact());
+}
+
+TEST_F(KontaktkTest, AMovedContactGetsTheNoteLeavesItsCampaignsAndBothCustomersAreRefreshed) {
+  execute(QStringLiteral("INSERT INTO CampParticips (Camp, Customer, Contact, Deactivated) VALUES (1, %1, %2, False)")
+              .arg(alfa)
+              .arg(jens));
+  db()->Execute(QStringLiteral("UPDATE Kontakt SET kontakt_noter = 'Ringet op' WHERE Kontakt_nummer = %1").arg(jens));
+  for (const char* name : {"kontaktform", "kundeform"}) FormRegistry::Load(QString::fromLatin1(name));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  pickCustomer(w, QStringLiteral("Beta ApS"));
+  ASSERT_EQ(child<nvtCustomerCombo>(w, "dcbCustomer")->Value().toInt(), beta);
+  calls.clear();
+  EXPECT_TRUE(w->SaveContact());
+
+  EXPECT_EQ(contactField("Kontakt_Kundenummer").toInt(), beta);
+  EXPECT_EQ(contactField("kontakt_noter").toString(),
+            modCommonTypes::NoteStamp() + QStringLiteral("\r\nFhv. Alfa A/S\r\nRinget op"));
+  EXPECT_TRUE(value(QStringLiteral("SELECT Deactivated FROM CampParticips WHERE Contact = %1").arg(jens)).toBool());
+  for (const QString& form : {QStringLiteral("kontaktform"), QStringLiteral("kundeform")})
+    for (int customer : {alfa, beta})
+      EXPECT_TRUE(calls.contains(QStringLiteral("%1.DataUpdated:%2").arg(form).arg(customer))) << calls.join(u' ').toStdString();
+
+  // Saved again at the new customer: no second note.
+  QTest::keyClicks(edit(w, "Text1_1"), QStringLiteral("Chef"));
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(contactField("kontakt_noter").toString().count(QStringLiteral("Fhv.")), 1);
+}
+
+TEST_F(KontaktkTest, ASaveThatFailsMovesNothing) {
+  execute(QStringLiteral("INSERT INTO CampParticips (Camp, Customer, Contact, Deactivated) VALUES (1, %1, %2, False)")
+              .arg(alfa)
+              .arg(jens));
+  for (const char* name : {"kontaktform", "kundeform"}) FormRegistry::Load(QString::fromLatin1(name));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  pickCustomer(w, QStringLiteral("Beta ApS"));
+  // Another user changes the row meanwhile; the user gives the own change up.
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Stilling = 'Direktør' WHERE Kontakt_nummer = %1").arg(jens));
+  calls.clear();
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes);
+  EXPECT_FALSE(w->SaveContact());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(contactField("Kontakt_Kundenummer").toInt(), alfa);
+  EXPECT_TRUE(contactField("kontakt_noter").isNull());
+  EXPECT_FALSE(value(QStringLiteral("SELECT Deactivated FROM CampParticips WHERE Contact = %1").arg(jens)).toBool());
+  EXPECT_TRUE(calls.isEmpty()) << calls.join(u' ').toStdString();
+}
+
+TEST_F(KontaktkTest, AContactStillReferredToIsNotDeletedAndTheAdministratorIsOfferedTheMove) {
+  struct Case {
+    const char* table;
+    const char* column;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Tasks", "Task_kontaktnummer", "har aktiviteter"},
+      {"projekter", "Projekt_kontaktperson", "knyttet til projekter"},
+      {"CampParticips", "Contact", "deltager i kampagner"},
+      {"dokument", "Dokument_kontakt", "har dokumenter"},
+      {"Tilbud", "t_Peger_til_kontaktperson", "har tilbud"},
+      {"Sagskartotek", "KONTAKTPERSON", "har sager"},
+  };
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(c.table), QLatin1String(c.column)).arg(jens));
+    dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromUtf8(c.message));
+    dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Flyt kunde eller kontaktperson"));
+    w->DeleteContact();
+    EXPECT_EQ(dialogs.unanswered(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_nummer = %1").arg(jens)).toInt(), 1);
+    execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
+  }
+}
+
+TEST_F(KontaktkTest, ADeletedContactTakesItsLinksAlongAndRefreshesItsCustomer) {
+  const int other = addContact(QStringLiteral("Anne Olsen"), alfa);
+  execute(QStringLiteral("INSERT INTO Kontaktlink (Kontaktnr, linktype, Saelger) VALUES (%1, 1, 2)").arg(jens));
+  execute(QStringLiteral("INSERT INTO Kontaktlink (Kontaktnr, linktype, Saelger) VALUES (%1, 1, 2)").arg(other));
+  for (const char* name : {"kontaktform", "kundeform"}) FormRegistry::Load(QString::fromLatin1(name));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  // No keeps everything.
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Jens Hansen?"));
+  w->DeleteContact();
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontaktlink")).toInt(), 2);
+  calls.clear();
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Jens Hansen?"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("er slettet"));
+  w->DeleteContact();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_nummer = %1").arg(jens)).toInt(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontaktlink WHERE Kontaktnr = %1").arg(jens)).toInt(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontaktlink WHERE Kontaktnr = %1").arg(other)).toInt(), 1);
+  EXPECT_TRUE(calls.contains(QStringLiteral("kontaktform.DataUpdated:%1").arg(alfa))) << calls.join(u' ').toStdString();
+}
+
+TEST_F(KontaktkTest, TheQuickSearchShowsTheContactsOfTheTypedNameOrSaysThereAreNone) {
+  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
+  addContact(QStringLiteral("Anders And"), beta);
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  auto* box = child<QLineEdit>(w, "txtQuickSearch");
+  box->setText(QStringLiteral("ann*"));
+  w->ContactQuickSearch();
+  EXPECT_EQ(w->RecordID().toLong(), anne);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Anne Olsen"));
+
+  box->setText(QStringLiteral("zz*"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("ikke fundet noget"));
+  w->ContactQuickSearch();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(w->RecordID().toLong(), anne) << "the rows shown stay";
+}
+
+TEST_F(KontaktkTest, ThePhoneBoxesTakeThePhoneCharactersOnly) {
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  for (const char* name : {"txe_0", "txe_1", "txe_3", "Text1_10"}) {
+    SCOPED_TRACE(name);
+    QLineEdit* e = edit(w, name);
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("+45 (12)-3a4x5"));
+    EXPECT_EQ(e->text(), QString::fromLatin1(name) == u"Text1_10" ? QStringLiteral("+45 (") : QStringLiteral("+45 (12)-345"));
+  }
+}
+
+TEST_F(KontaktkTest, AnOlderDatabaseHidesTheControlsOfColumnsItDoesNotHave) {
+  struct Case {
+    const char* version;
+    bool mailStop, changedBy, names, ownField11;
+  };
+  const Case cases[] = {{"5.5", false, false, false, false},
+                        {"5.10", true, true, false, false},
+                        {"6.0", true, true, true, false},
+                        {"6.1", true, true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    setDbVersion(QString::fromLatin1(c.version));
+    kontaktk* w = editor();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(!child<QWidget>(w, "chkMailStop")->isHidden(), c.mailStop);
+    EXPECT_EQ(!child<QWidget>(w, "Text1_16")->isHidden(), c.changedBy);
+    EXPECT_EQ(!child<QWidget>(w, "txtNames_0")->isHidden(), c.names);
+    EXPECT_EQ(!child<QWidget>(w, "txtCustom_10")->isHidden(), c.ownField11);
+    EXPECT_EQ(!child<QWidget>(w, "txtCustom_19")->isHidden(), c.ownField11);
+    delete w;
+    settle();
+  }
+}
+
+TEST_F(KontaktkTest, BeforeVersion57TheSalespersonIsFoundByTheStoredName) {
+  setDbVersion(QStringLiteral("5.6"));
+  const int known = addContact(QStringLiteral("Anne Olsen"), alfa);
+  const int unknown = addContact(QStringLiteral("Bo Berg"), alfa);
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = Null"));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Sælger = 'user ad' WHERE Kontakt_nummer = %1").arg(known));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Sælger = 'Ingen Sælger' WHERE Kontakt_nummer = %1").arg(unknown));
+  kontaktk* w = open(known);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(child<nvtUserCombo>(w, "dcbUser")->Value().toInt(), Session().CurrentUserNo);
+  w->Display(Vb::Variant(unknown));
+  EXPECT_TRUE(child<nvtUserCombo>(w, "dcbUser")->Value().isNull());
+  // Choosing a salesperson stores the name only.
+  auto* combo = child<nvtUserCombo>(w, "dcbUser");
+  retype(combo->editor(), QStringLiteral("User AD"));
+  combo->commitPending();
+  ASSERT_EQ(combo->Value().toInt(), Session().CurrentUserNo);
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).toString(),
+            QStringLiteral("User AD"));
+  EXPECT_TRUE(value(QStringLiteral("SELECT Kontakt_Peger_til_sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).isNull());
+}
+
+TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
+  execute(QStringLiteral("UPDATE Kontakt SET Egen_12 = 'Rød'"));
+  addContact(QStringLiteral("Anne Olsen"), alfa);
+  execute(QStringLiteral("UPDATE Kontakt SET Egen_12 = 'Blå' WHERE Kontakt_navn = 'Anne Olsen'"));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  w->CoverOwnField(11);
+  EXPECT_TRUE(w->SubstitutionCombo()->isHidden()) << "off unless switched on";
+  setSwitch(tcfgEnableUserCombos, true);
+  w->CoverOwnField(11);
+  nvtBasicCombo* combo = w->SubstitutionCombo();
+  ASSERT_FALSE(combo->isHidden());
+  EXPECT_TRUE(child<QWidget>(w, "txtCustom_11")->isHidden()) << "the drop-down covers the box";
+  QStringList values;
+  for (const auto& row : combo->listRows()) values << row.display;
+  EXPECT_EQ(values, (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
+  // A typed value goes to the box and is stored.
+  retype(combo->editor(), QStringLiteral("Grøn"));
+  EXPECT_EQ(child<nvtTextBox>(w, "txtCustom_11")->Text(), QStringLiteral("Grøn"));
+  w->UncoverOwnField();
+  EXPECT_FALSE(child<QWidget>(w, "txtCustom_11")->isHidden());
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(contactField("Egen_12").toString(), QStringLiteral("Grøn"));
+}
+
+TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
+  // The card's New button and row click go by name through the registry.
+  auto set = db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt WHERE Kontakt_Kundenummer = %1").arg(alfa),
+                                 Jet::dbOpenDynaset);
+  ASSERT_TRUE(FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {alfa, QVariant::fromValue(set)}));
+  kontaktk* w = qobject_cast<kontaktk*>(FormRegistry::Loaded(QStringLiteral("kontaktk")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(state(w), modStdDataCtl::dsAdding);
+  EXPECT_EQ(child<nvtCustomerCombo>(w, "dcbCustomer")->Value().toInt(), alfa);
+  child<Controls::DataControl>(w, "Data1")->CancelUpdate();
+
+  FormRegistry::Record(QStringLiteral("kontaktk"))->DisplaySet(set);
+  EXPECT_EQ(w->RecordID().toLong(), jens);
+  // The jump queue opens a contact by its key.
+  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
+  FormRegistry::Record(QStringLiteral("kontaktk"))->DisplayRecord(Vb::Variant(anne));
+  EXPECT_EQ(w->RecordID().toLong(), anne);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Anne Olsen"));
+}
+
+}  // namespace
