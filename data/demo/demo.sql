@@ -5,7 +5,7 @@
 -- Made by make_demo.py beside this file; change that and run it again.
 
 INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_firma_id)
-  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, True, False, False, False, False, True, 0
+  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, True, True, False, False, False, True, 0
   UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 50, 0, False, False, False, False, False, False, 0
   UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, False, False, False, True, False, False, 0
   UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 50, 0, False, False, False, False, False, False, 0

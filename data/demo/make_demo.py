@@ -110,20 +110,22 @@ def statements():
 
 
 # ------------------------------------------------------------------ users
-USERS = [  # (number, id, name, password, level, super user, inactive, contact user)
-    (2, "DEMO", "Demo Sælger", "TAVMIR", 0, True, False, True),
-    (3, "HANS", "Hans Hansen", "HANS1", 50, False, False, False),
-    (4, "GRET", "Grete Jensen", "GRETE1", 1200, False, True, False),
-    (5, "LARS", "Lars Bergström", "LARS1", 50, False, False, False),
-    (6, "ANKE", "Anke Vogel", "ANKE1", 50, False, False, False),
+USERS = [  # (number, id, name, password, level, super user, administrator, inactive, contact user)
+    # DEMO is an administrator, so the one logon reaches every window, the system data and the company;
+    # HANS shows what a plain salesperson sees.
+    (2, "DEMO", "Demo Sælger", "TAVMIR", 0, True, True, False, True),
+    (3, "HANS", "Hans Hansen", "HANS1", 50, False, False, False, False),
+    (4, "GRET", "Grete Jensen", "GRETE1", 1200, False, False, True, False),
+    (5, "LARS", "Lars Bergström", "LARS1", 50, False, False, False, False),
+    (6, "ANKE", "Anke Vogel", "ANKE1", 50, False, False, False, False),
 ]
-SALES = [u for u in USERS if not u[6]]
+SALES = [u for u in USERS if not u[7]]
 
 # Users. The passwords are clear text: demo data only. The first logon of each
-for _, uid, name, pw, level, sup, inactive, contact in USERS:
+for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
     insert("[user]", {
         "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
-        "User_Super": sup, "User_Master": False, "User_tidsfastsatte": False, "User_brugere": inactive,
+        "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False, "User_brugere": inactive,
         "User_Dev": False, "User_Kontakt": contact, "user_firma_id": 0})
 
 # Teams: the sales team with a team for the south below it.

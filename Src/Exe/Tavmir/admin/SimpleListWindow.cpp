@@ -23,6 +23,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -89,8 +91,8 @@ SimpleListWindow::SimpleListWindow(int window, QWidget* parent) : QWidget(parent
   auto* editButtons = new QHBoxLayout;
   cmd_[5] = button(panEdit_, 5, QStringLiteral("&Slet"), QStringLiteral("Button.Delete"));
   cmd_[8] = button(panEdit_, 8, QStringLiteral("&OK"), QStringLiteral("Button.OK"));
-  cmd_[6] = button(panEdit_, 6, QStringLiteral("&Fortryd"),
-                   window_ == 1 ? QStringLiteral("Button.Cancel") : QStringLiteral("Button.Undo"));
+  // Undo, not a second Cancel: the two buttons do different things.
+  cmd_[6] = button(panEdit_, 6, QStringLiteral("&Fortryd"), QStringLiteral("Button.Undo"));
   editButtons->addWidget(cmd_[5]);
   editButtons->addStretch();
   editButtons->addWidget(cmd_[8]);
@@ -103,6 +105,12 @@ SimpleListWindow::SimpleListWindow(int window, QWidget* parent) : QWidget(parent
   lblTitle_ = new QLabel(QStringLiteral("List"), this);
   lblTitle_->setObjectName(QStringLiteral("lblTitle"));
   lblTitle_->hide();
+  for (int i = 0; i < 5; ++i) {
+    imgIcon_[i] = new QLabel(this);
+    imgIcon_[i]->setObjectName(QStringLiteral("imgIcon_%1").arg(i));
+    imgIcon_[i]->setPixmap(ListIcon(i));
+    imgIcon_[i]->hide();
+  }
   dat_ = new Controls::DataControl(this);
   dat_->setObjectName(QStringLiteral("dat"));
   dat_->hide();
@@ -133,6 +141,7 @@ SimpleListWindow::SimpleListWindow(int window, QWidget* parent) : QWidget(parent
   modCommonTypes::InstallDefaultButtons(this);
   ResumeNext([this] { modFormUtil::CenterForm(this); });
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+  setIcon(0);
   browse();
 }
 
@@ -141,6 +150,31 @@ SimpleListWindow::~SimpleListWindow() { grd_->SetDataSource(nullptr); }
 QPushButton* SimpleListWindow::cmd(int index) const { return index >= 0 && index < 12 ? cmd_[index] : nullptr; }
 QLineEdit* SimpleListWindow::txt(int index) const { return index >= 0 && index < 3 ? txt_[index] : nullptr; }
 QLabel* SimpleListWindow::lbl(int index) const { return index >= 0 && index < 3 ? lbl_[index] : nullptr; }
+QLabel* SimpleListWindow::imgIcon(int index) const { return index >= 0 && index < 5 ? imgIcon_[index] : nullptr; }
+
+QPixmap SimpleListWindow::ListIcon(int index) {
+  // A card of rows under a band of the icon's colour.
+  static const QColor colours[5] = {QColor(0x70, 0x70, 0x70), QColor(0x2a, 0x6f, 0xb8), QColor(0x3b, 0x8e, 0x3b),
+                                    QColor(0xd0, 0x7a, 0x1c), QColor(0x80, 0x4a, 0xa8)};
+  const QColor colour = colours[index >= 0 && index < 5 ? index : 0];
+  QPixmap picture(32, 32);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour.darker(140), 1.5));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(4.5, 3.5, 23, 25), 3, 3);
+  p.fillRect(QRectF(5.5, 4.5, 21, 6), colour);
+  p.setPen(QPen(colour.darker(120), 2));
+  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(9, 15.5 + i * 4.5), QPointF(23, 15.5 + i * 4.5));
+  return picture;
+}
+
+void SimpleListWindow::setIcon(int index) {
+  icon_ = index >= 0 && index < 5 ? index : 0;
+  setWindowIcon(QIcon(imgIcon_[icon_]->pixmap()));
+}
+
 QLineEdit* SimpleListWindow::firstBox() const { return window_ == 1 ? txt_[0] : txt_[1]; }
 
 Vb::Variant SimpleListWindow::RecordID() const {

@@ -17,7 +17,9 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class QPushButton;
+class nvtDataContext;
 class nvtRecordGrid;
 
 namespace Controls {
@@ -42,6 +44,11 @@ class SimpleListWindow : public QWidget {
   QLabel* lbl(int index = 0) const;
   QFrame* panEdit() const { return panEdit_; }
   int HelpId() const { return helpId_; }
+  // The five icons the window carries (0 to 4); a list takes one of them as the window's icon.
+  QLabel* imgIcon(int index) const;
+  int IconIndex() const { return icon_; }
+  // The picture of icon 0 to 4.
+  static QPixmap ListIcon(int index);
 
   // The buttons and the grid's keys, as the window's events run them.
   void NewClick();
@@ -70,6 +77,7 @@ class SimpleListWindow : public QWidget {
   void edit();
   void setHelpId(int id) { helpId_ = id; }
   void setListNumber(int n) { list_ = n; }
+  void setIcon(int index);
   QLineEdit* firstBox() const;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -78,6 +86,7 @@ class SimpleListWindow : public QWidget {
   int window_;
   int list_ = 0;
   int helpId_ = 0;
+  int icon_ = 0;
   bool editing_ = false;
   nvtRecordGrid* grd_ = nullptr;
   Controls::DataControl* dat_ = nullptr;
@@ -86,4 +95,5 @@ class SimpleListWindow : public QWidget {
   QLineEdit* txt_[3] = {};
   QLabel* lbl_[3] = {};
   QLabel* lblTitle_ = nullptr;
+  QLabel* imgIcon_[5] = {};
 };

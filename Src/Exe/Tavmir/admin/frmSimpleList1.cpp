@@ -4,8 +4,11 @@
 #include "DialogService.h"
 #include "FormRegistry.h"
 #include "JetRecordset.h"
+#include "NvtLib.h"
+#include "NvtPanels.h"
 #include "RecordForm.h"
 #include "ResumeNext.h"
+#include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modStdDataCtl.h"
 #include "modStdSql.h"
@@ -20,6 +23,8 @@ using namespace SystemDataLists;
 frmSimpleList1::frmSimpleList1(QWidget* parent) : SimpleListWindow(1, parent) {
   setObjectName(QStringLiteral("frmSimpleList1"));
   setHelpId(36);
+  dct_ = new nvtDataContext(this);
+  dct_->setObjectName(QStringLiteral("dct"));
   connect(grd(), &nvtRecordGrid::InitColumnProps, this, [this] {
     for (int i = 0; i < grd()->Cols(); ++i)
       if (nvtGridColumn* col = grd()->Columns(i))
@@ -42,10 +47,19 @@ void frmSimpleList1::open(const QString& sql) {
 }
 
 void frmSimpleList1::DisplayTavmir3List(int n) {
+  // Asked for again while a row is being edited: the window comes forward with what was typed.
+  if (editing_ && n == list_ && list()) {
+    modFormUtil::GotoForm(this);
+    return;
+  }
   setListNumber(n);
   const List1* l = list();
-  if (!l) return;
+  if (!l) {
+    setIcon(0);
+    return;
+  }
   setHelpId(l->helpId);
+  setIcon(l->icon);
   setProperty("Tag", TextKey(l->captionKey, l->caption));
   setWindowTitle(QString::fromUtf8(l->caption));
   lbl()->setProperty("Tag", TextKey(l->labelKey, l->label));
@@ -58,6 +72,7 @@ void frmSimpleList1::DisplayTavmir3List(int n) {
 void frmSimpleList1::DisplayList(int SS, const QVariant&, const QVariant&) {
   setListNumber(0);
   setHelpId(36);
+  ResumeNext([&] { dct_->setContext(NvtLib::kindNames().RecordKindName(SS)); });
   const QString listKey = modStdSql::StdKindCaption(SS, 2);
   const QString itemKey = modStdSql::StdKindCaption(SS, 1);
   setProperty("Tag", listKey);
@@ -66,6 +81,19 @@ void frmSimpleList1::DisplayList(int SS, const QVariant&, const QVariant&) {
   lbl()->setText(modTranslateUtil::GetText(itemKey, QString()));
   open(modStdSql::StdRecordSql(SS, 2));
   modFormUtil::GotoForm(this);
+}
+
+void frmSimpleList1::DisplayRS(const std::shared_ptr<Jet::Recordset>& rs, const QString& listTitle,
+                               const QString& itemTitle) {
+  setListNumber(0);
+  sql_.clear();
+  dct_->setContext(QString());
+  setProperty("Tag", QString());
+  lbl()->setProperty("Tag", QString());
+  setWindowTitle(listTitle);
+  lbl()->setText(itemTitle);
+  ResumeNext([&] { modDBUtil::BindDataControl(dat(), rs); });
+  browse();
 }
 
 int frmSimpleList1::inUseCount(bool) {
@@ -98,6 +126,7 @@ void frmSimpleList1::reload() {
 }
 
 void frmSimpleList1::afterChange() {
+  ResumeNext([this] { dct_->Announce(); });
   const List1* l = list();
   if (!l) return;
   // The open windows that show these codes read them again; a window that is not open is not loaded.

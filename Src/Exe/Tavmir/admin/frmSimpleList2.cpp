@@ -42,11 +42,17 @@ void frmSimpleList2::reset() {
     lbl(i)->setText(QString::fromUtf8(labels[i]));
     lbl(i)->setProperty("Tag", QString());
   }
+  setIcon(0);
   txt(1)->setMaxLength(32767);
   modStdDataCtl::DisconnectControl(txt(2));
 }
 
 void frmSimpleList2::DisplayTavmir3List(int n) {
+  // Asked for again while a row is being edited: the window comes forward with what was typed.
+  if (editing_ && n == list_ && list()) {
+    modFormUtil::GotoForm(this);
+    return;
+  }
   reset();
   setListNumber(n);
   const List2* l = list();
@@ -60,6 +66,7 @@ void frmSimpleList2::DisplayTavmir3List(int n) {
     lbl(1)->setText(QString::fromUtf8(l->numberLabel));
     if (l->extraLabelKey) lbl(2)->setProperty("Tag", QString::fromUtf8(l->extraLabelKey));
     lbl(2)->setText(QString::fromUtf8(l->extraLabel));
+    setIcon(l->icon);
     txt(1)->setMaxLength(l->numberMaxLength);
     if (l->extraColumn) {
       modStdDataCtl::Std_Data_Connect_Control(txt(2), QStringLiteral("ExtraField"), dat());

@@ -4,14 +4,18 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
+#include "FormCalls.h"
+#include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetTransaction.h"
 #include "MsgBoxStyle.h"
 #include "NvtLib.h"
 #include "NvtPanels.h"
+#include "RecordForm.h"
 #include "ResumeNext.h"
 #include "SystemDataLists.h"
+#include "frmDrp.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
@@ -22,10 +26,12 @@
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace CurrencyPricing {
@@ -68,6 +74,14 @@ long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int
 namespace {
 
 const QString kEditable = QStringLiteral(";ISOCURRENCY;CURRENCYNAME;CURRENCYEXCHANGERATE;");
+const QString kCustomer = QStringLiteral("Customer");
+
+// The fields a replicable database adds to its tables; the list never shows them.
+bool isReplicationField(const QString& name) {
+  static const QStringList names{QStringLiteral("s_GUID"), QStringLiteral("s_Lineage"),
+                                 QStringLiteral("s_Generation"), QStringLiteral("s_ColLineage")};
+  return names.contains(name, Qt::CaseInsensitive) || name.startsWith(QStringLiteral("Gen_"), Qt::CaseInsensitive);
+}
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tag) {
   auto* b = new QPushButton(text, parent);
@@ -114,6 +128,10 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
   panel1_->setObjectName(QStringLiteral("nvtBottomPanel1"));
   auto* row1 = new QHBoxLayout(panel1_);
   row1->addStretch();
+  chkGridFit_ = new QCheckBox(QStringLiteral("GridFit"), panel1_);
+  chkGridFit_->setObjectName(QStringLiteral("chkGridFit"));
+  chkGridFit_->setProperty("Tag", QStringLiteral("Caption.GridFit"));
+  row1->addWidget(chkGridFit_);
   cmdPrint_ = makeButton(panel1_, QStringLiteral("cmdPrint"), QStringLiteral("Html"), QStringLiteral("Button.Html"));
   cmdOk_ = makeButton(panel1_, QStringLiteral("cmdOk"), QStringLiteral("&OK"), QStringLiteral("Button.OK"));
   row1->addWidget(cmdPrint_);
@@ -124,7 +142,25 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
   dat_->setObjectName(QStringLiteral("dat"));
   dat_->hide();
   grd_->SetDataSource(dat_);
+  tim_ = new QTimer(this);
+  tim_->setObjectName(QStringLiteral("tim"));
+  tim_->setInterval(300);
+  tim_->setSingleShot(true);
 
+  connect(tim_, &QTimer::timeout, this, [this] {
+    if (chkGridFit_->isChecked()) ResumeNext([this] { modGrdUtil::FitGridColumns(grd_); });
+  });
+  connect(chkGridFit_, &QCheckBox::clicked, this, [this] {
+    ResumeNext([this] {
+      if (chkGridFit_->isChecked())
+        modGrdUtil::FitGridColumns(grd_);
+      else
+        grd_->RebuildColumns();
+    });
+  });
+  connect(grd_, &nvtRecordGrid::BtnClick, this, &frmStdList2::JumpClick);
+  connect(grd_, &nvtRecordGrid::ColResize, this,
+          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grd_, col, cancel); });
   connect(dat_, &Controls::DataControl::Reposition, this, &frmStdList2::reposition);
   connect(grd_, &nvtRecordGrid::InitColumnProps, this, &frmStdList2::columnSetUp);
   connect(grd_, &nvtRecordGrid::HeadClick, this, [this](int col) {
@@ -142,13 +178,72 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
           [this] { ResumeNext([this] { modGrdUtil::GridExport(grd_, dat_->Recordset(), this, windowTitle()); }); });
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
     hide();
+    QCoreApplication::processEvents();
     modFormUtil::UnloadForm(this);
   });
   ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
 }
 
-frmStdList2::~frmStdList2() { grd_->SetDataSource(nullptr); }
+frmStdList2::~frmStdList2() {
+  ClearDrops();
+  grd_->SetDataSource(nullptr);
+}
+
+frmDrp* frmStdList2::Drop(const QString& field) const { return drops_.value(field.toLower()).data(); }
+
+void frmStdList2::AddDrop(const QString& field, const QString& sql) {
+  auto* drop = new frmDrp(this);
+  drop->SetGrd(grd_);
+  drop->SetDatafield(field);
+  drop->SetSql(sql);
+  if (frmDrp* old = drops_.value(field.toLower())) {
+    old->Unload();
+    old->deleteLater();
+  }
+  drops_.insert(field.toLower(), drop);
+}
+
+void frmStdList2::ClearDrops() {
+  for (const QPointer<frmDrp>& drop : drops_) {
+    if (!drop) continue;
+    drop->Unload();
+    drop->deleteLater();
+  }
+  drops_.clear();
+}
+
+void frmStdList2::JumpClick() {
+  ResumeNext([this] {
+    nvtGridColumn* button = grd_->Columns(grd_->Col());
+    if (!button) return;
+    const QString field = button->DataField();
+    nvtGridColumn* col = grd_->Columns(field);
+    if (!col || field != kCustomer) return;
+    const Vb::Variant value(col->Value());
+    if (modUtil::IsBlank(value)) return;
+    const QString card = QStringLiteral("kontaktform");
+    if (!FormRegistry::IsAvailable(card)) {
+      FormCalls::NotAvailable(card);
+      return;
+    }
+    if (RecordForm* form = FormRegistry::Record(card)) {
+      form->Display(value);
+      modFormUtil::GotoForm(card);
+    }
+  });
+}
+
+void frmStdList2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  tim_->start();
+}
+
+void frmStdList2::closeEvent(QCloseEvent* event) {
+  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
+  ClearDrops();
+  QWidget::closeEvent(event);
+}
 
 void frmStdList2::DisplaySystemData(int kind) {
   NvtLib::WorkScope work(QStringLiteral("StdList2.DisplaySystemData"));
@@ -182,6 +277,8 @@ void frmStdList2::DisplaySystemData(int kind) {
 }
 
 void frmStdList2::retrieve() {
+  NvtLib::WorkScope work(QStringLiteral("Retrieve"));
+  panel1_->SetCaption(QStringLiteral("..."));
   ResumeNext([&] {
     if (!sort_.isEmpty() && base_) {
       base_->SetSort(sort_);
@@ -198,20 +295,43 @@ void frmStdList2::reposition() {
 }
 
 void frmStdList2::columnSetUp() {
+  const auto rs = grd_->Recordset();
   for (int i = 0; i < grd_->Cols(); ++i) {
     nvtGridColumn* col = grd_->Columns(i);
     const QString field = col->DataField();
-    if (field.compare(QStringLiteral("ValueField"), Qt::CaseInsensitive) == 0) {
+    if (field.isEmpty()) {
+      col->SetVisible(true);
+      continue;
+    }
+    if (field.startsWith(u'_') || isReplicationField(field) ||
+        field.compare(QStringLiteral("MasterID"), Qt::CaseInsensitive) == 0) {
       col->SetVisible(false);
       continue;
     }
+    // Only the listed columns are typed in.
     col->SetLocked(!kEditable.contains(u';' + field.toUpper() + u';'));
+    ResumeNext([&] {
+      const bool boolean = rs && rs->fieldIndex(field) >= 0 && rs->Fields(field).Type() == Jet::dbBoolean;
+      if (field.endsWith(u'?') || boolean) {
+        col->SetStyle(nvtGridColumn::StyleCheckBox);
+        col->SetAlignment(nvtGridColumn::AlignCenter);
+      }
+    });
     if (col->Tag().isEmpty()) {
       col->SetTag(QStringLiteral("#Columns.") + field);
       const QString caption = modTranslateUtil::GetText(col->Tag(), QString());
       if (!caption.isEmpty()) col->SetCaption(caption);
     }
   }
+  for (const QString& name : {QStringLiteral("MasterField"), QStringLiteral("ValueField")})
+    if (nvtGridColumn* col = grd_->Columns(name)) col->SetVisible(false);
+  if (grd_->Cols() >= 3)
+    if (nvtGridColumn* col = grd_->Columns(QStringLiteral("DisplayField"))) col->SetVisible(false);
+  for (auto it = drops_.cbegin(); it != drops_.cend(); ++it)
+    if (it.value()) ResumeNext([&] { modGrdUtil::AttachDropToColumn(grd_, it.value()->Datafield(), it.value()); });
+  if (grd_->Columns(kCustomer) && !grd_->Columns(QStringLiteral("Jump_") + kCustomer))
+    ResumeNext([&] { modGrdUtil::AddJumpColumn(grd_, kCustomer, QStringLiteral("F6")); });
+  grd_->setUpdatesEnabled(true);
 }
 
 void frmStdList2::beforeUpdate(bool& cancel) {

@@ -3,14 +3,22 @@
 // code, name and rate are typed in the grid; a row without a code or a name
 // is not written (Text.100), a currency that an offer line uses is not
 // deleted (Text.66), and "Update" re-prices the lines of every open offer with
-// the current rates (RepriceOpenOfferLines).
+// the current rates (RepriceOpenOfferLines). As in the standard list: a click
+// on a header sorts, a column "Customer" gets a jump button to the customer
+// card, a field may get a drop-down list (AddDrop), "GridFit" fits the columns
+// to the window, Html exports the rows and the window keeps its place.
 #include <QDate>
+#include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QPushButton;
+class QTimer;
+class frmDrp;
 class nvtBottomPanel;
 class nvtRecordGrid;
 
@@ -39,6 +47,12 @@ class frmStdList2 : public QWidget {
   ~frmStdList2() override;
 
   Q_INVOKABLE void DisplaySystemData(int kind);
+  // A drop-down list (frmDrp) for the column of a field, attached whenever the columns are made.
+  Q_INVOKABLE void AddDrop(const QString& field, const QString& sql);
+  Q_INVOKABLE void ClearDrops();
+  frmDrp* Drop(const QString& field) const;
+  // The jump button's click: the customer of the row in the customer card.
+  void JumpClick();
   // Asks, then re-prices the open offers' lines; the button shows its progress.
   void UpdateOfferLines(QPushButton* button);
 
@@ -46,8 +60,13 @@ class frmStdList2 : public QWidget {
   Controls::DataControl* dat() const { return dat_; }
   QPushButton* cmdOptional(int index) const { return index >= 0 && index < 3 ? optional_[index] : nullptr; }
   nvtBottomPanel* BottomPanel2() const { return panel2_; }
+  QCheckBox* chkGridFit() const { return chkGridFit_; }
   // The lines the last re-pricing changed (-1 when it did not run).
   long long LastRepriced() const { return lastRepriced_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void columnSetUp();
@@ -67,5 +86,8 @@ class frmStdList2 : public QWidget {
   QPushButton* optional_[3] = {};
   QPushButton* cmdOk_ = nullptr;
   QPushButton* cmdPrint_ = nullptr;
+  QCheckBox* chkGridFit_ = nullptr;
+  QTimer* tim_ = nullptr;
+  QMap<QString, QPointer<frmDrp>> drops_;  // by field, lower case
   long long lastRepriced_ = -1;
 };

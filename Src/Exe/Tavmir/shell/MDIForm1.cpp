@@ -466,19 +466,44 @@ void MDIForm1::UpdateReportMenus() {
 
 // ---------------------------------------------------------------- code lists
 
+namespace {
+
+// The window of that name under the key (made when it is not open), its member
+// called and the window shown in front.
+void callKeyed(const QString& form, const QString& key, const char* member, const QVariantList& args) {
+  if (!FormRegistry::IsAvailable(form)) {
+    FormCalls::NotAvailable(form);
+    return;
+  }
+  QWidget* window = FormRegistry::Load(form, key);
+  if (!window) return;
+  FormCalls::Invoke(window, member, args);
+  modFormUtil::ShowFormSafe(window);
+}
+
+}  // namespace
+
+// Each code list has a window of its own, keyed by its number; asking for an
+// open list again brings its window to the front.
 void MDIForm1::DisplayTavmirList(int n) {
-  ResumeNext([n] { FormCalls::Call(QStringLiteral("frmSimpleList1"), "DisplayTavmir3List", {n}); });
+  ResumeNext([n] {
+    callKeyed(QStringLiteral("frmSimpleList1"), QString::number(n), "DisplayTavmir3List", {n});
+  });
 }
 
 void MDIForm1::DisplayTavmir2List(int n) {
-  ResumeNext(QStringLiteral("MDIForm1.DisplayTavmir2List(%1)").arg(n),
-             [n] { FormCalls::Call(QStringLiteral("frmSimpleList2"), "DisplayTavmir3List", {n}); });
+  ResumeNext(QStringLiteral("MDIForm1.DisplayTavmir2List(%1)").arg(n), [n] {
+    callKeyed(QStringLiteral("frmSimpleList2"), QString::number(n), "DisplayTavmir3List", {n});
+  });
 }
 
+// The currency list opens a new window at each call.
 void MDIForm1::DisplayStandardList2(int n) {
   if (n != 0) return;
-  ResumeNext(QStringLiteral("MDIForm1.DisplayStandardList(%1)").arg(n),
-             [] { FormCalls::Call(QStringLiteral("frmStdList2"), "DisplaySystemData", {0}); });
+  static int opened = 0;
+  ResumeNext(QStringLiteral("MDIForm1.DisplayStandardList(%1)").arg(n), [] {
+    callKeyed(QStringLiteral("frmStdList2"), QString::number(++opened), "DisplaySystemData", {0});
+  });
 }
 
 // ---------------------------------------------------------------- alarm

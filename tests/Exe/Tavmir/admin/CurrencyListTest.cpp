@@ -6,10 +6,14 @@
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "frmDrp.h"
 #include "frmStdList2.h"
+#include "modTavmirLog.h"
 #include "nvtRecordGrid.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <stdexcept>
 
 namespace {
 
@@ -95,6 +99,63 @@ TEST_F(CurrencyListTest, AnOddRateIsWrittenExactlySoASecondRunChangesNothing) {
   offer(QStringLiteral("Null"), sek);
   EXPECT_EQ(CurrencyPricing::RepriceOpenOfferLines(QDate(2026, 12, 13)), 1);
   EXPECT_EQ(CurrencyPricing::RepriceOpenOfferLines(QDate(2026, 12, 13)), 0);
+}
+
+TEST_F(CurrencyListTest, AFailingStepLeavesEveryLineAsItWas) {
+  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 750)"));
+  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 70)"));
+  offer(QStringLiteral("Null"), count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'EUR'")));
+  offer(QStringLiteral("Null"), count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'NOK'")));
+  // The second currency's step fails after the first one's lines were priced.
+  int reached = 0;
+  EXPECT_THROW(CurrencyPricing::RepriceOpenOfferLines(QDate(2026, 12, 13),
+                                                      [&](int n) {
+                                                        reached = n;
+                                                        if (n == 2) throw std::runtime_error("disk full");
+                                                      }),
+               std::runtime_error);
+  EXPECT_EQ(reached, 2);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Offer_Lines WHERE CurrencyRate = 745 AND AmountStdCurrency = 745 "
+                                 "AND Updated Is Null")),
+            2)
+      << "the first currency's lines are back as they were";
+  EXPECT_EQ(CurrencyPricing::RepriceOpenOfferLines(QDate(2026, 12, 13)), 2) << "the next run prices them all";
+
+  // From the window the failure is reported and the button is given back.
+  exec(QStringLiteral("UPDATE Currencies SET CurrencyExchangeRate = CurrencyExchangeRate + 1"));
+  frmStdList2* w = open();
+  ASSERT_NE(w, nullptr);
+  exec(QStringLiteral("DROP TABLE Offer_Lines"));
+  QPushButton* update = w->cmdOptional(0);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, text("Text.Updateofferlines"));
+  w->UpdateOfferLines(update);
+  EXPECT_TRUE(update->isEnabled());
+  EXPECT_EQ(update->text(), QStringLiteral("Update"));
+  QFile log(modTavmirLog::ProgramLogFile());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("frmStdList2.UpdateOfferLines")));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(CurrencyListTest, AFieldGetsItsDropDownWheneverTheColumnsAreMade) {
+  auto* w = dynamic_cast<frmStdList2*>(FormRegistry::Load(QStringLiteral("frmStdList2")));
+  ASSERT_NE(w, nullptr);
+  w->AddDrop(QStringLiteral("CurrencyName"), QStringLiteral("SELECT CurrencyName FROM Currencies"));
+  w->DisplaySystemData(0);
+  nvtRecordGrid* grid = w->grd();
+  frmDrp* drop = w->Drop(QStringLiteral("currencyname"));
+  ASSERT_NE(drop, nullptr);
+  nvtGridColumn* dropColumn = grid->Columns(QStringLiteral("Drop_CurrencyName"));
+  ASSERT_NE(dropColumn, nullptr) << "the drop-down is attached when the columns are made";
+  EXPECT_EQ(dropColumn->DropDown(), drop);
+  EXPECT_EQ(grid->Columns(QStringLiteral("Jump_Customer")), nullptr) << "the currencies have no customer column";
+  for (const char* field : {"isocurrency", "currencyexchangerate"}) {
+    SCOPED_TRACE(field);
+    ASSERT_NE(grid->Columns(QString::fromLatin1(field)), nullptr);
+    EXPECT_FALSE(grid->Columns(QString::fromLatin1(field))->Locked());
+  }
+  w->ClearDrops();
+  EXPECT_EQ(w->Drop(QStringLiteral("currencyname")), nullptr);
 }
 
 TEST_F(CurrencyListTest, ARowWithoutCodeOrNameIsNotWrittenAndAUsedCurrencyIsNotDeleted) {

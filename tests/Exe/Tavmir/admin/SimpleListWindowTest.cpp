@@ -4,14 +4,24 @@
 #include "AdminFixture.h"
 
 #include "DataControl.h"
+#include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "NvtPanels.h"
+#include "Opener.h"
+#include "TestSupport.h"
 #include "frmSimpleList1.h"
 #include "frmSimpleList2.h"
+#include "modGrdUtil.h"
 #include "modStdDataCtl.h"
 #include "nvtRecordGrid.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -276,6 +286,144 @@ TEST_F(SimpleListWindowTest, AZipCodeIsItsOwnKeyAndIsTypedAsText) {
   w->OkClick();
   EXPECT_TRUE(w->Editing());
   EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+// The icon a list window shows, as a picture to compare.
+QImage iconOf(const QWidget* w) {
+  return w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+QImage picture(int icon) { return SimpleListWindow::ListIcon(icon).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+TEST_F(SimpleListWindowTest, EachListShowsItsIconAndHasAHelpPageInEveryLanguage) {
+  for (int i = 1; i < 5; ++i) EXPECT_NE(picture(i), picture(i - 1)) << "icons " << i - 1 << " and " << i;
+  const auto helpPages = [](int id) {
+    QStringList missing;
+    for (const char* folder : {"", "da/", "sv/", "de/"}) {
+      const QString page = QStringLiteral("data/help/%1%2.html").arg(QLatin1String(folder)).arg(id);
+      if (!QFile::exists(TestSupport::sourcePath(page))) missing << page;
+    }
+    return missing;
+  };
+  for (int n = 1; n <= 17; ++n) {
+    SCOPED_TRACE(n);
+    const SystemDataLists::List1* l = SystemDataLists::Window1List(n);
+    frmSimpleList1* w = list1(n);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->IconIndex(), l->icon);
+    EXPECT_EQ(iconOf(w), picture(l->icon));
+    EXPECT_EQ(w->HelpId(), l->helpId);
+    EXPECT_EQ(w->cmd(11)->isVisibleTo(w), l->helpId != 0) << "Help is shown for a list with a page";
+    if (l->helpId) {
+      EXPECT_EQ(helpPages(l->helpId), QStringList());
+    }
+  }
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    const SystemDataLists::List2* l = SystemDataLists::Window2List(n);
+    frmSimpleList2* w = list2(n);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->IconIndex(), l->icon);
+    EXPECT_EQ(iconOf(w), picture(l->icon));
+    EXPECT_EQ(w->cmd(11)->isVisibleTo(w), l->helpId != 0);
+    if (l->helpId) {
+      EXPECT_EQ(helpPages(l->helpId), QStringList());
+    }
+  }
+  // A list number the window does not know: the first icon, nothing read.
+  frmSimpleList1* w = list1(18);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->IconIndex(), 0);
+  EXPECT_EQ(iconOf(w), picture(0));
+  EXPECT_EQ(list1(5)->IconIndex(), 1) << "the same window takes the next list's icon";
+}
+
+TEST_F(SimpleListWindowTest, ARightClickExportsTheListAndOpensNoRow) {
+  exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Retail')"));
+  exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Shipping & Co')"));
+  QDir(modGrdUtil::ExportFolder()).removeRecursively();
+  Desktop::RecordingOpener opener;
+  Desktop::ScopedOpener openerScope{opener};
+  frmSimpleList1* w = list1(5);
+  ASSERT_NE(w, nullptr);
+  nvtRecordGrid* grid = w->grd();
+  const QModelIndex cell = grid->model()->index(0, grid->ColumnIndex(QStringLiteral("DisplayField")));
+  dialogs.expectInputBox(QStringLiteral("Our trades"));
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualRect(cell).center());
+  EXPECT_FALSE(w->Editing()) << "the right button opens no row";
+  ASSERT_EQ(dialogs.asked().size(), 1u);
+  EXPECT_EQ(dialogs.asked()[0].defaultText, w->windowTitle()) << "the window's caption is offered as the title";
+  EXPECT_EQ(opener.opened, QStringList{QStringLiteral("file:") + modGrdUtil::ExportPagePath()});
+  QFile page(modGrdUtil::ExportPagePath());
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(page.readAll());
+  for (const char* part : {"<TD>Retail</TD>", "<TD>Shipping &amp; Co</TD>", "<CAPTION><H2>Our trades</H2></CAPTION>"})
+    EXPECT_TRUE(html.contains(QString::fromLatin1(part))) << part;
+  EXPECT_FALSE(html.contains(QStringLiteral("ValueField"))) << "the hidden key is not exported";
+
+  // Cancelling the title exports nothing.
+  dialogs.expectInputBox(QString());
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualRect(cell).center());
+  EXPECT_EQ(opener.opened.size(), 1);
+  EXPECT_FALSE(w->Editing());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(SimpleListWindowTest, AListOfAKindTellsItsDataContextsAndChecksNothing) {
+  exec(QStringLiteral("INSERT INTO CampTypes ([Name]) VALUES ('Mailing')"));
+  auto* w = dynamic_cast<frmSimpleList1*>(FormRegistry::Load(QStringLiteral("frmSimpleList1")));
+  ASSERT_NE(w, nullptr);
+  w->DisplayList(8);
+  EXPECT_EQ(w->ListNumber(), 0);
+  EXPECT_EQ(w->HelpId(), 36);
+  EXPECT_EQ(w->dct()->context(), QStringLiteral("CampType"));
+  EXPECT_EQ(w->grd()->Rows(), 1);
+  nvtDataContext other;
+  other.setContext(QStringLiteral("camptype"));
+  nvtDataContext unrelated;
+  unrelated.setContext(QStringLiteral("Campaign"));
+  int changed = 0;
+  int unrelatedChanged = 0;
+  QObject::connect(&other, &nvtDataContext::Changed, [&] { ++changed; });
+  QObject::connect(&unrelated, &nvtDataContext::Changed, [&] { ++unrelatedChanged; });
+
+  w->NewClick();
+  type(w->txt(), QStringLiteral("  "));
+  w->OkClick();  // an empty text only beeps
+  EXPECT_EQ(dialogs.beeps(), 1);
+  EXPECT_TRUE(w->Editing());
+  type(w->txt(), QStringLiteral("MAILING"));  // the same text in another case is no duplicate here
+  w->OkClick();
+  EXPECT_FALSE(w->Editing());
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CampTypes")), 2);
+  EXPECT_EQ(changed, 1);
+  goTo(w, QStringLiteral("DisplayField = 'Mailing'"));
+  w->GridEdit();
+  w->DeleteClick();
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CampTypes")), 1);
+  EXPECT_EQ(changed, 2);
+  EXPECT_EQ(unrelatedChanged, 0);
+  EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(SimpleListWindowTest, GivenRowsAreShownUnderTheGivenTitlesWithoutAKind) {
+  exec(QStringLiteral("INSERT INTO CampTypes ([Name]) VALUES ('Mailing')"));
+  exec(QStringLiteral("INSERT INTO CampTypes ([Name]) VALUES ('Fair')"));
+  auto* w = dynamic_cast<frmSimpleList1*>(FormRegistry::Load(QStringLiteral("frmSimpleList1")));
+  ASSERT_NE(w, nullptr);
+  w->DisplayList(8);
+  ASSERT_FALSE(w->dct()->context().isEmpty());
+  const auto rs = main().OpenRecordset(
+      QStringLiteral("SELECT CampType AS ValueField, [Name] AS DisplayField FROM CampTypes ORDER BY [Name]"),
+      Jet::dbOpenDynaset);
+  w->hide();
+  w->DisplayRS(rs, QStringLiteral("Fairs"), QStringLiteral("Fair:"));
+  EXPECT_FALSE(w->isVisible()) << "the caller shows the window";
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Fairs"));
+  EXPECT_EQ(w->lbl()->text(), QStringLiteral("Fair:"));
+  EXPECT_TRUE(w->property("Tag").toString().isEmpty());
+  EXPECT_TRUE(w->lbl()->property("Tag").toString().isEmpty()) << "a later translation keeps the given titles";
+  EXPECT_TRUE(w->dct()->context().isEmpty());
+  EXPECT_EQ(w->grd()->Rows(), 2);
 }
 
 }  // namespace
