@@ -26,6 +26,14 @@
 
 namespace {
 
+// Stands for the user window: remembers the user it was asked to show.
+class UserFormStub : public QWidget, public RecordForm {
+ public:
+  unsigned Members() const override { return mDisplay; }
+  void Display(const Vb::Variant& id, const QString& = {}, const QString& = {}) override { shown = id; }
+  Vb::Variant shown;
+};
+
 class TeamWindowsTest : public TeamsFixture {
  protected:
   void SetUp() override {
@@ -56,6 +64,10 @@ class TeamWindowsTest : public TeamsFixture {
     const auto rs = grid->Recordset()->Clone();
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) out << rs->Fields(QString::fromLatin1(field)).Value();
     return out;
+  }
+  void TearDown() override {
+    FormRegistry::Unregister(QStringLiteral("bruger"));
+    TeamsFixture::TearDown();
   }
   static void page(frmTeam* w, int p) {
     w->tab()->setCurrentIndex(p);
@@ -279,6 +291,62 @@ TEST_F(TeamWindowsTest, DeletingATeamTakesItsMembersAndLinksAlong) {
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TeamLinks")), 1);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [user]")), 3) << "the leader and the members stay";
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Teams")), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamWindowsTest, TheUserJumpOpensTheUserWindowOnTheMember) {
+  teams();
+  FormRegistry::Register(QStringLiteral("bruger"), [] { return new UserFormStub; });
+  frmTeam* e = editor();
+  ASSERT_NE(e, nullptr);
+  e->Display(Vb::Variant(2));
+  page(e, frmTeam::pgMembers);
+  nvtRecordGrid* g = e->grd(frmTeam::pgMembers);
+  ASSERT_EQ(g->Rows(), 1);
+  g->SetRow(0);
+  g->SetCol(g->ColumnIndex(QStringLiteral("Jump_User_Nummer")));
+  e->JumpClick(frmTeam::pgMembers);
+  auto* user = dynamic_cast<UserFormStub*>(FormRegistry::Loaded(QStringLiteral("bruger")));
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->shown.toLong(), 6);
+  EXPECT_EQ(e->RecordID().toLong(), 2) << "the editor stays on its team";
+}
+
+TEST_F(TeamWindowsTest, AHeaderClickSortsTheListAndCancelUnloadsIt) {
+  teams();
+  frmTeams* w = list();
+  ASSERT_NE(w, nullptr);
+  w->DisplayList(0, Vb::Variant::null(), Vb::Variant::null());
+  w->TimerFired();
+  const int name = w->grd()->ColumnIndex(QStringLiteral("Name"));
+  w->HeadClick(name);
+  EXPECT_EQ(column(w->grd(), "Name"), (QVariantList{"A", "B", "C"}));
+  w->HeadClick(name);
+  EXPECT_EQ(column(w->grd(), "Name"), (QVariantList{"C", "B", "A"}));
+
+  w->CancelClick();
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_NE(FormRegistry::Loaded(QStringLiteral("frmTeams")), nullptr) << "the timer unloads it";
+  w->TimerFired();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmTeams")), nullptr);
+}
+
+TEST_F(TeamWindowsTest, CancelDropsTheTypedNameAndHidesTheEditor) {
+  teams();
+  frmTeam* e = editor();
+  ASSERT_NE(e, nullptr);
+  e->Display(Vb::Variant(1));
+  QTest::keyClicks(e->txtName(), QStringLiteral("xyz"));
+  EXPECT_TRUE(e->cmdOk()->isEnabled()) << "typing puts the row into edit mode";
+  EXPECT_FALSE(e->cmdNew()->isEnabled());
+  e->CancelClick();
+  EXPECT_TRUE(e->isHidden());
+  EXPECT_EQ(e->dat()->Recordset(), nullptr);
+  EXPECT_EQ(value(QStringLiteral("SELECT [Name] FROM Teams WHERE Team = 1")).toString(), QStringLiteral("A"));
 }
 
 }  // namespace
