@@ -6,6 +6,8 @@
 #include "frmSimpleList1.h"
 #include "frmSimpleList2.h"
 #include "frmStdList2.h"
+#include "frmTeam.h"
+#include "frmTeams.h"
 
 void RegisterAdmin() {
   FormRegistry::Register(QStringLiteral("frmSimpleList1"), [] { return new frmSimpleList1; });
@@ -16,4 +18,6 @@ void RegisterAdmin() {
     if (!Rights::Require(Rights::Administrator(), QStringLiteral("Firma_s"))) return nullptr;
     return new Firma_s;
   });
+  FormRegistry::Register(QStringLiteral("frmTeams"), [] { return new frmTeams; });
+  FormRegistry::Register(QStringLiteral("frmTeam"), [] { return new frmTeam; });
 }
