@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "Firma_s.h"
 #include "Rights.h"
+#include "bruger.h"
 #include "frmSimpleList1.h"
 #include "frmSimpleList2.h"
 #include "frmStdList2.h"
@@ -16,4 +17,6 @@ void RegisterAdmin() {
     if (!Rights::Require(Rights::Administrator(), QStringLiteral("Firma_s"))) return nullptr;
     return new Firma_s;
   });
+  // Every user may open it: an administrator edits all users, anybody else only his own row.
+  FormRegistry::Register(QStringLiteral("bruger"), [] { return new bruger; });
 }
