@@ -548,6 +548,13 @@ void bruger::load() {
   modStdDataCtl::WireStandardEvents(
       dat_, this, [] { return QString(); }, [this] { return title_->text(); },
       [this] { return Vb::Variant(name_->text()); });
+  // A row saved on the way to another one passes the same checks as OK; a wrong one keeps the form on it.
+  connect(dat_, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
+    if (save && !readyToStore()) {
+      action = 0;
+      save = false;
+    }
+  });
   connect(dat_, &Controls::DataControl::Reposition, this, [this] { reposition(); });
 
   const bool startEmpty = modConfig::GetConfigSwitch(tcfgUserSetStartEmpty);
@@ -584,7 +591,10 @@ void bruger::Display(const Vb::Variant& id, const QString&, const QString&) {
   ResumeNext(QStringLiteral("bruger.Display"), [&] {
     modFormUtil::GotoForm(this);
     const QString condition = QStringLiteral("User_Nummer=") + modDBUtil::SqlValue(id);
-    if (dat_->Recordset() && dat_->FindFirst(condition) && !dat_->Recordset()->NoMatch()) return;
+    if (dat_->Recordset()) {
+      if (!dat_->FindFirst(condition)) return;  // the changed row was kept
+      if (!dat_->Recordset()->NoMatch()) return;
+    }
     modStdDataCtl::Std_Data_Assign_Sql(dat_, QStringLiteral("SELECT * FROM [user] WHERE ") + condition);
   });
 }
@@ -736,6 +746,20 @@ bool bruger::Validate() {
   }
 }
 
+bool bruger::readyToStore() {
+  if (!Validate()) return false;
+  // A typed password is stored only as its hash.
+  if (isBlank(password_->text())) return true;
+  const QString hash = PasswordHash::Hash(password_->text().trimmed());
+  if (hash.isEmpty()) {
+    modTavmirLog::LogError(51, QStringLiteral("The password could not be hashed"), QStringLiteral("bruger.OkClick"));
+    return false;
+  }
+  passwordHash_->setText(hash);
+  password_->clear();
+  return true;
+}
+
 void bruger::validateEvent(int& action, bool& save) {
   if (save && !Rights::Administrator() && !ownRow()) save = false;
   (void)action;
@@ -759,16 +783,7 @@ void bruger::OkClick() {
     QuickSearchUser();
     return;
   }
-  if (!Validate()) return;
-  // A typed password is stored only as its hash.
-  if (!isBlank(password_->text())) {
-    const QString hash = PasswordHash::Hash(password_->text().trimmed());
-    if (hash.isEmpty()) {
-      modTavmirLog::LogError(51, QStringLiteral("The password could not be hashed"), QStringLiteral("bruger.OkClick"));
-      return;
-    }
-    passwordHash_->setText(hash);
-  }
+  if (!readyToStore()) return;
   if (!modStdDataCtl::Std_Data_Save(dat_)) return;
   password_->clear();
   const QString where = QStringLiteral("brugere.command3d2.click");

@@ -102,6 +102,8 @@ class bruger : public QWidget, public StdRecordForm {
   bool adding() const;
   bool ownRow() const;
   void validateEvent(int& action, bool& save);
+  // Validate, then the typed password into its hash.
+  bool readyToStore();
   void daysLeft();
   void alarmLeft();
   void folderLeft(QLineEdit* folder, QLineEdit* program, const char* key);

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,15 @@ TEST_F(HandOverTest, TheLeaverAndInactiveUsersAreNoTakers) {
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_FALSE(dlg.Result());
   EXPECT_EQ(rowsOf("Kunder", "Firma_Peger_til_sælger", leaver), 2);
+  // Every choice made: the records move, the choices are cleared and the progress text is gone.
+  for (int i = 0; i < UserHandOver::KindCount; ++i) dlg.User(i)->SetValue(taker);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Text.330"));
+  dlg.OkClick();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(dlg.Result());
+  EXPECT_EQ(rowsOf("Kunder", "Firma_Peger_til_sælger", leaver), 0);
+  EXPECT_TRUE(dlg.Progress()->text().isEmpty());
+  for (int i = 0; i < UserHandOver::KindCount; ++i) EXPECT_TRUE(dlg.User(i)->Value().isNull()) << i;
 }
 
 TEST_F(HandOverTest, AnUnknownUserIsNotHandedOver) {

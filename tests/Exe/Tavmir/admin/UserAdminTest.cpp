@@ -6,7 +6,10 @@
 #include "JetRecordset.h"
 #include "PasswordHash.h"
 #include "SessionState.h"
+#include "CodeChoice.h"
+#include "FormRegistry.h"
 #include "UserRules.h"
+#include "modStdUser.h"
 #include "bruger.h"
 #include "modConfig.h"
 #include "nvtRecordGrid.h"
@@ -388,6 +391,203 @@ TEST_F(UserTeamsTest, WithoutTeamsThePageIsHidden) {
   bruger* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->Pages()->isTabVisible(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UserAdminTest, TheUserLookUpsGiveEmptyForUnknownUsers) {
+  const int kn = addUser(QStringLiteral("KN"), QStringLiteral("Karl Nielsen"));
+  EXPECT_EQ(modStdUser::UserIdOfNumber(Vb::Variant(kn)), QStringLiteral("KN"));
+  EXPECT_EQ(modStdUser::UserNameOfNumber(Vb::Variant(kn)), QStringLiteral("Karl Nielsen"));
+  EXPECT_EQ(modStdUser::UserNumberOfName(QStringLiteral("karl nielsen")).toLong(), kn);
+  EXPECT_EQ(modStdUser::UserIdOfNumber(Vb::Variant(9999)), QString());
+  EXPECT_EQ(modStdUser::UserNameOfNumber(Vb::Variant::null()), QString());
+  EXPECT_EQ(modStdUser::UserIdOfNumber(Vb::Variant(QStringLiteral("abc"))), QString());
+  EXPECT_TRUE(modStdUser::UserNumberOfName(QStringLiteral("Nobody")).isNull());
+}
+
+TEST_F(UserAdminTest, AUserOutsideTheLevelRangeIsFound) {
+  const int inside = addUser(QStringLiteral("IN"), QStringLiteral("Inside"));
+  const int above = addUser(QStringLiteral("AB"), QStringLiteral("Above"));
+  const int free = addUser(QStringLiteral("FR"), QStringLiteral("Free"));
+  exec(QStringLiteral("UPDATE [user] SET user_brugerniveau = 1250 WHERE User_Nummer = %1").arg(inside));
+  exec(QStringLiteral("UPDATE [user] SET user_brugerniveau = 1300 WHERE User_Nummer = %1").arg(above));
+  EXPECT_FALSE(modStdUser::IsOutsideUserLevel(Vb::Variant(above))) << "no levels for the logged-on user";
+  Session().UserLevel = 1200;
+  Session().UserLevelFrom = 1200;
+  Session().UserLevelTo = 1299;
+  EXPECT_FALSE(modStdUser::IsOutsideUserLevel(Vb::Variant(inside)));
+  EXPECT_TRUE(modStdUser::IsOutsideUserLevel(Vb::Variant(above)));
+  EXPECT_TRUE(modStdUser::IsOutsideUserLevel(Vb::Variant(free))) << "level 0 lies outside a range from 1200";
+  EXPECT_FALSE(modStdUser::IsOutsideUserLevel(Vb::Variant(0)));
+  EXPECT_FALSE(modStdUser::IsOutsideUserLevel(Vb::Variant::null()));
+  EXPECT_FALSE(modStdUser::IsOutsideUserLevel(Vb::Variant(QStringLiteral("x"))));
+}
+
+TEST_F(UserAdminTest, EachWrongFieldIsNamedBeforeTheRowIsStored) {
+  const int kn = addUser(QStringLiteral("KN"), QStringLiteral("Karl Nielsen"));
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* key;
+  } cases[] = {{"txtName", "  ", "Text.33"},     {"txtCategory", "5", "Text.295"}, {"txtCategory", "0", "Text.295"},
+               {"txtCategory", "", "Text.295"},  {"txtID", "K*", "Users.InvalidId"},
+               {"txtID", "", "Users.InvalidId"}, {"txtLevel", "", "Text.35"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + "=" + c.typed);
+    bruger* w = open();
+    ASSERT_NE(w, nullptr);
+    show(w, kn);
+    ASSERT_TRUE(w->Validate());
+    edit(w, c.box)->setText(QString::fromLatin1(c.typed));
+    dialogs.expectMessageBox(Desktop::MsgResult::Ok, text(c.key));
+    EXPECT_FALSE(w->Validate());
+    EXPECT_EQ(dialogs.unanswered(), 0);
+    w->CancelClick();
+    settle();
+    EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("bruger")), nullptr) << "Cancel closes the window";
+  }
+}
+
+TEST_F(UserAdminTest, AGroupWiseUserWithoutHisIdIsWarnedAndStillStored) {
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  show(w, builtinAdmin());
+  w->Control<QAbstractButton>("optGroupware_2")->click();
+  EXPECT_FALSE(edit(w, "txtMailboxName")->isHidden());
+  EXPECT_TRUE(edit(w, "txtMailboxEntryId")->isHidden());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("text.ErrorNoGroupwiseID"));
+  EXPECT_TRUE(w->Validate());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  edit(w, "txtMailboxName")->setText(QStringLiteral("kq@example"));
+  EXPECT_TRUE(w->Validate());
+}
+
+TEST_F(UserAdminTest, TheIdIsTypedOnlyForANewUserAndTheBuiltInAdministratorKeepsNameAndRight) {
+  const int kn = addUser(QStringLiteral("KN"), QStringLiteral("Karl Nielsen"));
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  show(w, builtinAdmin());
+  EXPECT_TRUE(edit(w, "txtID")->isReadOnly());
+  EXPECT_TRUE(edit(w, "txtName")->isReadOnly());
+  EXPECT_FALSE(w->Control<QCheckBox>("chkMaster")->isEnabled());
+  EXPECT_TRUE(w->Control<QPushButton>("Command3d4")->isEnabled()) << "the report";
+  show(w, kn);
+  EXPECT_TRUE(edit(w, "txtID")->isReadOnly());
+  EXPECT_FALSE(edit(w, "txtName")->isReadOnly());
+  EXPECT_TRUE(w->Control<QCheckBox>("chkMaster")->isEnabled());
+  w->NewClick();
+  EXPECT_FALSE(edit(w, "txtID")->isReadOnly());
+  EXPECT_FALSE(w->Control<QPushButton>("Command3d1")->isEnabled()) << "New while adding";
+  EXPECT_FALSE(w->Control<QPushButton>("Command3d4")->isEnabled()) << "the report while adding";
+}
+
+TEST_F(UserAdminTest, TheParameterBoxesFollowTheirRules) {
+  exec(QStringLiteral("INSERT INTO Postnummer (Postnummer, [By]) VALUES ('8000', 'Aarhus C')"));
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  show(w, builtinAdmin());
+  QTest::keyClicks(edit(w, "txtPostcode"), QStringLiteral("8000"));
+  leave(edit(w, "txtPostcode"));
+  EXPECT_EQ(edit(w, "txtTown")->text(), QStringLiteral("Aarhus C"));
+
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* key;  // "" no message
+  } limits[] = {{"txtDays", "400", "Text.218"}, {"txtDays", "0", "Text.215"}, {"txtDays", "365", ""},
+                {"txtAlarm", "61", "Text.219"}, {"txtAlarm", "60", ""}};
+  for (const auto& c : limits) {
+    SCOPED_TRACE(std::string(c.box) + "=" + c.typed);
+    retype(edit(w, c.box), QString::fromLatin1(c.typed));
+    if (*c.key) dialogs.expectMessageBox(Desktop::MsgResult::Ok, text(c.key));
+    leave(edit(w, c.box));
+    EXPECT_EQ(dialogs.unanswered(), 0);
+  }
+
+  retype(edit(w, "txtModemPort"), QStringLiteral("2"));
+  EXPECT_FALSE(w->Control<QCheckBox>("chkTapi")->isChecked());
+  retype(edit(w, "txtModemPort"), QStringLiteral("7"));
+  EXPECT_TRUE(w->Control<QCheckBox>("chkTapi")->isChecked());
+
+  auto* words = w->Control<CodeCombo>("cboWordProcessor");
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words->count(), 7);
+  EXPECT_EQ(words->itemData(0).toInt(), 0);
+  const struct {
+    int code;
+    const char* program;
+  } programs[] = {{7, "WinWord.exe"}, {11, ""}, {13, "WinWord.exe"}, {14, ""}};
+  for (const auto& p : programs) {
+    edit(w, "txtWpProgram")->setText(QStringLiteral("old.exe"));
+    words->Choose(p.code);
+    EXPECT_EQ(edit(w, "txtWpProgram")->text(), QString::fromLatin1(p.program)) << p.code;
+  }
+  w->Control<CodeCombo>("cboSpreadsheet")->Choose(4);
+  EXPECT_EQ(edit(w, "txtSsProgram")->text(), QStringLiteral("Excel.Exe"));
+  w->OkClick();
+  EXPECT_EQ(count(QStringLiteral("SELECT user_tekstbehandling FROM [user] WHERE User_ID = 'KQ'")), 14);
+  EXPECT_EQ(count(QStringLiteral("SELECT user_regneark FROM [user] WHERE User_ID = 'KQ'")), 4);
+}
+
+TEST_F(UserAdminTest, AProgramFolderGetsItsBackslashAndAMissingProgramIsNamed) {
+  QDir().mkpath(root + QStringLiteral("wp"));
+  QFile program(root + QStringLiteral("wp/Writer.exe"));
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  show(w, builtinAdmin());
+  edit(w, "txtWpProgram")->setText(QStringLiteral("Writer.exe"));
+  retype(edit(w, "txtWpPath"), root + QStringLiteral("wp "));
+  leave(edit(w, "txtWpPath"));
+  EXPECT_EQ(edit(w, "txtWpPath")->text(), root + QStringLiteral("wp\\"));
+  edit(w, "txtSsProgram")->setText(QStringLiteral("Calc.exe"));
+  retype(edit(w, "txtSsPath"), root + QStringLiteral("wp"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Text.217"));
+  leave(edit(w, "txtSsPath"));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(UserAdminTest, ARowLeftWithChangesIsStoredOnlyWhenItMayBe) {
+  const int kn = addUser(QStringLiteral("KN"), QStringLiteral("Karl Nielsen"));
+  exec(QStringLiteral("UPDATE [user] SET User_Master = True WHERE User_Nummer = %1").arg(kn));
+  exec(QStringLiteral("UPDATE [user] SET User_brugere = True WHERE User_ID = 'KQ'"));
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  show(w, kn);
+  // Answering Yes does not get round the checks of OK: the last administrator stays.
+  w->Control<QCheckBox>("chkMaster")->setChecked(false);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Text.39"));
+  w->Display(Vb::Variant(builtinAdmin()));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(w->RecordID().toLong(), kn) << "the form stays on the row";
+  EXPECT_TRUE(value(QStringLiteral("SELECT User_Master FROM [user] WHERE User_Nummer = %1").arg(kn)).toBool());
+  // A typed password is stored as its hash on this way too.
+  w->Control<QCheckBox>("chkMaster")->setChecked(true);
+  QTest::keyClicks(edit(w, "txtPassword"), QStringLiteral("new1"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes);
+  w->Display(Vb::Variant(builtinAdmin()));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  const QString stored = value(QStringLiteral("SELECT User_Password FROM [user] WHERE User_Nummer = %1").arg(kn)).toString();
+  EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("new1")), PasswordHash::Match::Hashed);
+}
+
+TEST_F(UserAdminTest, APlainUsersChangeToAnotherUsersRowIsNotStored) {
+  const int other = addUser(QStringLiteral("OT"), QStringLiteral("Other"));
+  const int me = addUser(QStringLiteral("ME"), QStringLiteral("Me"));
+  actAs(me, false);
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(other));
+  ASSERT_EQ(w->RecordID().toLong(), other);
+  edit(w, "txtPhone")->setText(QStringLiteral("99"));
+  w->Display(Vb::Variant(me));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(value(QStringLiteral("SELECT User_telefon FROM [user] WHERE User_Nummer = %1").arg(other)).isNull());
 }
 
 }  // namespace
