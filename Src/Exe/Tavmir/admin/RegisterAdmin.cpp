@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "Firma_s.h"
 #include "Rights.h"
+#include "bruger.h"
 #include "frmSimpleList1.h"
 #include "frmSimpleList2.h"
 #include "frmStdList2.h"
@@ -20,4 +21,6 @@ void RegisterAdmin() {
   });
   FormRegistry::Register(QStringLiteral("frmTeams"), [] { return new frmTeams; });
   FormRegistry::Register(QStringLiteral("frmTeam"), [] { return new frmTeam; });
+  // Every user may open it: an administrator edits all users, anybody else only his own row.
+  FormRegistry::Register(QStringLiteral("bruger"), [] { return new bruger; });
 }

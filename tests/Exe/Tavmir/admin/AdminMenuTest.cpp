@@ -1,4 +1,4 @@
-// The main window's system-data and company items reach the administration
+// The main window's system-data, company and user items reach the administration
 // windows once the area is registered.
 #include "MainWindowFixture.h"
 
@@ -30,7 +30,7 @@ class AdminMenuTest : public MainWindowFixture {
     RegisterAdmin();
   }
   void TearDown() override {
-    for (const char* name : {"frmSimpleList1", "frmSimpleList2", "frmStdList2", "Firma_s"})
+    for (const char* name : {"frmSimpleList1", "frmSimpleList2", "frmStdList2", "Firma_s", "bruger"})
       FormRegistry::Unregister(QString::fromLatin1(name));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainWindowFixture::TearDown();
@@ -46,7 +46,7 @@ TEST_F(AdminMenuTest, TheItemsOpenTheirWindowsOnTheirLists) {
     int list;  // 0: no list number
   } cases[] = {{"mnuSysBranches", "frmSimpleList1", 5},  {"mnuSysResponsibility", "frmSimpleList1", 1},
                {"mnuSysZipCodes", "frmSimpleList2", 5},  {"mnuSysCurrencies", "frmStdList2", 0},
-               {"mnuAdminCompany", "Firma_s", 0}};
+               {"mnuAdminCompany", "Firma_s", 0},        {"mnuAdminUsers", "bruger", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     QAction* item = action(QString::fromLatin1(c.item));
