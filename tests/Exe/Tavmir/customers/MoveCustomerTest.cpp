@@ -52,6 +52,18 @@ const char* const kMovedTables[] = {
     "SELECT * FROM Kunder ORDER BY Firma_Nummer",
 };
 
+// The scripted dialogs, also noting what the window's progress label shows when each box comes.
+class PeekingDialogs : public Desktop::ScriptedDialogService {
+ public:
+  using ScriptedDialogService::messageBox;
+  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
+    if (label) progress << (label->isVisibleTo(label->window()) ? label->text() : QStringLiteral("(hidden)"));
+    return ScriptedDialogService::messageBox(request);
+  }
+  QLabel* label = nullptr;
+  QStringList progress;
+};
+
 class MoveCustomerTest : public MainWindowFixture {
  protected:
   void SetUp() override {
@@ -266,6 +278,11 @@ TEST_F(MoveCustomerTest, TheButtonsFollowWhatIsChosen) {
   EXPECT_TRUE(moveCustomer->isEnabled());
   w->customerCombo(1)->SetValue(QVariant());
   EXPECT_FALSE(moveCustomer->isEnabled());
+  // A customer emptied empties its contact person.
+  w->customerCombo(1)->SetValue(source);
+  w->contactCombo(1)->SetValue(bo);
+  w->customerCombo(1)->SetValue(QVariant());
+  EXPECT_FALSE(w->contactCombo(1)->Value().isValid());
 }
 
 TEST_F(MoveCustomerTest, TheCustomerEditorsGuardAndTheAdminMenuOpenTheWindow) {
@@ -489,6 +506,40 @@ TEST_F(MoveCustomerTest, AStepTheDatabaseRefusesUndoesTheWholeMove) {
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = %1").arg(target)), 1);
   EXPECT_EQ(value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Nummer = %1").arg(target)).toString(),
             QStringLiteral("A1|B2"));
+}
+
+TEST_F(MoveCustomerTest, TheLabelShowsTheStepAtWorkAndTheFileAtRest) {
+  run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer) VALUES (%1)").arg(source));
+  frmFlytAlt* w = openOn(source, target);
+  ASSERT_NE(w, nullptr);
+  PeekingDialogs peek;
+  Desktop::ScopedDialogs scope(peek);
+  peek.label = child<QLabel>(w, "Label18");
+  ASSERT_TRUE(peek.label->text().endsWith(QStringLiteral("target.mdb")));
+  peek.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("move everything"));
+  peek.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Work completed."));
+  w->MoveCustomer();
+  EXPECT_EQ(peek.unanswered(), 0);
+  EXPECT_TRUE(peek.failures().isEmpty()) << peek.failures().join(u'\n').toStdString();
+  // The question comes on a cleared label; the last step's text stays until the work is reported.
+  EXPECT_EQ(peek.progress, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("Moving customer and offer links ...")}));
+  EXPECT_FALSE(peek.label->isVisibleTo(w));
+
+  NvtLib::translator().SetLanguageID(2);
+  ASSERT_EQ(sqlite3_exec(db()->handle(),
+                         "CREATE TRIGGER refuse_cases BEFORE UPDATE ON Sagskartotek BEGIN SELECT RAISE(ABORT, 'locked'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  db()->schemaChanged();
+  run(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR) VALUES ('S1', %1)").arg(target));
+  w->customerCombo(0)->SetValue(target);
+  w->customerCombo(1)->SetValue(source);
+  peek.progress.clear();
+  peek.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Er du sikker på, at du vil flytte alt fra"));
+  peek.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Flytning af sager mislykkedes"));
+  w->MoveCustomer();
+  EXPECT_EQ(peek.unanswered(), 0);
+  EXPECT_EQ(peek.progress, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("Flytter sager ...")}));
 }
 
 TEST_F(MoveCustomerTest, TheJoinOptionIsRemembered) {
