@@ -146,6 +146,11 @@ double engineMove(const QString& path) {
     fprintf(stderr, "engine move failed at %s: %s\n", qPrintable(outcome.failedStep), qPrintable(outcome.error));
     std::abort();
   }
+  const auto moved = db->Select(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = 2")).rows;
+  if (moved.empty() || moved.front().front().toInt() != kTasks) {
+    fprintf(stderr, "engine move left activities behind\n");
+    std::abort();
+  }
   return ms;
 }
 
