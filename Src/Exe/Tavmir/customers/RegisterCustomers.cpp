@@ -1,6 +1,8 @@
 #include "RegisterCustomers.h"
 
 #include "FormRegistry.h"
+#include "Rights.h"
+#include "frmFlytAlt.h"
 #include "kontaktform.h"
 #include "kundeform.h"
 #include "kontaktk.h"
@@ -17,4 +19,9 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("kontaktk"), [] { return new kontaktk; });
   FormRegistry::Register(QStringLiteral("skontakt"), [] { return new skontakt; });
   FormRegistry::Register(QStringLiteral("skonres"), [] { return new skonres; });
+  // Only administrators move customers and contacts, however the window is reached.
+  FormRegistry::Register(QStringLiteral("frmFlytAlt"), []() -> QWidget* {
+    if (!Rights::Require(Rights::Administrator(), QStringLiteral("frmFlytAlt"))) return nullptr;
+    return new frmFlytAlt;
+  });
 }

@@ -1,0 +1,209 @@
+// Moving a customer beside raw SQLite: the source customer has 50,000
+// activities, 10,000 documents and 5,000 offers (and contact persons, cases,
+// postings, projects, campaign participations and links) among other
+// customers' rows. Each iteration copies the prepared file twice; the engine
+// runs the customer move's steps on one copy in its one transaction, raw
+// SQLite runs the same UPDATE statements in one transaction on the other.
+// The counters engine_ms, raw_ms and ratio compare the two within the run.
+// Run: build/bench/customer_move_bench
+#include "CustomerMove.h"
+#include "JetDatabase.h"
+#include "JetText.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kTasks = 50000;
+constexpr int kDocuments = 10000;
+constexpr int kOffers = 5000;
+constexpr int kContacts = 20;
+constexpr int kOtherCustomers = 2000;  // each with a few rows of its own
+constexpr int kSource = 1;
+constexpr int kTarget = 2;
+const char* const kStamp = "***** KQ 13-12-2026 09:05:00 *****";
+
+void exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    fprintf(stderr, "%s: %s\n", sql, error ? error : "?");
+    sqlite3_free(error);
+    std::abort();
+  }
+}
+
+// Runs the statement once for each i in [0, n) with ?1 = i.
+void fill(sqlite3* db, const char* sql, int n) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+    fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
+    std::abort();
+  }
+  for (int i = 0; i < n; ++i) {
+    sqlite3_bind_int(s, 1, i);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+}
+
+struct MoveFile {
+  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  QString path = dir.path() + QStringLiteral("/prepared.mdb");
+  MoveFile() {
+    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    Jet::registerEngineFunctions(db);
+    exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
+    exec(db, "INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_Kundenummer) VALUES "
+             "(1, 'Hansen A/S', 'A1'), (2, 'Hansen og Søn', 'B2')");
+    fill(db, "INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer) VALUES ('Kunde ' || ?1, 'K' || ?1)",
+         kOtherCustomers);
+    // The source's rows.
+    fill(db, "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn, kontakt_noter) VALUES "
+             "(1, 'Kontakt ' || ?1, CASE WHEN ?1 % 2 = 0 THEN 'Noter ' || ?1 END)", kContacts);
+    fill(db, "INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_kontaktnummer, "
+             "Task_aktivitet, Task_Tekst, Task_firmanavn, Task_kontaktnavn) VALUES ('2026-05-01 10:00:00', ?1 % 3 = 0, 1, "
+             "1, 1 + ?1 % 20, 'Telefon', 'Aktivitet ' || ?1, 'Hansen A/S', 'Kontakt')", kTasks);
+    fill(db, "INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_Dato, Dokument_Beskrivelse, "
+             "Dokument_user) VALUES (1, 'Hansen A/S', '2026-05-01 00:00:00', 'Brev ' || ?1, 1)", kDocuments);
+    fill(db, "INSERT INTO Tilbud (t_tilbudsnummer, t_navn, t_peger_til_kunde, t_kunde_klartekst) VALUES "
+             "('KQ' || substr('0000000' || ?1, -7), 'Tilbud ' || ?1, 1, 'Hansen A/S')", kOffers);
+    fill(db, "INSERT INTO Tilbudsdokumenter (td_tilbudsnummer, td_peger_til_kunde, td_Kundenavn) VALUES "
+             "(1 + ?1, 1, 'Hansen A/S')", kOffers / 5);
+    fill(db, "INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR) VALUES ('S' || ?1, 1)", 100);
+    fill(db, "INSERT INTO Posteringskartotek (SAGNR, ejdnr, TID) VALUES ('S' || (?1 % 100), 'A1', 30)", 1000);
+    fill(db, "INSERT INTO projekter (Projekt_firmanummer, Projekt_kortnavn, projekt_videregivet, "
+             "Projekt_videregivet_til) VALUES (1, 'Projekt ' || ?1, CASE WHEN ?1 % 10 = 0 THEN 1 END, "
+             "CASE WHEN ?1 % 10 = 0 THEN 'A1' END)", 100);
+    fill(db, "INSERT INTO Kundelink (Kundenr, linktype, Saelger) VALUES (1, 1, 1 + ?1)", 5);
+    fill(db, "INSERT INTO CampParticips (Camp, Customer) VALUES (1 + ?1, 1)", 50);
+    fill(db, "INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (1, 3 + ?1)", 10);
+    fill(db, "INSERT INTO Customer_Offer_link (Offer_no, Customer_no) VALUES (1 + ?1, 1)", 10);
+    // Everybody else's rows.
+    fill(db, "INSERT INTO Tasks (Task_Dato, Task_Bruger, Task_kundenummer, Task_aktivitet, Task_Tekst, Task_firmanavn) "
+             "VALUES ('2026-05-01 10:00:00', 1, 3 + ?1 / 10, 'Telefon', 'Aktivitet ' || ?1, 'Kunde')",
+         kOtherCustomers * 10);
+    fill(db, "INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_Beskrivelse) VALUES "
+             "(3 + ?1 / 3, 'Kunde', 'Brev')", kOtherCustomers * 3);
+    fill(db, "INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_kunde_klartekst) VALUES "
+             "('AA' || substr('0000000' || ?1, -7), 3 + ?1, 'Kunde')", kOtherCustomers);
+    fill(db, "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn) VALUES (3 + ?1 / 2, 'Person ' || ?1)",
+         kOtherCustomers * 2);
+    exec(db, "COMMIT; ANALYZE");
+    sqlite3_close(db);
+  }
+};
+
+MoveFile& moveFile() {
+  static MoveFile f;
+  return f;
+}
+
+// The same statements the customer move runs, in SQLite's own words.
+const char* const kRawStatements[] = {
+    nullptr,  // the contacts' note line, made below
+    "UPDATE Kontakt SET Kontakt_Kundenummer = 2 WHERE Kontakt_Kundenummer = 1",
+    "UPDATE Sagskartotek SET EJDNR = 2 WHERE EJDNR = 1",
+    "UPDATE Posteringskartotek SET ejdnr = 'B2' WHERE ejdnr = 'A1'",
+    "UPDATE projekter SET Projekt_firmanummer = 2 WHERE Projekt_firmanummer = 1",
+    "UPDATE projekter SET projekt_videregivet = 2 WHERE projekt_videregivet = 1",
+    "UPDATE projekter SET Projekt_videregivet_til = 'B2' WHERE Projekt_videregivet_til = 'A1'",
+    "UPDATE dokument SET Dokument_kunde = 2, Dokument_Kundenavn = 'Hansen og Søn' WHERE Dokument_kunde = 1",
+    "UPDATE Tilbud SET t_peger_til_kunde = 2, t_kunde_klartekst = 'Hansen og Søn' WHERE t_peger_til_kunde = 1",
+    "UPDATE Tilbudsdokumenter SET td_peger_til_kunde = 2, td_Kundenavn = 'Hansen og Søn' WHERE td_peger_til_kunde = 1",
+    "UPDATE Tasks SET Task_kundenummer = 2, Task_firmanavn = 'Hansen og Søn' WHERE Task_kundenummer = 1",
+    "UPDATE Kundelink SET Kundenr = 2 WHERE Kundenr = 1",
+    "UPDATE CampParticips SET Customer = 2 WHERE Customer = 1",
+    "UPDATE Cust_Cust_Links SET Owner = 2 WHERE Owner = 1",
+    "UPDATE Cust_Cust_Links SET Customer = 2 WHERE Customer = 1",
+    "UPDATE Customer_Offer_link SET Customer_no = 2 WHERE Customer_no = 1",
+};
+
+double engineMove(const QString& path) {
+  auto db = Jet::Database::Open(path);
+  CustomerMove::CustomerMoveInput in;
+  in.source = kSource;
+  in.target = kTarget;
+  in.sourceShown = QStringLiteral("Hansen A/S");
+  in.targetName = QStringLiteral("Hansen og Søn");
+  in.sourceNumber = QStringLiteral("A1");
+  in.targetNumber = QStringLiteral("B2");
+  in.noteStamp = QString::fromLatin1(kStamp);
+  QElapsedTimer timer;
+  timer.start();
+  const auto outcome = CustomerMove::Run(*db, CustomerMove::CustomerSteps(in));
+  const double ms = timer.nsecsElapsed() / 1e6;
+  if (!outcome.done) {
+    fprintf(stderr, "engine move failed at %s: %s\n", qPrintable(outcome.failedStep), qPrintable(outcome.error));
+    std::abort();
+  }
+  const auto moved = db->Select(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = 2")).rows;
+  if (moved.empty() || moved.front().front().toInt() != kTasks) {
+    fprintf(stderr, "engine move left activities behind\n");
+    std::abort();
+  }
+  return ms;
+}
+
+double rawMove(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  Jet::registerEngineFunctions(db);  // the file's text columns use the engine's collation
+  exec(db, "PRAGMA journal_mode=DELETE");
+  const QByteArray notes = QByteArray("UPDATE Kontakt SET kontakt_noter = '") + kStamp +
+                           "' || char(13, 10) || 'Fhv. Hansen A/S' || char(13, 10) || ifnull(kontakt_noter, '') "
+                           "WHERE Kontakt_Kundenummer = 1";
+  QElapsedTimer timer;
+  timer.start();
+  exec(db, "BEGIN IMMEDIATE");
+  for (const char* sql : kRawStatements) exec(db, sql ? sql : notes.constData());
+  exec(db, "COMMIT");
+  const double ms = timer.nsecsElapsed() / 1e6;
+  sqlite3_close(db);
+  return ms;
+}
+
+void BM_CustomerMove_EngineVsRaw(benchmark::State& state) {
+  const MoveFile& prepared = moveFile();
+  const QString enginePath = prepared.dir.path() + QStringLiteral("/engine.mdb");
+  const QString rawPath = prepared.dir.path() + QStringLiteral("/raw.mdb");
+  double engineTotal = 0;
+  double rawTotal = 0;
+  int round = 0;
+  for (auto _ : state) {
+    for (const QString& copy : {enginePath, rawPath}) {
+      QFile::remove(copy);
+      QFile::copy(prepared.path, copy);
+    }
+    // Alternate which side runs first, so neither always finds the other's pages cached.
+    double engine = 0;
+    double raw = 0;
+    if (round++ % 2 == 0) {
+      engine = engineMove(enginePath);
+      raw = rawMove(rawPath);
+    } else {
+      raw = rawMove(rawPath);
+      engine = engineMove(enginePath);
+    }
+    engineTotal += engine;
+    rawTotal += raw;
+    state.SetIterationTime(engine / 1000.0);
+  }
+  state.counters["engine_ms"] = engineTotal / round;
+  state.counters["raw_ms"] = rawTotal / round;
+  state.counters["ratio"] = rawTotal > 0 ? engineTotal / rawTotal : 0;
+}
+BENCHMARK(BM_CustomerMove_EngineVsRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+
+}  // namespace
+
+BENCHMARK_MAIN();
