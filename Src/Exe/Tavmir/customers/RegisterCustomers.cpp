@@ -1,6 +1,9 @@
 #include "RegisterCustomers.h"
 
 #include "FormRegistry.h"
+#include "Rights.h"
+#include "Rkontakt.h"
+#include "Rkunder.h"
 #include "kontaktform.h"
 #include "kundeform.h"
 #include "kontaktk.h"
@@ -8,6 +11,7 @@
 #include "skontakt.h"
 #include "skres.h"
 #include "skund.h"
+#include "slethist.h"
 
 void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
@@ -17,4 +21,11 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("kontaktk"), [] { return new kontaktk; });
   FormRegistry::Register(QStringLiteral("skontakt"), [] { return new skontakt; });
   FormRegistry::Register(QStringLiteral("skonres"), [] { return new skonres; });
+  FormRegistry::Register(QStringLiteral("Rkunder"), [] { return new Rkunder; });
+  FormRegistry::Register(QStringLiteral("Rkontakt"), [] { return new Rkontakt; });
+  // Only administrators purge history, however the window is reached.
+  FormRegistry::Register(QStringLiteral("slethist"), []() -> QWidget* {
+    if (!Rights::Require(Rights::Administrator(), QStringLiteral("slethist"))) return nullptr;
+    return new slethist;
+  });
 }
