@@ -70,7 +70,7 @@ const CustomerCase kCustomerCases[] = {
     {"Defaults", [](CustomerChoices&) {}, {}, {}, 4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod},
     {"PeriodEndsBeforeItStarts", [](CustomerChoices& c) { c.to = QDate(2024, 2, 14); }, QStringLiteral("Text.182"),
-     Field::PeriodFrom},
+     Field::PeriodFrom, 4, {}},
     {"OneDayPeriodPasses", [](CustomerChoices& c) { c.from = c.to; }, {}, {}, 4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and {kunder.firma_oprettet}>=date(2024,5,15) and "
                     "{kunder.firma_oprettet}<=date(2024,5,15)")},
@@ -79,7 +79,7 @@ const CustomerCase kCustomerCases[] = {
        c.employeesFrom = QStringLiteral("10");
        c.employeesTo = QStringLiteral("5");
      },
-     QStringLiteral("Text.183"), Field::EmployeesFrom},
+     QStringLiteral("Text.183"), Field::EmployeesFrom, 4, {}},
     {"EmployeesComparedAsNumbers",
      [](CustomerChoices& c) {
        c.employeesFrom = QStringLiteral("9");
@@ -93,7 +93,7 @@ const CustomerCase kCustomerCases[] = {
        c.postalFrom = QStringLiteral("9000");
        c.postalTo = QStringLiteral("1000");
      },
-     QStringLiteral("Text.184"), Field::PostalFrom},
+     QStringLiteral("Text.184"), Field::PostalFrom, 4, {}},
     {"PostalCodesAsNumbersInTheFormula",
      [](CustomerChoices& c) {
        c.postalFrom = QStringLiteral("900");
@@ -106,7 +106,7 @@ const CustomerCase kCustomerCases[] = {
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod +
          QStringLiteral(" and Val({kunder.firma_postnummer})<=8000")},
     {"PriorityM", [](CustomerChoices& c) { c.priority = QStringLiteral("M"); }, QStringLiteral("text.158"),
-     Field::Priority},
+     Field::Priority, 4, {}},
     {"PriorityCWithAllPrioritiesUnticked",
      [](CustomerChoices& c) {
        c.priority = QStringLiteral("C");
@@ -117,7 +117,7 @@ const CustomerCase kCustomerCases[] = {
          QStringLiteral(" and {kunder.firma_prio}=TrimLeft(\"C\")")},
     {"PriorityIgnoredWhileAllPrioritiesTicked", [](CustomerChoices& c) { c.priority = QStringLiteral("C"); }, {}, {}, 4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod},
-    {"EmptyDate", [](CustomerChoices& c) { c.to = QDate(); }, QStringLiteral("Text.181"), Field::PeriodFrom},
+    {"EmptyDate", [](CustomerChoices& c) { c.to = QDate(); }, QStringLiteral("Text.181"), Field::PeriodFrom, 4, {}},
     {"TheFirstFailingCheckWins",
      [](CustomerChoices& c) {
        c.priority = QStringLiteral("M");
@@ -126,7 +126,7 @@ const CustomerCase kCustomerCases[] = {
        c.postalFrom = QStringLiteral("9000");
        c.postalTo = QStringLiteral("1000");
      },
-     QStringLiteral("Text.183"), Field::EmployeesFrom},
+     QStringLiteral("Text.183"), Field::EmployeesFrom, 4, {}},
     {"ChangedDate", [](CustomerChoices& c) { c.changed = true; }, {}, {}, 4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and {kunder.firma_ændret}>=date(2024,2,15) and "
                     "{kunder.firma_ændret}<=date(2024,5,15)")},
@@ -158,7 +158,7 @@ const CustomerCase kCustomerCases[] = {
     {"NoSalespersonNoLevel", [](CustomerChoices& c) { c.salesperson = QVariant(); }, {}, {}, 4, kDefaultPeriod},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CustomerListTable, ::testing::ValuesIn(kCustomerCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct ContactCase {
   const char* name;
@@ -230,15 +230,15 @@ const ContactCase kContactCases[] = {
      {}, {},
      QStringLiteral("{user.user_brugerniveau}>=0 and {user.user_brugerniveau}<=2 and ") + kContactPeriod + kLastActivity},
     {"PeriodEndsBeforeItStarts", [](ContactChoices& c) { c.from = QDate(2024, 6, 1); }, QStringLiteral("Text.12"),
-     Field::PeriodFrom},
+     Field::PeriodFrom, {}},
     {"ActivityEndsBeforeItStarts", [](ContactChoices& c) { c.activityTo = QDate(2024, 1, 1); },
-     QStringLiteral("Text.12"), Field::ActivityFrom},
-    {"EmptyPeriod", [](ContactChoices& c) { c.from = QDate(); }, QStringLiteral("Text.181"), Field::PeriodFrom},
+     QStringLiteral("Text.12"), Field::ActivityFrom, {}},
+    {"EmptyPeriod", [](ContactChoices& c) { c.from = QDate(); }, QStringLiteral("Text.181"), Field::PeriodFrom, {}},
     {"EmptyActivity", [](ContactChoices& c) { c.activityTo = QDate(); }, QStringLiteral("Text.181"),
-     Field::ActivityFrom},
+     Field::ActivityFrom, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ContactListTable, ::testing::ValuesIn(kContactCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ListReportSpool, StatementsCarryTheSameConditionsAsLiterals) {
   CustomerChoices c = customerDefaults();
@@ -250,7 +250,7 @@ TEST(ListReportSpool, StatementsCarryTheSameConditionsAsLiterals) {
   const QString sep(QChar(0x00CA));
   EXPECT_EQ(CustomerSpoolStatement(c),
             QStringLiteral("SELECT * FROM fsp_Spool_RKunder_UK WHERE User_Navn = 'O''Brien' AND kunder.firma_oprettet >= "
-                           "#2/15/2024# AND kunder.firma_oprettet <= #5/15/2024# AND ('") +
+                           "#02/15/2024# AND kunder.firma_oprettet <= #05/15/2024# AND ('") +
                 sep + QStringLiteral("' & Firma_gruppe) LIKE '*") + sep + QStringLiteral("Big[*]") + sep +
                 QStringLiteral("*' AND Val(Firma_Postnummer) >= 900 AND Firma_prio = 'C'"));
   c.withContacts = true;
@@ -261,17 +261,40 @@ TEST(ListReportSpool, StatementsCarryTheSameConditionsAsLiterals) {
   c.allPriorities = true;
   EXPECT_EQ(CustomerSpoolStatement(c),
             QStringLiteral("SELECT * FROM fsp_Spool_Rkunder WHERE user_brugerniveau >= 1 AND user_brugerniveau <= 3 AND "
-                           "kunder.firma_oprettet >= #2/15/2024# AND kunder.firma_oprettet <= #5/15/2024#"));
+                           "kunder.firma_oprettet >= #02/15/2024# AND kunder.firma_oprettet <= #05/15/2024#"));
   const QVariantMap filter = CustomerSpoolFilter(c);
   EXPECT_EQ(filter.value(QStringLiteral("User")).toString(), QString()) << "all salespersons";
   EXPECT_TRUE(filter.value(QStringLiteral("KunKmedK")).toBool());
   EXPECT_EQ(filter.value(QStringLiteral("Date_To")).toDate(), QDate(2024, 5, 15));
 
+  c.branch = {12, QStringLiteral("Trade")};
+  c.category = {4, QStringLiteral("A")};
+  c.employeesFrom = QStringLiteral("10");
+  c.employeesTo = QStringLiteral("50");
+  c.postalTo = QStringLiteral("8000");
+  c.changed = true;
+  EXPECT_EQ(CustomerSpoolStatement(c),
+            QStringLiteral("SELECT * FROM fsp_Spool_Rkunder WHERE user_brugerniveau >= 1 AND user_brugerniveau <= 3 AND "
+                           "kunder.firma_ændret >= #02/15/2024# AND kunder.firma_ændret <= #05/15/2024# AND "
+                           "Firma_branche = 12 AND Firma_Kategori = 4 AND Firma_antal_ansatte >= 10 AND "
+                           "Firma_antal_ansatte <= 50 AND Val(Firma_Postnummer) <= 8000"));
+  EXPECT_EQ(CustomerSpoolFilter(c).value(QStringLiteral("Branche")).toString(), QStringLiteral("Trade"));
+
   ContactChoices k = contactDefaults();
+  k.activity = Activity::Next;
+  k.material = {2, QStringLiteral(" Brochure ")};
+  k.salesperson = QVariant();
+  EXPECT_EQ(ContactSpoolStatement(k),
+            QStringLiteral("SELECT * FROM fsp_Spool_Kontakt WHERE kontakt_oprettet >= #02/15/2024# AND kontakt_oprettet "
+                           "<= #05/15/2024# AND kontakt_next >= #02/15/2024# AND kontakt_next <= #05/15/2024# AND ('") +
+                sep + QStringLiteral("' & kontakt.kontakt_materiale) LIKE '*") + sep + QStringLiteral("Brochure") + sep +
+                QStringLiteral("*'"));
+  EXPECT_EQ(ContactSpoolFilter(k).value(QStringLiteral("Materiale")).toString(), QStringLiteral("Brochure"));
+  k = contactDefaults();
   k.activity = Activity::None;
   EXPECT_EQ(ContactSpoolStatement(k),
             QStringLiteral("SELECT * FROM fsp_Spool_Kontakt WHERE User_Navn = 'Lis Holm' AND kontakt_oprettet >= "
-                           "#2/15/2024# AND kontakt_oprettet <= #5/15/2024# AND ISNULL(kontakt_last) AND "
+                           "#02/15/2024# AND kontakt_oprettet <= #05/15/2024# AND ISNULL(kontakt_last) AND "
                            "ISNULL(kontakt_next)"));
   EXPECT_TRUE(ContactSpoolFilter(k).value(QStringLiteral("NoActivity")).toBool());
 }

@@ -145,7 +145,7 @@ TEST_F(ListReportWindowTest, CustomerListTypingRulesAndAFailedCheck) {
   QTest::keyClicks(priority, QStringLiteral("c"));
   EXPECT_EQ(priority->text(), QStringLiteral("C"));
   EXPECT_FALSE(all->isChecked()) << "a typed priority unticks all priorities";
-  QTest::mouseClick(all, Qt::LeftButton);
+  all->click();
   EXPECT_TRUE(all->isChecked());
   EXPECT_TRUE(priority->text().isEmpty()) << "ticking all priorities empties the priority";
 
@@ -207,7 +207,7 @@ TEST_F(ListReportWindowTest, TheDeveloperGetsTheSpoolRoadInstead) {
   ASSERT_NE(spool, nullptr);
   ASSERT_EQ(spool->calls.size(), 1);
   EXPECT_EQ(spool->calls[0], QStringLiteral("4:SELECT * FROM fsp_Spool_RKunder_UK WHERE User_Navn = 'User DV' AND "
-                                            "kunder.firma_oprettet >= #9/13/2026# AND kunder.firma_oprettet <= #12/13/2026#"));
+                                            "kunder.firma_oprettet >= #09/13/2026# AND kunder.firma_oprettet <= #12/13/2026#"));
   EXPECT_EQ(spool->titles[0], QStringLiteral("Customers without contact persons"));
   EXPECT_EQ(spool->filters[0].value(QStringLiteral("User")).toString(), QStringLiteral("User DV"));
 }
@@ -225,13 +225,13 @@ class PurgeTest : public ListReportWindowTest {
     NvtLib::globalContext().Customers().Refresh();
     NvtLib::globalContext().Contacts().Refresh();
   }
-  void task(int no, const char* date, bool done, int customer = 5, int contact = 50) {
-    execute(QStringLiteral("INSERT INTO Tasks (Task_Nummer, Task_Dato, Task_Udført, Task_kundenummer, "
-                           "Task_kontaktnummer) VALUES (%1, #%2#, %3, %4, %5)")
-                .arg(no)
-                .arg(QLatin1String(date), done ? "True" : "False")
-                .arg(customer)
-                .arg(contact));
+  void task(int no, const char* when, bool done, int customer = 5, int contact = 50) {
+    const QDateTime at = QDateTime::fromString(QString::fromLatin1(when), Qt::ISODate);
+    ASSERT_TRUE(at.isValid()) << when;
+    DatabaseContext::instance().Database()->Execute(
+        QStringLiteral("INSERT INTO Tasks (Task_Nummer, Task_Dato, Task_Udført, Task_kundenummer, Task_kontaktnummer) "
+                       "VALUES (prmNo, prmAt, prmDone, prmCustomer, prmContact)"),
+        std::vector<QVariant>{no, at, done, customer, contact});
   }
   QList<int> remaining() {
     QList<int> out;
@@ -248,10 +248,10 @@ class PurgeTest : public ListReportWindowTest {
 };
 
 TEST_F(PurgeTest, YesDeletesTheDoneActivitiesBeforeTheDayOnly) {
-  task(1, "2020-01-01", true);
-  task(2, "2020-06-30 08:00", true);  // on the day itself: stays, whatever its time
-  task(3, "2020-01-01", false);       // open: stays
-  task(4, "2020-06-29 23:30", true, 6, 0);
+  task(1, "2020-01-01T00:00", true);
+  task(2, "2020-06-30T08:00", true);  // on the day itself: stays, whatever its time
+  task(3, "2020-01-01T00:00", false);       // open: stays
+  task(4, "2020-06-29T23:30", true, 6, 0);
   auto* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Delete Old Activities"));
@@ -267,9 +267,9 @@ TEST_F(PurgeTest, YesDeletesTheDoneActivitiesBeforeTheDayOnly) {
 }
 
 TEST_F(PurgeTest, NoDeletesNothing) {
-  task(1, "2020-01-01", true);
-  task(2, "2020-06-30", true);
-  task(3, "2020-01-01", false);
+  task(1, "2020-01-01T00:00", true);
+  task(2, "2020-06-30T00:00", true);
+  task(3, "2020-01-01T00:00", false);
   auto* w = open();
   ASSERT_NE(w, nullptr);
   dialogs.expectMessageBox(MsgResult::No, QStringLiteral(" 1 completed"));
@@ -279,10 +279,10 @@ TEST_F(PurgeTest, NoDeletesNothing) {
 }
 
 TEST_F(PurgeTest, ACustomerOrAContactRestrictsThePurge) {
-  task(1, "2020-01-01", true, 5, 50);
-  task(2, "2020-01-01", true, 5, 51);
-  task(3, "2020-01-01", true, 6, 0);
-  task(4, "2020-01-01", true, 6, 50);  // the contact's activity filed under another customer
+  task(1, "2020-01-01T00:00", true, 5, 50);
+  task(2, "2020-01-01T00:00", true, 5, 51);
+  task(3, "2020-01-01T00:00", true, 6, 0);
+  task(4, "2020-01-01T00:00", true, 6, 50);  // the contact's activity filed under another customer
   auto* w = open();
   ASSERT_NE(w, nullptr);
   // A contact without a customer: the contact's activities, whatever their customer.
@@ -304,8 +304,8 @@ TEST_F(PurgeTest, ACustomerOrAContactRestrictsThePurge) {
 }
 
 TEST_F(PurgeTest, ADeleteOfAnotherNumberThanConfirmedIsUndone) {
-  task(1, "2020-01-01", true);
-  task(2, "2020-02-01", true);
+  task(1, "2020-01-01T00:00", true);
+  task(2, "2020-02-01T00:00", true);
   const HistoryPurge::Choice choice{QDate(2020, 6, 30), QVariant(), QVariant()};
   EXPECT_EQ(HistoryPurge::Count(choice), 2);
   EXPECT_EQ(HistoryPurge::Delete(choice, 1), HistoryPurge::Outcome::Changed);
