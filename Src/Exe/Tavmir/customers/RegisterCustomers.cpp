@@ -3,6 +3,8 @@
 #include "FormRegistry.h"
 #include "Rights.h"
 #include "frmFlytAlt.h"
+#include "Rkontakt.h"
+#include "Rkunder.h"
 #include "kontaktform.h"
 #include "kundeform.h"
 #include "kontaktk.h"
@@ -10,6 +12,7 @@
 #include "skontakt.h"
 #include "skres.h"
 #include "skund.h"
+#include "slethist.h"
 
 void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
@@ -23,5 +26,12 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("frmFlytAlt"), []() -> QWidget* {
     if (!Rights::Require(Rights::Administrator(), QStringLiteral("frmFlytAlt"))) return nullptr;
     return new frmFlytAlt;
+  });
+  FormRegistry::Register(QStringLiteral("Rkunder"), [] { return new Rkunder; });
+  FormRegistry::Register(QStringLiteral("Rkontakt"), [] { return new Rkontakt; });
+  // Only administrators purge history, however the window is reached.
+  FormRegistry::Register(QStringLiteral("slethist"), []() -> QWidget* {
+    if (!Rights::Require(Rights::Administrator(), QStringLiteral("slethist"))) return nullptr;
+    return new slethist;
   });
 }
