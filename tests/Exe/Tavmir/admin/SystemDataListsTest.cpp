@@ -4,8 +4,11 @@
 #include "AdminFixture.h"
 
 #include "JetDatabase.h"
+#include "NvtLib.h"
 #include "SystemDataLists.h"
+#include "Translator.h"
 #include "frmStdList2.h"
+#include "modTranslateUtil.h"
 
 using namespace SystemDataLists;
 
@@ -98,6 +101,35 @@ TEST_F(SystemDataListsTest, TheSameTextIsFoundWithoutRegardToCaseAndOnlyAsText) 
   EXPECT_EQ(same("R*", Vb::Variant()), 0);
   EXPECT_EQ(same("5#", Vb::Variant()), 1);
   EXPECT_EQ(same("55", Vb::Variant()), 0);
+}
+
+// Every message, caption and label key a list names has its text in each of the four languages.
+TEST_F(SystemDataListsTest, EveryKeyOfEveryListHasItsTextInEachLanguage) {
+  QStringList keys;
+  const auto add = [&](const char* key, const char* defaultText = nullptr) {
+    if (key) keys << TextKey(key, defaultText);
+  };
+  for (int n = 1; n <= 17; ++n) {
+    const List1* l = Window1List(n);
+    for (const char* key : {l->inUseDeleteKey, l->inUseChangeKey, l->textEmptyKey, l->textExistsKey}) add(key);
+    add(l->captionKey, l->caption);
+    add(l->labelKey, l->label);
+  }
+  for (int n = 1; n <= 5; ++n) {
+    const List2* l = Window2List(n);
+    for (const char* key : {l->belowLowestKey, l->inUseDeleteKey, l->inUseChangeKey, l->textEmptyKey,
+                            l->numberEmptyKey, l->numberExistsKey, l->captionKey, l->textLabelKey,
+                            l->numberLabelKey, l->extraLabelKey})
+      add(key);
+  }
+  keys << QStringLiteral("Text.99") << QStringLiteral("Text.Updateofferlines") << QStringLiteral("Caption.Currencies");
+  EXPECT_TRUE(keys.contains(QStringLiteral("Caption.Optional select 2:"))) << "a \"$\" key is the default text's";
+  const QString missing = QStringLiteral("\x01");
+  for (int language = 1; language <= 4; ++language) {
+    NvtLib::translator().SetLanguageID(language);
+    for (const QString& key : keys) EXPECT_NE(modTranslateUtil::GetText(key, missing), missing) << key.toStdString() << " in " << language;
+  }
+  NvtLib::translator().SetLanguageID(1);
 }
 
 TEST(RateTextTest, TheShortestTextThatReadsBackAsTheSameNumber) {
