@@ -16,6 +16,8 @@
 #include "RegisterCustomers.h"
 #include "Translator.h"
 #include "frmFlytAlt.h"
+#include "kontaktk.h"
+#include "kundeform.h"
 #include "modCommonTypes.h"
 
 #include <QAction>
@@ -300,6 +302,38 @@ TEST_F(MoveCustomerTest, TheCustomerEditorsGuardAndTheAdminMenuOpenTheWindow) {
   ASSERT_TRUE(action(QStringLiteral("mnuAdminMove"))->isEnabled());
   action(QStringLiteral("mnuAdminMove"))->trigger();
   EXPECT_NE(FormRegistry::Loaded(QStringLiteral("frmFlytAlt")), nullptr);
+}
+
+TEST_F(MoveCustomerTest, TheEditorsDeleteGuardsOpenTheWindowOnWhatCannotBeDeleted) {
+  const int anna = addContact(QStringLiteral("Anna Berg"), source);
+  run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_kontaktnummer) VALUES (%1, %2)").arg(other).arg(anna));
+  run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer) VALUES (%1)").arg(target));
+
+  auto* contactEditor = qobject_cast<kontaktk*>(FormRegistry::Load(QStringLiteral("kontaktk")));
+  ASSERT_NE(contactEditor, nullptr);
+  contactEditor->Display(Vb::Variant(anna));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("has activities"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Move the customer or contact?"));
+  EXPECT_FALSE(contactEditor->CheckContactDeletable());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  auto* w = qobject_cast<frmFlytAlt*>(FormRegistry::Loaded(QStringLiteral("frmFlytAlt")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->customerCombo(0)->Value().toInt(), source);
+  EXPECT_EQ(w->contactCombo(0)->Value().toInt(), anna);
+  EXPECT_EQ(w->customerCombo(1)->Value().toInt(), source);
+  EXPECT_TRUE(w->customerCombo(1)->Locked());
+
+  auto* customerEditor = qobject_cast<kundeform*>(FormRegistry::Load(QStringLiteral("kundeform")));
+  ASSERT_NE(customerEditor, nullptr);
+  customerEditor->Display(Vb::Variant(target));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("has activities"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Move the customer or contact?"));
+  EXPECT_FALSE(customerEditor->CheckCustomerDeletable());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(w->customerCombo(0)->Value().toInt(), target);
+  EXPECT_FALSE(w->contactCombo(0)->Value().isValid());
+  FormRegistry::Unregister(QStringLiteral("kontaktk"));
+  FormRegistry::Unregister(QStringLiteral("kundeform"));
 }
 
 TEST_F(MoveCustomerTest, OnlyAnAdministratorGetsTheWindow) {
