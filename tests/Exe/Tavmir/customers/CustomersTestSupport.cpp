@@ -5,12 +5,19 @@
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "NvtCombos.h"
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
 #include "Translator.h"
 
 #include <QApplication>
+
+QStringList listedValues(nvtBasicCombo* combo) {
+  QStringList values;
+  for (const auto& row : combo->listRows()) values << row.display;
+  return values;
+}
 
 void CustomersWindowFixture::setUpCustomers(int language) {
   MainWindowFixture::SetUp();

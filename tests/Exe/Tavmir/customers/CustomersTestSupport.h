@@ -28,6 +28,10 @@ T* child(QWidget* w, const char* name) {
   return child<T>(w, QString::fromLatin1(name));
 }
 
+class nvtBasicCombo;
+// The texts a drop-down lists, in its order.
+QStringList listedValues(nvtBasicCombo* combo);
+
 class CustomersWindowFixture : public MainWindowFixture {
  protected:
   // The session with the texts in that language (1 English, 2 Danish) and the

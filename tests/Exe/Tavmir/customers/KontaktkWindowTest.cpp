@@ -425,9 +425,7 @@ TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
   nvtBasicCombo* combo = w->SubstitutionCombo();
   ASSERT_FALSE(combo->isHidden());
   EXPECT_TRUE(child<QWidget>(w, "txtCustom_11")->isHidden()) << "the drop-down covers the box";
-  QStringList values;
-  for (const auto& row : combo->listRows()) values << row.display;
-  EXPECT_EQ(values, (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
+  EXPECT_EQ(listedValues(combo), (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
   // A typed value goes to the box and is stored.
   retype(combo->editor(), QStringLiteral("Grøn"));
   EXPECT_EQ(child<nvtTextBox>(w, "txtCustom_11")->Text(), QStringLiteral("Grøn"));

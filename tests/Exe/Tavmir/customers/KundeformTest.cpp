@@ -538,9 +538,7 @@ TEST_F(KundeformTest, AnOwnFieldOffersTheValuesOtherCustomersHoldWhenSwitchedOn)
   nvtBasicCombo* combo = w->SubstitutionCombo();
   ASSERT_FALSE(combo->isHidden());
   EXPECT_TRUE(child<QWidget>(w, "txtCustom_2")->isHidden()) << "the drop-down covers the box";
-  QStringList values;
-  for (const auto& row : combo->listRows()) values << row.display;
-  EXPECT_EQ(values, (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
+  EXPECT_EQ(listedValues(combo), (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
   // A typed value goes into the box and is stored with the row.
   combo->editor()->selectAll();
   QTest::keyClick(combo->editor(), Qt::Key_Backspace);
