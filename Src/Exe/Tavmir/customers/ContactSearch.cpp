@@ -1,6 +1,8 @@
 #include "ContactSearch.h"
 
 #include "SearchConditions.h"
+#include "Variant.h"
+#include "modDBUtil.h"
 
 #include <QStringList>
 
@@ -51,6 +53,32 @@ QString Conditions(const Criteria& c) {
           link.join(QStringLiteral(" AND ")) + u')');
   }
   return conditions.join(QStringLiteral(" and "));
+}
+
+QString AddFilterSql(const SpoolFilter& filter) {
+  QStringList sets;
+  for (const SpoolValue& v : filter) {
+    if (v.value.typeId() == QMetaType::QString) {
+      if (v.value.toString().trimmed().isEmpty()) continue;
+      sets << v.column + QStringLiteral(" = ") + modDBUtil::SqlValue(Vb::Variant(v.value.toString()), Vb::vbString);
+    } else {
+      bool ok = false;
+      const qlonglong n = v.value.toLongLong(&ok);
+      if (!ok || n <= 0) continue;
+      sets << v.column + QStringLiteral(" = ") + QString::number(n);
+    }
+  }
+  if (sets.isEmpty()) return QString();
+  return QStringLiteral("UPDATE ") + kSpoolTable + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+}
+
+QString SpoolFillSql(const QString& mergeFile, const QString& where) {
+  QString file = mergeFile;
+  file.replace(u'\'', QStringLiteral("''"));
+  // The saved query stands in for the contact table, so the where text's
+  // columns (kontakt.<column>) are the query's.
+  return QStringLiteral("INSERT INTO ") + kSpoolTable + QStringLiteral(" IN '") + file +
+         QStringLiteral("' SELECT kontakt.* FROM fsp_Spool_Skontakt AS kontakt ") + where;
 }
 
 Statement Build(const Criteria& c) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <vector>
 
 namespace ContactSearch {
 
@@ -34,6 +35,23 @@ struct Statement {
   QString condition;  // the filled criteria's conditions alone, "" when none
   QString sql() const { return select + u' ' + where; }
 };
+
+// The contact criteria record of the developer road: each column of the spool
+// table with the value the criteria give it, a text ("" when not filled) or a
+// whole number (0 when not chosen).
+struct SpoolValue {
+  QString column;
+  QVariant value;
+};
+using SpoolFilter = std::vector<SpoolValue>;
+// The spool table of the contact search's report.
+inline const QString kSpoolTable = QStringLiteral("Spool_Skontakt");
+// The UPDATE that writes the filled values into every row of the spool table:
+// texts that are not blank, numbers above 0; "" when none is filled.
+QString AddFilterSql(const SpoolFilter& filter);
+// The INSERT that fills the spool table, in the merge database file, with the
+// rows of the saved report query that the search's where text finds.
+QString SpoolFillSql(const QString& mergeFile, const QString& where);
 
 // The column of a pattern box, qualified with "kontakt.".
 QString BoxColumn(int index);

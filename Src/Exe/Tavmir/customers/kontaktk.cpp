@@ -16,6 +16,7 @@
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "OwnFieldDropDown.h"
 #include "ResumeNext.h"
 #include "SearchConditions.h"
 #include "SessionState.h"
@@ -24,6 +25,7 @@
 #include "modConfig.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
+#include "modIntegrationWEBServices.h"
 #include "modStdDataCtl.h"
 #include "modStdTextBox.h"
 #include "modTavmirLog.h"
@@ -139,6 +141,14 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
   });
   connect(ui->txe_2, &nvtTextBox::ButtonClick, this,
           [this] { ResumeNext([this] { TARGET::OpenMailTo(ui->txe_2->Text().trimmed(), this); }); });
+  // The person and address look-ups of the web directory (shown only when the address service is on).
+  connect(ui->txe_4, &nvtTextBox::ButtonClick, this,
+          [this] { ResumeNext([this] { modIntegrationWEBServices::FindPerson(ui->txe_4->Text()); }); });
+  connect(ui->txe_5, &nvtTextBox::ButtonClick, this, [this] {
+    ResumeNext([this] {
+      modIntegrationWEBServices::FindPersonAddress(ui->txe_5->Text(), ui->Text1_3->Text(), ui->Text1_4->Text());
+    });
+  });
   // The extra salesperson links of the contact; the box works as a button.
   connect(ui->chkUser, &QCheckBox::clicked, this, [this](bool on) {
     if (!on) return;
@@ -157,25 +167,7 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
       key = 0;
     });
   // The own fields' value drop-down: one combo that covers the box being edited.
-  substitution_ = new nvtBasicCombo(this);
-  substitution_->setObjectName(QStringLiteral("dcbSubstitution"));
-  substitution_->setAllownull(true);
-  substitution_->hide();
-  connect(substitution_, &Controls::NvtControl::Change, this, [this](bool) {
-    if (substituting_ || !covered_) return;
-    substituting_ = true;
-    covered_->SetText(substitution_->DisplayText());
-    substituting_ = false;
-  });
-  if (substitution_->editor()) {
-    connect(substitution_->editor(), &QLineEdit::textEdited, this, [this](const QString& text) {
-      if (substituting_ || !covered_) return;
-      substituting_ = true;
-      covered_->SetText(text);
-      substituting_ = false;
-    });
-    substitution_->editor()->installEventFilter(this);
-  }
+  substitution_ = new OwnFieldDropDown(this, QStringLiteral("Kontakt"));
   for (int i = 10; i < 20; ++i)
     if (auto* own = findChild<nvtTextBox*>(QStringLiteral("txtCustom_%1").arg(i)))
       if (own->editor()) own->editor()->setProperty("ownFieldIndex", i);
@@ -658,44 +650,21 @@ void kontaktk::keyPressEvent(QKeyEvent* event) {
 }
 
 void kontaktk::CoverOwnField(int index) {
-  if (substituting_ || !modConfig::GetConfigSwitch(tcfgEnableUserCombos)) return;
+  if (substitution_->Busy() || !modConfig::GetConfigSwitch(tcfgEnableUserCombos)) return;
   auto* box = findChild<nvtTextBox*>(QStringLiteral("txtCustom_%1").arg(index));
   if (!box || box->isHidden()) return;
-  substituting_ = true;
-  UncoverOwnField();
-  ResumeNext(QStringLiteral("dcbSubstitution_Click"), [&] {
-    const QString field = box->DataField();
-    substitution_->setListsql(QStringLiteral("SELECT DISTINCT [%1] AS ValueField, [%1] AS DisplayField FROM Kontakt "
-                                             "WHERE ('' & [%1])<>'' ORDER BY [%1]")
-                                  .arg(field));
-    substitution_->setLookupsql(QString());
-    substitution_->SetValue(box->Text().isEmpty() ? QVariant() : QVariant(box->Text()));
-    substitution_->setParent(box->parentWidget());
-    substitution_->setGeometry(box->geometry());
-    covered_ = box;
-    substitution_->show();
-    substitution_->raise();
-    box->hide();
-    substitution_->setFocus();
-  });
-  substituting_ = false;
+  substitution_->Cover(box);
 }
 
-void kontaktk::UncoverOwnField() {
-  if (!covered_) return;
-  covered_->show();
-  substitution_->hide();
-  covered_ = nullptr;
-}
+void kontaktk::UncoverOwnField() { substitution_->Uncover(); }
+
+nvtBasicCombo* kontaktk::SubstitutionCombo() const { return substitution_->Combo(); }
 
 bool kontaktk::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     const QVariant own = watched->property("ownFieldIndex");
     if (own.isValid()) CoverOwnField(own.toInt());
   }
-  if (event->type() == QEvent::FocusOut && substitution_ && watched == substitution_->editor() && covered_ &&
-      !substitution_->IsDropped())
-    UncoverOwnField();
   if (event->type() == QEvent::FocusIn) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
       if (box == ui->txtQuickSearch || box->parent()->objectName().startsWith(QStringLiteral("Text1_")))

@@ -23,6 +23,7 @@ class kontaktk;
 }
 
 class nvtBasicCombo;
+class OwnFieldDropDown;
 class nvtTextBox;
 
 class kontaktk : public QWidget, public StdRecordForm {
@@ -67,7 +68,7 @@ class kontaktk : public QWidget, public StdRecordForm {
   // a drop-down of the values other contacts hold covers the box while it has the focus.
   void CoverOwnField(int index);
   void UncoverOwnField();
-  nvtBasicCombo* SubstitutionCombo() const { return substitution_; }
+  nvtBasicCombo* SubstitutionCombo() const;
 
  protected:
   QWidget* formWidget() override { return this; }
@@ -101,7 +102,5 @@ class kontaktk : public QWidget, public StdRecordForm {
   bool customerMovedByUser_ = false;
   bool splitting_ = false;
   bool salespersonByName_ = false;
-  nvtBasicCombo* substitution_ = nullptr;
-  nvtTextBox* covered_ = nullptr;
-  bool substituting_ = false;  // a database before 5.7 keeps the salesperson by name only
+  OwnFieldDropDown* substitution_ = nullptr;
 };

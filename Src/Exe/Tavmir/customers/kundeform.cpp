@@ -14,6 +14,7 @@
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "OwnFieldDropDown.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SessionState.h"
@@ -37,6 +38,7 @@
 #include "ui_kundeform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QKeyEvent>
@@ -93,6 +95,11 @@ kundeform::kundeform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
   tim_->setInterval(1000);
   tim_->setSingleShot(true);
   connect(tim_, &QTimer::timeout, this, [this] { RepositionRefresh(); });
+  timSubstitution_ = new QTimer(this);
+  timSubstitution_->setObjectName(QStringLiteral("timSubstitution"));
+  timSubstitution_->setInterval(300);
+  timSubstitution_->setSingleShot(true);
+  connect(timSubstitution_, &QTimer::timeout, this, [this] { SubstitutionTimer(); });
   ui->Data1->BindFormControls(this);
   ui->SSDBGrid1->SetDataSource(ui->Data7);
   wire();
@@ -155,6 +162,8 @@ void kundeform::wire() {
   connect(ui->dbcDup, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser) duplicateChosen();
   });
+  connect(ui->SSDBGrid1, &nvtRecordGrid::ColResize, this,
+          [this](int column, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(ui->SSDBGrid1, column, cancel); });
   connect(ui->SSDBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { openContactOfGrid(); });
   connect(ui->SSDBGrid1, &nvtRecordGrid::HeadClick, this, [this](int column) {
     ResumeNext([&] {
@@ -190,6 +199,14 @@ void kundeform::wire() {
   for (nvtTextBox* box : {ui->Text1_0, ui->txe_4, ui->Text1_6})
     if (box->editor()) box->editor()->installEventFilter(this);
   ui->txtQuickSearch->installEventFilter(this);
+
+  // The own fields' value drop-down: one combo that covers the box being edited.
+  substitution_ = new OwnFieldDropDown(this, QStringLiteral("Kunder"));
+  for (int i = 0; i < 20; ++i)
+    if (auto* own = findChild<nvtTextBox*>(QStringLiteral("txtCustom_%1").arg(i)); own && own->editor()) {
+      own->editor()->setProperty("ownFieldIndex", i);
+      own->editor()->installEventFilter(this);
+    }
 }
 
 bool kundeform::eventFilter(QObject* watched, QEvent* event) {
@@ -202,6 +219,8 @@ bool kundeform::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == ui->Text1_6->editor() && ui->Text1_6->DataChanged() && !ui->Text1_6->Text().isEmpty()) {
       zipLookup();
     }
+  } else if (event->type() == QEvent::FocusIn && watched->property("ownFieldIndex").isValid()) {
+    OwnFieldFocused(watched->property("ownFieldIndex").toInt());
   } else if (event->type() == QEvent::FocusIn && watched == ui->txtQuickSearch) {
     QTimer::singleShot(0, ui->txtQuickSearch, &QLineEdit::selectAll);
   } else if (event->type() == QEvent::KeyPress && watched == ui->txtQuickSearch) {
@@ -224,6 +243,7 @@ void kundeform::load() {
     modTranslateUtil::TranslateForm(this);
   });
   lastPagesEnabled_ = -1;
+  firstTick_ = false;
   ResumeNext([this] { ui->chkMailStop->setVisible(modVersionCheck::DbVersionAtLeast(5, 10)); });
   ResumeNext([this] {
     if (modVersionCheck::DbVersionAtLeast(5, 6)) return;
@@ -273,6 +293,8 @@ void kundeform::load() {
       column->SetDataField(QLatin1String(fields[i]));
       column->SetCaption(captions.value(i));
     }
+    // The widths the user left last time.
+    modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->SSDBGrid1);
   });
   ResumeNext([this] {
     const QString sql = modConfig::GetConfigSwitch(tcfgCustomerSetStartEmpty)
@@ -291,6 +313,12 @@ void kundeform::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void kundeform::setCaption() {
+  modStdDataCtl::SetFormCaptionWithPosition(
+      ui->Data1, modTranslateUtil::GetText(QStringLiteral("Customers.Caption"), QStringLiteral("Kunder / Emner")),
+      Vb::Variant(ui->txe_4->Text()));
+}
+
 void kundeform::reposition() {
   tim_->stop();
   ResumeNext([this] {
@@ -305,6 +333,15 @@ void kundeform::RepositionRefresh() {
   NvtLib::WorkScope work(QStringLiteral("RepositionRefresh"));
   if (updateCustomerButtons()) {
     tim_->start();
+    return;
+  }
+  if (!firstTick_) {
+    // After a bind: complete the row count on a clone, so the caption's position is right.
+    firstTick_ = true;
+    ResumeNext([this] { rowsOf(ui->Data1->Recordset()); });
+    QCoreApplication::processEvents();
+    setCaption();
+    reposition();
     return;
   }
   try {
@@ -400,6 +437,7 @@ void kundeform::notesChanged() {
 // ---- the protocol ---------------------------------------------------------------------------
 
 void kundeform::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int GotoFlap) {
+  firstTick_ = false;
   StdRecordForm::DisplaySet(CurrentSet, GotoFlap);
 }
 
@@ -834,6 +872,25 @@ void kundeform::userLinks() {
   FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal", {RecordID().toQVariant(), true});
   ui->chkUser->setChecked(false);
 }
+
+// ---- own-field value drop-down ------------------------------------------------------------
+
+void kundeform::OwnFieldFocused(int index) {
+  if (substitution_->Busy() || !modConfig::GetConfigSwitch(tcfgEnableUserCombos)) return;
+  nextOwnField_ = findChild<nvtTextBox*>(QStringLiteral("txtCustom_%1").arg(index));
+  timSubstitution_->start();
+}
+
+void kundeform::SubstitutionTimer() {
+  timSubstitution_->stop();
+  if (substitution_->Busy()) return;
+  NvtLib::WorkScope work(QStringLiteral("timSubstitution_Timer"));
+  if (!nextOwnField_) substitution_->Uncover();
+  else if (nextOwnField_ != substitution_->Covered()) substitution_->Cover(nextOwnField_);
+  nextOwnField_ = nullptr;
+}
+
+nvtBasicCombo* kundeform::SubstitutionCombo() const { return substitution_->Combo(); }
 
 // ---- keys and closing -------------------------------------------------------------------------
 

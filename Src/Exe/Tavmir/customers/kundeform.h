@@ -13,6 +13,9 @@
 #include <memory>
 
 class QTimer;
+class OwnFieldDropDown;
+class nvtBasicCombo;
+class nvtTextBox;
 
 namespace Ui {
 class kundeform;
@@ -50,6 +53,13 @@ class kundeform : public QWidget, public StdRecordForm {
   // The refresh timer's work: buttons, number lock, link count, contacts grid.
   void RepositionRefresh();
 
+  // Own-field value drop-down (when switched on): focus on own field index (0 to 19)
+  // names it as the next box to cover, and the substitution timer covers it.
+  void OwnFieldFocused(int index);
+  // The substitution timer's work: covers the named box, or uncovers when none is named.
+  void SubstitutionTimer();
+  nvtBasicCombo* SubstitutionCombo() const;
+
   // The word the duplicate check looks for ("Hansen" of "Hansen og Søn A/S"); empty: no check.
   static QString DuplicateCheckWord(const QString& name);
   // The condition of the number's uniqueness test: equal without regard to case, another row.
@@ -77,6 +87,7 @@ class kundeform : public QWidget, public StdRecordForm {
   void load();
   void wire();
   void reposition();
+  void setCaption();
   bool updateCustomerButtons();
   // What the OK and the ask-to-save path both do: blanks to "0" before the checks, stamps after them.
   void blanksToZero();
@@ -104,6 +115,11 @@ class kundeform : public QWidget, public StdRecordForm {
   std::unique_ptr<Ui::kundeform> ui;
   QTimer* tim_ = nullptr;
   bool loaded_ = false;
+  // Cleared by loading and by a bind: the refresh timer's next run only completes the row count.
+  bool firstTick_ = false;
+  OwnFieldDropDown* substitution_ = nullptr;
+  QTimer* timSubstitution_ = nullptr;
+  nvtTextBox* nextOwnField_ = nullptr;  // the box the timer covers next; none: uncover
   bool rememberedMailStop_ = false;
   int lastPagesEnabled_ = -1;  // unknown
   QString contactsSort_ = QStringLiteral("kontakt_navn ASC");

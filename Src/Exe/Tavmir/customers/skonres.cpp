@@ -2,13 +2,11 @@
 
 #include "CustomerReport.h"
 #include "DataControl.h"
-#include "FormCalls.h"
 #include "FormRegistry.h"
 #include "JetRecordset.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
 #include "SearchResult.h"
-#include "TARGET.h"
 #include "modCommonTypes.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
@@ -35,21 +33,18 @@ constexpr const char* kDefaultCaptions = "Kontaktperson|Stilling|Kunde|Lokalnumm
 
 skonres::skonres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skonres>()) {
   ui->setupUi(this);
-  connect(ui->Command3D1, &QPushButton::clicked, this, [this] { Report(); });
-  connect(ui->Command3D5, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(ui->Command3D7, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
-  connect(ui->cmdCampAttach, &QPushButton::clicked, this, [this] { CampAttach(); });
-  nvtRecordGrid* grid = ui->SSDataGrid1;
-  connect(grid, &nvtRecordGrid::ColResize, this,
-          [grid](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grid, col, cancel); });
-  connect(grid, &nvtRecordGrid::Error, this,
-          [grid](int error, int& response) { modGrdUtil::GridErrorHandler(grid, error, response); });
-  connect(grid, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
+  SearchResult::Wire(window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
+                     [this](int button, int x, int y) { GridMouseUp(button, x, y); });
   // The grid takes no keys: the window sees them.
-  grid->installEventFilter(this);
-  for (QWidget* w : grid->findChildren<QWidget*>()) w->installEventFilter(this);
+  ui->SSDataGrid1->installEventFilter(this);
+  for (QWidget* w : ui->SSDataGrid1->findChildren<QWidget*>()) w->installEventFilter(this);
   modCommonTypes::InstallDefaultButtons(this);
   load();
+}
+
+SearchResult::Window skonres::window() const {
+  return {const_cast<skonres*>(this), ui->Data1,      ui->SSDataGrid1, ui->Text1,
+          ui->Command3D1,             ui->Command3D5, ui->Command3D7,  ui->cmdCampAttach};
 }
 
 skonres::~skonres() = default;
@@ -68,11 +63,7 @@ std::shared_ptr<Jet::Recordset> skonres::ResultSet() const { return ui->Data1->R
 
 void skonres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
   NvtLib::WorkScope work(QStringLiteral("skonres.DisplaySet"));
-  ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
-  const long long count = SearchResult::BindClone(ui->Data1, CurrentSet);
-  ui->Text1->setText(QString::number(count));
-  ui->cmdCampAttach->setVisible(count > 0);
-  ResumeNext([this] { modFormUtil::GotoForm(this); });
+  SearchResult::Show(window(), CurrentSet);
   singleHit();
 }
 
@@ -84,29 +75,12 @@ void skonres::singleHit() {
   ResumeNext([this] { modFormUtil::UnloadForm(this); });
 }
 
-void skonres::openHit() {
-  const std::shared_ptr<Jet::Recordset> rs = ResultSet();
-  if (!rs || rs->EOF() || rs->BOF()) return;
-  RecordForm* editor =
-      FormRegistry::IsAvailable(QStringLiteral("kontaktk")) ? FormRegistry::Record(QStringLiteral("kontaktk")) : nullptr;
-  if (!editor) {
-    FormCalls::NotAvailable(QStringLiteral("kontaktk"));
-    return;
-  }
-  editor->DisplaySet(rs, 0);
-}
+void skonres::openHit() { SearchResult::OpenRow(ResultSet(), QStringLiteral("kontaktk")); }
 
 void skonres::GridMouseUp(int button, int x, int y) {
-  try {
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(ui->SSDataGrid1, ResultSet(), nullptr, QString());
-      return;
-    }
-    if (clickGuard_ || !modGrdUtil::HasColumnAtPoint(ui->SSDataGrid1, x, y)) return;
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("skonres.ssdatagrid1.mouseup"), e);
+  if (!SearchResult::RowClickWanted(ui->SSDataGrid1, ResultSet(), button, x, y, clickGuard_,
+                                    QStringLiteral("skonres.ssdatagrid1.mouseup")))
     return;
-  }
   clickGuard_ = true;
   NvtLib::WorkScope work(QStringLiteral("skonres.RowClick"));
   bool named = false;
@@ -129,11 +103,9 @@ void skonres::Report() {
 }
 
 void skonres::CampAttach() {
-  ResumeNext(QStringLiteral("skonres.cmdCampAttach_Click"), [this] {
-    FormCalls::Call(QStringLiteral("frmCampParticipAdd"), "DisplayFromSet",
-                    {QVariant::fromValue(ResultSet()), QVariant::fromValue(QList<QByteArray>()),
-                     QStringLiteral("Firma_Nummer"), QStringLiteral("Kontakt_Nummer"), windowTitle()});
-  });
+  // The found contact persons, each with its customer.
+  SearchResult::OfferToCampaign(ResultSet(), QStringLiteral("Kontakt_Nummer"), windowTitle(),
+                                QStringLiteral("skonres.cmdCampAttach_Click"));
 }
 
 void skonres::Cancel() {

@@ -6,6 +6,7 @@
 // row opens that contact and closes the search window; a row without a name
 // opens nothing. The grid is used with the mouse only; Escape closes the window.
 #include "RecordForm.h"
+#include "SearchResult.h"
 
 #include <QWidget>
 #include <memory>
@@ -45,6 +46,7 @@ class skonres : public QWidget, public RecordForm {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  SearchResult::Window window() const;
   void load();
   void singleHit();
   void openHit();

@@ -1,6 +1,7 @@
 #include "skontakt.h"
 
 #include "DatabaseContext.h"
+#include "DialogService.h"
 #include "FormRegistry.h"
 #include "GlobalContext.h"
 #include "JetDatabase.h"
@@ -11,11 +12,14 @@
 #include "NvtLib.h"
 #include "RecordForm.h"
 #include "ResumeNext.h"
+#include "Rights.h"
 #include "SessionState.h"
-#include "TARGET.h"
+#include "SearchResult.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
+#include "modDBUtil.h"
 #include "modFormUtil.h"
+#include "modNvtDbFuncs.h"
 #include "modStdDataCtl.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -41,12 +45,7 @@ QLineEdit* box(QWidget* form, int index) {
 
 skontakt::skontakt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skontakt>()) {
   ui->setupUi(this);
-  connect(ui->Command3D1, &QPushButton::clicked, this, [this] { Ok(); });
-  connect(ui->Command3D5, &QPushButton::clicked, this, [this] {
-    if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
-    modFormUtil::UnloadForm(this);
-  });
-  connect(ui->Command3D7, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
+  SearchResult::WireSearchButtons(this, ui->Command3D1, ui->Command3D5, ui->Command3D7, kHelpContext, [this] { Ok(); });
   ui->Text12->installEventFilter(this);
   // The code lists take no typed text; backspace and Delete empty them.
   for (nvtBasicCombo* combo : {ui->SSDatacombo2, ui->SSDatacombo3})
@@ -138,30 +137,92 @@ bool skontakt::SearchClause(QString& selectClause, QString& whereClause, QString
 void skontakt::Ok() {
   if (modCommonTypes::HandleEnterKey(focusWidget())) return;
   NvtLib::WorkScope work(QStringLiteral("skontakt.Ok"));
+  if (Rights::DeveloperUser()) {
+    DeveloperRoad();
+    return;
+  }
   QString select, where, condition;
   if (!SearchClause(select, where, &condition)) return;
+  showResult(select + u' ' + where, where, condition);
+}
+
+void skontakt::showResult(const QString& sql, const QString& where, const QString& condition) {
+  lastResult_ = SearchResult::OpenSearch(sql, QStringLiteral("skonres"), QStringLiteral("skontakt.command3d1.click"));
+  if (!lastResult_) return;
+  SearchResult::ShowInResult(QStringLiteral("skonres"), lastResult_,
+                             {{QStringLiteral("WhereText"), where}, {QStringLiteral("ConditionText"), condition}},
+                             QStringLiteral("skontakt.command3d1.click"));
+}
+
+void skontakt::NulstilSKontakt() {
+  filter_.clear();
+  auto text = [this](const char* column) { filter_.push_back({QLatin1String(column), QString()}); };
+  auto number = [this](const char* column) { filter_.push_back({QLatin1String(column), 0}); };
+  for (const char* column : {"Ext_Navn", "Ext_Stilling", "Ext_PrvAdr", "Ext_PostNr", "Ext_Distrikt", "Ext_Land",
+                             "Ext_LokalDirekte", "Ext_Bil", "Ext_Uddannelse", "Ext_RefTil", "Ext_Afdeling",
+                             "Ext_LokalNr", "Ext_Fax", "Ext_Email"})
+    text(column);
+  for (int i = 1; i <= 10; ++i) filter_.push_back({QStringLiteral("Ext_EgetFelt_%1").arg(i), QString()});
+  for (const char* column : {"Ext_LblMateriale_No", "Ext_Ansvarsomraade_No", "Ext_AnsatHos_No", "Ext_Saelger_No",
+                             "Ext_UserLink_No", "Ext_LinkType_No"})
+    number(column);
+  for (const char* column : {"Ext_LblMateriale_Name", "Ext_Ansvarsomraade_Name", "Ext_AnsatHos_Name",
+                             "Ext_Saelger_Name", "Ext_UserLink_Name", "Ext_LinkType_Name"})
+    text(column);
+}
+
+void skontakt::prg_HentValue() {
+  NulstilSKontakt();
+  // The record's order: the boxes (as ContactSearch numbers them), then the combos' values, then their texts.
+  size_t field = 0;
+  for (int i = 0; i < ContactSearch::kTextBoxes; ++i, ++field)
+    if (QLineEdit* b = box(this, i)) filter_[field].value = b->text();
+  nvtBasicCombo* combos[] = {ui->SSDatacombo2, ui->SSDatacombo3, ui->dcbCustomer,
+                                   ui->dcbUser,      ui->dcbUserLink,  ui->dcbLinkType};
+  for (nvtBasicCombo* combo : combos) {
+    const QVariant v = combo->Value();
+    if (v.isValid() && !v.isNull()) filter_[field].value = v.toLongLong();
+    ++field;
+  }
+  for (nvtBasicCombo* combo : combos) filter_[field++].value = combo->DisplayText();
+}
+
+bool skontakt::AddFilterSkontakt() {
+  const QString sql = ContactSearch::AddFilterSql(filter_);
+  if (sql.isEmpty()) return true;
+  return modNvtDbFuncs::MergeDBExecuteSql(sql, false);
+}
+
+void skontakt::DeveloperRoad() {
+  QString select, where, condition;
+  if (!SearchClause(select, where, &condition)) return;
+  prg_HentValue();
   try {
-    const auto& db = DatabaseContext::instance().Database();
-    if (!db) return;
-    auto rs = db->OpenRecordset(select + u' ' + where, Jet::dbOpenDynaset);
-    lastResult_ = rs;
-    const QString result = QStringLiteral("skonres");
-    if (!FormRegistry::IsAvailable(result) || !modFormUtil::LoadFormSafe(result)) return;
-    if (QWidget* w = FormRegistry::Loaded(result)) {
-      w->setProperty("WhereText", where);
-      w->setProperty("ConditionText", condition);
-    }
-    if (RecordForm* form = FormRegistry::Record(result)) form->DisplaySet(rs);
-  } catch (const Jet::JetError& e) {
-    if (e.number() == Jet::Err::SyntaxErrorInExpression) {
-      modTranslateUtil::ShowTextMessage(QStringLiteral("Text.190"), Desktop::MsgBox::Critical);
-      if (QWidget* result = FormRegistry::Loaded(QStringLiteral("skonres"))) modFormUtil::UnloadForm(result);
+    // Report 6's spool table is emptied and filled with the found contact persons.
+    const auto& merge = DatabaseContext::instance().MergeDatabase();
+    if (!merge) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    merge->Execute(QStringLiteral("DELETE FROM ") + ContactSearch::kSpoolTable);
+    modNvtDbFuncs::DBExecuteSql(ContactSearch::SpoolFillSql(merge->Name(), where), false);
+    const auto rows = merge->Select(QStringLiteral("SELECT COUNT(*) FROM ") + ContactSearch::kSpoolTable).rows;
+    if (rows.empty() || rows.front().front().toLongLong() == 0) {
+      Desktop::Dialogs().messageBox(
+          modTranslateUtil::GetText(QStringLiteral("SearchContactP.NothingToPrint"), QStringLiteral("Der er ingen poster til udskrift")),
+          modTranslateUtil::GetText(QStringLiteral("SearchContactP.PrintCheck"), QStringLiteral("Udskriftkontrol")),
+          Desktop::MsgButtons::Ok);
       return;
     }
-    modTavmirLog::ReportError(QStringLiteral("skontakt.command3d1.click"), e);
+    AddFilterSkontakt();
+    const QString user = Session().CurrentUserName;
+    if (!user.trimmed().isEmpty())
+      modNvtDbFuncs::MergeDBExecuteSql(QStringLiteral("UPDATE ") + ContactSearch::kSpoolTable +
+                                           QStringLiteral(" SET Ext_AktuelBruger = ") +
+                                           modDBUtil::SqlValue(Vb::Variant(user), Vb::vbString),
+                                       false);
   } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("skontakt.command3d1.click"), e);
+    modTavmirLog::ReportError(QStringLiteral("skontakt.CreateReport"), e);
+    return;
   }
+  showResult(select + u' ' + where, where, condition);
 }
 
 bool skontakt::eventFilter(QObject* watched, QEvent* event) {

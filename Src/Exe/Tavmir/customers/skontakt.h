@@ -33,6 +33,17 @@ class skontakt : public QWidget {
   bool SearchClause(QString& selectClause, QString& whereClause, QString* condition = nullptr);
   void Ok();
 
+  // The developer road of OK: the rows go through the report's spool table,
+  // which gets the criteria and the user's name, before the result window shows them.
+  void DeveloperRoad();
+  // Empties the contact criteria record.
+  void NulstilSKontakt();
+  // Empties the record and copies the criteria into it.
+  void prg_HentValue();
+  // Writes the filled criteria into every row of the spool table; False after a reported error.
+  bool AddFilterSkontakt();
+  const ContactSearch::SpoolFilter& Filter() const { return filter_; }
+
   std::shared_ptr<Jet::Recordset> LastResult() const { return lastResult_; }
 
  protected:
@@ -40,7 +51,10 @@ class skontakt : public QWidget {
 
  private:
   void load();
+  // Opens the statement and shows its rows in the result window.
+  void showResult(const QString& sql, const QString& where, const QString& condition);
 
   std::unique_ptr<Ui::skontakt> ui;
   std::shared_ptr<Jet::Recordset> lastResult_;
+  ContactSearch::SpoolFilter filter_;
 };

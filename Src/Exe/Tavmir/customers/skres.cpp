@@ -9,7 +9,6 @@
 #include "ResumeNext.h"
 #include "SearchResult.h"
 #include "SessionState.h"
-#include "TARGET.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -45,20 +44,15 @@ constexpr const char* kDefaultCaptions =
 
 skres::skres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skres>()) {
   ui->setupUi(this);
-  connect(ui->Command3D1, &QPushButton::clicked, this, [this] { Report(); });
-  connect(ui->Command3D5, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(ui->Command3D7, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
-  connect(ui->cmdCampAttach, &QPushButton::clicked, this, [this] { CampAttach(); });
-
-  nvtRecordGrid* grid = ui->SSDataGrid1;
-  connect(grid, &nvtRecordGrid::ColResize, this,
-          [grid](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grid, col, cancel); });
-  connect(grid, &nvtRecordGrid::Error, this,
-          [grid](int error, int& response) { modGrdUtil::GridErrorHandler(grid, error, response); });
-  connect(grid, &nvtRecordGrid::MouseUp, this,
-          [this](int button, int, int x, int y) { gridMouseUp(button, x, y); });
+  SearchResult::Wire(window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
+                     [this](int button, int x, int y) { gridMouseUp(button, x, y); });
   modCommonTypes::InstallDefaultButtons(this);
   load();
+}
+
+SearchResult::Window skres::window() const {
+  return {const_cast<skres*>(this), ui->Data1,      ui->SSDataGrid1, ui->Text1,
+          ui->Command3D1,           ui->Command3D5, ui->Command3D7,  ui->cmdCampAttach};
 }
 
 skres::~skres() = default;
@@ -83,11 +77,7 @@ std::shared_ptr<Jet::Recordset> skres::ResultSet() const { return ui->Data1->Rec
 
 void skres::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int) {
   NvtLib::WorkScope work(QStringLiteral("skres.DisplaySet"));
-  ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
-  const long long count = SearchResult::BindClone(ui->Data1, CurrentSet);
-  ui->Text1->setText(QString::number(count));
-  ui->cmdCampAttach->setVisible(count > 0);
-  ResumeNext([this] { modFormUtil::GotoForm(this); });
+  SearchResult::Show(window(), CurrentSet);
   singleHit();
 }
 
@@ -102,16 +92,9 @@ void skres::singleHit() {
 }
 
 void skres::gridMouseUp(int button, int x, int y) {
-  try {
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(ui->SSDataGrid1, ResultSet(), nullptr, QString());
-      return;
-    }
-    if (clickGuard_ || !modGrdUtil::HasColumnAtPoint(ui->SSDataGrid1, x, y)) return;
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("skres.ssdatagrid1.mouseup"), e);
+  if (!SearchResult::RowClickWanted(ui->SSDataGrid1, ResultSet(), button, x, y, clickGuard_,
+                                    QStringLiteral("skres.ssdatagrid1.mouseup")))
     return;
-  }
   clickGuard_ = true;
   QCoreApplication::processEvents();
   {
@@ -127,18 +110,14 @@ void skres::openHit() {
   const std::shared_ptr<Jet::Recordset> rs = ResultSet();
   if (!rs || rs->EOF() || rs->BOF()) return;
   // 1 opens the card; every other origin the editor.
-  const bool card = Session().SearchOrigin == 1;
-  const QString form = card ? QStringLiteral("kontaktform") : QStringLiteral("kundeform");
-  RecordForm* target = FormRegistry::IsAvailable(form) ? FormRegistry::Record(form) : nullptr;
-  if (!target) {
-    FormCalls::NotAvailable(form);
-    return;
-  }
+  const QString form = Session().SearchOrigin == 1 ? QStringLiteral("kontaktform") : QStringLiteral("kundeform");
   if (modVersionCheck::DbVersionAtLeast(5, 6)) {
     // The receiving window clones this set and stands on its current row.
-    target->DisplaySet(rs, 0);
-  } else {
+    SearchResult::OpenRow(rs, form);
+  } else if (RecordForm* target = FormRegistry::IsAvailable(form) ? FormRegistry::Record(form) : nullptr) {
     target->Display(Vb::Variant(rs->Fields(QStringLiteral("Firma_Nummer")).Value()), QString(), QString());
+  } else {
+    FormCalls::NotAvailable(form);
   }
 }
 
@@ -150,12 +129,8 @@ void skres::Report() {
 }
 
 void skres::CampAttach() {
-  ResumeNext(QStringLiteral("skres.cmdCampAttach_Click"), [this] {
-    // The whole set (no rows chosen), customers without contact persons.
-    FormCalls::Call(QStringLiteral("frmCampParticipAdd"), "DisplayFromSet",
-                    {QVariant::fromValue(ResultSet()), QVariant::fromValue(QList<QByteArray>()),
-                     QStringLiteral("Firma_Nummer"), QString(), windowTitle()});
-  });
+  // Customers without contact persons.
+  SearchResult::OfferToCampaign(ResultSet(), QString(), windowTitle(), QStringLiteral("skres.cmdCampAttach_Click"));
 }
 
 void skres::Cancel() {

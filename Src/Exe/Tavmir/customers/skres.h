@@ -14,6 +14,7 @@
 // card (SearchOrigin 1) and in the customer editor otherwise, both reached by
 // name through the form registry. The right mouse button exports the grid.
 #include "RecordForm.h"
+#include "SearchResult.h"
 
 #include <QWidget>
 #include <memory>
@@ -47,6 +48,7 @@ class skres : public QWidget, public RecordForm {
   void Cancel();
 
  private:
+  SearchResult::Window window() const;
   void load();
   void setUpColumns();
   // A single hit opens at once and both search windows close.

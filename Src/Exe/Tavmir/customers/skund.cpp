@@ -10,7 +10,7 @@
 #include "RecordForm.h"
 #include "ResumeNext.h"
 #include "SessionState.h"
-#include "TARGET.h"
+#include "SearchResult.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modFormUtil.h"
@@ -21,8 +21,6 @@
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
 #include "ui_skund.h"
-#include "DatabaseContext.h"
-#include "JetDatabase.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,12 +53,7 @@ CustomerSearch::Choice choiceOf(const nvtBasicCombo* combo) {
 
 skund::skund(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skund>()) {
   ui->setupUi(this);
-  connect(ui->Command3D1, &QPushButton::clicked, this, [this] { Ok(); });
-  connect(ui->Command3D5, &QPushButton::clicked, this, [this] {
-    if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
-    modFormUtil::UnloadForm(this);
-  });
-  connect(ui->Command3D7, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
+  SearchResult::WireSearchButtons(this, ui->Command3D1, ui->Command3D5, ui->Command3D7, kHelpContext, [this] { Ok(); });
   connect(ui->chkTeam, &QCheckBox::toggled, this, [this](bool on) { teamToggled(on); });
   // The share and the employees take digits and the comparison signs only.
   for (QLineEdit* box : {ui->Text1_14, ui->Text1_17}) box->installEventFilter(this);
@@ -197,21 +190,8 @@ void skund::Ok() {
   NvtLib::WorkScope work(QStringLiteral("skund.Ok"));
   QString sql, where;
   if (!BuildCustomerSearchSql(sql, where)) return;
-  try {
-    const auto& db = DatabaseContext::instance().Database();
-    if (!db) return;
-    auto rs = db->OpenRecordset(sql, Jet::dbOpenDynaset);
+  if (auto rs = SearchResult::OpenSearch(sql, QStringLiteral("skres"), QStringLiteral("skund.command3d1.click")))
     showResult(rs, where);
-  } catch (const Jet::JetError& e) {
-    if (e.number() == Jet::Err::SyntaxErrorInExpression) {
-      modTranslateUtil::ShowTextMessage(QStringLiteral("Text.190"), Desktop::MsgBox::Critical);
-      if (QWidget* result = FormRegistry::Loaded(QStringLiteral("skres"))) modFormUtil::UnloadForm(result);
-      return;
-    }
-    modTavmirLog::ReportError(QStringLiteral("skund.command3d1.click"), e);
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("skund.command3d1.click"), e);
-  }
 }
 
 void skund::showResult(const std::shared_ptr<Jet::Recordset>& rs, const QString& where) {
@@ -223,11 +203,8 @@ void skund::showResult(const std::shared_ptr<Jet::Recordset>& rs, const QString&
                         u' ' + QString::number(lastCount_);
   ui->lblFound->setText(count);
   modTavmirLog::WriteLog(QStringLiteral("Customer search: %1 found (%2)").arg(lastCount_).arg(where));
-  const QString result = QStringLiteral("skres");
-  if (!FormRegistry::IsAvailable(result)) return;
-  if (!modFormUtil::LoadFormSafe(result)) return;
-  if (QWidget* w = FormRegistry::Loaded(result)) w->setProperty("WhereText", where);
-  if (RecordForm* form = FormRegistry::Record(result)) form->DisplaySet(rs);
+  SearchResult::ShowInResult(QStringLiteral("skres"), rs, {{QStringLiteral("WhereText"), where}},
+                             QStringLiteral("skund.command3d1.click"));
 }
 
 bool skund::eventFilter(QObject* watched, QEvent* event) {

@@ -12,7 +12,7 @@
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "MainWindowFixture.h"
+#include "CustomersTestSupport.h"
 #include "NvtFields.h"
 #include "MDIForm1.h"
 #include "NvtLib.h"
@@ -51,41 +51,23 @@ class RecordingWindow : public QWidget {
   QStringList* calls_;
 };
 
-template <class T>
-T* child(QWidget* w, const QString& name) {
-  T* c = w ? w->findChild<T*>(name) : nullptr;
-  EXPECT_NE(c, nullptr) << name.toStdString();
-  return c;
-}
-
-class KontaktformTest : public MainWindowFixture {
+class KontaktformTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(2);
-    ControlSupport::Install();
-    RegisterCustomers();
+    setUpCustomers(2);
     for (const char* name : {"frmActivity", "frmProgButtons"}) {
       const QString form = QString::fromLatin1(name);
       FormRegistry::Register(form, [this, form] { return new RecordingWindow(form, &calls); });
     }
     for (const char* name : {"Hansen A/S", "hansen og søn", "Jensen"})
-      customers << addCustomer(QString::fromUtf8(name));
+      customers << addSellersCustomer(QString::fromUtf8(name));
   }
-  void TearDown() override {
-    for (const char* name : {"kontaktform", "skres", "skund", "frmActivity", "frmProgButtons"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    ControlSupport::UnloadDropHandlers();
-    settle();
-    MainWindowFixture::TearDown();
-  }
-  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-  int addCustomer(const QString& name) {
-    auto db = DatabaseContext::instance().Database();
-    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
-                std::vector<QVariant>{name});
-    return db->Select(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).rows.front().front().toInt();
+  void TearDown() override { tearDownCustomers({"kontaktform", "skres", "skund", "frmActivity", "frmProgButtons"}); }
+  // A customer whose salesperson is user 1.
+  static int addSellersCustomer(const QString& name) {
+    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
+                  std::vector<QVariant>{name});
+    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
   }
   static kontaktform* loaded() {
     return qobject_cast<kontaktform*>(FormRegistry::Loaded(QStringLiteral("kontaktform")));

@@ -9,9 +9,13 @@
 #include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "JumpBlock.h"
+#include "MDIForm1.h"
+#include "InstallationSettings.h"
+#include "Opener.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "MainWindowFixture.h"
+#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
@@ -19,15 +23,23 @@
 #include "RegisterCustomers.h"
 #include "SessionState.h"
 #include "Translator.h"
+#include "kontaktform.h"
 #include "kontaktk.h"
+#include "kundeform.h"
+#include "nvtRecordGrid.h"
+#include "skontakt.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modStdDataCtl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QSettings>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -48,22 +60,11 @@ class FakeCustomerWindow : public QWidget, public RecordForm {
   QStringList* calls_;
 };
 
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-class KontaktkTest : public MainWindowFixture {
+class KontaktkTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(2);
-    ControlSupport::Install();
+    setUpCustomers(2);
     logOnAs(Who::Administrator);
-    RegisterCustomers();
     for (const char* name : {"kontaktform", "kundeform"}) {
       const QString form = QString::fromLatin1(name);
       FormRegistry::Register(form, [this, form] { return new FakeCustomerWindow(form, &calls); });
@@ -72,29 +73,7 @@ class KontaktkTest : public MainWindowFixture {
     beta = addCustomer(QStringLiteral("Beta ApS"));
     jens = addContact(QStringLiteral("Jens Hansen"), alfa);
   }
-  void TearDown() override {
-    for (const char* name : {"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    ControlSupport::UnloadDropHandlers();
-    settle();
-    MainWindowFixture::TearDown();
-  }
-  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-  static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  static QVariant value(const QString& sql) {
-    const auto rows = db()->Select(sql).rows;
-    return rows.empty() ? QVariant() : rows.front().front();
-  }
-  int addCustomer(const QString& name) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"), std::vector<QVariant>{name});
-    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
-  }
-  int addContact(const QString& name, int customer) {
-    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, Kontakt_Peger_til_sælger, "
-                                 "kontakt_MailStop) VALUES (prmName, prmCustomer, prmUser, False)"),
-                  std::vector<QVariant>{name, customer, Session().CurrentUserNo});
-    return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
-  }
+  void TearDown() override { tearDownCustomers({"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"}); }
   QVariant contactField(const char* field) const {
     return value(QStringLiteral("SELECT [%1] FROM Kontakt WHERE Kontakt_nummer = %2").arg(QLatin1String(field)).arg(jens));
   }
@@ -446,9 +425,7 @@ TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
   nvtBasicCombo* combo = w->SubstitutionCombo();
   ASSERT_FALSE(combo->isHidden());
   EXPECT_TRUE(child<QWidget>(w, "txtCustom_11")->isHidden()) << "the drop-down covers the box";
-  QStringList values;
-  for (const auto& row : combo->listRows()) values << row.display;
-  EXPECT_EQ(values, (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
+  EXPECT_EQ(listedValues(combo), (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
   // A typed value goes to the box and is stored.
   retype(combo->editor(), QStringLiteral("Grøn"));
   EXPECT_EQ(child<nvtTextBox>(w, "txtCustom_11")->Text(), QStringLiteral("Grøn"));
@@ -456,6 +433,31 @@ TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
   EXPECT_FALSE(child<QWidget>(w, "txtCustom_11")->isHidden());
   EXPECT_TRUE(w->SaveContact());
   EXPECT_EQ(contactField("Egen_12").toString(), QStringLiteral("Grøn"));
+}
+
+TEST_F(KontaktkTest, ThePersonLookUpsOpenTheWebDirectoryWithTheTypedValues) {
+  QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("Installation/CompanyDirectoryAddress"), QStringLiteral("https://dir.example"));
+  ini.setValue(QStringLiteral("Installation/PersonSearchAddress"), QStringLiteral("https://ps.example"));
+  ini.sync();
+  setSwitch(tcfgEnableAddressService, true);
+  Desktop::RecordingOpener opener;
+  Desktop::ScopedOpener scope(opener);
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  child<nvtTextBox>(w, "txe_5")->SetText(QString::fromUtf8("Åvej 12B"));
+  child<nvtTextBox>(w, "Text1_3")->SetText(QStringLiteral("8000"));
+  child<nvtTextBox>(w, "Text1_4")->SetText(QStringLiteral("Aarhus C"));
+  for (const char* box : {"txe_4", "txe_5"}) {
+    auto* button = child<nvtTextBox>(w, box)->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr) << box;
+    EXPECT_FALSE(button->isHidden()) << box;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(opener.opened,
+            (QStringList{QStringLiteral("https://ps.example/scripts/person.asp?NAVN=Jens%20Hansen"),
+                         QStringLiteral("https://ps.example/scripts/person.asp?VEJNAVN=%C3%85vej&HUSNR=12&POSTNR=8000&"
+                                        "POSTDIST=Aarhus%20C")}));
 }
 
 TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
@@ -476,6 +478,87 @@ TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
   FormRegistry::Record(QStringLiteral("kontaktk"))->DisplayRecord(Vb::Variant(anne));
   EXPECT_EQ(w->RecordID().toLong(), anne);
   EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Anne Olsen"));
+}
+
+}  // namespace
+
+namespace {
+
+// The roads by which a user reaches the contact-person editor, with the real
+// customer card, customer editor and contact search.
+class ContactRoadsTest : public CustomersWindowFixture {
+ protected:
+  void SetUp() override {
+    setUpCustomers(1);
+    logOnAs(Who::PlainUser);
+    alfa = addCustomer(QStringLiteral("Alfa A/S"));
+    jens = addContact(QStringLiteral("Jens Hansen"), alfa);
+  }
+  void TearDown() override { tearDownCustomers({"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"}); }
+  static kontaktk* loaded() { return qobject_cast<kontaktk*>(FormRegistry::Loaded(QStringLiteral("kontaktk"))); }
+  static modStdDataCtl::DataStateCode state(kontaktk* w) {
+    return modStdDataCtl::DataState(child<Controls::DataControl>(w, "Data1")->Recordset());
+  }
+  // The editor is adding a contact of the customer; the new row is dropped again.
+  void expectNewContactOf(int customer) {
+    kontaktk* w = loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_EQ(state(w), modStdDataCtl::dsAdding);
+    EXPECT_EQ(child<nvtCustomerCombo>(w, "dcbCustomer")->Value().toInt(), customer);
+    child<Controls::DataControl>(w, "Data1")->CancelUpdate();
+  }
+
+  int alfa = 0, jens = 0;
+};
+
+TEST_F(ContactRoadsTest, TheCustomerCardsNewButtonOpensANewContactOfItsCustomer) {
+  RecordForm* card = FormRegistry::Record(QStringLiteral("kontaktform"));
+  ASSERT_NE(card, nullptr);
+  card->Display(Vb::Variant(alfa));
+  auto* cardWindow = qobject_cast<kontaktform*>(FormRegistry::Loaded(QStringLiteral("kontaktform")));
+  ASSERT_NE(cardWindow, nullptr);
+  cardWindow->TimerTick();  // the shown customer, then its contacts page is read
+  cardWindow->TimerTick();
+  QTest::mouseClick(child<QPushButton>(cardWindow, "cmdAddNew_0"), Qt::LeftButton);
+  expectNewContactOf(alfa);
+}
+
+TEST_F(ContactRoadsTest, TheCustomerEditorsContactsPageOpensANewOrTheClickedContact) {
+  auto* editor = qobject_cast<kundeform*>(FormRegistry::Load(QStringLiteral("kundeform")));
+  ASSERT_NE(editor, nullptr);
+  editor->Display(Vb::Variant(alfa));
+  for (int i = 0; i < 3; ++i) editor->RepositionRefresh();  // the contacts grid is filled
+  child<QTabWidget>(editor, "SSIndexTab1")->setCurrentIndex(2);
+  QTest::mouseClick(child<QPushButton>(editor, "cmdNewP"), Qt::LeftButton);
+  expectNewContactOf(alfa);
+
+  auto* grid = child<nvtRecordGrid>(editor, "SSDBGrid1");
+  ASSERT_EQ(grid->Rows(), 1);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+  ASSERT_NE(loaded(), nullptr);
+  EXPECT_EQ(loaded()->RecordID().toLong(), jens);
+}
+
+TEST_F(ContactRoadsTest, TheSearchMenusContactSearchOpensItsHitInTheEditor) {
+  main().UpdateMenuEnabling();
+  action(QStringLiteral("mnuSearchContactPersons"))->trigger();
+  auto* search = qobject_cast<skontakt*>(FormRegistry::Loaded(QStringLiteral("skontakt")));
+  ASSERT_NE(search, nullptr);
+  child<QLineEdit>(search, "Text1")->setText(QStringLiteral("Jens*"));
+  QTest::mouseClick(child<QPushButton>(search, "Command3D1"), Qt::LeftButton);
+  settle();
+  ASSERT_NE(loaded(), nullptr) << "one hit opens at once";
+  EXPECT_EQ(loaded()->RecordID().toLong(), jens);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("skontakt")), nullptr);
+}
+
+TEST_F(ContactRoadsTest, AJumpToAContactOpensTheEditorOnIt) {
+  JumpBlock::Instance().DisplayRecord(3, Vb::Variant(jens));
+  ASSERT_NE(loaded(), nullptr);
+  EXPECT_FALSE(loaded()->isHidden());
+  EXPECT_EQ(loaded()->RecordID().toLong(), jens);
+  EXPECT_EQ(child<nvtTextBox>(loaded(), "txe_4")->Text(), QStringLiteral("Jens Hansen"));
 }
 
 }  // namespace

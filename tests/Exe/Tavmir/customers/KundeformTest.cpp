@@ -7,10 +7,11 @@
 #include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "JumpBlock.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MDIForm1.h"
-#include "MainWindowFixture.h"
+#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
@@ -19,9 +20,15 @@
 #include "SessionState.h"
 #include "Translator.h"
 #include "kundeform.h"
+#include "modConfig.h"
+#include "modFormUtil.h"
 #include "modStdDataCtl.h"
+#include "nvtRecordGrid.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,14 +36,6 @@
 #include <QTest>
 
 namespace {
-
-// A control of the window by its name.
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 // Stands in for the move form: records the key it was opened on.
 class FakeMoveForm : public QWidget, public RecordForm {
@@ -46,35 +45,19 @@ class FakeMoveForm : public QWidget, public RecordForm {
   QStringList shown;
 };
 
-class KundeformTest : public MainWindowFixture {
+class KundeformTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
-    RegisterCustomers();
+    setUpCustomers(1);
     logOnAs(Who::PlainUser);
     execute(QStringLiteral("INSERT INTO brancher (Brancher_nummer, brancher_branche) VALUES (1, 'Trade')"));
     execute(QStringLiteral("INSERT INTO kundekategorier (kategori_nummer, kategori_text) VALUES (1, 'Target')"));
     execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('NS', 'New Seller')"));
     newSeller = number(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'NS'"));
   }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("kundeform"));
-    FormRegistry::Unregister(QStringLiteral("frmFlytAlt"));
-    FormRegistry::Unregister(QStringLiteral("skres"));
-    FormRegistry::Unregister(QStringLiteral("skund"));
-    ControlSupport::UnloadDropHandlers();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowFixture::TearDown();
-  }
+  void TearDown() override { tearDownCustomers({"kundeform", "frmFlytAlt", "skres", "skund", "kontaktk", "kontaktform"}); }
 
-  QVariant value(const QString& sql) {
-    const auto result = DatabaseContext::instance().Database()->Select(sql);
-    return result.rows.empty() ? QVariant() : result.rows.front().front();
-  }
-  int number(const QString& sql) { return value(sql).toInt(); }
+  static int number(const QString& sql) { return value(sql).toInt(); }
 
   // A valid customer row; its key.
   int addCustomer(const QString& name, const QString& customerNumber = {}) {
@@ -111,6 +94,10 @@ class KundeformTest : public MainWindowFixture {
     child<nvtBasicCombo>(w, "dcbBasic_1")->SetValue(1);
     child<nvtBasicCombo>(w, "dcbBasic_2")->SetValue(1);
     return w;
+  }
+  // The refresh timer's runs after a move: the pages' state, the row count, then the row's own parts.
+  static void refresh(kundeform* w) {
+    for (int i = 0; i < 3; ++i) w->RepositionRefresh();
   }
   static void ok(kundeform* w) { QTest::mouseClick(child<QPushButton>(w, "cmdOK"), Qt::LeftButton); }
 
@@ -414,6 +401,207 @@ TEST_F(KundeformTest, DeletingACustomerTakesItsLinksAlong) {
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link WHERE Customer_no = %1").arg(other)), 1);
 }
 
+TEST_F(KundeformTest, ANumberWhoseUseCannotBeCheckedIsNotSaved) {
+  kundeform* w = openNew(QStringLiteral("Test ApS"));
+  child<nvtTextBox>(w, "Text1_0")->SetText(QStringLiteral("K-9"));
+  // Without the main database the count cannot be read.
+  const auto database = DatabaseContext::instance().Database();
+  DatabaseContext::instance().SetDatabase(nullptr);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("could not be checked"));
+  ok(w);
+  DatabaseContext::instance().SetDatabase(database);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(w->dat()->Recordset()->EditMode(), Jet::dbEditAdd) << "the new row waits";
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), 0);
+}
+
+struct LockCase {
+  const char* name;
+  bool switchOn;
+  const char* number;
+  bool caseRefers;
+  bool locked;
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class NumberLockTest : public KundeformTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(NumberLockTest, DecidesWhetherTheNumberCanBeChanged) {
+  const LockCase& c = GetParam();
+  setSwitch(tcfgCustomerNumberLocked, c.switchOn);
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"), QString::fromLatin1(c.number));
+  if (c.caseRefers) execute(QStringLiteral("INSERT INTO Sagskartotek (EJDNR) VALUES (%1)").arg(customer));
+  kundeform* w = openOn(customer);
+  refresh(w);
+  EXPECT_EQ(child<nvtTextBox>(w, "Text1_0")->Locked(), c.locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberLockTest,
+                         ::testing::Values(LockCase{"SwitchOnKeepsAGivenNumber", true, "K-1", false, true},
+                                           LockCase{"SwitchOffEditableWithoutCases", false, "K-1", false, false},
+                                           LockCase{"SwitchOffLockedOnceACaseRefers", false, "K-1", true, true},
+                                           LockCase{"AnEmptyNumberIsNeverLocked", true, "", true, false}),
+                         [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(KundeformTest, TheFirstRefreshAfterABindOnlyCompletesTheCount) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"), QStringLiteral("K-1"));
+  addContact(customer, QStringLiteral("Anna"));
+  kundeform* w = openOn(customer);
+  w->RepositionRefresh();  // the pages' state settles
+  w->RepositionRefresh();  // the first run after the bind
+  EXPECT_TRUE(child<QLineEdit>(w, "txtCount")->text().isEmpty()) << "the contacts wait for the next run";
+  EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("[1 / 1]"))) << w->windowTitle().toStdString();
+  w->RepositionRefresh();
+  EXPECT_EQ(child<QLineEdit>(w, "txtCount")->text(), QStringLiteral("1"));
+}
+
+TEST_F(KundeformTest, TheLinkButtonShowsTheNumberOfExtraSalespersonLinks) {
+  setSwitch(tcfgLinksOn, true);
+  const int linked = addCustomer(QStringLiteral("Alfa A/S"));
+  const int other = addCustomer(QStringLiteral("Beta A/S"));
+  for (int key : {linked, linked, linked, other}) execute(QStringLiteral("INSERT INTO Kundelink (Kundenr) VALUES (%1)").arg(key));
+  const int none = addCustomer(QStringLiteral("Gamma A/S"));
+  kundeform* w = openOn(linked);
+  refresh(w);
+  EXPECT_EQ(child<QCheckBox>(w, "chkUser")->text(), QStringLiteral("3"));
+  w->Display(none);
+  refresh(w);
+  EXPECT_EQ(child<QCheckBox>(w, "chkUser")->text(), QStringLiteral("..."));
+}
+
+TEST_F(KundeformTest, TheQuickSearchShowsTheCustomersOfThePatternOrSaysThereAreNone) {
+  addCustomer(QStringLiteral("Hansen A/S"));
+  addCustomer(QStringLiteral("Jensen ApS"));
+  addCustomer(QStringLiteral("hansen og søn"));
+  kundeform* w = editor();
+  auto* box = child<QLineEdit>(w, "txtQuickSearch");
+  box->setText(QStringLiteral("hansen*"));
+  QTest::keyClick(box, Qt::Key_Return);
+  auto set = w->dat()->Recordset()->Clone();
+  set->MoveLast();
+  EXPECT_EQ(set->RecordCount(), 2);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Hansen A/S"));
+
+  box->setText(QStringLiteral("Nobody*"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Nothing was found"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(w->RecordID().isNull()) << "the window stands on the empty set";
+}
+
+TEST_F(KundeformTest, LeavingTheZipCodeFillsTheCityOfThatZipCodeOnly) {
+  execute(QStringLiteral("INSERT INTO postnummer (postnummer, [by]) VALUES ('8000', 'Aarhus C')"));
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  kundeform* w = openOn(customer);
+  auto type = [w](const QString& zip) {
+    QLineEdit* e = child<nvtTextBox>(w, "Text1_6")->editor();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, zip);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+  };
+  type(QStringLiteral("800"));
+  EXPECT_EQ(child<nvtTextBox>(w, "Text1_7")->Text(), QString()) << "the zip code is not completed";
+  type(QStringLiteral("8000"));
+  EXPECT_EQ(child<nvtTextBox>(w, "Text1_7")->Text(), QStringLiteral("Aarhus C"));
+}
+
+TEST_F(KundeformTest, SwitchedToStartEmptyTheEditorOpensOnNoRowAndNewStillWorks) {
+  addCustomer(QStringLiteral("Hansen A/S"));
+  setSwitch(tcfgCustomerSetStartEmpty, true);
+  kundeform* w = editor();
+  EXPECT_TRUE(w->RecordID().isNull());
+  EXPECT_TRUE(w->dat()->Recordset()->BOF() && w->dat()->Recordset()->EOF());
+  QTest::mouseClick(child<QPushButton>(w, "cmdNew"), Qt::LeftButton);
+  child<nvtTextBox>(w, "txe_4")->SetText(QStringLiteral("Test ApS"));
+  child<nvtBasicCombo>(w, "dcbBasic_1")->SetValue(1);
+  child<nvtBasicCombo>(w, "dcbBasic_2")->SetValue(1);
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), 2);
+}
+
+TEST_F(KundeformTest, AnOwnFieldOffersTheValuesOtherCustomersHoldWhenSwitchedOn) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addCustomer(QStringLiteral("Jensen ApS"));
+  execute(QStringLiteral("UPDATE Kunder SET egen_3 = 'Rød'"));
+  execute(QStringLiteral("UPDATE Kunder SET egen_3 = 'Blå' WHERE Firma_Nummer = %1").arg(customer));
+  kundeform* w = openOn(customer);
+  w->OwnFieldFocused(2);
+  w->SubstitutionTimer();
+  EXPECT_TRUE(w->SubstitutionCombo()->isHidden()) << "off unless switched on";
+  setSwitch(tcfgEnableUserCombos, true);
+  w->OwnFieldFocused(2);
+  EXPECT_TRUE(w->SubstitutionCombo()->isHidden()) << "the timer covers the box";
+  w->SubstitutionTimer();
+  nvtBasicCombo* combo = w->SubstitutionCombo();
+  ASSERT_FALSE(combo->isHidden());
+  EXPECT_TRUE(child<QWidget>(w, "txtCustom_2")->isHidden()) << "the drop-down covers the box";
+  EXPECT_EQ(listedValues(combo), (QStringList{QStringLiteral("Blå"), QStringLiteral("Rød")}));
+  // A typed value goes into the box and is stored with the row.
+  combo->editor()->selectAll();
+  QTest::keyClick(combo->editor(), Qt::Key_Backspace);
+  QTest::keyClicks(combo->editor(), QStringLiteral("Grøn"));
+  EXPECT_EQ(child<nvtTextBox>(w, "txtCustom_2")->Text(), QStringLiteral("Grøn"));
+  w->SubstitutionTimer();  // no box named: uncover
+  EXPECT_FALSE(child<QWidget>(w, "txtCustom_2")->isHidden());
+  EXPECT_TRUE(combo->isHidden());
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT egen_3 FROM Kunder WHERE Firma_Nummer = %1").arg(customer)).toString(),
+            QStringLiteral("Grøn"));
+}
+
+TEST_F(KundeformTest, TheContactsGridKeepsTheColumnWidthsTheUserLeft) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  kundeform* w = openOn(customer);
+  auto* grid = child<nvtRecordGrid>(w, "SSDBGrid1");
+  grid->horizontalHeader()->resizeSection(1, 173);
+  const double twips = grid->Columns(1)->Width();
+  modFormUtil::UnloadForm(w);
+  settle();
+  ASSERT_EQ(FormRegistry::Loaded(QStringLiteral("kundeform")), nullptr);
+  w = openOn(customer);
+  grid = child<nvtRecordGrid>(w, "SSDBGrid1");
+  EXPECT_DOUBLE_EQ(grid->Columns(1)->Width(), twips);
+}
+
+TEST_F(KundeformTest, TheCustomerSearchOfTheSearchMenuOpensItsHitInTheEditor) {
+  addCustomer(QStringLiteral("Jensen ApS"));
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  main().UpdateMenuEnabling();
+  action(QStringLiteral("mnuSearchCustomers"))->trigger();
+  EXPECT_EQ(Session().SearchOrigin, 3);
+  QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"));
+  ASSERT_NE(search, nullptr);
+  child<QLineEdit>(search, "Text1_0")->setText(QStringLiteral("Hansen*"));
+  QTest::mouseClick(child<QPushButton>(search, "Command3D1"), Qt::LeftButton);
+  settle();
+  auto* w = qobject_cast<kundeform*>(FormRegistry::Loaded(QStringLiteral("kundeform")));
+  ASSERT_NE(w, nullptr) << "one hit opens at once in the editor";
+  EXPECT_FALSE(w->isHidden());
+  EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("skund")), nullptr) << "the search closed";
+}
+
+TEST_F(KundeformTest, TheCustomerCardOpensTheEditorOnItsRowAndPage) {
+  addCustomer(QStringLiteral("Alfa A/S"));
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  RecordForm* card = FormRegistry::Record(QStringLiteral("kontaktform"));
+  ASSERT_NE(card, nullptr);
+  card->Display(Vb::Variant(customer));
+  auto* cardWindow = FormRegistry::Loaded(QStringLiteral("kontaktform"));
+  QTest::mouseClick(child<QPushButton>(cardWindow, "cmdNotes"), Qt::LeftButton);
+  auto* w = qobject_cast<kundeform*>(FormRegistry::Loaded(QStringLiteral("kundeform")));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+  EXPECT_EQ(child<QTabWidget>(w, "SSIndexTab1")->currentIndex(), 3) << "the notes page";
+  QTest::mouseClick(child<QPushButton>(cardWindow, "cmdEdit"), Qt::LeftButton);
+  EXPECT_EQ(child<QTabWidget>(w, "SSIndexTab1")->currentIndex(), 0);
+  EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+}
+
 TEST_F(KundeformTest, OpensFromFileNewTheJumpQueueAndTheProtocol) {
   const int customer = addCustomer(QStringLiteral("Hansen A/S"));
   main().UpdateMenuEnabling();
@@ -424,8 +612,10 @@ TEST_F(KundeformTest, OpensFromFileNewTheJumpQueueAndTheProtocol) {
   EXPECT_EQ(child<nvtTextBox>(w, "Text1_17")->Text(), QStringLiteral("F"));
   modStdDataCtl::Std_Data_Cancel(w->dat());
 
-  // The jump queue finds the editor by name and calls DisplayRecord.
-  dynamic_cast<RecordForm*>(FormCalls::Get(QStringLiteral("kundeform")))->DisplayRecord(Vb::Variant(customer));
+  // A jump to a customer record (record kind 2) opens the editor on it.
+  w->hide();
+  JumpBlock::Instance().DisplayRecord(2, Vb::Variant(customer));
+  EXPECT_FALSE(w->isHidden());
   EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
   EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Hansen A/S"));
 

@@ -6,17 +6,20 @@
 // stand-ins that record their calls.
 #include "ControlSupport.h"
 #include "DatabaseContext.h"
+#include "ContactSearch.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "MainWindowFixture.h"
+#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
 #include "Translator.h"
 #include "kontaktk.h"
+#include "modFormUtil.h"
 #include "nvtRecordGrid.h"
 #include "skonres.h"
 #include "skontakt.h"
@@ -26,49 +29,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 namespace {
 
-class FakeWindow : public QWidget {
-  Q_OBJECT
- public:
-  explicit FakeWindow(QStringList* calls) : calls_(calls) {}
-  Q_INVOKABLE void DisplayFromSet(std::shared_ptr<Jet::Recordset> set, QList<QByteArray> rows, QString customerField,
-                                  QString contactField, QString caption) {
-    *calls_ << QStringLiteral("DisplayFromSet:%1 rows:%2:%3:%4:%5")
-                   .arg(set ? set->RecordCount() : -1)
-                   .arg(rows.size())
-                   .arg(customerField, contactField, caption);
-  }
-  Q_INVOKABLE void DisplayStandardReport(int no, const QString& formula) {
-    *calls_ << QStringLiteral("DisplayStandardReport:%1:%2").arg(no).arg(formula);
-  }
-
- private:
-  QStringList* calls_;
-};
-
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
 const QString kSep(QChar(0x00CA));
 
-class SkontaktTest : public MainWindowFixture {
+class SkontaktTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(2);
-    ControlSupport::Install();
+    setUpCustomers(2);
     logOnAs(Who::Administrator);
-    RegisterCustomers();
     for (const char* name : {"frmCampParticipAdd", "rapporter", "kontaktform", "kundeform"})
-      FormRegistry::Register(QString::fromLatin1(name), [this] { return new FakeWindow(&called); });
+      FormRegistry::Register(QString::fromLatin1(name), [this] { return new FakeCampaignAndReports(&called); });
     const int alfa = addCustomer(QStringLiteral("Alfa A/S"));
     const int beta = addCustomer(QStringLiteral("Beta ApS"));
     for (const char* text : {"Indkøb", "Salg", "Salgschef"})
@@ -79,22 +53,7 @@ class SkontaktTest : public MainWindowFixture {
     addContact(QStringLiteral("Dorte"), 99999, QString());  // her customer is gone
   }
   void TearDown() override {
-    for (const char* name :
-         {"skontakt", "skonres", "kontaktk", "frmCampParticipAdd", "rapporter", "kontaktform", "kundeform"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    ControlSupport::UnloadDropHandlers();
-    settle();
-    MainWindowFixture::TearDown();
-  }
-  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-  static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  static QVariant value(const QString& sql) {
-    const auto rows = db()->Select(sql).rows;
-    return rows.empty() ? QVariant() : rows.front().front();
-  }
-  int addCustomer(const QString& name) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"), std::vector<QVariant>{name});
-    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
+    tearDownCustomers({"skontakt", "skonres", "kontaktk", "frmCampParticipAdd", "rapporter", "kontaktform", "kundeform"});
   }
   int addContact(const QString& name, int customer, const QString& ansvar) {
     db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, kontakt_ansvar, "
@@ -149,6 +108,64 @@ TEST_F(SkontaktTest, AResponsibilityFindsTheContactsThatHoldItAsOneOfTheirValues
   EXPECT_NE(FormRegistry::Loaded(QStringLiteral("skontakt")), nullptr);
 }
 
+TEST_F(SkontaktTest, TheDevelopersSearchFillsTheReportsSpoolTableWithTheHitsAndTheCriteria) {
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/DeveloperUserId"), QStringLiteral("DV"));
+  }
+  logOnAs(Who::Developer);
+  auto merge = DatabaseContext::instance().MergeDatabase();
+  ASSERT_TRUE(merge);
+  merge->Execute(QStringLiteral("CREATE TABLE Spool_Skontakt (Kontakt_nummer LONG, Kontakt_navn TEXT(50), "
+                                "kontakt_ansvar TEXT(255), Ext_Navn TEXT(50), Ext_Ansvarsomraade_No LONG, "
+                                "Ext_Ansvarsomraade_Name TEXT(50), Ext_Saelger_No LONG, Ext_AktuelBruger TEXT(50))"));
+  db()->CreateQueryDef(QStringLiteral("fsp_Spool_Skontakt"),
+                       QStringLiteral("SELECT Kontakt_nummer, Kontakt_navn, kontakt_ansvar FROM Kontakt"));
+  const QVariant salg = value(QStringLiteral("SELECT KKategori_nummer FROM kontaktkategori WHERE KKategori_tekst = 'Salg'"));
+  skontakt* w = openSearch();
+  ASSERT_NE(w, nullptr);
+  child<nvtBasicCombo>(w, "SSDatacombo3")->SetValue(salg);
+  ok(w);
+  const auto rows = merge->Select(QStringLiteral("SELECT Kontakt_navn, Ext_Navn, Ext_Ansvarsomraade_No, "
+                                                 "Ext_Ansvarsomraade_Name, Ext_Saelger_No, Ext_AktuelBruger "
+                                                 "FROM Spool_Skontakt ORDER BY Kontakt_navn")).rows;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0].toString(), QStringLiteral("Anne"));
+  EXPECT_EQ(rows[1][0].toString(), QStringLiteral("Carl"));
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row[1].isNull()) << "an empty criterion is not written";
+    EXPECT_EQ(row[2].toInt(), salg.toInt());
+    EXPECT_EQ(row[3].toString(), QStringLiteral("Salg"));
+    EXPECT_TRUE(row[4].isNull());
+    EXPECT_EQ(row[5].toString(), Session().CurrentUserName);
+  }
+  skonres* r = result();
+  ASSERT_NE(r, nullptr) << "the hits are listed as on the ordinary road";
+  EXPECT_EQ(names(r), (QStringList{QStringLiteral("Anne"), QStringLiteral("Carl")}));
+
+  // A search that finds nobody leaves the spool table empty and says so.
+  modFormUtil::UnloadForm(r);
+  settle();
+  child<QLineEdit>(w, "Text1")->setText(QStringLiteral("Nobody*"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("ingen poster til udskrift"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(merge->Select(QStringLiteral("SELECT COUNT(*) FROM Spool_Skontakt")).rows.front().front().toInt(), 0);
+  EXPECT_EQ(result(), nullptr);
+}
+
+TEST_F(SkontaktTest, TheCriteriaRecordWritesOnlyFilledValues) {
+  using ContactSearch::SpoolFilter;
+  EXPECT_EQ(ContactSearch::AddFilterSql(SpoolFilter{{QStringLiteral("Ext_Navn"), QString()},
+                                                    {QStringLiteral("Ext_Saelger_No"), 0}}),
+            QString());
+  EXPECT_EQ(ContactSearch::AddFilterSql(SpoolFilter{{QStringLiteral("Ext_Navn"), QStringLiteral("O'Hara*")},
+                                                    {QStringLiteral("Ext_Land"), QStringLiteral("  ")},
+                                                    {QStringLiteral("Ext_Saelger_No"), 7},
+                                                    {QStringLiteral("Ext_AnsatHos_No"), -1}}),
+            QStringLiteral("UPDATE Spool_Skontakt SET Ext_Navn = 'O''Hara*', Ext_Saelger_No = 7"));
+}
+
 TEST_F(SkontaktTest, NoCriterionListsEveryContactByNameAlsoWithoutItsCustomer) {
   skontakt* w = openSearch();
   ASSERT_NE(w, nullptr);
@@ -174,8 +191,8 @@ TEST_F(SkontaktTest, NoCriterionListsEveryContactByNameAlsoWithoutItsCustomer) {
 
   called.clear();
   r->CampAttach();
-  EXPECT_EQ(called.value(0).left(QStringLiteral("DisplayFromSet:4 rows:0:Firma_Nummer:Kontakt_Nummer").size()),
-            QStringLiteral("DisplayFromSet:4 rows:0:Firma_Nummer:Kontakt_Nummer"));
+  EXPECT_EQ(called.value(0).left(QStringLiteral("DisplayFromSet:4 rows:0 chosen:Firma_Nummer:'Kontakt_Nummer'").size()),
+            QStringLiteral("DisplayFromSet:4 rows:0 chosen:Firma_Nummer:'Kontakt_Nummer'"));
 }
 
 TEST_F(SkontaktTest, OneHitOpensInTheEditorAndClosesBothWindows) {
@@ -232,4 +249,3 @@ TEST_F(SkontaktTest, TheEditorsSearchButtonOpensAFreshSearch) {
 
 }  // namespace
 
-#include "SkontaktWindowTest.moc"

@@ -10,7 +10,7 @@
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "MainWindowFixture.h"
+#include "CustomersTestSupport.h"
 #include "NvtLib.h"
 #include "Opener.h"
 #include "RecordForm.h"
@@ -54,60 +54,24 @@ class FakeCustomerWindow : public QWidget, public RecordForm {
   std::function<void()>* onOpen_;  // run while a set is being opened
 };
 
-// Stands in for the campaign dialog and the report window.
-class FakeWindow : public QWidget {
-  Q_OBJECT
- public:
-  explicit FakeWindow(QStringList* calls) : calls_(calls) {}
-  Q_INVOKABLE void DisplayFromSet(std::shared_ptr<Jet::Recordset> set, QList<QByteArray> rows, QString customerField,
-                                  QString contactField, QString caption) {
-    *calls_ << QStringLiteral("DisplayFromSet:%1 rows:%2 chosen:%3:'%4':%5")
-                   .arg(set ? set->RecordCount() : -1)
-                   .arg(rows.size())
-                   .arg(customerField, contactField, caption);
-  }
-  Q_INVOKABLE void DisplayStandardReport(int no, const QString& formula) {
-    *calls_ << QStringLiteral("DisplayStandardReport:%1:%2").arg(no).arg(formula);
-  }
-
- private:
-  QStringList* calls_;
-};
-
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-class SkresTest : public MainWindowFixture {
+class SkresTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(2);
-    ControlSupport::Install();
-    RegisterCustomers();
+    setUpCustomers(2);
     for (const char* name : {"kontaktform", "kundeform"}) {
       const QString form = QString::fromLatin1(name);
       FormRegistry::Register(form, [this, form] { return new FakeCustomerWindow(form, &opened, &onOpen); });
     }
     for (const char* name : {"frmCampParticipAdd", "rapporter"})
-      FormRegistry::Register(QString::fromLatin1(name), [this] { return new FakeWindow(&called); });
+      FormRegistry::Register(QString::fromLatin1(name), [this] { return new FakeCampaignAndReports(&called); });
     for (const char* name : {"Hansen A/S", "hANSEN", "Østergaard", "O'Brien"})
       DatabaseContext::instance().Database()->Execute(
           QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
           std::vector<QVariant>{QString::fromUtf8(name)});
   }
   void TearDown() override {
-    for (const char* name : {"skres", "skund", "kontaktform", "kundeform", "frmCampParticipAdd", "rapporter"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    ControlSupport::UnloadDropHandlers();
-    settle();
-    MainWindowFixture::TearDown();
+    tearDownCustomers({"skres", "skund", "kontaktform", "kundeform", "frmCampParticipAdd", "rapporter"});
   }
-  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // Opens the search from the card (1) or the editor (3) and searches for a name.
   skres* search(int origin, const QString& name) {
     EXPECT_TRUE(FormCalls::Call(QStringLiteral("skund"), "Display", {origin}));
@@ -297,4 +261,3 @@ TEST_F(SkresTest, ColumnWidthsAreKeptForTheNextSearch) {
 
 }  // namespace
 
-#include "SkresWindowTest.moc"

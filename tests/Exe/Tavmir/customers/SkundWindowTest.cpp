@@ -9,7 +9,7 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MDIForm1.h"
-#include "MainWindowFixture.h"
+#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
@@ -43,33 +43,16 @@ class FakeResult : public QWidget, public RecordForm {
 };
 
 // A control of the window by its name.
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-class SkundTest : public MainWindowFixture {
+class SkundTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
-    RegisterCustomers();
+    setUpCustomers(1);
     for (const char* name : {"Hansen A/S", "hANSEN", "Østergaard", "O'Brien"})
       DatabaseContext::instance().Database()->Execute(
           QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
           std::vector<QVariant>{QString::fromUtf8(name)});
   }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("skres"));
-    FormRegistry::Unregister(QStringLiteral("skund"));
-    ControlSupport::UnloadDropHandlers();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowFixture::TearDown();
-  }
+  void TearDown() override { tearDownCustomers({"skres", "skund"}); }
   void withResultWindow() {
     FormRegistry::Register(QStringLiteral("skres"), [this] {
       result = new FakeResult;
