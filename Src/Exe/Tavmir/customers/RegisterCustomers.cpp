@@ -1,6 +1,8 @@
 #include "RegisterCustomers.h"
 
 #include "FormRegistry.h"
+#include "KundeLnk.h"
+#include "frmCustLink.h"
 #include "kontaktform.h"
 #include "kundeform.h"
 #include "kontaktk.h"
@@ -17,4 +19,6 @@ void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("kontaktk"), [] { return new kontaktk; });
   FormRegistry::Register(QStringLiteral("skontakt"), [] { return new skontakt; });
   FormRegistry::Register(QStringLiteral("skonres"), [] { return new skonres; });
+  FormRegistry::Register(QStringLiteral("KundeLnk"), [] { return new KundeLnk; });
+  FormRegistry::Register(QStringLiteral("frmCustLink"), [] { return new frmCustLink; });
 }
