@@ -268,7 +268,7 @@ void frmCustLink::customerChanged(int i, bool byUser) {
   nvtCustomerCombo* customer = CustomerBox(i);
   nvtContactCombo* contact = ContactBox(i);
   // The shown customer stays the left side of a customer link.
-  if (linkType_ == kCustomerLink && i == 0 && !busy_)
+  if (linkType_ == kCustomerLink && i == 0)
     customer->SetLocked(!(blank(customer->Value()) && customer->DataChanged()));
   ResumeNext([&] { contact->SetCustomer(customer->Value()); });
   if (byUser) {

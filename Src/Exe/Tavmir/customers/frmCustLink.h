@@ -86,5 +86,4 @@ class frmCustLink : public QWidget {
   int linkType_ = 0;
   int setUpType_ = -1;
   QVariant ownerId_;
-  bool busy_ = false;
 };
