@@ -121,6 +121,14 @@ void frmDrp::RefreshData() {
   needsRefresh_ = false;
 }
 
+void frmDrp::SetList(const std::shared_ptr<Jet::Recordset>& list) {
+  full_ = list;
+  filtered_ = false;
+  bindList(full_);
+  rebuildTexts();
+  needsRefresh_ = false;
+}
+
 void frmDrp::rebuildTexts() {
   texts_.clear();
   if (!full_) return;
@@ -232,6 +240,7 @@ QString frmDrp::CellText() const {
 }
 
 void frmDrp::DropDown() {
+  if (Attached()) emit DroppingDown();
   if (Attached() && full_) {
     try {
       const bool odd = grd_->Row() % 2 != 0;

@@ -70,6 +70,9 @@ class frmDrp : public QStyledItemDelegate {
 
   // Reads the list again (a snapshot of Sql on the main database; none for an empty Sql).
   void RefreshData();
+  // Makes a set the owner opened the full list instead of Sql's (the texts shown
+  // for the keys follow it); the columns as Sql's.
+  void SetList(const std::shared_ptr<Jet::Recordset>& list);
   // Completes the text typed in the current row's cell: when the list is dropped
   // down it closes; else a text that matches by display text sets the key and the
   // text, any other text beeps.
@@ -84,7 +87,8 @@ class frmDrp : public QStyledItemDelegate {
   // The full list; the data control holds it or a filtered set of it.
   std::shared_ptr<Jet::Recordset> FullList() const { return full_; }
   bool IsDroppedDown() const;
-  // Drops the list down under the current cell: whole when the cell's text is
+  // Drops the list down under the current cell (DroppingDown first, so the owner
+  // may give it another list): whole when the cell's text is
   // empty or still belongs to the row's key, else narrowed to the typed text;
   // positioned on the row of the key or of the text.
   void DropDown();
@@ -117,6 +121,10 @@ class frmDrp : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+ signals:
+  // The list is about to drop down.
+  void DroppingDown();
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -5,6 +5,8 @@
 #include "frmFlytAlt.h"
 #include "Rkontakt.h"
 #include "Rkunder.h"
+#include "KundeLnk.h"
+#include "frmCustLink.h"
 #include "kontaktform.h"
 #include "kundeform.h"
 #include "kontaktk.h"
@@ -34,4 +36,6 @@ void RegisterCustomers() {
     if (!Rights::Require(Rights::Administrator(), QStringLiteral("slethist"))) return nullptr;
     return new slethist;
   });
+  FormRegistry::Register(QStringLiteral("KundeLnk"), [] { return new KundeLnk; });
+  FormRegistry::Register(QStringLiteral("frmCustLink"), [] { return new frmCustLink; });
 }

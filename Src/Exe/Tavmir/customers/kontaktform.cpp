@@ -1194,7 +1194,10 @@ void kontaktform::salespersonLinks() {
   ui->chkUser->setChecked(false);
   ResumeNext(QStringLiteral("kontaktform.chkUser"), [this] {
     if (!RequireCustomerSelected()) return;
-    FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal", {RecordID().toQVariant(), false});
+    // Read-only, under the salesperson box; the card's own box is left as it is.
+    FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal",
+                    {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->Text16)), false,
+                     QVariant()});
   });
 }
 

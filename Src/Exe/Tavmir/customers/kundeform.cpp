@@ -869,7 +869,10 @@ void kundeform::openContactOfGrid() {
 }
 
 void kundeform::userLinks() {
-  FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal", {RecordID().toQVariant(), true});
+  // Placed under the salesperson box; the box shows the count when the links close.
+  FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal",
+                  {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->dcbUser)), true,
+                   QVariant::fromValue(static_cast<QObject*>(ui->chkUser))});
   ui->chkUser->setChecked(false);
 }
 
