@@ -84,6 +84,16 @@ TEST_F(LogonTest, ARightPasswordLogsOnFillsTheSessionAndHashesClearText) {
   EXPECT_EQ(setting(QStringLiteral("DPATH"), QStringLiteral("UserID")), QStringLiteral("HANS"));
 }
 
+TEST_F(LogonTest, AUserWhosePasswordTheUserAdministrationHashedLogsOn) {
+  // The administration stores the typed password in capitals, as its hash.
+  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere, User_Master, "
+                         "user_brugerniveau) VALUES ('KN', 'Karl Nielsen', '%1', False, False, 0)")
+              .arg(PasswordHash::Hash(QStringLiteral("SECRET"))));
+  ASSERT_TRUE(logOnCustom({{QStringLiteral("KN"), QStringLiteral("secret")}}));
+  EXPECT_EQ(Session().CurrentUserId, QStringLiteral("KN"));
+  EXPECT_EQ(Session().CurrentUserName, QStringLiteral("Karl Nielsen"));
+}
+
 TEST_F(LogonTest, TheFirstUseMessageNamesTheConfiguredAdministrator) {
   execute(QStringLiteral("DELETE FROM [user] WHERE User_ID = 'HANS'"));
   QFile ini(dataPath + QStringLiteral("Tavmir.ini"));
