@@ -166,13 +166,14 @@ RowSet::~RowSet() {
   if (keys.capacity() > spare.capacity() && keys.capacity() <= kKeptKeys) spare.swap(keys);
 }
 
-void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out) {
+bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out, size_t most) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
   if (std::vector<qint64>& spare = spareKeys(); spare.capacity() > out.capacity()) spare.swap(out);
   out.clear();
-  while (stmt.step()) {
+  for (size_t rows = 0; stmt.step(); ++rows) {
+    if (rows == most) return true;
     for (int p = 0; p < width; ++p) {
       if (sqlite3_column_type(stmt.handle(), p) == SQLITE_NULL)
         out.push_back(kNullKey);
@@ -180,6 +181,45 @@ void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
         out.push_back(sqlite3_column_int64(stmt.handle(), p));
     }
   }
+  return false;
+}
+
+void RowSet::readFirstKeys() {
+  // The first keys and the count see the file in one state.
+  Transaction tx(db->handle(), Transaction::Read);
+  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys);
+  counted = keys.size() / static_cast<size_t>(width);
+  if (!complete) {
+    const QByteArray sql =
+        t().countSql.isEmpty() ? "SELECT count(*) FROM (" + keySql() + ")" : t().countSql;
+    Statement stmt(db->handle(), sql, t().jetSql);
+    bindStatementParameters(stmt.handle(), t(), def.parameters);
+    if (stmt.step()) counted = std::max(counted, static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)));
+  }
+  tx.Commit();
+}
+
+void RowSet::readRest() {
+  if (complete) return;
+  db->ensureOpen();
+  std::vector<qint64> all;
+  readKeys(keySql(), t().jetSql, all);
+  complete = true;
+  const size_t held = keys.size();
+  if (all.size() >= held && std::equal(keys.begin(), keys.end(), all.begin())) {
+    // As at open: the statement's keys are the set's.
+    keys.swap(all);
+  } else {
+    // The file changed meanwhile: the rows held keep their places, and every
+    // other row the statement gives now follows them in its order.
+    KeySet have(width);
+    for (size_t i = 0; i < held; i += static_cast<size_t>(width)) have.insert(keys.data() + i);
+    for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width))
+      if (!have.contains(all.data() + i))
+        keys.insert(keys.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
+                    all.begin() + static_cast<std::ptrdiff_t>(i) + width);
+  }
+  deleted.resize(keys.size() / static_cast<size_t>(width), false);
 }
 
 namespace {
@@ -421,10 +461,11 @@ void RowSet::load(bool wantKeys) {
             !tr.lookupRowSql.isEmpty();
   setupColumns();
   deletedCount = 0;
+  complete = true;
   if (keyed) {
     bool done = true;
     if (def.filters.isEmpty() && def.sort.isEmpty())
-      readKeys(keySql(), tr.jetSql, keys);
+      readFirstKeys();
     else
       done = loadKeysWithFilter();
     if (done) {
@@ -703,7 +744,7 @@ void RowSet::append(const qint64* k) {
   deleted.push_back(false);
 }
 
-std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
+std::optional<size_t> RowSet::heldIndexOfKey(const qint64* k) const {
   const size_t n = size();
   if (width == 1) {
     const qint64 v = *k;
@@ -715,6 +756,15 @@ std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
   for (size_t i = 0; i < n; ++i)
     if (std::memcmp(key(i), k, bytes) == 0) return i;
   return std::nullopt;
+}
+
+std::optional<size_t> RowSet::indexOfKey(const qint64* k) {
+  std::optional<size_t> i = heldIndexOfKey(k);
+  if (!i && !complete) {
+    readRest();
+    i = heldIndexOfKey(k);
+  }
+  return i;
 }
 
 std::optional<size_t> RowSet::nextLive(size_t from) const {

@@ -31,6 +31,10 @@ constexpr int kReadAheadRows = 256;
 constexpr int kReadAheadMostRows = 4096;
 constexpr size_t kReadAheadBytes = 256 * 1024;
 
+// The keys a dynaset reads at open; the others are read when a caller first
+// goes past them (RowSet::complete).
+constexpr size_t kFirstKeys = 256;
+
 struct ColumnMeta {
   OutputColumn out;
   int keyPart = -1;       // the table of the key the value comes from; -1 for a computed value
@@ -97,6 +101,27 @@ class RowSet {
   RowSet& operator=(const RowSet&) = delete;
 
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
+  // A keyed set without filter or sort holds the first kFirstKeys keys after
+  // open and the number of rows counted then; the other keys are read by the
+  // key statement again when a move, a search, a bookmark or a new row needs
+  // them (readRest), and follow the held ones in that statement's order. The
+  // positions of the rows held never change.
+  bool complete = true;
+  size_t counted = 0;
+  // Every row of the set (the rows counted at open until all keys are read),
+  // and those deleted through it.
+  size_t total() const { return complete ? size() : std::max(counted, size()); }
+  void readRest();
+  // The first live row from `from` on, reading the other keys when the held
+  // ones end before one.
+  std::optional<size_t> nextLiveReaching(size_t from) {
+    std::optional<size_t> i = nextLive(from);
+    if (!i && !complete) {
+      readRest();
+      i = nextLive(from);
+    }
+    return i;
+  }
   // Otherwise: the rows themselves, each value kept as SQLite gave it (a number,
   // or the UTF-8 bytes of a text) and turned into a QVariant only when it is
   // read; a value whose reading would need the statement is converted at once.
@@ -192,15 +217,21 @@ class RowSet {
   // read ahead keep only these, and grow by a column when one more is read.
   std::vector<char> asked;
   void append(const qint64* key);
-  std::optional<size_t> indexOfKey(const qint64* key) const;
+  // Reads the other keys when the held ones do not have it.
+  std::optional<size_t> indexOfKey(const qint64* key);
   const Plan& plan(const QString& criteria);
   std::optional<size_t> search(const Plan& plan, std::optional<size_t> start, bool forward);
   std::optional<size_t> nextLive(size_t from) const;
   std::optional<size_t> previousLive(size_t from) const;
-  void readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out);
+  // Reads the keys the statement gives, at most `most` rows; true when it had more.
+  bool readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out,
+                size_t most = static_cast<size_t>(-1));
 
  private:
   void setupColumns();
+  // The first keys, and the count of every row when there are more.
+  void readFirstKeys();
+  std::optional<size_t> heldIndexOfKey(const qint64* key) const;
   // The statement that reads one row by its key, prepared when first needed.
   sqlite3_stmt* rowStatement();
   // Binds the set's parameters and the key of row i to it and steps it; false
