@@ -56,7 +56,7 @@ struct Recordset::ReadAhead {
   qint64 readAtMs = 0;
   sqlite3_int64 changes = -1;
   size_t next = 0;  // the slot a walk reaches next
-  size_t count = kReadAheadRows;  // the rows of the next block
+  size_t count = kFirstReadAheadRows;  // the rows of the next block
 
   int slotOf(size_t index) const {
     if (next < indices.size() && indices[next] == index) return static_cast<int>(next);
@@ -338,7 +338,7 @@ void Recordset::loadCurrent() const {
         // A walk that went through the whole block gets a larger one next,
         // while the rows are small.
         if (!valid || ra.next != ra.indices.size())
-          ra.count = kReadAheadRows;
+          ra.count = kFirstReadAheadRows;
         else if (ra.rows.bytes() < kReadAheadBytes)
           ra.count = std::min(ra.count * 2, static_cast<size_t>(kReadAheadMostRows));
         readAheadFrom(now, changes);

@@ -109,8 +109,6 @@ void RowSet::setupColumns() {
   rangeSql_.clear();
   blockPart_ = 0;
   lookupBlock_ = false;
-  blockStatement_ = Statement();
-  rangeStatement_ = Statement();
   if (lookups && !tr.lookupBlockSql.isEmpty()) {
     // A join whose other tables are looked up: by the keys of its one stored
     // part. The statement reads every column, after that part's rowid.
@@ -142,8 +140,6 @@ void RowSet::prepareBlockStatements(const std::vector<int>& wanted) {
       (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')').toUtf8();
   rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
   blockColumns_ = wanted;
-  blockStatement_ = Statement();
-  rangeStatement_ = Statement();
 }
 
 namespace {
@@ -610,9 +606,7 @@ bool RowSet::loadKeysWithFilter() {
 }
 
 sqlite3_stmt* RowSet::rowStatement() {
-  if (!rowStatement_.valid())
-    rowStatement_ = Statement(db->handle(), lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
-  return rowStatement_.handle();
+  return db->cachedStatement(lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
 }
 
 bool RowSet::stepRowStatement(sqlite3_stmt* s, size_t i) {
@@ -695,9 +689,7 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
     const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(wanted.size());
-    Statement& stmt = range ? rangeStatement_ : blockStatement_;
-    if (!stmt.valid()) stmt = Statement(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
-    sqlite3_stmt* s = stmt.handle();
+    sqlite3_stmt* s = db->cachedStatement(range ? rangeSql_ : blockSql_, t().jetSql);
     Transaction tx(db->handle(), Transaction::Read);
     size_t next = 0;
     for (size_t first = 0; first < wanted.size(); first += static_cast<size_t>(kReadAheadRows)) {

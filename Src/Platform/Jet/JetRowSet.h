@@ -24,9 +24,11 @@ namespace Jet::detail {
 // A name in brackets, for Jet SQL.
 inline QString bracket(const QString& name) { return u'[' + name + u']'; }
 
-// Rows read ahead while a set is walked row by row: at first, and at most as
-// the walk goes on (a block of a walk twice the one before while its rows take
-// little memory, so that they stay in the processor's cache).
+// Rows read ahead while a set is walked row by row: at first (a screen of a
+// grid, or a little more), and at most as the walk goes on (a block of a walk
+// twice the one before while its rows take little memory, so that they stay in
+// the processor's cache). One statement reads up to kReadAheadRows of them.
+constexpr size_t kFirstReadAheadRows = 64;
 constexpr int kReadAheadRows = 256;
 constexpr int kReadAheadMostRows = 4096;
 constexpr size_t kReadAheadBytes = 256 * 1024;
@@ -232,7 +234,10 @@ class RowSet {
   // The first keys, and the count of every row when there are more.
   void readFirstKeys();
   std::optional<size_t> heldIndexOfKey(const qint64* key) const;
-  // The statement that reads one row by its key, prepared when first needed.
+  // The statements that read rows by their keys are the connection's cached
+  // ones (Database::cachedStatement), prepared once for every set of the same
+  // statement: each use binds all its values and resets it before returning.
+  // The statement that reads one row by its key.
   sqlite3_stmt* rowStatement();
   // Binds the set's parameters and the key of row i to it and steps it; false
   // when the row is no longer in the file. The caller resets it.
@@ -245,9 +250,6 @@ class RowSet {
   KeySet matchingKeys(const QByteArray& sql, const QString& jetSql);
   QString combinedFilter() const;
 
-  Statement rowStatement_;
-  Statement blockStatement_;
-  Statement rangeStatement_;
   // Reads many rows of a one-table set whose every column comes from its table:
   // by their keys, or by a range of keys, for the columns in blockColumns_.
   void prepareBlockStatements(const std::vector<int>& columns);
