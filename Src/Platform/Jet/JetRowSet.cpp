@@ -181,18 +181,20 @@ bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
 }
 
 void RowSet::readFirstKeys() {
-  // The first keys and the count see the file in one state.
-  Transaction tx(db->handle(), Transaction::Read);
   complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys);
-  counted = keys.size() / static_cast<size_t>(width);
-  if (!complete) {
-    const QByteArray sql =
-        t().countSql.isEmpty() ? "SELECT count(*) FROM (" + keySql() + ")" : t().countSql;
+  counted_.reset();
+}
+
+size_t RowSet::total() {
+  if (complete) return size();
+  if (!counted_) {
+    db->ensureOpen();
+    const QByteArray sql = t().countSql.isEmpty() ? "SELECT count(*) FROM (" + keySql() + ")" : t().countSql;
     Statement stmt(db->handle(), sql, t().jetSql);
     bindStatementParameters(stmt.handle(), t(), def.parameters);
-    if (stmt.step()) counted = std::max(counted, static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)));
+    counted_ = stmt.step() ? static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)) : 0;
   }
-  tx.Commit();
+  return std::max(*counted_, size());
 }
 
 void RowSet::readRest() {

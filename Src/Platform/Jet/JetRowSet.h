@@ -104,15 +104,14 @@ class RowSet {
 
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
   // A keyed set without filter or sort holds the first kFirstKeys keys after
-  // open and the number of rows counted then; the other keys are read by the
-  // key statement again when a move, a search, a bookmark or a new row needs
-  // them (readRest), and follow the held ones in that statement's order. The
-  // positions of the rows held never change.
+  // open; the other keys are read by the key statement again when a move, a
+  // search, a bookmark or a new row needs them (readRest), and follow the held
+  // ones in that statement's order. The positions of the rows held never change.
   bool complete = true;
-  size_t counted = 0;
-  // Every row of the set (the rows counted at open until all keys are read),
-  // and those deleted through it.
-  size_t total() const { return complete ? size() : std::max(counted, size()); }
+  // Every row of the set, and those deleted through it: until all keys are
+  // read, the rows counted when the number was first asked for (a walk or
+  // MoveLast never counts).
+  size_t total();
   void readRest();
   // The first live row from `from` on, reading the other keys when the held
   // ones end before one.
@@ -231,8 +230,8 @@ class RowSet {
 
  private:
   void setupColumns();
-  // The first keys, and the count of every row when there are more.
   void readFirstKeys();
+  std::optional<size_t> counted_;
   std::optional<size_t> heldIndexOfKey(const qint64* key) const;
   // The statements that read rows by their keys are the connection's cached
   // ones (Database::cachedStatement), prepared once for every set of the same

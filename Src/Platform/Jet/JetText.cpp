@@ -555,8 +555,9 @@ bool rangeIsWhole(const QString& rest, const std::u32string& folded, char32_t ne
   }
   // å sorts out of the order of code points.
   if (last != 0xE5 && next != 0xE5 && low < sortKey(0xE5) && sortKey(0xE5) < high) return false;
+  // (A letter that expands folds letter by letter to one that expands too,
+  // which no beginning with a range holds.)
   for (const Expansion& e : kExpansions) {
-    if (folded.find(foldOne(e.from)) != std::u32string::npos) return false;
     const int len = e.to[2] ? 3 : 2;
     for (size_t at = 0; at < folded.size(); ++at) {
       const size_t overlap = std::min(static_cast<size_t>(len), folded.size() - at);

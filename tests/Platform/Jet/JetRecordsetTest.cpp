@@ -1104,6 +1104,7 @@ TEST_F(LargeSetTest, TheKeysPastTheFirstAreReadWhenASetGoesThere) {
 TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIsRead) {
   auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn LIKE 'Firma*' ORDER BY Firma_Navn"));
   auto clone = rs->Clone();
+  EXPECT_EQ(clone->RecordCount(), kRows);
   rs->SetAbsolutePosition(10);
   const QByteArray tenth = rs->Bookmark();
   const int held = static_cast<int>(detail::kFirstKeys);
@@ -1113,7 +1114,7 @@ TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIs
   other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden 5' WHERE Firma_Navn = 'Firma 0005'"));
   other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden x' WHERE Firma_Navn = '%1'").arg(names[held + 5]));
   other->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(names[held + 6]));
-  EXPECT_EQ(rs->RecordCount(), kRows);  // as counted at open
+  EXPECT_EQ(rs->RecordCount(), kRows);  // as counted before
   clone->MoveLast();
   EXPECT_EQ(name(clone), QStringLiteral("Firma zzz"));
   EXPECT_EQ(rs->RecordCount(), kRows);  // one added among the rows held, one after; one changed, one deleted
