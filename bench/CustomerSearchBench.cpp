@@ -211,8 +211,9 @@ BENCHMARK(BM_SearchContains_Raw)->Unit(benchmark::kMillisecond);
 
 // ---- the plans ---------------------------------------------------------------
 
-// Fails when the engine's key statement for "han*" reads the whole customer
-// table or the whole of an index of it; the plan is the case's label.
+// Fails when the engine's key statement or its count for "han*" reads the
+// whole customer table or the whole of an index of it; the plans are the
+// case's label.
 void BM_SearchPrefix_PlanUsesTheIndex(benchmark::State& state) {
   auto db = Jet::Database::Open(customers().path);
   const Jet::Translation t = Jet::translate(searchSql(QStringLiteral("han*")), *db);
@@ -220,15 +221,19 @@ void BM_SearchPrefix_PlanUsesTheIndex(benchmark::State& state) {
   QStringList plan;
   for (auto _ : state) {
     plan.clear();
-    sqlite3_stmt* s = nullptr;
-    // The statement a dynaset reads its keys by.
+    // The statements a dynaset reads its keys and counts its rows by.
     const QByteArray& keys = t.lookupKeySql.isEmpty() ? t.keySql : t.lookupKeySql;
-    sqlite3_prepare_v2(raw, (QByteArray("EXPLAIN QUERY PLAN ") + keys).constData(), -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW) plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
-    sqlite3_finalize(s);
+    for (const QByteArray& sql : {keys, t.countSql}) {
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(raw, (QByteArray("EXPLAIN QUERY PLAN ") + sql).constData(), -1, &s, nullptr);
+      while (sqlite3_step(s) == SQLITE_ROW)
+        plan << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+      sqlite3_finalize(s);
+    }
   }
   sqlite3_close(raw);
   const std::string text = plan.join(QStringLiteral("; ")).toStdString();
+  if (t.countSql.isEmpty()) state.SkipWithError("the search has no count statement");
   for (const QString& step : plan)
     if (step.startsWith(QStringLiteral("SCAN Kunder"))) {
       const std::string error = "the search reads the whole table: " + text;

@@ -56,7 +56,7 @@ struct Recordset::ReadAhead {
   qint64 readAtMs = 0;
   sqlite3_int64 changes = -1;
   size_t next = 0;  // the slot a walk reaches next
-  size_t count = kReadAheadRows;  // the rows of the next block
+  size_t count = kFirstReadAheadRows;  // the rows of the next block
 
   int slotOf(size_t index) const {
     if (next < indices.size() && indices[next] == index) return static_cast<int>(next);
@@ -134,7 +134,7 @@ void Recordset::Close() {
 // ---- position -------------------------------------------------------------------
 
 long long Recordset::liveCount() const {
-  return static_cast<long long>(rows_->size() - rows_->deletedCount);
+  return static_cast<long long>(rows_->total() - rows_->deletedCount);
 }
 
 bool Recordset::BOF() const {
@@ -165,6 +165,9 @@ long long Recordset::AbsolutePosition() const {
 void Recordset::SetAbsolutePosition(long long position) {
   ensureOpen();
   if (position < 0 || position >= liveCount()) invalidArgument();
+  // The rows deleted through the set are among those held: a live row's place
+  // is at most that many after its position.
+  if (static_cast<size_t>(position) + rows_->deletedCount >= rows_->size()) rows_->readRest();
   if (rows_->deletedCount == 0) {
     moveTo(Place::OnRow, static_cast<size_t>(position));
     return;
@@ -211,6 +214,7 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
   ensureOpen();
+  rows_->readRest();
   auto i = rows_->size() ? rows_->previousLive(rows_->size() - 1) : std::nullopt;
   if (!i) noCurrentRecord();
   moveTo(Place::OnRow, *i);
@@ -220,7 +224,7 @@ void Recordset::MoveNext() {
   ensureOpen();
   if (EOF()) noCurrentRecord();
   const size_t from = cursor_.place == Place::BeforeFirst ? 0 : cursor_.index + 1;
-  if (auto i = rows_->nextLive(from))
+  if (auto i = rows_->nextLiveReaching(from))
     stepTo(Place::OnRow, *i, 1);
   else
     stepTo(Place::AfterLast, rows_->size(), 1);
@@ -230,7 +234,7 @@ void Recordset::MovePrevious() {
   ensureOpen();
   if (BOF()) noCurrentRecord();
   std::optional<size_t> i;
-  if (cursor_.place == Place::AfterLast)
+  if (cursor_.place == Place::AfterLast)  // reached only past every key
     i = rows_->size() ? rows_->previousLive(rows_->size() - 1) : std::nullopt;
   else if (cursor_.index > 0)
     i = rows_->previousLive(cursor_.index - 1);
@@ -265,7 +269,7 @@ void Recordset::Move(long long count) {
   while (left > 0) {
     std::optional<size_t> next;
     if (count > 0)
-      next = rows_->nextLive(i + 1);
+      next = rows_->nextLiveReaching(i + 1);
     else if (i > 0)
       next = rows_->previousLive(i - 1);
     if (!next) {
@@ -334,7 +338,7 @@ void Recordset::loadCurrent() const {
         // A walk that went through the whole block gets a larger one next,
         // while the rows are small.
         if (!valid || ra.next != ra.indices.size())
-          ra.count = kReadAheadRows;
+          ra.count = kFirstReadAheadRows;
         else if (ra.rows.bytes() < kReadAheadBytes)
           ra.count = std::min(ra.count * 2, static_cast<size_t>(kReadAheadMostRows));
         readAheadFrom(now, changes);
@@ -418,6 +422,7 @@ std::shared_ptr<Recordset> Recordset::Clone() {
 
 void Recordset::find(const QString& criteria, bool forward, bool fromCurrent) {
   ensureOpen();
+  rows_->readRest();
   const size_t n = rows_->size();
   std::optional<size_t> start;
   if (n > 0) {
@@ -651,7 +656,9 @@ void Recordset::Update() {
   }
 
   // A new row: each table of the key that has fields set gets a row (the first
-  // table always); the new row joins the set at its end.
+  // table always); the new row joins the set at its end, after every row the
+  // set's statement gave before it was written.
+  rs.readRest();
   std::vector<qint64> key(static_cast<size_t>(width), kNullKey);
   Transaction tx(h);
   bool inserted = false;

@@ -2,9 +2,14 @@
 // Recordsets: the DAO-style Recordset and Field objects of the engine.
 //
 // A dynaset (and the table type, which is a dynaset on one table that also
-// allows Index and Seek) holds only the ordered keys of its rows, read at open;
-// a row's fields are read when the row is visited, so a set over a large table
-// opens fast and shows other users' changes. Move by 0 rows always reads the
+// allows Index and Seek) holds only the ordered keys of its rows; a row's
+// fields are read when the row is visited, so a set over a large table opens
+// fast and shows other users' changes. At open it reads the first keys only;
+// the other keys are read when a move, a search, a bookmark or a new row first
+// goes past them (a set opened with a filter or a sort reads them all at open).
+// The rows held keep their places: rows that others added meanwhile join after
+// them in the set's order, and rows not held yet that others changed so that
+// they no longer match are left out. Move by 0 rows always reads the
 // row again; a set walked row by row (MoveNext, MovePrevious) reads the next
 // rows ahead in one statement and serves them for up to a second, unless this
 // connection wrote anything meanwhile. The rows read ahead hold only the
@@ -100,7 +105,9 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   // ---- position ----
   bool BOF() const;
   bool EOF() const;
-  long long RecordCount() const;        // exact: every row of the set, less those deleted through it
+  // Every row of the set, less those deleted through it: as counted when first
+  // asked until the set has read all its keys (MoveLast), exact after.
+  long long RecordCount() const;
   long long AbsolutePosition() const;   // 0-based; -1 without a current row
   void SetAbsolutePosition(long long position);  // 3001 when out of range
   void MoveFirst();

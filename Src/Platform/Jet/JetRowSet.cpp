@@ -109,8 +109,6 @@ void RowSet::setupColumns() {
   rangeSql_.clear();
   blockPart_ = 0;
   lookupBlock_ = false;
-  blockStatement_ = Statement();
-  rangeStatement_ = Statement();
   if (lookups && !tr.lookupBlockSql.isEmpty()) {
     // A join whose other tables are looked up: by the keys of its one stored
     // part. The statement reads every column, after that part's rowid.
@@ -142,8 +140,6 @@ void RowSet::prepareBlockStatements(const std::vector<int>& wanted) {
       (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')').toUtf8();
   rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
   blockColumns_ = wanted;
-  blockStatement_ = Statement();
-  rangeStatement_ = Statement();
 }
 
 namespace {
@@ -166,13 +162,14 @@ RowSet::~RowSet() {
   if (keys.capacity() > spare.capacity() && keys.capacity() <= kKeptKeys) spare.swap(keys);
 }
 
-void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out) {
+bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out, size_t most) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   bindStatementParameters(stmt.handle(), t(), def.parameters);
   if (std::vector<qint64>& spare = spareKeys(); spare.capacity() > out.capacity()) spare.swap(out);
   out.clear();
-  while (stmt.step()) {
+  for (size_t rows = 0; stmt.step(); ++rows) {
+    if (rows == most) return true;
     for (int p = 0; p < width; ++p) {
       if (sqlite3_column_type(stmt.handle(), p) == SQLITE_NULL)
         out.push_back(kNullKey);
@@ -180,6 +177,47 @@ void RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
         out.push_back(sqlite3_column_int64(stmt.handle(), p));
     }
   }
+  return false;
+}
+
+void RowSet::readFirstKeys() {
+  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys);
+  counted_.reset();
+}
+
+size_t RowSet::total() {
+  if (complete) return size();
+  if (!counted_) {
+    db->ensureOpen();
+    const QByteArray sql = t().countSql.isEmpty() ? "SELECT count(*) FROM (" + keySql() + ")" : t().countSql;
+    Statement stmt(db->handle(), sql, t().jetSql);
+    bindStatementParameters(stmt.handle(), t(), def.parameters);
+    counted_ = stmt.step() ? static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)) : 0;
+  }
+  return std::max(*counted_, size());
+}
+
+void RowSet::readRest() {
+  if (complete) return;
+  db->ensureOpen();
+  std::vector<qint64> all;
+  readKeys(keySql(), t().jetSql, all);
+  complete = true;
+  const size_t held = keys.size();
+  if (all.size() >= held && std::equal(keys.begin(), keys.end(), all.begin())) {
+    // As at open: the statement's keys are the set's.
+    keys.swap(all);
+  } else {
+    // The file changed meanwhile: the rows held keep their places, and every
+    // other row the statement gives now follows them in its order.
+    KeySet have(width);
+    for (size_t i = 0; i < held; i += static_cast<size_t>(width)) have.insert(keys.data() + i);
+    for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width))
+      if (!have.contains(all.data() + i))
+        keys.insert(keys.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
+                    all.begin() + static_cast<std::ptrdiff_t>(i) + width);
+  }
+  deleted.resize(keys.size() / static_cast<size_t>(width), false);
 }
 
 namespace {
@@ -421,10 +459,11 @@ void RowSet::load(bool wantKeys) {
             !tr.lookupRowSql.isEmpty();
   setupColumns();
   deletedCount = 0;
+  complete = true;
   if (keyed) {
     bool done = true;
     if (def.filters.isEmpty() && def.sort.isEmpty())
-      readKeys(keySql(), tr.jetSql, keys);
+      readFirstKeys();
     else
       done = loadKeysWithFilter();
     if (done) {
@@ -569,9 +608,7 @@ bool RowSet::loadKeysWithFilter() {
 }
 
 sqlite3_stmt* RowSet::rowStatement() {
-  if (!rowStatement_.valid())
-    rowStatement_ = Statement(db->handle(), lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
-  return rowStatement_.handle();
+  return db->cachedStatement(lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
 }
 
 bool RowSet::stepRowStatement(sqlite3_stmt* s, size_t i) {
@@ -654,9 +691,7 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
     const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(wanted.size());
-    Statement& stmt = range ? rangeStatement_ : blockStatement_;
-    if (!stmt.valid()) stmt = Statement(db->handle(), range ? rangeSql_ : blockSql_, t().jetSql);
-    sqlite3_stmt* s = stmt.handle();
+    sqlite3_stmt* s = db->cachedStatement(range ? rangeSql_ : blockSql_, t().jetSql);
     Transaction tx(db->handle(), Transaction::Read);
     size_t next = 0;
     for (size_t first = 0; first < wanted.size(); first += static_cast<size_t>(kReadAheadRows)) {
@@ -703,7 +738,7 @@ void RowSet::append(const qint64* k) {
   deleted.push_back(false);
 }
 
-std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
+std::optional<size_t> RowSet::heldIndexOfKey(const qint64* k) const {
   const size_t n = size();
   if (width == 1) {
     const qint64 v = *k;
@@ -715,6 +750,15 @@ std::optional<size_t> RowSet::indexOfKey(const qint64* k) const {
   for (size_t i = 0; i < n; ++i)
     if (std::memcmp(key(i), k, bytes) == 0) return i;
   return std::nullopt;
+}
+
+std::optional<size_t> RowSet::indexOfKey(const qint64* k) {
+  std::optional<size_t> i = heldIndexOfKey(k);
+  if (!i && !complete) {
+    readRest();
+    i = heldIndexOfKey(k);
+  }
+  return i;
 }
 
 std::optional<size_t> RowSet::nextLive(size_t from) const {

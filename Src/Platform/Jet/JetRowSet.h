@@ -24,12 +24,18 @@ namespace Jet::detail {
 // A name in brackets, for Jet SQL.
 inline QString bracket(const QString& name) { return u'[' + name + u']'; }
 
-// Rows read ahead while a set is walked row by row: at first, and at most as
-// the walk goes on (a block of a walk twice the one before while its rows take
-// little memory, so that they stay in the processor's cache).
+// Rows read ahead while a set is walked row by row: at first (a screen of a
+// grid, or a little more), and at most as the walk goes on (a block of a walk
+// twice the one before while its rows take little memory, so that they stay in
+// the processor's cache). One statement reads up to kReadAheadRows of them.
+constexpr size_t kFirstReadAheadRows = 64;
 constexpr int kReadAheadRows = 256;
 constexpr int kReadAheadMostRows = 4096;
 constexpr size_t kReadAheadBytes = 256 * 1024;
+
+// The keys a dynaset reads at open; the others are read when a caller first
+// goes past them (RowSet::complete).
+constexpr size_t kFirstKeys = 256;
 
 struct ColumnMeta {
   OutputColumn out;
@@ -97,6 +103,26 @@ class RowSet {
   RowSet& operator=(const RowSet&) = delete;
 
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
+  // A keyed set without filter or sort holds the first kFirstKeys keys after
+  // open; the other keys are read by the key statement again when a move, a
+  // search, a bookmark or a new row needs them (readRest), and follow the held
+  // ones in that statement's order. The positions of the rows held never change.
+  bool complete = true;
+  // Every row of the set, and those deleted through it: until all keys are
+  // read, the rows counted when the number was first asked for (a walk or
+  // MoveLast never counts).
+  size_t total();
+  void readRest();
+  // The first live row from `from` on, reading the other keys when the held
+  // ones end before one.
+  std::optional<size_t> nextLiveReaching(size_t from) {
+    std::optional<size_t> i = nextLive(from);
+    if (!i && !complete) {
+      readRest();
+      i = nextLive(from);
+    }
+    return i;
+  }
   // Otherwise: the rows themselves, each value kept as SQLite gave it (a number,
   // or the UTF-8 bytes of a text) and turned into a QVariant only when it is
   // read; a value whose reading would need the statement is converted at once.
@@ -192,16 +218,25 @@ class RowSet {
   // read ahead keep only these, and grow by a column when one more is read.
   std::vector<char> asked;
   void append(const qint64* key);
-  std::optional<size_t> indexOfKey(const qint64* key) const;
+  // Reads the other keys when the held ones do not have it.
+  std::optional<size_t> indexOfKey(const qint64* key);
   const Plan& plan(const QString& criteria);
   std::optional<size_t> search(const Plan& plan, std::optional<size_t> start, bool forward);
   std::optional<size_t> nextLive(size_t from) const;
   std::optional<size_t> previousLive(size_t from) const;
-  void readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out);
+  // Reads the keys the statement gives, at most `most` rows; true when it had more.
+  bool readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out,
+                size_t most = static_cast<size_t>(-1));
 
  private:
   void setupColumns();
-  // The statement that reads one row by its key, prepared when first needed.
+  void readFirstKeys();
+  std::optional<size_t> counted_;
+  std::optional<size_t> heldIndexOfKey(const qint64* key) const;
+  // The statements that read rows by their keys are the connection's cached
+  // ones (Database::cachedStatement), prepared once for every set of the same
+  // statement: each use binds all its values and resets it before returning.
+  // The statement that reads one row by its key.
   sqlite3_stmt* rowStatement();
   // Binds the set's parameters and the key of row i to it and steps it; false
   // when the row is no longer in the file. The caller resets it.
@@ -214,9 +249,6 @@ class RowSet {
   KeySet matchingKeys(const QByteArray& sql, const QString& jetSql);
   QString combinedFilter() const;
 
-  Statement rowStatement_;
-  Statement blockStatement_;
-  Statement rangeStatement_;
   // Reads many rows of a one-table set whose every column comes from its table:
   // by their keys, or by a range of keys, for the columns in blockColumns_.
   void prepareBlockStatements(const std::vector<int>& columns);

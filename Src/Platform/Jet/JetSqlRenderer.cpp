@@ -253,14 +253,17 @@ bool Renderer::orderCollation(const Expr* e) const {
 
 // A text column LIKE a pattern with a fixed beginning ('han*'): the range of
 // that beginning in the collation's order comes first, so SQLite reads an
-// index on the column instead of every row; LIKE decides within the range.
+// index on the column instead of every row; LIKE decides within the range,
+// unless the range holds only texts that match (a beginning and '*': then a
+// count or the keys of the rows come from the index alone, with no call per row).
 bool Renderer::prefixRange(const Expr* e) {
   const Expr* text = e->a;
   const Expr* pattern = e->b;
   if (text->kind != ExprKind::Name || text->bind != Bind::Column || classOf(text->type) != Cls::Text) return false;
   if (pattern->kind != ExprKind::String) return false;
   QString lower, upper;
-  if (!Jet::Text::likePrefixRange(stringValue(pattern->text), lower, upper)) return false;
+  bool whole = false;
+  if (!Jet::Text::likePrefixRange(stringValue(pattern->text), lower, upper, &whole)) return false;
   out_ += '(';
   expr(text, kRelation);
   out_ += " >= ";
@@ -269,10 +272,13 @@ bool Renderer::prefixRange(const Expr* e) {
   expr(text, kRelation);
   out_ += " < ";
   appendStringValue(out_, upper);
-  out_ += " COLLATE JETNOCASE AND ";
-  expr(text, kRelation);
-  out_ += " LIKE ";
-  expr(pattern, kRelation);
+  out_ += " COLLATE JETNOCASE";
+  if (!whole) {
+    out_ += " AND ";
+    expr(text, kRelation);
+    out_ += " LIKE ";
+    expr(pattern, kRelation);
+  }
   out_ += ')';
   return true;
 }
@@ -480,6 +486,12 @@ void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int ke
     return;
   }
   const auto lookedUp = [&](size_t i) { return lookupParts && (*lookupParts)[i]; };
+  if (mode == Mode::Count) {
+    out_ += "SELECT count(*)";
+    from(s);
+    where(s->where);
+    return;
+  }
   out_ += "SELECT ";
   if (mode == Mode::Block) {
     for (size_t i = 0; i < s->sources.size(); ++i)

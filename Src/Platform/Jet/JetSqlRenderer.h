@@ -89,8 +89,9 @@ class Renderer {
   Renderer(Context& cx, const Dialect& dialect, Out& out) : cx_(cx), dialect_(dialect), out_(out) {}
 
   // Block: the rowid of the one stored key part, then the columns, FROM, and
-  // nothing after (see Translation::lookupBlockSql).
-  enum class Mode { Rows, Keys, Row, Block };
+  // nothing after (see Translation::lookupBlockSql). Count: SELECT count(*),
+  // FROM and WHERE, for a select without TOP, DISTINCT or grouping.
+  enum class Mode { Rows, Keys, Row, Block, Count };
   void query(const Query* q);
   void unorderedQuery(const Query* q);
   void select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase = 0);

@@ -92,6 +92,11 @@ struct Translation {
   // part's alias>.rowid, <the result's columns> FROM <the same FROM>, to which
   // a reader of many rows adds its WHERE on that rowid.
   QByteArray lookupBlockSql;
+  // SELECT count(*) of the rows the key statement gives (lookupKeySql when
+  // there are looked-up parts), without their order; same parameters. Empty
+  // when a plain count would not give that number (TOP, DISTINCT, DISTINCTROW
+  // over a join): the key statement's rows are counted instead.
+  QByteArray countSql;
 };
 
 // Translates one statement. Throws JetError with the engine's number on any

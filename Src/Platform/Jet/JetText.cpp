@@ -535,7 +535,42 @@ QString fold(const QString& s) {
   return out;
 }
 
-bool likePrefixRange(const QString& pattern, QString& lower, QString& upper) {
+namespace {
+
+// Whether every text in the range of a folded beginning, up to `next` in place
+// of its last letter, matches LIKE of that beginning and then `rest`. A text in
+// the range folds (fully) to the beginning and more, when no folded letter
+// sorts between the last one and `next`; LIKE folds letter by letter. The two
+// agree unless a letter whose full folding expands (ß, ligatures) gives some of
+// the beginning's letters: such a text is in the range but LIKE refuses it.
+bool rangeIsWhole(const QString& rest, const std::u32string& folded, char32_t next) {
+  if (rest.isEmpty() || rest.count(u'*') != rest.size()) return false;
+  // No letter a folded text can hold sorts between the last one and `next`.
+  const char32_t last = folded.back();
+  const std::uint64_t low = sortKey(last);
+  const std::uint64_t high = sortKey(next);
+  for (char32_t c = static_cast<char32_t>(low / 2) + 1; sortKey(c) < high || c == 0xE5; ++c) {
+    char32_t full[3];
+    if (c != 0xE5 && foldFull(c, full) == 1 && full[0] == c) return false;
+  }
+  // å sorts out of the order of code points.
+  if (last != 0xE5 && next != 0xE5 && low < sortKey(0xE5) && sortKey(0xE5) < high) return false;
+  // (A letter that expands folds letter by letter to one that expands too,
+  // which no beginning with a range holds.)
+  for (const Expansion& e : kExpansions) {
+    const int len = e.to[2] ? 3 : 2;
+    for (size_t at = 0; at < folded.size(); ++at) {
+      const size_t overlap = std::min(static_cast<size_t>(len), folded.size() - at);
+      if (std::equal(e.to, e.to + overlap, folded.begin() + static_cast<std::ptrdiff_t>(at))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool likePrefixRange(const QString& pattern, QString& lower, QString& upper, bool* whole) {
+  if (whole) *whole = false;
   qsizetype n = 0;
   while (n < pattern.size()) {
     const QChar c = pattern[n];
@@ -568,6 +603,7 @@ bool likePrefixRange(const QString& pattern, QString& lower, QString& upper) {
     }
   }
   if (next == 0) return false;
+  if (whole) *whole = rangeIsWhole(pattern.mid(n), folded, next);
   folded.back() = next;
   lower = prefix;
   upper = QString::fromStdU32String(folded);

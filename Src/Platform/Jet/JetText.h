@@ -27,7 +27,11 @@ bool like(const QString& text, const QString& pattern, Wildcards wildcards = Wil
 // index range and test LIKE on that range alone. False when the pattern begins
 // with a wildcard, or its beginning holds a letter whose case folding expands
 // (ß, ligatures): LIKE and the collation fold those differently.
-bool likePrefixRange(const QString& pattern, QString& lower, QString& upper);
+// `whole`, when given, is set when the pattern is its beginning and '*' alone
+// and the range holds no text that LIKE would refuse (no letter of another
+// alphabet folds into the beginning, nothing sorts between its bound's letters):
+// then the range alone decides.
+bool likePrefixRange(const QString& pattern, QString& lower, QString& upper, bool* whole = nullptr);
 
 // A typed text as a Jet LIKE pattern that matches only itself: each of Jet's
 // wildcard characters (* ? # [) stands in brackets. With keepStar, a typed "*"

@@ -349,8 +349,16 @@ void Translator::selectStatement(Statement* st) {
   t_.keySql = out_.take();
   render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
   t_.rowSql = out_.take();
+  // A plain count of the same FROM and WHERE gives the number of keys.
+  const bool countable = s->top.isEmpty() && !s->distinct && !s->having && render_.distinctRowTables(s).empty();
   std::vector<bool> lookups = lookupParts(s);
-  if (lookups.empty()) return;
+  if (lookups.empty()) {
+    if (countable) {
+      render_.select(s, {}, Renderer::Mode::Count);
+      t_.countSql = out_.take();
+    }
+    return;
+  }
   t_.lookupParts = lookups;
   render_.lookupParts = &lookups;
   // The keys need no looked-up table that only its own join reads: without
@@ -388,8 +396,12 @@ void Translator::selectStatement(Statement* st) {
   }
   render_.omitted = &omitted;
   render_.select(s, q->order, Renderer::Mode::Keys);
-  render_.omitted = nullptr;
   t_.lookupKeySql = out_.take();
+  if (countable) {
+    render_.select(s, {}, Renderer::Mode::Count);
+    t_.countSql = out_.take();
+  }
+  render_.omitted = nullptr;
   render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
   t_.lookupRowSql = out_.take();
   if (std::count(lookups.begin(), lookups.end(), false) == 1 && t_.parameters.empty()) {

@@ -5,6 +5,7 @@
 #include "JetQueryDef.h"
 #include "JetRecordset.h"
 #include "JetRegistry.h"
+#include "JetRowSet.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -959,6 +960,178 @@ TEST_F(RecordsetTest, TheRegistryListsOpenDatabasesAndRecordsets) {
   snap->Close();
   rs.reset();
   EXPECT_EQ(mine().size(), before);
+}
+
+// ---- the keys past the first ----------------------------------------------------------------------
+
+class LargeSetTest : public RecordsetTest {
+ protected:
+  // More customers than a dynaset reads keys of at open, named "Firma 0000" ..
+  // in the order of their names; every seventh in the file is an "Anden" that
+  // the sets leave out. Each "Firma" has two contacts.
+  static constexpr int kRows = static_cast<int>(detail::kFirstKeys) * 2 + 50;
+  void SetUp() override {
+    RecordsetTest::SetUp();
+    db->Execute(QStringLiteral("CREATE TABLE Brancher (Branche_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                               "Branche TEXT(40))"));
+    db->Execute(QStringLiteral("ALTER TABLE Kunder ADD COLUMN Firma_Branche LONG"));
+    db->Execute(QStringLiteral("INSERT INTO Brancher (Branche) VALUES ('Handel')"));
+    sqlite3* h = db->handle();
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Kunder (Firma_Navn, Aktiv, Firma_Branche) VALUES (?1, 1, ?2)", -1, &s, nullptr);
+    sqlite3_stmt* c = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (?1, 'A'), (?1, 'B')", -1, &c,
+                       nullptr);
+    // The names go in out of their order, so that a set's keys are not the file's.
+    for (int j = 0, i = 0; i < kRows; ++j) {
+      const QByteArray n = j % 7 == 3 ? "Anden " + QByteArray::number(j)
+                                      : QString::asprintf("Firma %04d", (i++ * 37) % kRows).toUtf8();
+      sqlite3_bind_text(s, 1, n.constData(), -1, SQLITE_TRANSIENT);
+      if (j % 2) sqlite3_bind_int(s, 2, 1); else sqlite3_bind_null(s, 2);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+      if (n.startsWith("Firma")) {
+        sqlite3_bind_int64(c, 1, sqlite3_last_insert_rowid(h));
+        sqlite3_step(c);
+        sqlite3_reset(c);
+      }
+    }
+    sqlite3_finalize(s);
+    sqlite3_finalize(c);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    for (int i = 0; i < kRows; ++i) names << QString::asprintf("Firma %04d", i);
+  }
+  QStringList names;
+};
+
+// Every way of going past the keys read at open reads the others: the set then
+// has the rows, the count and the positions of one read whole. The count at
+// open is that of the same rows.
+TEST_F(LargeSetTest, TheKeysPastTheFirstAreReadWhenASetGoesThere) {
+  struct Statement {
+    QString sql;
+    bool adds;  // a new customer is a row of the set
+  };
+  const Statement statements[] = {
+      {QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn LIKE 'Firma*' ORDER BY Firma_Navn"), true},
+      // a looked-up table: the keys and the count come from the customers alone
+      {QStringLiteral("SELECT DISTINCTROW Kunder.*, Brancher.Branche FROM Brancher RIGHT JOIN Kunder ON "
+                      "Brancher.Branche_Nummer = Kunder.Firma_Branche WHERE Firma_Navn LIKE 'Firma*' ORDER BY "
+                      "Firma_Navn"),
+       true},
+      // the rows of a join grouped by the customer: counted as the key statement's rows
+      {QStringLiteral("SELECT DISTINCTROW Kunder.* FROM Kunder INNER JOIN Kontakter ON Kontakter.Firma_Nummer = "
+                      "Kunder.Firma_Nummer WHERE Firma_Navn LIKE 'Firma*' ORDER BY Firma_Navn"),
+       false},
+  };
+  const QString last = names.back();
+  struct Way {
+    const char* title;
+    std::function<void(Recordset&)> go;
+    QString added = {};  // the row the way adds at the end of the set
+  };
+  QByteArray lastBookmark;
+  const std::vector<Way> ways = {
+      {"MoveLast", [](Recordset& rs) { rs.MoveLast(); }},
+      {"MoveNext to the end",
+       [](Recordset& rs) {
+         while (!rs.EOF()) rs.MoveNext();
+         rs.MovePrevious();
+       }},
+      {"Move", [](Recordset& rs) { rs.Move(kRows - 4); }},
+      {"Move past the end",
+       [](Recordset& rs) {
+         rs.Move(kRows + 5);
+         EXPECT_TRUE(rs.EOF());
+         rs.MovePrevious();
+       }},
+      {"AbsolutePosition", [](Recordset& rs) { rs.SetAbsolutePosition(kRows - 1); }},
+      {"FindLast", [](Recordset& rs) { rs.FindLast(QStringLiteral("Firma_Navn LIKE 'F*'")); }},
+      {"FindNext",
+       [&](Recordset& rs) {
+         rs.FindNext(QStringLiteral("Firma_Navn = '") + last + u'\'');
+         EXPECT_FALSE(rs.NoMatch());
+       }},
+      {"a bookmark of another set", [&](Recordset& rs) { rs.SetBookmark(lastBookmark); }},
+      {"AddNew",
+       [](Recordset& rs) {
+         rs.AddNew();
+         rs.Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Firma 0000 ny"));
+         rs.Update();
+         rs.SetBookmark(rs.LastModified());
+         EXPECT_EQ(rs.AbsolutePosition(), kRows);  // after every row of the set
+         EXPECT_EQ(rs.Fields(QStringLiteral("Firma_Navn")).Value(), QVariant(QStringLiteral("Firma 0000 ny")));
+         rs.MovePrevious();
+       },
+       QStringLiteral("Firma 0000 ny")},
+  };
+  for (const Statement& statement : statements) {
+    const QString& sql = statement.sql;
+    SCOPED_TRACE(sql.toStdString());
+    {
+      auto whole = dynaset(sql);
+      whole->MoveLast();
+      lastBookmark = whole->Bookmark();
+    }
+    for (const Way& way : ways) {
+      if (!way.added.isEmpty() && !statement.adds) continue;
+      SCOPED_TRACE(way.title);
+      auto rs = dynaset(sql);
+      EXPECT_EQ(rs->RecordCount(), kRows);
+      EXPECT_EQ(name(rs), names.front());
+      rs->SetAbsolutePosition(3);
+      EXPECT_EQ(name(rs), names[3]);
+      const QByteArray third = rs->Bookmark();
+      way.go(*rs);
+      EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
+      EXPECT_EQ(name(rs), last);
+      EXPECT_EQ(rs->RecordCount(), kRows + (way.added.isEmpty() ? 0 : 1));
+      rs->SetBookmark(third);
+      EXPECT_EQ(rs->AbsolutePosition(), 3);
+      rs->MoveFirst();
+      QStringList seen;
+      for (; !rs->EOF(); rs->MoveNext()) seen << name(rs);
+      EXPECT_EQ(seen, way.added.isEmpty() ? names : names + QStringList{way.added});
+      if (!way.added.isEmpty()) db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(way.added));
+    }
+  }
+}
+
+// Rows that other users add, change or delete before a set reads its other keys:
+// the rows it holds keep their places, the others follow in the set's order as
+// the file has them then.
+TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIsRead) {
+  auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn LIKE 'Firma*' ORDER BY Firma_Navn"));
+  auto clone = rs->Clone();
+  EXPECT_EQ(clone->RecordCount(), kRows);
+  rs->SetAbsolutePosition(10);
+  const QByteArray tenth = rs->Bookmark();
+  const int held = static_cast<int>(detail::kFirstKeys);
+  auto other = Database::Open(path);
+  other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma 0000a')"));  // among the rows held
+  other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma zzz')"));    // after every row
+  other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden 5' WHERE Firma_Navn = 'Firma 0005'"));
+  other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden x' WHERE Firma_Navn = '%1'").arg(names[held + 5]));
+  other->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(names[held + 6]));
+  EXPECT_EQ(rs->RecordCount(), kRows);  // as counted before
+  clone->MoveLast();
+  EXPECT_EQ(name(clone), QStringLiteral("Firma zzz"));
+  EXPECT_EQ(rs->RecordCount(), kRows);  // one added among the rows held, one after; one changed, one deleted
+  EXPECT_EQ(name(rs), names[10]);
+  rs->SetBookmark(tenth);
+  EXPECT_EQ(rs->AbsolutePosition(), 10);
+  rs->SetAbsolutePosition(5);
+  EXPECT_EQ(name(rs), QStringLiteral("Anden 5"));  // held: it shows as it is now
+  QStringList expected = names.mid(0, held);
+  expected[5] = QStringLiteral("Anden 5");
+  expected << QStringLiteral("Firma 0000a") << names.mid(held);
+  expected.removeAll(names[held + 5]);
+  expected.removeAll(names[held + 6]);
+  expected << QStringLiteral("Firma zzz");
+  QStringList seen;
+  for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) seen << name(rs);
+  EXPECT_EQ(seen, expected);
 }
 
 // ---- a large set ---------------------------------------------------------------------------------

@@ -549,6 +549,9 @@ TEST_P(TranslateGolden, MatchesTheGoldenFile) {
       EXPECT_EQ(Fixture::instance().prepareError(t.keySql), QString()) << t.keySql.toStdString();
       EXPECT_EQ(Fixture::instance().prepareError(t.rowSql), QString()) << t.rowSql.toStdString();
     }
+    if (!t.countSql.isEmpty()) {
+      EXPECT_EQ(Fixture::instance().prepareError(t.countSql), QString()) << t.countSql.toStdString();
+    }
     if (!t.lookupParts.empty()) {
       EXPECT_EQ(Fixture::instance().prepareError(t.lookupKeySql), QString()) << t.lookupKeySql.toStdString();
       EXPECT_EQ(Fixture::instance().prepareError(t.lookupRowSql), QString()) << t.lookupRowSql.toStdString();
@@ -951,6 +954,32 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
     if (t.lookupParts.empty()) continue;
     EXPECT_EQ(sqlText(t.lookupKeySql).count(QStringLiteral(" JOIN ")), c.joinsLeft) << t.lookupKeySql.toStdString();
     lookupsKeepTheRows(db, t);
+  }
+  // A set counts its rows by one plain count of the same FROM and WHERE, or,
+  // where that would count other rows, by counting its key statement's rows.
+  struct CountCase {
+    const char* sql;
+    bool plain;
+  };
+  const CountCase counts[] = {
+      {"SELECT * FROM A WHERE A.B > 10", true},
+      {"SELECT * FROM A INNER JOIN B ON A.B = B.Id WHERE B.Id < 12 ORDER BY A.Id DESC", true},
+      {"SELECT A.Id FROM A LEFT JOIN B ON A.B = B.Id ORDER BY B.C", true},             // the keys without B
+      {"SELECT * FROM A LEFT JOIN B ON A.B = B.Id WHERE B.C > 100 OR B.C IS NULL", true},  // B read by WHERE
+      {"SELECT DISTINCTROW A.*, B.C FROM A LEFT JOIN B ON A.B = B.Id", true},           // every table read
+      {"SELECT TOP 2 * FROM A ORDER BY A.B DESC", false},
+      {"SELECT DISTINCTROW B.* FROM B INNER JOIN A ON A.B = B.Id", false},               // grouped by B's rows
+  };
+  for (const CountCase& c : counts) {
+    SCOPED_TRACE(c.sql);
+    const Translation t = translate(QString::fromUtf8(c.sql), catalog);
+    ASSERT_TRUE(t.keyable);
+    EXPECT_EQ(!t.countSql.isEmpty(), c.plain) << t.countSql.toStdString();
+    const QByteArray& keys = t.lookupParts.empty() ? t.keySql : t.lookupKeySql;
+    const QByteArray sql = c.plain ? t.countSql : "SELECT count(*) FROM (" + keys + ")";
+    const qsizetype rowsOfKeys = statementRows(db, keys).size();
+    EXPECT_GT(rowsOfKeys, 0);
+    EXPECT_EQ(statementRows(db, sql), QStringList{QString::number(rowsOfKeys)}) << sql.toStdString();
   }
   catalog.schema.reset();
   sqlite3_close(db);

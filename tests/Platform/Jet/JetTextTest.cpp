@@ -256,4 +256,42 @@ TEST(JetText, LikePrefixRangeHoldsEveryMatch) {
     EXPECT_FALSE(Jet::Text::likePrefixRange(QString::fromUtf8(p), lower, upper)) << p;
 }
 
+// A beginning and '*' alone needs no LIKE when every text of its range matches:
+// not when a letter whose folding expands (ß, ligatures, ẚ, ẗ ...) can give
+// part of the beginning, nor when å sorts inside the bound.
+TEST(JetText, APrefixRangeIsWholeOnlyWhenEveryTextInItMatches) {
+  struct WholeCase {
+    const char* pattern;
+    bool whole;
+  };
+  const WholeCase cases[] = {
+      {"han*", true},   {"HAN**", true}, {"Jensen*", true}, {"Æ*", true},    {"8000*", true}, {"O'B*", true},
+      {"han", false},   {"han?*", false}, {"han*sen", false}, {"h*", false},  // ẖ folds to h and a mark
+      {"a*", false},    {"ha*", false},   {"st*", false},    {"ss*", false},  {"ff*", false}, {"fi*", false},
+      {"hans*", false}, {"ø*", false},    {"å*", true},      {"ä*", false},   {"bet*", false},
+  };
+  // Texts that fold in every way the beginnings above can meet.
+  const QStringList texts = QString::fromUtf8(
+      "han|Han|HANSEN|hansen a/s|hanß|Hanſ|hao|ham|h|ha|hẖan|ẖan|hẚn|Hañ|hańs|"
+      "jensen|JENSEN|jensens|jenſen|Jenßen|"
+      "a|A|ẚ|ab|st|ﬆ|ﬅr|ss|ß|ẞ|ff|ﬀ|ﬁ|fi|ﬃ|"
+      "æble|Æble|ø|Ø|øl|å|Å|åby|ä|Äble|æ|ç|"
+      "8000|8000a|80001|7999|8001|o'brien|O'BRIEN|ob|"
+      "bet|beta|betẗ|bẹt|hans|Hansen|hansẞ|hanſ")
+                              .split(u'|');
+  for (const WholeCase& c : cases) {
+    const QString pattern = QString::fromUtf8(c.pattern);
+    QString lower, upper;
+    bool whole = !c.whole;
+    const bool ranged = Jet::Text::likePrefixRange(pattern, lower, upper, &whole);
+    ASSERT_TRUE(ranged) << c.pattern;
+    EXPECT_EQ(whole, c.whole) << c.pattern;
+    if (!whole) continue;
+    for (const QString& t : texts) {
+      const bool inRange = Jet::Text::compare(t, lower) >= 0 && Jet::Text::compare(t, upper) < 0;
+      EXPECT_EQ(inRange, Jet::Text::like(t, pattern)) << c.pattern << " " << t.toStdString();
+    }
+  }
+}
+
 }  // namespace
