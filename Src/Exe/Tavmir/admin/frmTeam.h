@@ -45,6 +45,10 @@ class frmTeam : public QWidget, public StdRecordForm {
   explicit frmTeam(QWidget* parent = nullptr);
   ~frmTeam() override;
 
+  using StdRecordForm::Display;
+  // The same for the windows that open a team by name (FormCalls::Call("frmTeam", "Display", {id})).
+  Q_INVOKABLE void Display(int id) { Display(Vb::Variant(id)); }
+
   // The queries of the three grids for a comma list of teams.
   static QString MembersSql(const QString& teams);
   static QString SubTeamsSql(const QString& teams);

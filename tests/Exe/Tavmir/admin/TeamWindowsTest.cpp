@@ -249,6 +249,11 @@ TEST_F(TeamWindowsTest, TheJumpShowsTheSubTeamOnItsPartOfPage) {
   EXPECT_EQ(e->tab()->currentIndex(), int(frmTeam::pgPartOf));
   e->TimerFired();
   EXPECT_EQ(column(e->grd(frmTeam::pgPartOf), "Team"), QVariantList{1}) << "the team one came from";
+
+  // Another window opens a team by name, as the user window's team page does.
+  ASSERT_TRUE(FormCalls::Call(QStringLiteral("frmTeam"), "Display", {QVariant(3)}));
+  EXPECT_EQ(e->RecordID().toLong(), 3);
+  EXPECT_EQ(e->txtName()->text(), QStringLiteral("C"));
 }
 
 TEST_F(TeamWindowsTest, TheStructurePageDrawsBelowAndAbove) {
