@@ -312,6 +312,11 @@ TEST_F(PurgeTest, ADeleteOfAnotherNumberThanConfirmedIsUndone) {
   EXPECT_EQ(remaining(), (QList<int>{1, 2}));
   EXPECT_EQ(HistoryPurge::Delete(choice, 2), HistoryPurge::Outcome::Deleted);
   EXPECT_TRUE(remaining().isEmpty());
+
+  // A delete the database refuses is shown by the executor and is no success.
+  execute(QStringLiteral("DROP TABLE Tasks"));
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Problem encountered"));
+  EXPECT_EQ(HistoryPurge::Delete(choice, 0), HistoryPurge::Outcome::Failed);
 }
 
 TEST_F(PurgeTest, OnlyAnAdministratorOpensIt) {
