@@ -718,19 +718,21 @@ void Recordset::Delete() {
   RowSet& rs = *rows_;
   const size_t index = cursor_.index;
   if (rs.deleted[index]) recordDeleted();
-  // A row of a join is deleted from the first table of its FROM clause.
+  // A row of a join is deleted from the table whose rows the join keeps whole:
+  // the first table of FROM, or the right side of a RIGHT JOIN.
   db_->ensureOpen();
   sqlite3* h = db_->handle();
   Transaction tx(h);
-  qint64 key = *rs.key(index);
-  if (rs.lookedUp(0)) {
+  const int part = rs.t().deletePart;
+  qint64 key = rs.key(index)[part];
+  if (rs.lookedUp(part)) {
     std::vector<QVariant> row;
     std::vector<qint64> full;
     if (!rs.readRow(index, row, &full)) recordDeleted();
-    key = full[0];
+    key = full[static_cast<size_t>(part)];
   }
   if (key == kNullKey) recordDeleted();
-  const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(rs.keyTables[0]));
+  const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(rs.keyTables[part]));
   {
     sqlite3_stmt* s = db_->cachedStatement(sql.toUtf8(), sql);
     ResetOnExit guard{s};

@@ -71,6 +71,9 @@ struct Translation {
   bool keyable = false;
   QStringList keyAliases;  // FROM order: the alias (or name) of each table whose rowid is part of the key
   QStringList keyTables;   // the real table behind each of those aliases
+  // The key part a Delete removes: the table whose rows the joins keep whole (the right
+  // side of a RIGHT JOIN, else the left), so a row of `A RIGHT JOIN B` deletes B's row.
+  int deletePart = 0;
   // SELECT <alias>.rowid, ... FROM ... WHERE ... ORDER BY ...  (same parameters as sql)
   QByteArray keySql;
   // SELECT <the result's columns> FROM <the same FROM> WHERE <alias1>.rowid IS ?(n+1) AND ...

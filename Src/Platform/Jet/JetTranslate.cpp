@@ -345,6 +345,13 @@ void Translator::selectStatement(Statement* st) {
     t_.keyAliases << src->refName;
     t_.keyTables << src->table->name;
   }
+  if (!s->from.empty()) {
+    const TableRef* kept = s->from[0];
+    while (kept->kind == TableRef::Join && kept->left && kept->right)
+      kept = kept->join == JoinType::Right ? kept->right : kept->left;
+    for (size_t i = 0; i < s->sources.size(); ++i)
+      if (s->sources[i] == kept) t_.deletePart = static_cast<int>(i);
+  }
   render_.select(s, q->order, Renderer::Mode::Keys);
   t_.keySql = out_.take();
   render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));

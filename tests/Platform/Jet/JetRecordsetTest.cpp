@@ -872,12 +872,47 @@ TEST_F(RecordsetTest, ALookedUpTableOfAJoinReadsAndEditsAsTheJoin) {
   ASSERT_FALSE(rs->NoMatch());
   EXPECT_EQ(rs->Bookmark(), rs->LastModified());
 
-  // Deleting removes the row of the first table of FROM: the trade looked up.
+  // Deleting removes the row of the table the RIGHT JOIN keeps whole, the
+  // customer; the trade other customers share stays.
   rs->Delete();
-  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Brancher WHERE Branche_Nummer = 2")).rows.size(), 0u);
-  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder")).rows.size(), 5u);
-  rs->SetBookmark(holm);
-  EXPECT_EQ(errorOf([&] { rs->Delete(); }), Err::RecordDeleted);  // no trade to delete
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Brancher WHERE Branche_Nummer = 2")).rows.size(), 1u);
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = 'Hviid'")).rows.size(), 0u);
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder")).rows.size(), 4u);
+  rs->SetBookmark(holm);  // a customer without a trade goes as well
+  rs->Delete();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = 'Holm'")).rows.size(), 0u);
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM Brancher")).rows.size(), 2u);
+}
+
+// A row of a join is deleted from the table the join keeps whole: the left
+// table of an INNER or LEFT JOIN, the right one of a RIGHT JOIN.
+TEST_F(RecordsetTest, ARowOfAJoinIsDeletedFromTheTableTheJoinKeepsWhole) {
+  db->Execute(QStringLiteral("CREATE TABLE Grupper (Nr LONG, Navn TEXT(20))"));
+  db->Execute(QStringLiteral("CREATE TABLE Medlemmer (Gruppe LONG, Navn TEXT(20))"));
+  db->Execute(QStringLiteral("INSERT INTO Grupper (Nr, Navn) VALUES (1, 'A')"));
+  db->Execute(QStringLiteral("INSERT INTO Medlemmer (Gruppe, Navn) VALUES (1, 'x')"));
+  struct Case {
+    const char* from;
+    const char* gone;
+  };
+  for (const Case& c : {Case{"Grupper RIGHT JOIN Medlemmer ON Grupper.Nr = Medlemmer.Gruppe", "Medlemmer"},
+                        Case{"Medlemmer LEFT JOIN Grupper ON Grupper.Nr = Medlemmer.Gruppe", "Medlemmer"},
+                        Case{"Grupper INNER JOIN Medlemmer ON Grupper.Nr = Medlemmer.Gruppe", "Grupper"},
+                        Case{"(Grupper RIGHT JOIN Medlemmer ON Grupper.Nr = Medlemmer.Gruppe) LEFT JOIN Kunder "
+                             "ON Kunder.Firma_Navn = Medlemmer.Navn",
+                             "Medlemmer"}}) {
+    SCOPED_TRACE(c.from);
+    auto rs = dynaset(QStringLiteral("SELECT Grupper.Navn, Medlemmer.Navn FROM ") + QString::fromUtf8(c.from));
+    ASSERT_FALSE(rs->EOF());
+    rs->Delete();
+    const QString kept = QString::fromUtf8(c.gone) == QStringLiteral("Grupper") ? QStringLiteral("Medlemmer")
+                                                                                 : QStringLiteral("Grupper");
+    EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM ") + QString::fromUtf8(c.gone)).rows.size(), 0u);
+    EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM ") + kept).rows.size(), 1u);
+    db->Execute(QStringLiteral("INSERT INTO ") + QString::fromUtf8(c.gone) +
+                (QString::fromUtf8(c.gone) == QStringLiteral("Grupper") ? QStringLiteral(" (Nr, Navn) VALUES (1, 'A')")
+                                                                        : QStringLiteral(" (Gruppe, Navn) VALUES (1, 'x')")));
+  }
 }
 
 // ---- fields --------------------------------------------------------------------------------
