@@ -51,14 +51,6 @@ constexpr Field kFields[] = {
 // The giro and bank accounts take digits only.
 bool digitsOnly(int n) { return n == 10 || n == 11; }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* text, const char* tag) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromUtf8(name));
-  b->setProperty("Tag", QString::fromUtf8(tag));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 Firma_s::Firma_s(QWidget* parent) : QWidget(parent) {
@@ -100,9 +92,9 @@ Firma_s::Firma_s(QWidget* parent) : QWidget(parent) {
   layout->addLayout(form);
 
   auto* buttons = new QHBoxLayout;
-  ok_ = makeButton(this, "Command3d1", "&OK", "Button.OK");
-  cancel_ = makeButton(this, "Command3d2", "&Annuller", "Button.Cancel");
-  help_ = makeButton(this, "Command3d4", "&Hjælp", "Button.Help");
+  ok_ = modFormUtil::TaggedButton(this, "Command3d1", "&OK", "Button.OK");
+  cancel_ = modFormUtil::TaggedButton(this, "Command3d2", "&Annuller", "Button.Cancel");
+  help_ = modFormUtil::TaggedButton(this, "Command3d4", "&Hjælp", "Button.Help");
   buttons->addStretch();
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);

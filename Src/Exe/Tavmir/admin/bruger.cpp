@@ -100,14 +100,6 @@ QCheckBox* check(QWidget* parent, const char* name, const char* field, const cha
   return c;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text, const char* tag) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setProperty("Tag", QString::fromLatin1(tag));
-  b->setAutoDefault(false);
-  return b;
-}
-
 // Typed letters become capitals.
 void capitals(QLineEdit* e) {
   QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
@@ -286,8 +278,8 @@ void bruger::build() {
     spreadsheet_->setProperty("DataField", QStringLiteral("user_regneark"));
     ssProgram_ = box(p, "txtSsProgram", "user_rprogram", 12);
     ssPath_ = box(p, "txtSsPath", "user_rsti");
-    auto* wpBrowse = button(p, "cmdBrowseWp", "...", "");
-    auto* ssBrowse = button(p, "cmdBrowseSs", "...", "");
+    auto* wpBrowse = modFormUtil::TaggedButton(p, "cmdBrowseWp", "...", "");
+    auto* ssBrowse = modFormUtil::TaggedButton(p, "cmdBrowseSs", "...", "");
     auto* wpRow = new QHBoxLayout;
     wpRow->addWidget(wpPath_, 1);
     wpRow->addWidget(wpBrowse);
@@ -382,11 +374,11 @@ void bruger::build() {
   }
 
   auto* buttons = new QHBoxLayout;
-  new_ = button(this, "Command3d1", "&Ny", "Button.New");
-  ok_ = button(this, "Command3d2", "&OK", "Button.OK");
-  cancel_ = button(this, "Command3d3", "&Annuller", "Button.Cancel");
-  report_ = button(this, "Command3d4", "&Rapport", "Button.Report");
-  help_ = button(this, "Command3d5", "&Hjælp", "Button.Help");
+  new_ = modFormUtil::TaggedButton(this, "Command3d1", "&Ny", "Button.New");
+  ok_ = modFormUtil::TaggedButton(this, "Command3d2", "&OK", "Button.OK");
+  cancel_ = modFormUtil::TaggedButton(this, "Command3d3", "&Annuller", "Button.Cancel");
+  report_ = modFormUtil::TaggedButton(this, "Command3d4", "&Rapport", "Button.Report");
+  help_ = modFormUtil::TaggedButton(this, "Command3d5", "&Hjælp", "Button.Help");
   buttons->addWidget(new_);
   buttons->addWidget(report_);
   buttons->addStretch();

@@ -83,14 +83,6 @@ bool isReplicationField(const QString& name) {
   return names.contains(name, Qt::CaseInsensitive) || name.startsWith(QStringLiteral("Gen_"), Qt::CaseInsensitive);
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& tag) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  if (!tag.isEmpty()) b->setProperty("Tag", tag);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
@@ -115,7 +107,7 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
   auto* row2 = new QHBoxLayout(panel2_);
   row2->addStretch();
   for (int i = 0; i < 3; ++i) {
-    optional_[i] = makeButton(panel2_, QStringLiteral("cmdOptional_%1").arg(i), QStringLiteral("Optional"), {});
+    optional_[i] = modFormUtil::TaggedButton(panel2_, QStringLiteral("cmdOptional_%1").arg(i), QStringLiteral("Optional"), {});
     optional_[i]->hide();
     row2->addWidget(optional_[i]);
     connect(optional_[i], &QPushButton::clicked, this, [this, i] {
@@ -132,8 +124,8 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
   chkGridFit_->setObjectName(QStringLiteral("chkGridFit"));
   chkGridFit_->setProperty("Tag", QStringLiteral("Caption.GridFit"));
   row1->addWidget(chkGridFit_);
-  cmdPrint_ = makeButton(panel1_, QStringLiteral("cmdPrint"), QStringLiteral("Html"), QStringLiteral("Button.Html"));
-  cmdOk_ = makeButton(panel1_, QStringLiteral("cmdOk"), QStringLiteral("&OK"), QStringLiteral("Button.OK"));
+  cmdPrint_ = modFormUtil::TaggedButton(panel1_, QStringLiteral("cmdPrint"), QStringLiteral("Html"), QStringLiteral("Button.Html"));
+  cmdOk_ = modFormUtil::TaggedButton(panel1_, QStringLiteral("cmdOk"), QStringLiteral("&OK"), QStringLiteral("Button.OK"));
   row1->addWidget(cmdPrint_);
   row1->addWidget(cmdOk_);
   layout->addWidget(panel1_);

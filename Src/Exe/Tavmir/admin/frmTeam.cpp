@@ -73,14 +73,6 @@ QString pageCaption(int page) {
 
 QString title() { return modTranslateUtil::GetText(QStringLiteral("Team.Caption"), QStringLiteral("Team")); }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* text, const char* tag) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromUtf8(name));
-  b->setProperty("Tag", QString::fromUtf8(tag));
-  b->setAutoDefault(false);
-  return b;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const char* text, const char* tag) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
   l->setObjectName(QString::fromUtf8(name));
@@ -169,11 +161,11 @@ frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
   layout->addWidget(options_);
 
   auto* buttons = new QHBoxLayout;
-  new_ = makeButton(this, "cmdNew", "&Opret", "Button.New");
-  delete_ = makeButton(this, "cmdDelete", "&Slet", "Button.Delete");
-  ok_ = makeButton(this, "cmdOk", "&Ok", "Button.OK");
+  new_ = modFormUtil::TaggedButton(this, "cmdNew", "&Opret", "Button.New");
+  delete_ = modFormUtil::TaggedButton(this, "cmdDelete", "&Slet", "Button.Delete");
+  ok_ = modFormUtil::TaggedButton(this, "cmdOk", "&Ok", "Button.OK");
   ok_->setDefault(true);
-  cancel_ = makeButton(this, "cmdCancel", "&Annuller", "Button.Cancel");
+  cancel_ = modFormUtil::TaggedButton(this, "cmdCancel", "&Annuller", "Button.Cancel");
   cancel_->setProperty("Cancel", true);
   buttons->addWidget(new_);
   buttons->addWidget(delete_);

@@ -30,14 +30,6 @@ const QString kForm = QStringLiteral("frmTeams");
 
 QString title() { return modTranslateUtil::GetText(QStringLiteral("Teams.Caption"), QStringLiteral("Teams")); }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* text, const char* tag) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setObjectName(QString::fromUtf8(name));
-  b->setProperty("Tag", QString::fromUtf8(tag));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 frmTeams::frmTeams(QWidget* parent) : QWidget(parent) {
@@ -58,9 +50,9 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent) {
   grd_->SetAllowUpdate(false);
   layout->addWidget(grd_, 1);
   auto* buttons = new QHBoxLayout;
-  new_ = makeButton(this, "cmdNew", "&Ny", "Button.New");
-  print_ = makeButton(this, "cmdPrint", "&Udskriv", "Teams.Print");
-  cancel_ = makeButton(this, "cmdCancel", "&Annuller", "Button.Cancel");
+  new_ = modFormUtil::TaggedButton(this, "cmdNew", "&Ny", "Button.New");
+  print_ = modFormUtil::TaggedButton(this, "cmdPrint", "&Udskriv", "Teams.Print");
+  cancel_ = modFormUtil::TaggedButton(this, "cmdCancel", "&Annuller", "Button.Cancel");
   buttons->addWidget(new_);
   buttons->addStretch();
   buttons->addWidget(print_);

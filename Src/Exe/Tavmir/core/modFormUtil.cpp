@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -256,6 +257,14 @@ void RemoveCloseMenu(QWidget* form) {
     if (visible) outer->show();
   } catch (...) {
   }
+}
+
+QPushButton* TaggedButton(QWidget* parent, const QString& name, const QString& text, const QString& tag) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  if (!tag.isEmpty()) b->setProperty("Tag", tag);
+  b->setAutoDefault(false);
+  return b;
 }
 
 }  // namespace modFormUtil

@@ -9,6 +9,8 @@
 // twips per pixel convert them.
 #include <QString>
 
+class QPushButton;
+
 class QWidget;
 
 namespace modFormUtil {
@@ -41,5 +43,9 @@ void RemoveCloseMenu(QWidget* form);
 
 // The widget that is moved and sized for a form: its MDI child window, or its window.
 QWidget* OuterWindow(QWidget* form);
+
+// A push button built in code: its control name, its design-time caption and the text key
+// (`Tag`) that translates it; it never takes Enter as the window's default.
+QPushButton* TaggedButton(QWidget* parent, const QString& name, const QString& text, const QString& tag);
 
 }  // namespace modFormUtil
