@@ -172,19 +172,25 @@ bool frmFlytAlt::runMove(const QString& from, const QString& to, const std::vect
   return outcome.done;
 }
 
+// An administrator has chosen a source and a different target.
+bool frmFlytAlt::readyToMove(const QVariant& source, const QVariant& target) {
+  if (!Rights::Require(Rights::Administrator(), QStringLiteral("frmFlytAlt"))) return false;
+  if (!chosen(source) || !chosen(target)) return false;
+  if (sameKey(source, target)) {
+    Desktop::Dialogs().messageBox(
+        text("MoveCustomer.SameRecord", "The source and the target are the same. Choose another target."),
+        windowTitle(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
 void frmFlytAlt::MoveCustomer() {
   NvtLib::WorkScope work(QStringLiteral("frmFlytAlt.MoveCustomer"));
   try {
-    if (!Rights::Require(Rights::Administrator(), QStringLiteral("frmFlytAlt"))) return;
     nvtCustomerCombo* source = customerCombo(0);
     nvtCustomerCombo* target = customerCombo(1);
-    if (!chosen(source->Value()) || !chosen(target->Value())) return;
-    if (sameKey(source->Value(), target->Value())) {
-      Desktop::Dialogs().messageBox(
-          text("MoveCustomer.SameRecord", "The source and the target are the same. Choose another target."),
-          windowTitle(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
-      return;
-    }
+    if (!readyToMove(source->Value(), target->Value())) return;
     CustomerMove::CustomerMoveInput in;
     in.source = source->Value();
     in.target = target->Value();
@@ -224,16 +230,9 @@ void frmFlytAlt::MoveCustomer() {
 void frmFlytAlt::MoveContact() {
   NvtLib::WorkScope work(QStringLiteral("frmFlytAlt.MoveContact"));
   try {
-    if (!Rights::Require(Rights::Administrator(), QStringLiteral("frmFlytAlt"))) return;
     nvtContactCombo* source = contactCombo(0);
     nvtContactCombo* target = contactCombo(1);
-    if (!chosen(source->Value()) || !chosen(target->Value())) return;
-    if (sameKey(source->Value(), target->Value())) {
-      Desktop::Dialogs().messageBox(
-          text("MoveCustomer.SameRecord", "The source and the target are the same. Choose another target."),
-          windowTitle(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
-      return;
-    }
+    if (!readyToMove(source->Value(), target->Value())) return;
     CustomerMove::ContactMoveInput in;
     in.source = source->Value();
     in.target = target->Value();

@@ -59,6 +59,7 @@ class frmFlytAlt : public QWidget, public RecordForm {
   // Shows the step's progress text ("" clears it) and lets the window repaint.
   void showProgress(const QString& step);
   // The question, then the steps; True when the move was done.
+  bool readyToMove(const QVariant& source, const QVariant& target);
   bool runMove(const QString& from, const QString& to, const std::vector<CustomerMove::Step>& steps,
                QPushButton* button, const std::function<bool()>& beforeChange = {});
 
