@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace Jet::detail {
 namespace {
@@ -139,7 +140,62 @@ void RowSet::prepareBlockStatements(const std::vector<int>& wanted) {
   blockSql_ =
       (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')').toUtf8();
   rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
+  if (!t().keysAfterSql.isEmpty()) {
+    // The same columns in the statement's own FROM and WHERE, for the rows after a key.
+    const QString alias = quoteIdent(t().keyAliases[0]);
+    QStringList after{alias + QStringLiteral(".rowid")};
+    for (int c : wanted) after << alias + u'.' + quoteIdent(columns[static_cast<size_t>(c)].out.sourceField);
+    afterRowsSql_ = "SELECT " + after.join(QStringLiteral(", ")).toUtf8() + t().keysAfterSql;
+  }
   blockColumns_ = wanted;
+}
+
+bool RowSet::continuesByRowid() {
+  if (!continues_) {
+    bool rowidOrder = keyed && width == 1 && !lookups && blockable_ && !lookupBlock_ && !t().keysAfterSql.isEmpty();
+    if (rowidOrder) {
+      // The key statement gives its rows in rowid order when SQLite reads the
+      // table itself from its start (or from a rowid on), with no index, no
+      // sorting and no other step.
+      db->ensureOpen();
+      Statement plan(db->handle(), "EXPLAIN QUERY PLAN " + keySql(), t().jetSql);
+      int steps = 0;
+      while (plan.step()) {
+        const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3)));
+        const bool tableScan = detail.startsWith("SCAN ") && !detail.contains("USING");
+        const bool rowidSearch = detail.startsWith("SEARCH ") && detail.contains("USING INTEGER PRIMARY KEY");
+        rowidOrder = rowidOrder && (tableScan || rowidSearch) && !detail.contains("INDEX ");
+        ++steps;
+      }
+      rowidOrder = rowidOrder && steps == 1;
+      afterKeysSql_ = "SELECT " + quoteIdent(t().keyAliases[0]).toUtf8() + ".rowid" + t().keysAfterSql;
+    }
+    continues_ = rowidOrder;
+  }
+  return *continues_;
+}
+
+void RowSet::readKeysAfter(size_t most, RowStore* block, std::vector<size_t>* indices, std::vector<int>* rowOf) {
+  if (complete || most == 0) return;
+  db->ensureOpen();
+  sqlite3_stmt* s = db->cachedStatement(block ? afterRowsSql_ : afterKeysSql_, t().jetSql);
+  ResetOnExit guard{s};
+  bindStatementParameters(s, t(), def.parameters);
+  const int base = static_cast<int>(t().parameters.size());
+  sqlite3_bind_int64(s, base + 1, keys.empty() ? std::numeric_limits<qint64>::min() : keys.back());
+  sqlite3_bind_int64(s, base + 2, static_cast<sqlite3_int64>(most));
+  size_t read = 0;
+  while (stepRow(db->handle(), s, t().jetSql)) {
+    const qint64 k = sqlite3_column_int64(s, 0);
+    append(&k);
+    ++read;
+    if (block) {
+      indices->push_back(size() - 1);
+      rowOf->push_back(static_cast<int>(block->rows()));
+      block->appendRow(s);
+    }
+  }
+  if (read < most) complete = true;
 }
 
 namespace {
@@ -680,6 +736,11 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
   if (blockable_) {
     if (indices.empty()) return;
     prepareBlockStatements(kept);
+    // A walk forward that reaches past the held keys reads the rows after them,
+    // keys and values at once, when the set can go on from its last key.
+    const size_t more = direction > 0 && indices.size() < count && !complete && continuesByRowid()
+                            ? count - indices.size()
+                            : 0;
     // Keys that lie close together are read as one range of the table, others
     // one by one, a statement for each group of them. Either way the rows come
     // in the order of their keys, and are matched to the wanted slots in that
@@ -719,6 +780,7 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
         while (next < wanted.size() && wanted[next].first == k) rowOf[wanted[next++].second] = row;
       }
     }
+    readKeysAfter(more, &block, &indices, &rowOf);
     tx.Commit();
     return;
   }

@@ -106,7 +106,8 @@ class RowSet {
   // A keyed set without filter or sort holds the first kFirstKeys keys after
   // open; the other keys are read by the key statement again when a move, a
   // search, a bookmark or a new row needs them (readRest), and follow the held
-  // ones in that statement's order. The positions of the rows held never change.
+  // ones in that statement's order; a set that continuesByRowid reads them on
+  // from its last key as a walk goes. The positions of the rows held never change.
   bool complete = true;
   // Every row of the set, and those deleted through it: until all keys are
   // read, the rows counted when the number was first asked for (a walk or
@@ -118,7 +119,10 @@ class RowSet {
   std::optional<size_t> nextLiveReaching(size_t from) {
     std::optional<size_t> i = nextLive(from);
     if (!i && !complete) {
-      readRest();
+      if (continuesByRowid())
+        readKeysAfter(kFirstKeys);
+      else
+        readRest();
       i = nextLive(from);
     }
     return i;
@@ -192,6 +196,17 @@ class RowSet {
     size_t left_ = 0;
   };
   RowStore values;
+  // True when the held keys can be followed by reading on from the last of
+  // them: a one-table set without filter or sort whose key statement reads the
+  // table in the order of its rowids (Translation::keysAfterSql). A walk then
+  // reads each row once, its key with its values, instead of every key first.
+  bool continuesByRowid();
+  // Reads up to `most` keys after the last one held (continuesByRowid), and
+  // with a block the columns it keeps of those rows into it, adding each row's
+  // index and its row of the block to `indices` and `rowOf`. Sets `complete`
+  // when the statement had no more.
+  void readKeysAfter(size_t most, RowStore* block = nullptr, std::vector<size_t>* indices = nullptr,
+                     std::vector<int>* rowOf = nullptr);
   std::vector<bool> deleted;                  // deleted through this set or a clone
   size_t deletedCount = 0;
   std::vector<ColumnMeta> columns;
@@ -258,6 +273,9 @@ class RowSet {
   QByteArray rangeSql_;
   int blockPart_ = 0;      // the key part the block statements read by
   bool lookupBlock_ = false;  // they read a join with looked-up tables, every column
+  std::optional<bool> continues_;
+  QByteArray afterKeysSql_;   // the keys after a key (continuesByRowid)
+  QByteArray afterRowsSql_;   // the same rows' keys and blockColumns_
   QHash<QString, Plan> plans_;
 };
 

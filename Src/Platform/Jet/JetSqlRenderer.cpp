@@ -486,6 +486,29 @@ void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int ke
     return;
   }
   const auto lookedUp = [&](size_t i) { return lookupParts && (*lookupParts)[i]; };
+  if (mode == Mode::After) {
+    // The FROM and WHERE of the keys of a one-table statement without order,
+    // limit or grouping, for its rows after a given rowid in rowid order; the
+    // reader writes its own select list before it. Nothing for other statements.
+    if (s->sources.size() != 1 || !s->top.isEmpty() || s->having || ordersRows(order) ||
+        !distinctRowTables(s).empty())
+      return;
+    from(s);
+    out_ += " WHERE ";
+    if (s->where) {
+      out_ += '(';
+      expr(s->where, kNone);
+      out_ += ") AND ";
+    }
+    appendIdent(out_, s->sources[0]->refName);
+    out_ += ".rowid > ?";
+    out_.number(keyBase + 1);
+    out_ += " ORDER BY ";
+    appendIdent(out_, s->sources[0]->refName);
+    out_ += ".rowid LIMIT ?";
+    out_.number(keyBase + 2);
+    return;
+  }
   if (mode == Mode::Count) {
     out_ += "SELECT count(*)";
     from(s);

@@ -91,7 +91,7 @@ class Renderer {
   // Block: the rowid of the one stored key part, then the columns, FROM, and
   // nothing after (see Translation::lookupBlockSql). Count: SELECT count(*),
   // FROM and WHERE, for a select without TOP, DISTINCT or grouping.
-  enum class Mode { Rows, Keys, Row, Block, Count };
+  enum class Mode { Rows, Keys, Row, Block, Count, After };
   void query(const Query* q);
   void unorderedQuery(const Query* q);
   void select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase = 0);

@@ -76,6 +76,11 @@ struct Translation {
   int deletePart = 0;
   // SELECT <alias>.rowid, ... FROM ... WHERE ... ORDER BY ...  (same parameters as sql)
   QByteArray keySql;
+  // A one-table statement without ORDER BY, TOP or grouping: " FROM <the same FROM>
+  // WHERE (<its WHERE>) AND <alias>.rowid > ?(n+1) ORDER BY <alias>.rowid LIMIT ?(n+2)",
+  // to which a reader of the rows after a key puts its select list before.
+  // Empty for every other statement.
+  QByteArray keysAfterSql;
   // SELECT <the result's columns> FROM <the same FROM> WHERE <alias1>.rowid IS ?(n+1) AND ...
   // (the statement's own parameters first, then one per key part; the WHERE of the
   // statement is left out so that a row changed by another user still shows).

@@ -354,6 +354,8 @@ void Translator::selectStatement(Statement* st) {
   }
   render_.select(s, q->order, Renderer::Mode::Keys);
   t_.keySql = out_.take();
+  render_.select(s, q->order, Renderer::Mode::After, static_cast<int>(t_.parameters.size()));
+  t_.keysAfterSql = out_.take();
   render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
   t_.rowSql = out_.take();
   // A plain count of the same FROM and WHERE gives the number of keys.

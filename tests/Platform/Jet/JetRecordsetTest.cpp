@@ -1169,6 +1169,88 @@ TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIs
   EXPECT_EQ(seen, expected);
 }
 
+// A set without ORDER BY whose key statement reads the table in its rowid order
+// goes on from the last key it holds, reading the next rows' keys with their
+// values; any other set reads the rest of its keys by its key statement.
+TEST_F(LargeSetTest, OnlyASetReadInRowidOrderGoesOnFromItsLastKey) {
+  struct Case {
+    const char* sql;
+    bool goesOn;
+  };
+  const Case cases[] = {
+      {"SELECT * FROM Kunder WHERE Firma_Ændret_Af Is Null", true},        // the table read from its start
+      {"SELECT * FROM Kunder WHERE Firma_Nummer > 10 AND Aktiv", true},    // from a rowid on
+      {"SELECT Firma_Navn FROM Kunder WHERE Firma_Ændret_Af Is Null ORDER BY Firma_Navn", false},
+      {"SELECT * FROM Kunder WHERE Firma_Ændret_Af Is Null ORDER BY Firma_Nummer DESC", false},  // read backwards
+      {"SELECT * FROM Kunder WHERE Firma_Navn >= 'Firma'", false},          // by the index of the names
+      {"SELECT * FROM Kunder", false},                                       // the keys alone, from an index
+      {"SELECT TOP 300 * FROM Kunder WHERE Firma_Ændret_Af Is Null", false},
+      {"SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON Kontakter.Firma_Nummer = "
+       "Kunder.Firma_Nummer WHERE Firma_Ændret_Af Is Null",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    detail::Definition def;
+    def.t = db->translation(QString::fromUtf8(c.sql));
+    detail::RowSet rows(db, def);
+    rows.load(true);
+    ASSERT_FALSE(rows.complete);
+    EXPECT_EQ(rows.continuesByRowid(), c.goesOn);
+  }
+}
+
+// Going on from the last key gives the rows the statement gives, in the file's
+// order, under its WHERE and parameters: walked reading every row, only
+// moving, and back again; rows other users delete or add on the way are
+// left out or come at the end.
+TEST_F(LargeSetTest, AWalkInTheFilesOrderGivesEveryRowOnce) {
+  const QString sql = QStringLiteral(
+      "PARAMETERS Stem Text; SELECT * FROM Kunder WHERE Firma_Navn LIKE [Stem] AND Firma_Ændret_Af Is Null");
+  QStringList fileOrder;
+  for (int i = 0; i < kRows; ++i) fileOrder << names[(i * 37) % kRows];
+  auto open = [&] {
+    auto q = db->CreateQueryDef(QString(), sql);
+    q->SetParameter(QStringLiteral("Stem"), QStringLiteral("Firma*"));
+    return q->OpenRecordset(dbOpenDynaset);
+  };
+  {
+    auto rs = open();
+    QStringList seen;
+    for (; !rs->EOF(); rs->MoveNext()) seen << name(rs);
+    EXPECT_EQ(seen, fileOrder);
+    EXPECT_EQ(rs->RecordCount(), kRows);
+    QStringList back;
+    for (rs->MoveLast(); !rs->BOF(); rs->MovePrevious()) back.prepend(name(rs));
+    EXPECT_EQ(back, fileOrder);
+  }
+  {
+    auto rs = open();
+    int moves = 0;
+    for (; !rs->EOF(); rs->MoveNext()) ++moves;
+    EXPECT_EQ(moves, kRows);
+    rs->MovePrevious();
+    EXPECT_EQ(name(rs), fileOrder.back());
+  }
+  {
+    auto rs = open();
+    const int held = static_cast<int>(detail::kFirstKeys);
+    for (int i = 0; i < held + 10; ++i) rs->MoveNext();
+    EXPECT_EQ(name(rs), fileOrder[held + 10]);
+    auto other = Database::Open(path);
+    // A row past the keys the set holds now (its first and the next few hundred).
+    static_assert(kRows - 3 >= 2 * static_cast<int>(detail::kFirstKeys));
+    other->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(fileOrder[kRows - 3]));
+    other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma ny')"));
+    QStringList seen;
+    for (; !rs->EOF(); rs->MoveNext()) seen << name(rs);
+    QStringList expected = fileOrder.mid(held + 10);
+    expected.removeAll(fileOrder[kRows - 3]);
+    expected << QStringLiteral("Firma ny");
+    EXPECT_EQ(seen, expected);
+  }
+}
+
 // ---- a large set ---------------------------------------------------------------------------------
 
 TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
