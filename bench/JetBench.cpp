@@ -1,6 +1,7 @@
 // The engine beside raw SQLite doing the same work on the same file.
 // Run: build/bench/jet_bench   (compare each Engine/Raw pair)
 #include "JetDatabase.h"
+#include "JetDateTime.h"
 #include "JetRecordset.h"
 #include "JetSqlTranslator.h"
 #include "JetText.h"
@@ -345,6 +346,69 @@ void BM_SelectRowid200k_Raw(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectRowid200k_Raw)->Unit(benchmark::kMillisecond);
 
+// ---- dates, each row its own ---------------------------------------------------
+
+// 200,000 times of day, every one different (a log of calls): no date is read twice.
+struct Times : File {
+  Times() {
+    sqlite3* db = openRaw(path);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO \"Kunder\" (\"Firma_Navn\", \"Firma_Oprettet\") VALUES ('Firma', ?1)", -1, &s,
+                       nullptr);
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    for (int i = 0; i < kWalkRows; ++i) {
+      const QByteArray when = start.addSecs(qint64(i) * 97).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+      sqlite3_bind_text(s, 1, when.constData(), static_cast<int>(when.size()), SQLITE_TRANSIENT);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+Times& times() {
+  static Times t;
+  return t;
+}
+
+void BM_WalkDates200k_Snapshot_Engine(benchmark::State& state) {
+  walk(state, times().path, QStringLiteral("SELECT Firma_Oprettet FROM Kunder"), Jet::dbOpenSnapshot, kFirstOnly,
+       kWalkRows);
+}
+BENCHMARK(BM_WalkDates200k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
+
+// Raw SQLite reading the same texts and making the same local dates of them.
+void BM_WalkDates200k_Raw(benchmark::State& state) {
+  sqlite3* db = openRaw(times().path);
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT \"Firma_Oprettet\" FROM \"Kunder\" ORDER BY \"Firma_Nummer\"", -1, &s, nullptr);
+    long long n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      auto two = [t](int i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
+      QVariant v(QDateTime(QDate(two(0) * 100 + two(2), two(5), two(8)), QTime(two(11), two(14), two(17))));
+      benchmark::DoNotOptimize(v);
+      ++n;
+    }
+    sqlite3_finalize(s);
+    if (n != kWalkRows) state.SkipWithError("wrong row count");
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_WalkDates200k_Raw)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // As the program does at start.
+  Jet::DateText::loadLocalTimeZoneOnce();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,6 +1,8 @@
 // Test entry point: a QApplication on the offscreen platform, so widget and
 // non-widget tests share one main. Each test process gets configuration and
 // data folders (and a runtime folder) of its own, so no test reads or writes the user's real settings.
+#include "JetDateTime.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+  Jet::DateText::loadLocalTimeZoneOnce();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tavmir-home-XXXXXX"));
   if (home.isValid() && qEnvironmentVariableIsEmpty("TAVMIR_KEEP_XDG")) {

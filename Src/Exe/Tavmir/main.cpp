@@ -2,6 +2,7 @@
 // then lives in the main window's event loop.
 #include "AreaList.h"
 #include "ControlSupport.h"
+#include "JetDateTime.h"
 #include "MemoryPolicy.h"
 #include "modMain.h"
 
@@ -11,6 +12,8 @@
 int main(int argc, char* argv[]) {
   // Large lists leave their freed memory for the next one.
   Desktop::keepFreedMemoryForReuse();
+  // Dates are read without looking at the zone file for each of them.
+  Jet::DateText::loadLocalTimeZoneOnce();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavmir"));
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,8 @@
 #include "JetDateTime.h"
 
 #include <QRegularExpression>
+#include <QtGlobal>
+#include <ctime>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,46 +65,27 @@ std::optional<QDateTime> dateWithTime(std::optional<QDate> date, const QString& 
 namespace {
 
 // Making a local date and time asks the C library for the zone's offset
-// (mktime), which costs more than everything else in reading a stored date.
-// Two remembrances keep that off the common path: the values themselves, for
-// the last few thousand distinct dates and times read (rows repeat their
-// dates), and the offset from UTC of each (day, hour) met, from which a new
-// value of the same hour is made through the cheaper conversion from UTC. A
-// value so made is checked against the wanted wall-clock time; where the
-// offset changes inside the hour (a daylight-saving gap) the slow way decides.
+// (mktime), which costs more than everything else in reading a stored date
+// (and, with TZ unset, a look at the zone file each time: see
+// loadLocalTimeZoneOnce). The values themselves are remembered for the last
+// few thousand distinct dates and times read, since rows repeat their dates.
 class LocalDates {
  public:
   // Nothing for a day that does not exist (the fields are in range).
   std::optional<QDateTime> make(int y, int mo, int d, int h, int mi, int s) {
-    const qint64 hour = ((qint64(y) * 13 + mo) * 32 + d) * 24 + h;
-    const qint64 packed = hour * 3600 + mi * 60 + s;
-    size_t i = slotOf(packed, kValueBits);
+    const qint64 packed = ((((qint64(y) * 13 + mo) * 32 + d) * 24 + h) * 60 + mi) * 60 + s;
+    size_t i = slotOf(packed);
     while (keys_[i] != kEmpty) {
       if (keys_[i] == packed) return values_[i];
       i = (i + 1) & (kValueSlots - 1);
     }
     if (!QDate::isValid(y, mo, d)) return std::nullopt;
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, s);
-    QDateTime value;
-    const qint64 wallMs = (date.toJulianDay() - kEpochJulianDay) * kMsPerDay + time.msecsSinceStartOfDay();
-    Offset& o = offsets_[slotOf(hour, kOffsetBits)];
-    if (o.hour == hour) {
-      value = QDateTime::fromMSecsSinceEpoch(wallMs - o.ms, Qt::LocalTime);
-      if (value.date() != date || value.time() != time) value = QDateTime();
-    }
-    if (!value.isValid()) {
-      value = QDateTime(date, time);
-      if (value.isValid()) {
-        o.hour = hour;
-        o.ms = wallMs - value.toMSecsSinceEpoch();
-      }
-    }
+    const QDateTime value(QDate(y, mo, d), QTime(h, mi, s));
     if (used_ >= kValueSlots / 2) {
       // Full enough to slow the probes: start again.
       std::fill(keys_.begin(), keys_.end(), kEmpty);
       used_ = 0;
-      i = slotOf(packed, kValueBits);
+      i = slotOf(packed);
     }
     keys_[i] = packed;
     values_[i] = value;
@@ -112,22 +95,14 @@ class LocalDates {
 
  private:
   static constexpr qint64 kEmpty = -1;
-  static constexpr qint64 kMsPerDay = 86400000;
-  static constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
   static constexpr int kValueBits = 13;
   static constexpr size_t kValueSlots = size_t(1) << kValueBits;
-  static constexpr int kOffsetBits = 10;
-  static size_t slotOf(qint64 key, int bits) {
-    return static_cast<size_t>((static_cast<quint64>(key) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  static size_t slotOf(qint64 key) {
+    return static_cast<size_t>((static_cast<quint64>(key) * 0x9E3779B97F4A7C15ull) >> (64 - kValueBits));
   }
-  struct Offset {
-    qint64 hour = kEmpty;
-    qint64 ms = 0;
-  };
   std::vector<qint64> keys_ = std::vector<qint64>(kValueSlots, kEmpty);
   std::vector<QDateTime> values_ = std::vector<QDateTime>(kValueSlots);
   size_t used_ = 0;
-  std::array<Offset, size_t(1) << kOffsetBits> offsets_{};
 };
 
 LocalDates& localDates() {
@@ -164,6 +139,12 @@ struct Utf16 {
 };
 
 }  // namespace
+
+void loadLocalTimeZoneOnce() {
+  if (qEnvironmentVariableIsSet("TZ")) return;
+  qputenv("TZ", ":/etc/localtime");
+  tzset();
+}
 
 std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes) {
   return parseStoredForm(utf8, bytes);

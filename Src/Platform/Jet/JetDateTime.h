@@ -25,6 +25,13 @@ std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes);
 // The text inside Jet's #...# literal (US order, month/day/year) in the stored form.
 std::optional<QString> fromJetLiteral(const QString& inner);
 
+// Every date read is made in local time. With TZ unset, the C library looks at
+// the system's zone file again for each local time it makes (a file-status call
+// per date read); this names that file in TZ, so that it is read once, as for a
+// session that sets TZ. A program calls it at start, before it starts threads.
+// Nothing when TZ is set.
+void loadLocalTimeZoneOnce();
+
 // Jet's date serial: days since the day zero, the time as the fraction.
 double toSerial(const QDateTime& dt);
 QDateTime fromSerial(double serial);

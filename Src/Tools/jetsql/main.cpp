@@ -1,9 +1,11 @@
+#include "JetDateTime.h"
 #include "JetSqlShell.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  Jet::DateText::loadLocalTimeZoneOnce();
   QCoreApplication app(argc, argv);
   QTextStream in(stdin);
   QTextStream out(stdout);

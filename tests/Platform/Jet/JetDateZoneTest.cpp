@@ -1,6 +1,6 @@
 // Stored dates read in a zone with daylight-saving time. The engine makes a
-// local date and time from the offset it remembers for the hour, and must give
-// what Qt gives for the same wall-clock time, across the changes of the clock.
+// local date and time once for each wall-clock time and remembers it, and must
+// give what Qt gives for the same wall-clock time, across the changes of the clock.
 // This program runs in Copenhagen's zone whatever the machine's is.
 #include "JetDateTime.h"
 
@@ -28,8 +28,7 @@ QString stored(const QDateTime& local) { return local.toString(QStringLiteral("y
 TEST(DateZone, StoredDatesGiveWhatQtGivesAcrossTheChangesOfTheClock) {
   if (!kZoneSet) GTEST_SKIP() << "no zone data for " << kZone;
   // Every 7 minutes 40 seconds over the two days the clock changes, and an
-  // ordinary day: each hour is met first by a value the slow way makes, then by
-  // values made from its remembered offset.
+  // ordinary day: each value is made, then found again.
   for (const QDate day : {QDate(2026, 3, 29), QDate(2026, 10, 25), QDate(2026, 7, 1)}) {
     for (int pass = 0; pass < 2; ++pass) {  // the second pass finds the values remembered
       for (int s = 0; s < 86400; s += 460) {
@@ -63,8 +62,8 @@ TEST(DateZone, StoredDatesGiveWhatQtGivesAcrossTheChangesOfTheClock) {
 }
 
 // Lord Howe Island moves its clock by half an hour, inside an hour: an offset
-// remembered for the hour is wrong for part of it. Its days are not read by the
-// test above (values are remembered by their wall-clock time, whatever the zone).
+// taken for the whole hour would be wrong for part of it. Its days are not read
+// by the test above (values are remembered by their wall-clock time, whatever the zone).
 TEST(DateZone, AnOffsetThatChangesInsideTheHourIsNotTakenForTheWholeHour) {
   if (!kZoneSet || !QFileInfo::exists(QStringLiteral("/usr/share/zoneinfo/Australia/Lord_Howe")))
     GTEST_SKIP() << "no zone data";
@@ -84,6 +83,21 @@ TEST(DateZone, AnOffsetThatChangesInsideTheHourIsNotTakenForTheWholeHour) {
     }
   }
   setenv("TZ", kZone, 1);
+  tzset();
+}
+
+// A program that starts without TZ names the system's zone file in it, so that
+// the C library reads the file once instead of looking at it for every date
+// made; a zone the session sets is kept.
+TEST(DateZone, TheSystemZoneIsNamedOnceAndAZoneTheSessionSetsIsKept) {
+  const QByteArray before = qgetenv("TZ");
+  qunsetenv("TZ");
+  Jet::DateText::loadLocalTimeZoneOnce();
+  EXPECT_EQ(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+  qputenv("TZ", kZone);
+  Jet::DateText::loadLocalTimeZoneOnce();
+  EXPECT_EQ(qgetenv("TZ"), QByteArray(kZone));
+  qputenv("TZ", before);
   tzset();
 }
 
