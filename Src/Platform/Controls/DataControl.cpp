@@ -7,6 +7,7 @@
 #include "JetError.h"
 #include "JetRecordset.h"
 
+#include <QMdiSubWindow>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +63,12 @@ DataControl::DataControl(QWidget* parent) : QWidget(parent) {
 DataControl::~DataControl() {
   for (BoundControl* c : controls_) c->source_ = nullptr;
   controls_.clear();
+}
+
+QWidget* DataControl::Form() const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) return w;
+  return window();
 }
 
 QString DataControl::Caption() const { return caption_->text(); }

@@ -78,8 +78,9 @@ class DataControl : public QWidget {
   void SetRecordSource(const QString& source) { recordSource_ = source; }
   int Options() const { return options_; }
   void SetOptions(int options) { options_ = options; }
-  // The form the control lies on.
-  QWidget* Form() const { return window(); }
+  // The form the control lies on: its window, or the form a window of the
+  // program's workspace holds (not the main window around the workspace).
+  QWidget* Form() const;
 
   // ---- bound controls ----
   void UpdateControls();

@@ -5,6 +5,9 @@
 #include "NvtFields.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -61,6 +64,20 @@ class DataControlTest : public ControlsFixture {
   std::vector<int> errors;
   Answer answer = Store;
 };
+
+// A form in the program's workspace is the control's form, not the main window
+// around the workspace: its caption is the one that shows the row.
+TEST_F(DataControlTest, TheFormOfAControlInTheWorkspaceIsTheFormNotTheMainWindow) {
+  EXPECT_EQ(dat->Form(), form.get());
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  QMdiSubWindow* sub = area->addSubWindow(form.release());
+  EXPECT_EQ(dat->Form(), sub->widget());
+  auto* page = new QWidget(sub->widget());
+  auto* inner = new Controls::DataControl(page);
+  EXPECT_EQ(inner->Form(), sub->widget()) << "on a page of the form";
+}
 
 TEST_F(DataControlTest, MovesAskFirstThenShowTheNewRow) {
   QSignalSpy repositions(dat, &Controls::DataControl::Reposition);

@@ -103,6 +103,32 @@ class KontaktkTest : public CustomersWindowFixture {
   QStringList calls;
 };
 
+// The caption names the place of the row in the set and its contact, after
+// every move through the navigator.
+TEST_F(KontaktkTest, TheCaptionFollowsTheRowMovedTo) {
+  addContact(QStringLiteral("Karen Jensen"), beta);
+  kontaktk* w = editor();
+  ASSERT_NE(w, nullptr);
+  w->DisplaySet(db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt ORDER BY Kontakt_nummer"),
+                                    Jet::dbOpenDynaset, Jet::dbSeeChanges));
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 2] - Jens Hansen"))) << w->windowTitle().toStdString();
+  auto* data = child<Controls::DataControl>(w, "Data1");
+  data->MoveLast();
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [2 / 2] - Karen Jensen"))) << w->windowTitle().toStdString();
+  data->MovePrevious();
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 2] - Jens Hansen"))) << w->windowTitle().toStdString();
+  // A set larger than the keys read at open.
+  for (int i = 0; i < 300; ++i) addContact(QStringLiteral("Kontakt %1").arg(i, 3, 10, QChar(u'0')), beta);
+  w->DisplaySet(db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt"), Jet::dbOpenDynaset, Jet::dbSeeChanges));
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 302] - Jens Hansen"))) << w->windowTitle().toStdString();
+  data->MoveNext();
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [2 / 302] - Karen Jensen"))) << w->windowTitle().toStdString();
+  data->MoveFirst();
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 302] - Jens Hansen"))) << w->windowTitle().toStdString();
+  data->MoveLast();
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [302 / 302] - Kontakt 299"))) << w->windowTitle().toStdString();
+}
+
 TEST_F(KontaktkTest, TheFullNameAndTheFirstAndLastNamesFollowWhatTheUserTypes) {
   struct Case {
     const char* first;
