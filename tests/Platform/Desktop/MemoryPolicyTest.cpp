@@ -22,6 +22,9 @@ char* takeBlock(std::size_t bytes) {
 }
 
 TEST(MemoryPolicy, ALargeFreedBlockStaysWithTheProgramAndIsReused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's heap";
+#endif
   ASSERT_TRUE(Desktop::keepFreedMemoryForReuse());
   // Far above the library's own first threshold (128 KB), below the policy's.
   constexpr std::size_t kBytes = std::size_t{20} * 1024 * 1024;
