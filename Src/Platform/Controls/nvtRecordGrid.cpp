@@ -463,7 +463,11 @@ void nvtRecordGrid::SetDataSource(Controls::DataControl* source) {
   own_.reset();
   if (source) {
     connect(source, &Controls::DataControl::Reposition, this, &nvtRecordGrid::followSource);
-    connect(source, &QObject::destroyed, this, [this] { bind(nullptr, false); });
+    connect(source, &QObject::destroyed, this, [this] {
+      // The control is no longer one (it is being destroyed): let go of it first.
+      source_ = nullptr;
+      bind(nullptr, false);
+    });
     bind(source->Recordset(), autoColumns_);
   } else {
     bind(nullptr, false);
