@@ -344,9 +344,18 @@ void RowSet::RowStore::reset(std::vector<DataType> types, const std::vector<int>
   types_ = std::move(types);
   slot_.assign(types_.size(), -1);
   cellTypes_.clear();
+  keeps_.clear();
   for (size_t j = 0; j < kept.size(); ++j) {
     slot_[static_cast<size_t>(kept[j])] = static_cast<int>(j);
-    cellTypes_.push_back(types_[static_cast<size_t>(kept[j])]);
+    const DataType type = types_[static_cast<size_t>(kept[j])];
+    cellTypes_.push_back(type);
+    // The kinds of SQLite value the cell keeps as they come; any other is
+    // converted at once (a number in a text column, anything in a binary one).
+    unsigned keeps = 1u << SQLITE_NULL;
+    if (!binaryType(type)) keeps |= 1u << SQLITE_INTEGER;
+    if (!longType(type) && !textType(type) && !binaryType(type)) keeps |= 1u << SQLITE_FLOAT;
+    if (!longType(type) && !binaryType(type)) keeps |= 1u << SQLITE_TEXT;
+    keeps_.push_back(keeps);
   }
   from_ = from;
   stride_ = kept.size();
@@ -358,6 +367,7 @@ void RowSet::RowStore::reset(std::vector<DataType> types, const std::vector<int>
 
 void RowSet::RowStore::clear() {
   rows_ = 0;
+  inBlock_ = 0;
   release();
   held_.clear();
   free_ = nullptr;
@@ -385,7 +395,8 @@ const char* RowSet::RowStore::keep(const char* text, size_t bytes) {
 }
 
 void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
-  const size_t inBlock = rows_ % rowsPerBlock_;
+  if (inBlock_ == rowsPerBlock_) inBlock_ = 0;
+  const size_t inBlock = inBlock_++;
   if (inBlock == 0) {
     if (wideRows_) {
       // A row wider than a piece has room of its own.
@@ -403,34 +414,26 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
   for (size_t c = 0; c < stride_; ++c) {
     Cell& cell = cells[c];
     const int col = from_[c];
-    const DataType type = cellTypes_[c];
     // One look-up of the column; its kind, number and text are then read from
     // the value without asking the statement again.
     sqlite3_value* v = sqlite3_column_value(s, col);
-    bool held = false;
-    switch (sqlite3_value_type(v)) {
-      case SQLITE_NULL: cell.kind = Null; break;
+    const int kind = sqlite3_value_type(v);
+    if (!((keeps_[c] >> kind) & 1u)) [[unlikely]] {
+      cell.kind = Held;
+      cell.held = held_.size();
+      held_.push_back(columnValue(s, col, cellTypes_[c]));
+      continue;
+    }
+    switch (kind) {
       case SQLITE_INTEGER:
-        if (binaryType(type)) {
-          held = true;
-          break;
-        }
         cell.kind = Whole;
         cell.whole = sqlite3_value_int64(v);
         break;
       case SQLITE_FLOAT:
-        if (longType(type) || textType(type) || binaryType(type)) {
-          held = true;
-          break;
-        }
         cell.kind = Real;
         cell.real = sqlite3_value_double(v);
         break;
       case SQLITE_TEXT: {
-        if (longType(type) || binaryType(type)) {
-          held = true;
-          break;
-        }
         const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const size_t bytes = static_cast<size_t>(sqlite3_value_bytes(v));
         cell.kind = Text;
@@ -442,16 +445,18 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
             (bytes == 0 || (previous[c].text[bytes - 1] == text[bytes - 1] &&
                             std::memcmp(previous[c].text, text, bytes - 1) == 0)))
           cell.text = previous[c].text;
-        else
+        else if (bytes <= left_ && bytes <= kPieceBytes / 4) {
+          // Room in the current piece: the common case, without a call.
+          if (bytes) std::memcpy(free_, text, bytes);
+          cell.text = free_;
+          free_ += bytes;
+          left_ -= bytes;
+        } else {
           cell.text = keep(text, bytes);
+        }
         break;
       }
-      default: held = true; break;
-    }
-    if (held) {
-      cell.kind = Held;
-      cell.held = held_.size();
-      held_.push_back(columnValue(s, col, type));
+      default: cell.kind = Null; break;
     }
   }
 }
@@ -823,9 +828,8 @@ std::optional<size_t> RowSet::indexOfKey(const qint64* k) {
   return i;
 }
 
-std::optional<size_t> RowSet::nextLive(size_t from) const {
+std::optional<size_t> RowSet::nextLiveAmongDeleted(size_t from) const {
   const size_t n = size();
-  if (deletedCount == 0) return from < n ? std::optional<size_t>(from) : std::nullopt;
   for (size_t i = from; i < n; ++i)
     if (!deleted[i]) return i;
   return std::nullopt;

@@ -171,6 +171,7 @@ class RowSet {
     std::vector<int> slot_;        // for each column its cell in a row; -1 when not kept
     std::vector<int> from_;        // for each cell of a row the statement's column
     std::vector<DataType> cellTypes_;  // for each cell of a row the column's type
+    std::vector<unsigned> keeps_;      // for each cell the SQLite kinds it keeps as they come (1 << kind)
     size_t stride_ = 0;            // cells in a row
     const Cell* cellsOf(size_t row) const {
       // The piece and the row in it, by a multiplication instead of a division
@@ -186,6 +187,7 @@ class RowSet {
     quint64 blockReciprocal_ = 0;  // 2^64 / rowsPerBlock_, rounded up
     bool wideRows_ = false;
     size_t rows_ = 0;
+    size_t inBlock_ = 0;  // the rows of the last piece of cells
     const Cell* last_ = nullptr;  // the cells of the last row appended
     std::vector<QVariant> held_;
     // The texts, in pieces that never move; a long text has its own.
@@ -237,7 +239,10 @@ class RowSet {
   std::optional<size_t> indexOfKey(const qint64* key);
   const Plan& plan(const QString& criteria);
   std::optional<size_t> search(const Plan& plan, std::optional<size_t> start, bool forward);
-  std::optional<size_t> nextLive(size_t from) const;
+  std::optional<size_t> nextLive(size_t from) const {
+    if (deletedCount == 0) return from < size() ? std::optional<size_t>(from) : std::nullopt;
+    return nextLiveAmongDeleted(from);
+  }
   std::optional<size_t> previousLive(size_t from) const;
   // Reads the keys the statement gives, at most `most` rows; true when it had more.
   bool readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out,
@@ -245,6 +250,7 @@ class RowSet {
 
  private:
   void setupColumns();
+  std::optional<size_t> nextLiveAmongDeleted(size_t from) const;
   void readFirstKeys();
   std::optional<size_t> counted_;
   std::optional<size_t> heldIndexOfKey(const qint64* key) const;
