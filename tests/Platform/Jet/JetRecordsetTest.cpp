@@ -1197,6 +1197,12 @@ TEST_F(LargeSetTest, OnlyASetReadInRowidOrderGoesOnFromItsLastKey) {
     rows.load(true);
     ASSERT_FALSE(rows.complete);
     EXPECT_EQ(rows.continuesByRowid(), c.goesOn);
+    if (c.goesOn) {
+      // Reading on past the last row leaves the set whole.
+      rows.readKeysAfter(2 * kRows);
+      EXPECT_TRUE(rows.complete);
+      EXPECT_GT(rows.size(), detail::kFirstKeys);
+    }
   }
 }
 
