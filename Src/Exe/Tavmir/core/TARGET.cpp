@@ -122,18 +122,37 @@ QString HelpPage(const QString& fileName) {
   return modStdDisk::FileExists(page) ? page : QString();
 }
 
+namespace {
+
+// Opens a help page found by HelpPage; without one, the English index is the page
+// that is missing. A page that is missing or that no program opens is named as
+// "help/<page>", the way it lies in the data folder, not by its whole path.
+void openHelpPage(const QString& page) {
+  const QString folder = HelpFolder();
+  const QString path = page.isEmpty() ? folder + QStringLiteral("index.html") : page;
+  const QString name = QStringLiteral("help/") + (path.startsWith(folder) ? path.mid(folder.size()) : path);
+  try {
+    Translator& tr = NvtLib::translator();
+    if (page.isEmpty())
+      showFailure(tr.FormatText(QStringLiteral("text.HelpPageMissing"),
+                                QStringLiteral("Hjælpesiden %1 findes ikke og kan derfor ikke vises."), {name}));
+    else if (!Desktop::Opening().openFile(path))
+      showFailure(tr.FormatText(QStringLiteral("text.HelpPageNotOpened"),
+                                QStringLiteral("Hjælpesiden %1 kunne ikke åbnes."), {name}));
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
 void ShowHelpContext(int contextId) {
   // A topic that has no page of its own opens the index, where every page is listed.
   QString page = HelpPage(QString::number(contextId) + QStringLiteral(".html"));
   if (page.isEmpty()) page = HelpPage(QStringLiteral("index.html"));
-  // Without any index the missing English index is named.
-  OpenExistingFile(page.isEmpty() ? HelpFolder() + QStringLiteral("index.html") : page);
+  openHelpPage(page);
 }
 
-void ShowHelpContents() {
-  const QString page = HelpPage(QStringLiteral("index.html"));
-  OpenExistingFile(page.isEmpty() ? HelpFolder() + QStringLiteral("index.html") : page);
-}
+void ShowHelpContents() { openHelpPage(HelpPage(QStringLiteral("index.html"))); }
 
 bool IsDeveloperUser(const QString& userId) {
   try {

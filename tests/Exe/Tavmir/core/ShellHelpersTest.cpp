@@ -14,10 +14,13 @@
 #include "modWinApi.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <map>
 
 using Desktop::MsgResult;
 
@@ -119,9 +122,43 @@ TEST_F(ShellHelpersTest, HelpOpensThePageOfTheContextElseTheIndex) {
                                       QStringLiteral("file:") + contents}));
   // Without the index either, the missing index is named.
   QFile::remove(contents);
-  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("help/index.html eksisterer ikke"));
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("help/index.html"));
   TARGET::ShowHelpContext(7000);
   EXPECT_EQ(fake.opened.size(), 3);
+}
+
+// A help page that is missing, or that no program shows, is named as it lies in
+// the data folder; the message does not spell out the data folder's whole path.
+TEST_F(ShellHelpersTest, AHelpPageThatCannotBeOpenedIsNamedWithoutTheDataFolder) {
+  const QString help = dataPath + QStringLiteral("help/");
+  makeFile(help + QStringLiteral("da/36.html"), "<html></html>");
+  struct Case {
+    const char* name;
+    bool opens;
+    int topic;  // 0: the contents
+    const char* message;
+  } const cases[] = {
+      {"no index at all", true, 0, "Hjælpesiden help/index.html findes ikke og kan derfor ikke vises."},
+      {"a topic without a page and no index", true, 7000,
+       "Hjælpesiden help/index.html findes ikke og kan derfor ikke vises."},
+      {"a page that no program opens", false, 36, "Hjælpesiden help/da/36.html kunne ikke åbnes."},
+  };
+  const int before = NvtLib::translator().LanguageID();
+  NvtLib::translator().SetLanguageID(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.clear();
+    fake.result = c.opens;
+    dialogs.expectMessageBox(MsgResult::Ok, QString());
+    if (c.topic)
+      TARGET::ShowHelpContext(c.topic);
+    else
+      TARGET::ShowHelpContents();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(dialogs.asked()[0].buttons, Desktop::MsgButtons::Ok);
+  }
+  NvtLib::translator().SetLanguageID(before);
 }
 
 // Each page in the program's language, else in English; a topic without a page
@@ -198,6 +235,40 @@ TEST(HelpPages, TheIndexLeadsToAPagePerWindowInEveryLanguage) {
         EXPECT_TRUE(help.exists(m.captured(1))) << name.toStdString() << " links to " << m.captured(1).toStdString();
     }
   }
+}
+
+// Every help topic a window opens has its page in all four languages, so no Help
+// button of the program falls back to the index. The topics are read from the
+// windows' sources: the numbers handed to ShowHelpContext, a window's help context
+// constant and a list window's help id (the code lists' own ids are checked with
+// the lists).
+TEST(HelpPages, EveryTopicAWindowOpensHasItsPageInEveryLanguage) {
+  const QRegularExpression call(QStringLiteral("ShowHelpContext\\(([^;]*)\\);"));
+  const QRegularExpression named(QStringLiteral("(?:kHelpContext = |setHelpId\\()(\\d+)"));
+  const QRegularExpression number(QStringLiteral("\\b(\\d+)\\b"));
+  const QString sources = TestSupport::sourcePath(QStringLiteral("Src/Exe/Tavmir"));
+  QDirIterator files(sources, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+  std::map<int, QString> topics;  // topic: the source that names it
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString code = QString::fromUtf8(f.readAll());
+    const QString file = path.mid(sources.size() + 1);
+    for (const auto& m : call.globalMatch(code))
+      for (const auto& n : number.globalMatch(m.captured(1))) topics.emplace(n.captured(1).toInt(), file);
+    for (const auto& m : named.globalMatch(code)) topics.emplace(m.captured(1).toInt(), file);
+  }
+  topics.erase(0);  // a list window without help
+  for (int known : {1, 17, 24, 36, 50, 87, 105, 114, 195, 264, 271, 273, 316})
+    EXPECT_TRUE(topics.count(known)) << "topic " << known << " is no longer found in the sources";
+  const QDir help(TestSupport::sourcePath(QStringLiteral("data/help")));
+  for (const auto& [topic, file] : topics)
+    for (const char* folder : {"", "da/", "sv/", "de/"}) {
+      const QString page = QStringLiteral("%1%2.html").arg(QLatin1String(folder)).arg(topic);
+      EXPECT_TRUE(help.exists(page)) << file.toStdString() << " opens help topic " << topic << ": no "
+                                     << page.toStdString();
+    }
 }
 
 // The main window's caption names the place and, once someone is logged on, the user.
