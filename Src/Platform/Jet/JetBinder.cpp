@@ -511,6 +511,7 @@ void Binder::aggregateType(Expr* e) const {
   switch (e->aggregate->result) {
     case AggregateResult::Long: e->type = dbLong; return;
     case AggregateResult::Double: e->type = dbDouble; return;
+    case AggregateResult::Average: e->type = e->a && e->a->type == dbCurrency ? dbCurrency : dbDouble; return;
     case AggregateResult::Argument:
       e->type = e->a->type;
       e->size = e->a->size;

@@ -88,8 +88,24 @@ const std::vector<WriteCase>& writeCases() {
       {"D", "'1,5'", QStringLiteral("1,5"), "error 3421"},
       {"D", "'inf'", QStringLiteral("inf"), "error 3421"},
       {"D", "False", false, "real:0.0"},
-      // money: four decimals
-      {"C", "'1.23456'", QStringLiteral("1.23456"), "real:1.2346"},
+      // money: exactly to four decimals (half to the even), stored in ten-thousandths
+      {"C", "'1.23456'", QStringLiteral("1.23456"), "integer:12346"},
+      {"C", "'0.00005'", QStringLiteral("0.00005"), "integer:0"},
+      {"C", "0.00015", 0.00015, "integer:2"},
+      {"C", "0.0001", 0.0001, "integer:1"},
+      {"C", "-2.5", -2.5, "integer:-25000"},
+      {"C", "7", 7, "integer:70000"},
+      {"C", "'1234567890123.4567'", QStringLiteral("1234567890123.4567"), "integer:12345678901234567"},
+      {"C", "'922337203685477.5807'", QStringLiteral("922337203685477.5807"), "integer:9223372036854775807"},
+      {"C", "'-922337203685477.5808'", QStringLiteral("-922337203685477.5808"), "integer:-9223372036854775808"},
+      {"C", "True", true, "integer:-10000"},
+      // beyond the range of money: refused on every road
+      {"C", "'922337203685477.5808'", QStringLiteral("922337203685477.5808"), "error 3349"},
+      {"C", "'-922337203685477.5809'", QStringLiteral("-922337203685477.5809"), "error 3349"},
+      {"C", "1e20", 1e20, "error 3349"},
+      {"C", "-1e20", -1e20, "error 3349"},
+      {"C", "922337203685478", Q_INT64_C(922337203685478), "error 3349"},
+      {"C", "'abc'", QStringLiteral("abc"), "error 3421"},
       // Yes/No: any number but 0 is True, stored as 1
       {"B", "7", 7, "integer:1"},
       {"B", "-1", -1, "integer:1"},
