@@ -501,6 +501,9 @@ DataType Binder::functionType(const Expr* e) const {
       const Expr* y = e->list[2];
       if (x->kind == ExprKind::Null) return y->type;
       if (y->kind == ExprKind::Null || x->type == y->type) return x->type;
+      // Money and a whole number: money (the amount is kept exactly).
+      if ((x->type == dbCurrency || y->type == dbCurrency) && numericResult(x->type, y->type) == dbCurrency)
+        return dbCurrency;
       return dbUnknown;
     }
   }

@@ -8,6 +8,7 @@
 #include "JetJoinRewrite.h"
 #include "JetSqlLexer.h"
 #include "JetSqlParser.h"
+#include "JetStatement.h"
 #include "JetValueConversion.h"
 
 #include <algorithm>
@@ -53,6 +54,12 @@ std::optional<QVariant> literalValue(const Expr* e) {
     case ExprKind::Number: return literalOf(e->kind, e->text, negative);
     default: return std::nullopt;
   }
+}
+
+// The digits of a number literal (a minus sign before it included).
+QString numberText(const Expr* e) {
+  if (e->kind == ExprKind::Unary && e->op == Op::Neg) return u'-' + e->a->text.toString();
+  return e->text.toString();
 }
 
 // A value converted for a field, as an SQLite literal by the storage rules.
@@ -233,6 +240,8 @@ void Translator::storedValue(const Expr* v, const ColumnInfo& field) {
     }
   }
   if (auto literal = literalValue(v)) {
+    // A number for money is read from its digits, exactly.
+    if (field.type == dbCurrency && Jet::isNumberValue(*literal)) *literal = numberText(v);
     std::optional<QVariant> stored;
     try {
       stored = detail::tryConvertForField(*literal, field.type);
@@ -775,6 +784,8 @@ bool liftedValues(const QString& sql, const InsertShape& shape, const InsertPlan
           if (!ok || !std::isfinite(d)) return false;
         }
         literal = Sql::literalOf(ExprKind::Number, token, l.negative);
+        // A number for money is read from its digits, exactly.
+        if (plan.fields[i] == dbCurrency) literal = l.negative ? u'-' + token.toString() : token.toString();
         break;
       }
       case Sql::Tok::Date: {

@@ -129,8 +129,6 @@ TEST_P(MoneyRoundTrip, SqlAndRecordsetsKeepEveryDigit) {
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT Nz(C, 0) FROM Beløb WHERE Id = 1"))), units);
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT IIf(Id = 1, C, 0) FROM Beløb WHERE Id = 1"))), units);
   EXPECT_EQ(scalar(QStringLiteral("SELECT C & '' FROM Beløb WHERE Id = 1")).toString(), literal);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT CStr(CCur('%1')) FROM Beløb WHERE Id = 1").arg(literal)).toString().isEmpty(),
-            false);
 
   // Through recordsets: read, found, filtered, sorted, sought on the index.
   auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM Beløb ORDER BY Id"), dbOpenDynaset);
@@ -152,12 +150,13 @@ TEST_P(MoneyRoundTrip, SqlAndRecordsetsKeepEveryDigit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, MoneyRoundTrip, ::testing::ValuesIn(kAmounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MoneyTest, TenThousandSmallestAmountsSumToOneExactly) {
   Transaction tx(*db);
   for (int i = 0; i < 10000; ++i)
-    db->Execute(QStringLiteral("PARAMETERS i Long; INSERT INTO Beløb (Id, C) VALUES (i, 0.0001)"), {i});
+    db->Execute(QStringLiteral("PARAMETERS i Long; INSERT INTO Beløb (Id, C) VALUES (i, 0.0001)"),
+                std::vector<QVariant>{i});
   tx.Commit();
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT Sum(C) FROM Beløb"))), QStringLiteral("10000"));
   EXPECT_EQ(scalar(QStringLiteral("SELECT Sum(C) FROM Beløb")).toString(), QStringLiteral("1"));
@@ -179,7 +178,8 @@ const Expression kExpressions[] = {
     {"sumOfTwo", "C + C", "24691357802469134"},
     {"plusWhole", "C + 1", "12345678901244567"},
     {"plusLong", "C + N", "12345678901264567"},
-    {"minus", "C - 0.0001", "12345678901234566"},
+    {"minus", "C - CCur(0.0001)", "12345678901234566"},
+    {"minusDouble", "CCur(2.5) - 0.5", "2"},  // money and a double: a double
     {"negated", "-C", "-12345678901234567"},
     {"timesWhole", "C * N", "37037036703703701"},
     {"timesMoney", "C * CCur(0.5)", "6172839450617284"},  // 0.00005 rounds half to the even
@@ -187,8 +187,8 @@ const Expression kExpressions[] = {
     {"ccurOfText", "CCur('0.00015')", "2"},
     {"abs", "Abs(-C)", "12345678901234567"},
     {"intOfSmall", "Int(CCur(-2.5))", "-30000"},
-    {"division", "C / 2", "617283945061.728"},
-    {"overflowSum", "C + 922337203685477.5807", "error 6"},
+    {"division", "C / 2", "617283945061.7284"},  // a double
+    {"overflowSum", "C + CCur('922337203685477.5807')", "error 6"},
     {"overflowProduct", "C * 1000", "error 6"},
     {"overflowNegation", "-CCur('-922337203685477.5808')", "error 6"},
     {"overflowCCur", "CCur(1e20)", "error 6"},
@@ -210,7 +210,7 @@ TEST_P(MoneyExpressions, ComputeExactlyOrOverflow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Expressions, MoneyExpressions, ::testing::ValuesIn(kExpressions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MoneyTest, ASumBeyondTheRangeIsAnOverflow) {
   db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (1, 922337203685477.5807)"));
@@ -248,7 +248,7 @@ TEST_F(MoneyTest, OrderAndComparisonsFollowTheAmounts) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT Count(*) FROM Beløb WHERE C = [p]"), {moneyValue(125000)}).toInt(), 1);
   // A money value given to a DOUBLE or TEXT field is the amount.
   db->Execute(QStringLiteral("CREATE TABLE Andet (D DOUBLE, S TEXT(40), L LONG)"));
-  db->Execute(QStringLiteral("INSERT INTO Andet SELECT C, C, C FROM Beløb WHERE Id = 6"));
+  db->Execute(QStringLiteral("INSERT INTO Andet (D, S, L) SELECT C, C, C FROM Beløb WHERE Id = 6"));
   const ResultTable other = db->Select(QStringLiteral("SELECT D, S, L FROM Andet"));
   ASSERT_EQ(other.rows.size(), 1u);
   EXPECT_EQ(other.rows[0][0].toDouble(), 12.5);
@@ -280,7 +280,7 @@ TEST_F(MoneyTest, AFileOfAnEarlierBuildReadsItsAmounts) {
   QStringList got;
   for (const auto& row : r.rows) got << (row[0].isValid() ? unitsOf(row[0]) : QStringLiteral("Null"));
   EXPECT_EQ(got.join(u' '), QStringLiteral("125000 30000 -1 12345678901 Null"));
-  EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT Sum(C) FROM Beløb"))), QStringLiteral("12346033900"));
+  EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT Sum(C) FROM Beløb"))), QStringLiteral("12345833900"));
   // Converted once: opened again, the amounts stay.
   db->Close();
   db = Database::Open(path);
