@@ -748,7 +748,14 @@ bool Renderer::moneyExpr(const Expr* e) {
     case ExprKind::Call: {
       const Fn::Impl impl = e->function->impl;
       if (impl == Fn::fnCCur) {
-        unitsOf(e->list[0]);
+        if (isMoney(e->list[0])) {
+          expr(e->list[0], kNone);
+        } else {
+          out_ += e->function->sqlName;
+          out_ += '(';
+          expr(e->list[0], kNone);
+          out_ += ')';
+        }
       } else if (impl == Fn::fnNz || impl == Fn::fnAbs) {
         // Exact: the amounts pass through.
         out_ += impl == Fn::fnAbs ? std::string_view("abs(") : e->function->sqlName;

@@ -134,6 +134,7 @@ QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type) {
         if (std::fabs(units) < 9.2233720368547e18) return moneyValue(static_cast<qint64>(units));
         return QVariant(units / Money::kScale);
       }
+      if (kind == SQLITE_BLOB) return moneyValue(sqlite3_column_int64(stmt, index));
       break;
     case dbDouble:
     case dbSingle:
