@@ -136,7 +136,7 @@ void Database::open(bool create) {
     schema_ = std::make_unique<FileSchema>(db_);
     if (create)
       execRaw(db_, QStringLiteral("PRAGMA user_version = %1").arg(kMoneyInUnits));
-    else if (!readOnly_)
+    else
       upgradeMoney();
   } catch (const JetError& e) {
     sqlite3_close(db_);
@@ -152,6 +152,18 @@ void Database::open(bool create) {
 // workstation that opens the file meanwhile waits and then finds it done).
 void Database::upgradeMoney() {
   if (fileFormat(db_) >= kMoneyInUnits) return;
+  if (readOnly_) {
+    // Its amounts cannot be read right until the file has been opened for writing once.
+    for (const QString& name : schema_->tableNames())
+      if (const TableInfo* t = schema_->findTable(name))
+        for (const ColumnInfo& c : t->columns)
+          if (c.type == dbCurrency)
+            Engine::raise(Err::CannotOpenDatabase,
+                          QStringLiteral("The database engine cannot open the file '%1' read-only: it was made by an "
+                                         "earlier version and must be opened for writing once.")
+                              .arg(path_));
+    return;
+  }
   execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
   try {
     if (fileFormat(db_) < kMoneyInUnits) {

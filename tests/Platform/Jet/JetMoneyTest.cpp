@@ -275,13 +275,18 @@ TEST_F(MoneyTest, AFileOfAnEarlierBuildReadsItsAmounts) {
   ASSERT_EQ(sqlite3_exec(raw, old, nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(raw);
 
+  // Read-only it cannot be converted: refused rather than read wrong.
+  EXPECT_EQ(errorOf([&] { Database::Open(path, true); }), Err::CannotOpenDatabase);
   db = Database::Open(path);
   const ResultTable r = db->Select(QStringLiteral("SELECT C FROM Beløb ORDER BY Id"));
   QStringList got;
   for (const auto& row : r.rows) got << (row[0].isValid() ? unitsOf(row[0]) : QStringLiteral("Null"));
   EXPECT_EQ(got.join(u' '), QStringLiteral("125000 30000 -1 12345678901 Null"));
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT Sum(C) FROM Beløb"))), QStringLiteral("12345833900"));
-  // Converted once: opened again, the amounts stay.
+  // Converted once: opened again (read-only too), the amounts stay.
+  db->Close();
+  db = Database::Open(path, true);
+  EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT C FROM Beløb WHERE Id = 2"))), QStringLiteral("30000"));
   db->Close();
   db = Database::Open(path);
   EXPECT_EQ(stored(2), QStringLiteral("integer:30000"));
