@@ -300,7 +300,9 @@ void Renderer::query(const Query* q) {
     if (i > 0) out_ += m->unionAll ? " UNION ALL " : " UNION ";
     // SQLite takes no parentheses, ORDER BY or LIMIT inside a compound's member.
     if (m->core && m->order.empty() && m->core->top.isEmpty() && q->members.size > 1) {
+      if (i > 0) unionOutputs_ = q->outputs;  // money where the first member gives money
       select(m->core, {}, Mode::Rows);
+      unionOutputs_ = nullptr;
     } else {
       out_ += "SELECT * FROM (";
       query(m);
@@ -373,10 +375,20 @@ void Renderer::selectList(const Select* s, Mode mode, bool positionalNames) {
     }
     return;
   }
+  // A later member of a union gives its values in the kinds of the first one's columns.
+  const std::vector<OutCol>* like = unionOutputs_;
+  unionOutputs_ = nullptr;
   for (size_t i = 0; i < s->outputs.size(); ++i) {
     if (i > 0) out_ += ", ";
     const OutCol& c = s->outputs[i];
-    outputValue(c);
+    const bool money = c.type == dbCurrency;
+    if (like && i < like->size() && ((*like)[i].type == dbCurrency) != money) {
+      out_ += money ? "(" : "jet_ccur(";
+      outputValue(c);
+      out_ += money ? " / 10000.0)" : ")";
+    } else {
+      outputValue(c);
+    }
     out_ += " AS ";
     if (positionalNames)
       positional(out_, "jet_", static_cast<int>(i) + 1);

@@ -139,6 +139,7 @@ class Renderer {
   bool prefixRange(const Expr* e);
   bool orderCollation(const Expr* e) const;
   void comparison(const Expr* e);
+  const std::vector<OutCol>* unionOutputs_ = nullptr;  // the columns a union's later member gives values for
   // A money expression whose SQL differs from the plain one; false: nothing written.
   bool moneyExpr(const Expr* e);
   void callExpr(const Expr* e);

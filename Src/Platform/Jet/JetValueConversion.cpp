@@ -130,7 +130,7 @@ QVariant convertForField(const QVariant& value, DataType type) {
   try {
     v = tryConvertForField(value, type);
   } catch (const FieldOverflow&) {
-    fail(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow."));
+    fail(Err::Overflow, QStringLiteral("Overflow."));
   }
   if (v) return *v;
   fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));

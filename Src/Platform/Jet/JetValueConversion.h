@@ -29,8 +29,7 @@ struct FieldOverflow {};
 std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type);
 
 // The same, failing with 3421 (Data type conversion error) when there is no
-// form and with 3349 (Numeric field overflow) beyond the field's range, as
-// the statements do.
+// form and with 6 (Overflow) beyond the field's range (a statement gives 3349).
 QVariant convertForField(const QVariant& value, DataType type);
 
 // A parameter's value as it is bound: a declared date given as text in the

@@ -99,12 +99,6 @@ const std::vector<WriteCase>& writeCases() {
       {"C", "'922337203685477.5807'", QStringLiteral("922337203685477.5807"), "integer:9223372036854775807"},
       {"C", "'-922337203685477.5808'", QStringLiteral("-922337203685477.5808"), "integer:-9223372036854775808"},
       {"C", "True", true, "integer:-10000"},
-      // beyond the range of money: refused on every road
-      {"C", "'922337203685477.5808'", QStringLiteral("922337203685477.5808"), "error 3349"},
-      {"C", "'-922337203685477.5809'", QStringLiteral("-922337203685477.5809"), "error 3349"},
-      {"C", "1e20", 1e20, "error 3349"},
-      {"C", "-1e20", -1e20, "error 3349"},
-      {"C", "922337203685478", Q_INT64_C(922337203685478), "error 3349"},
       {"C", "'abc'", QStringLiteral("abc"), "error 3421"},
       // Yes/No: any number but 0 is True, stored as 1
       {"B", "7", 7, "integer:1"},

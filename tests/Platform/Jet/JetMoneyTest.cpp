@@ -212,6 +212,49 @@ TEST_P(MoneyExpressions, ComputeExactlyOrOverflow) {
 INSTANTIATE_TEST_SUITE_P(Expressions, MoneyExpressions, ::testing::ValuesIn(kExpressions),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// An amount beyond the range is refused on every road that writes a field:
+// 3349 through SQL, 6 through a recordset; nothing is stored.
+TEST_F(MoneyTest, AmountsBeyondTheRangeAreRefusedOnEveryRoad) {
+  struct Case {
+    const char* literal;
+    QVariant value;
+  };
+  const Case cases[] = {
+      {"922337203685477.5808", QStringLiteral("922337203685477.5808")},
+      {"-922337203685477.5809", QStringLiteral("-922337203685477.5809")},
+      {"1e20", 1e20},
+      {"-1e20", -1e20},
+      {"922337203685478", Q_INT64_C(922337203685478)},
+  };
+  db->Execute(QStringLiteral("CREATE TABLE Een (x LONG)"));
+  db->Execute(QStringLiteral("INSERT INTO Een (x) VALUES (1)"));
+  db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (1, 5)"));
+  for (const Case& c : cases) {
+    const QString literal = QString::fromLatin1(c.literal);
+    SCOPED_TRACE(c.literal);
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (2, %1)").arg(literal)); }),
+              Err::NumericFieldOverflow);
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Beløb SET C = %1 WHERE Id = 1").arg(literal)); }),
+              Err::NumericFieldOverflow);
+    EXPECT_EQ(errorOf([&] {
+                db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) SELECT x + 1, %1 FROM Een").arg(literal));
+              }),
+              Err::NumericFieldOverflow);
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (2, [v])"), {c.value}); }),
+              Err::NumericFieldOverflow);
+    EXPECT_EQ(errorOf([&] {
+                db->Execute(QStringLiteral("PARAMETERS v Currency; INSERT INTO Beløb (Id, C) VALUES (2, v)"), {c.value});
+              }),
+              Err::Overflow);
+    auto rs = db->OpenRecordset(QStringLiteral("Beløb"), dbOpenDynaset);
+    rs->AddNew();
+    EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("C")).SetValue(c.value); }), Err::Overflow);
+    rs->CancelUpdate();
+    EXPECT_EQ(stored(1), QStringLiteral("integer:50000"));
+    EXPECT_EQ(stored(2), QStringLiteral("no row"));
+  }
+}
+
 TEST_F(MoneyTest, ASumBeyondTheRangeIsAnOverflow) {
   db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (1, 922337203685477.5807)"));
   db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (2, 0.0001)"));
@@ -223,13 +266,6 @@ TEST_F(MoneyTest, ASumBeyondTheRangeIsAnOverflow) {
   EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Beløb SET C = C + 1e20")); }), Err::NumericFieldOverflow);
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT C FROM Beløb WHERE Id = 1"))),
             QStringLiteral("9223372036854775807"));
-  // A recordset refuses it at the assignment, as the statements do.
-  auto rs = db->OpenRecordset(QStringLiteral("Beløb"), dbOpenDynaset);
-  rs->Edit();
-  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("C")).SetValue(1e20); }), Err::NumericFieldOverflow);
-  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("C")).SetValue(QStringLiteral("922337203685477.5808")); }),
-            Err::NumericFieldOverflow);
-  rs->CancelUpdate();
 }
 
 TEST_F(MoneyTest, OrderAndComparisonsFollowTheAmounts) {
@@ -254,6 +290,17 @@ TEST_F(MoneyTest, OrderAndComparisonsFollowTheAmounts) {
   EXPECT_EQ(other.rows[0][0].toDouble(), 12.5);
   EXPECT_EQ(other.rows[0][1].toString(), QStringLiteral("12.5"));
   EXPECT_EQ(other.rows[0][2].toInt(), 12);
+}
+
+TEST_F(MoneyTest, AUnionGivesTheFirstMembersKinds) {
+  db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C, N) VALUES (1, 1234567890123.4567, 3)"));
+  const ResultTable r = db->Select(
+      QStringLiteral("SELECT C, N FROM Beløb UNION ALL SELECT N, C FROM Beløb UNION ALL SELECT 1.5, 2 FROM Beløb"));
+  ASSERT_EQ(r.rows.size(), 3u);
+  EXPECT_EQ(unitsOf(r.rows[0][0]), QStringLiteral("12345678901234567"));
+  EXPECT_EQ(unitsOf(r.rows[1][0]), QStringLiteral("30000"));
+  EXPECT_EQ(unitsOf(r.rows[2][0]), QStringLiteral("15000"));
+  EXPECT_EQ(r.rows[1][1].toLongLong(), 1234567890123);
 }
 
 TEST_F(MoneyTest, ADefaultIsAnAmount) {
