@@ -134,7 +134,6 @@ void opStore(const Call& c);   // a value INSERT or UPDATE writes, in the field'
 void opMoneyAdd(const Call& c);
 void opMoneySub(const Call& c);
 void opMoneyMul(const Call& c);
-void opMoneyReal(const Call& c);
 void opMoneyText(const Call& c);
 void opMoneyUpgrade(const Call& c);
 

@@ -119,7 +119,7 @@ inline constexpr FunctionSpec kJetFunctions[] = {
 // as Jet does; `name` is what their error messages name.
 enum class Helper {
   Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div, Truth, Store,
-  MoneyAdd, MoneySub, MoneyMul, MoneyReal, MoneyText, MoneyUpgrade,
+  MoneyAdd, MoneySub, MoneyMul, MoneyText, MoneyUpgrade,
 };
 
 inline constexpr FunctionSpec kJetHelpers[] = {
@@ -147,11 +147,10 @@ inline constexpr FunctionSpec kJetHelpers[] = {
     // jet_store(value, field type, value type): what INSERT and UPDATE write, in the field's kind
     {"INSERT or UPDATE", "jet_store", 3, 3, ResultKind::Fixed, dbUnknown, Fn::opStore, kStrict},
     // money (ten-thousandths, as a CURRENCY field holds it): + - * exactly, an
-    // overflow beyond the range; as a number; as text, whole
+    // overflow beyond the range; as text, whole
     {"+", "jet_money_add", 2, 2, ResultKind::Fixed, dbCurrency, Fn::opMoneyAdd, kStrict},
     {"-", "jet_money_sub", 2, 2, ResultKind::Fixed, dbCurrency, Fn::opMoneySub, kStrict},
     {"*", "jet_money_mul", 2, 2, ResultKind::Fixed, dbCurrency, Fn::opMoneyMul, kStrict},
-    {"CCur", "jet_money_real", 1, 1, ResultKind::Fixed, dbDouble, Fn::opMoneyReal, kStrict},
     {"&", "jet_money_text", 1, 1, ResultKind::Fixed, dbText, Fn::opMoneyText, kStrict},
     // an amount as a file of an earlier build stored it, in ten-thousandths
     {"CCur", "jet_money_upgrade", 1, 1, ResultKind::Fixed, dbCurrency, Fn::opMoneyUpgrade, kStrict},

@@ -151,11 +151,6 @@ void opMoneyMul(const Call& c) {
   sqlite3_result_int64(c.ctx, static_cast<qint64>(q));
 }
 
-// An amount as a number of its own (for operators and functions that work on numbers).
-void opMoneyReal(const Call& c) {
-  sqlite3_result_double(c.ctx, static_cast<double>(sqlite3_value_int64(c.value(0))) / Money::kScale);
-}
-
 // An amount as a file of an earlier build stored it; a value beyond the range stays as it was.
 void opMoneyUpgrade(const Call& c) {
   std::optional<qint64> units;

@@ -672,9 +672,7 @@ std::optional<qint64> literalUnits(const Expr* e) {
   if (point >= 0)
     for (qsizetype i = point + 5; i < e->text.size(); ++i)
       if (e->text[i] != u'0') return std::nullopt;
-  const auto units = moneyFromText(e->text);
-  if (!units) return std::nullopt;
-  return negative ? -*units : *units;
+  return moneyFromText(negative ? u'-' + e->text.toString() : e->text.toString());
 }
 
 // An operand that can be compared as ten-thousandths without losing its value

@@ -142,7 +142,14 @@ QVariant parameterValue(const QVariant& value, DataType declared) {
     return value;
   }
   if (declared == dbCurrency) {
-    const QVariant money = convertForField(value, dbCurrency);
+    std::optional<QVariant> converted;
+    try {
+      converted = tryConvertForField(value, dbCurrency);
+    } catch (const FieldOverflow&) {
+      Engine::raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow: a Currency parameter."));
+    }
+    if (!converted) Engine::raise(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));
+    const QVariant money = *converted;
     if (auto units = moneyUnits(money)) return QVariant(static_cast<qlonglong>(*units));
     return money;
   }

@@ -245,7 +245,7 @@ TEST_F(MoneyTest, AmountsBeyondTheRangeAreRefusedOnEveryRoad) {
     EXPECT_EQ(errorOf([&] {
                 db->Execute(QStringLiteral("PARAMETERS v Currency; INSERT INTO Beløb (Id, C) VALUES (2, v)"), {c.value});
               }),
-              Err::Overflow);
+              Err::NumericFieldOverflow);
     auto rs = db->OpenRecordset(QStringLiteral("Beløb"), dbOpenDynaset);
     rs->AddNew();
     EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("C")).SetValue(c.value); }), Err::Overflow);
