@@ -297,7 +297,7 @@ TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
            stored(id, QStringLiteral("T")) + u' ' + stored(id, QStringLiteral("S")) + u' ' +
            stored(id, QStringLiteral("C"));
   };
-  int id = 100;
+  int id = 1000;  // ids of four digits: no error number holds one
   for (const Extra& c : cases) {
     const auto sql = [&](int at) {
       return QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(QLatin1String(c.field)).arg(at).arg(
