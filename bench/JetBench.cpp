@@ -46,7 +46,7 @@ QByteArray insertRaw(int i) {
   return QStringLiteral("INSERT INTO \"Kunder\" (\"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", "
                         "\"Firma_Omsætning\") VALUES ('Firma %1', 'Århus', '2026-12-13 14:05:09', 1, %2)")
       .arg(i)
-      .arg(i * 1.25)
+      .arg(i * 12500)  // the amount i * 1.25, as the file holds money: in ten-thousandths
       .toUtf8();
 }
 
@@ -158,7 +158,7 @@ struct Large : File {
       const QByteArray name = QByteArray("Firma ") + QByteArray::number(i);
       sqlite3_bind_text(s, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
       sqlite3_bind_int(s, 2, i % 2);
-      sqlite3_bind_double(s, 3, i * 1.25);
+      sqlite3_bind_int64(s, 3, i * 12500);  // the amount i * 1.25 in ten-thousandths
       // Dates spread over a thousand days, each with its own time of day.
       const QByteArray when = QDateTime(QDate(2024, 1, 1).addDays(i % 1000), QTime(8, 0).addSecs(i % 600))
                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
@@ -400,6 +400,56 @@ void BM_WalkDates200k_Raw(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_WalkDates200k_Raw)->Unit(benchmark::kMillisecond);
+
+// Summing a money column over a million rows: the engine's Sum of a CURRENCY
+// column (exact, in ten-thousandths) beside raw SQLite summing the integers.
+constexpr int kMoneyRows = 1000000;
+
+struct Money : File {
+  Money() {
+    sqlite3* db = openRaw(path);
+    sqlite3_exec(db, "CREATE TABLE \"Geld\" (\"Id\" INTEGER PRIMARY KEY, \"Beløb\" CURRENCY)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO \"Geld\" (\"Beløb\") VALUES (?1)", -1, &s, nullptr);
+    for (int i = 0; i < kMoneyRows; ++i) {
+      sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(i % 100000) * 12345 + 1);  // 1.2345 * n + 0.0001
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+Money& money() {
+  static Money m;
+  return m;
+}
+
+void BM_SumMoney1M_Engine(benchmark::State& state) {
+  auto db = Jet::Database::Open(money().path);
+  for (auto _ : state) {
+    const Jet::ResultTable r = db->Select(QStringLiteral("SELECT Sum(Beløb) AS Total FROM Geld"));
+    benchmark::DoNotOptimize(r.rows[0][0]);
+  }
+}
+BENCHMARK(BM_SumMoney1M_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_SumMoney1M_Raw(benchmark::State& state) {
+  sqlite3* db = openRaw(money().path);
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT SUM(\"Beløb\") FROM \"Geld\"", -1, &s, nullptr);
+    sqlite3_step(s);
+    benchmark::DoNotOptimize(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+}
+BENCHMARK(BM_SumMoney1M_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "GridFormat.h"
 
 #include "ControlServices.h"
+#include "JetTypes.h"
 
 #include <QStringList>
 #include <cmath>
@@ -53,7 +54,9 @@ std::optional<double> numberOf(const QVariant& value) {
       if (ok) return d;
       return std::nullopt;
     }
-    default: return std::nullopt;
+    default:
+      if (Jet::moneyUnits(value)) return value.toDouble();
+      return std::nullopt;
   }
 }
 

@@ -501,6 +501,9 @@ DataType Binder::functionType(const Expr* e) const {
       const Expr* y = e->list[2];
       if (x->kind == ExprKind::Null) return y->type;
       if (y->kind == ExprKind::Null || x->type == y->type) return x->type;
+      // Money and a whole number: money (the amount is kept exactly).
+      if ((x->type == dbCurrency || y->type == dbCurrency) && numericResult(x->type, y->type) == dbCurrency)
+        return dbCurrency;
       return dbUnknown;
     }
   }
@@ -511,6 +514,7 @@ void Binder::aggregateType(Expr* e) const {
   switch (e->aggregate->result) {
     case AggregateResult::Long: e->type = dbLong; return;
     case AggregateResult::Double: e->type = dbDouble; return;
+    case AggregateResult::Average: e->type = e->a && e->a->type == dbCurrency ? dbCurrency : dbDouble; return;
     case AggregateResult::Argument:
       e->type = e->a->type;
       e->size = e->a->size;

@@ -1,12 +1,14 @@
 #include "JetDatabase.h"
 
 #include "JetDateTime.h"
+#include "JetFunctionTable.h"
 #include "JetInsertShape.h"
 #include "JetQueryDef.h"
 #include "JetRegistry.h"
 #include "JetStatement.h"
 #include "JetText.h"
 #include "JetTransaction.h"
+#include "JetValueConversion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +36,18 @@ void execRaw(sqlite3* db, const QString& sql) {
   const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &err);
   sqlite3_free(err);
   if (rc != SQLITE_OK) raiseSqliteError(db, rc, sql);
+}
+
+// The file's format, in SQLite's user version: 1 and on, money is stored as a
+// whole number of ten-thousandths; before, as the amount (a REAL, or an
+// INTEGER for a whole amount).
+constexpr int kMoneyInUnits = 1;
+
+int fileFormat(sqlite3* db) {
+  int rc = SQLITE_OK;
+  const StatementHandle s = prepareStatement(db, QByteArrayLiteral("PRAGMA user_version"), 0, rc);
+  if (!s) raiseSqliteError(db, rc, QStringLiteral("PRAGMA user_version"));
+  return sqlite3_step(s.get()) == SQLITE_ROW ? sqlite3_column_int(s.get(), 0) : 0;
 }
 
 // The declared column type that SELECT INTO gives a new column.
@@ -120,11 +134,57 @@ void Database::open(bool create) {
     // A rollback journal (never WAL), so several workstations can share the file.
     if (!readOnly_) execRaw(db_, QStringLiteral("PRAGMA journal_mode=DELETE"));
     schema_ = std::make_unique<FileSchema>(db_);
+    if (create)
+      execRaw(db_, QStringLiteral("PRAGMA user_version = %1").arg(kMoneyInUnits));
+    else
+      upgradeMoney();
   } catch (const JetError& e) {
     sqlite3_close(db_);
     db_ = nullptr;
     if (e.number() == Err::UnrecognizedFormat)
       Engine::raise(Err::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path_));
+    throw;
+  }
+}
+
+// A file of an earlier build holds money as the amounts: each CURRENCY column
+// is rewritten in ten-thousandths, once, in one transaction (another
+// workstation that opens the file meanwhile waits and then finds it done).
+void Database::upgradeMoney() {
+  if (fileFormat(db_) >= kMoneyInUnits) return;
+  if (readOnly_) {
+    // Its amounts cannot be read right until the file has been opened for writing once.
+    for (const QString& name : schema_->tableNames())
+      if (const TableInfo* t = schema_->findTable(name))
+        for (const ColumnInfo& c : t->columns)
+          if (c.type == dbCurrency)
+            Engine::raise(Err::CannotOpenDatabase,
+                          QStringLiteral("The database engine cannot open the file '%1' read-only: it was made by an "
+                                         "earlier version and must be opened for writing once.")
+                              .arg(path_));
+    return;
+  }
+  execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+  try {
+    if (fileFormat(db_) < kMoneyInUnits) {
+      schema_->reload();
+      for (const QString& name : schema_->tableNames()) {
+        const TableInfo* t = schema_->findTable(name);
+        if (!t) continue;
+        for (const ColumnInfo& c : t->columns) {
+          if (c.type != dbCurrency) continue;
+          const QString column = quoteIdent(c.name);
+          execRaw(db_, QStringLiteral("UPDATE %1 SET %2 = %3(%2) WHERE typeof(%2) IN ('integer', 'real')")
+                           .arg(quoteIdent(t->name), column,
+                                QString::fromLatin1(helper(Helper::MoneyUpgrade).sqlName.data(),
+                                                    static_cast<qsizetype>(helper(Helper::MoneyUpgrade).sqlName.size()))));
+        }
+      }
+      execRaw(db_, QStringLiteral("PRAGMA user_version = %1").arg(kMoneyInUnits));
+    }
+    execRaw(db_, QStringLiteral("COMMIT"));
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }
@@ -264,12 +324,7 @@ void Database::bindParameters(sqlite3_stmt* stmt, const Translation& t, const st
                   QStringLiteral("Too few parameters. Expected %1.").arg(t.parameters.size() - parameters.size()),
                   t.jetSql);
   for (size_t i = 0; i < t.parameters.size(); ++i) {
-    QVariant v = parameters[i];
-    // A declared date parameter given as text is stored in the date form.
-    if (t.parameters[i].type == dbDate && v.typeId() == QMetaType::QString) {
-      if (auto dt = DateText::parse(v.toString())) v = *dt;
-    }
-    bindValue(stmt, static_cast<int>(i + 1), v);
+    bindValue(stmt, static_cast<int>(i + 1), detail::parameterValue(parameters[i], t.parameters[i].type));
   }
 }
 

@@ -114,6 +114,7 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
  private:
   explicit Database(const QString& path, bool readOnly);
   void open(bool create);
+  void upgradeMoney();
   void executeTranslation(const Translation& t, const std::vector<QVariant>& parameters, bool reuse);
   // An INSERT ... VALUES of constants through the plan of its shape; false when
   // the statement takes the full translation (the first of its shape, one of no

@@ -78,6 +78,7 @@ enum : int {
   FieldRequired = 3314,
   ZeroLengthString = 3315,
   UnrecognizedFormat = 3343,
+  NumericFieldOverflow = 3349,          // a value beyond the range of the field it is written to
   ValueCountMismatch = 3346,            // INSERT values and fields do not match in number
   ObjectExists = 3367,                  // cannot append: an object of that name is in the collection
   QueryTooComplex = 3360,               // a statement nested deeper than the engine follows

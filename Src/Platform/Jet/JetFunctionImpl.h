@@ -130,8 +130,17 @@ void opDateDiffDays(const Call& c);  // date - date
 // ---- writing fields (JetValueConversion.cpp)
 void opStore(const Call& c);   // a value INSERT or UPDATE writes, in the field's kind
 
+// ---- money (JetNumberFunctions.cpp): ten-thousandths, as a CURRENCY field holds them
+void opMoneyAdd(const Call& c);
+void opMoneySub(const Call& c);
+void opMoneyMul(const Call& c);
+void opMoneyText(const Call& c);
+void opMoneyUpgrade(const Call& c);
+
 // ---- aggregates (JetAggregates.cpp)
 void firstStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void moneyAvgStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void moneyAvgFinal(sqlite3_context* ctx);
 void lastStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void firstLastFinal(sqlite3_context* ctx);
 void spreadStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);

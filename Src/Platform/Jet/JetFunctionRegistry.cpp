@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Jet::Text::detail {
 void registerTextRules(sqlite3* db);  // JetText.cpp
@@ -81,7 +82,11 @@ void registerEngineFunctions(sqlite3* db) {
   Text::detail::registerTextRules(db);
   for (const FunctionSpec& f : kJetFunctions) registerFunction(db, f);
   for (const FunctionSpec& f : kJetHelpers) registerFunction(db, f);
-  for (const AggregateSpec& a : kJetAggregates) {
+  auto aggregates = std::vector<const AggregateSpec*>();
+  for (const AggregateSpec& a : kJetAggregates) aggregates.push_back(&a);
+  aggregates.push_back(&kMoneyAverage);
+  for (const AggregateSpec* ap : aggregates) {
+    const AggregateSpec& a = *ap;
     if (!a.step) continue;  // SQLite's own
     const std::string name(a.sqlName);
     // The aggregate's user data is its Jet name, for messages.

@@ -117,7 +117,10 @@ inline constexpr FunctionSpec kJetFunctions[] = {
 
 // The helpers the renderer writes for operators that SQLite does not evaluate
 // as Jet does; `name` is what their error messages name.
-enum class Helper { Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div, Truth, Store };
+enum class Helper {
+  Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div, Truth, Store,
+  MoneyAdd, MoneySub, MoneyMul, MoneyText, MoneyUpgrade,
+};
 
 inline constexpr FunctionSpec kJetHelpers[] = {
     // a & b & ...: Null counts as "" unless every operand is Null
@@ -143,6 +146,14 @@ inline constexpr FunctionSpec kJetHelpers[] = {
     {"criteria expression", "jet_truth", 1, 1, ResultKind::Fixed, dbBoolean, Fn::opTruth, kStrict},
     // jet_store(value, field type, value type): what INSERT and UPDATE write, in the field's kind
     {"INSERT or UPDATE", "jet_store", 3, 3, ResultKind::Fixed, dbUnknown, Fn::opStore, kStrict},
+    // money (ten-thousandths, as a CURRENCY field holds it): + - * exactly, an
+    // overflow beyond the range; as text, whole
+    {"+", "jet_money_add", 2, 2, ResultKind::Fixed, dbCurrency, Fn::opMoneyAdd, kStrict},
+    {"-", "jet_money_sub", 2, 2, ResultKind::Fixed, dbCurrency, Fn::opMoneySub, kStrict},
+    {"*", "jet_money_mul", 2, 2, ResultKind::Fixed, dbCurrency, Fn::opMoneyMul, kStrict},
+    {"&", "jet_money_text", 1, 1, ResultKind::Fixed, dbText, Fn::opMoneyText, kStrict},
+    // an amount as a file of an earlier build stored it, in ten-thousandths
+    {"CCur", "jet_money_upgrade", 1, 1, ResultKind::Fixed, dbCurrency, Fn::opMoneyUpgrade, kStrict},
 };
 
 constexpr const FunctionSpec& helper(Helper h) { return kJetHelpers[static_cast<std::size_t>(h)]; }
@@ -150,7 +161,8 @@ constexpr const FunctionSpec& helper(Helper h) { return kJetHelpers[static_cast<
 // How the binder types the result of an aggregate.
 enum class AggregateResult {
   Long,      // Count
-  Double,    // Avg, StDev, StDevP, Var, VarP
+  Double,    // StDev, StDevP, Var, VarP
+  Average,   // Avg: Currency for a Currency argument, otherwise Double
   Argument,  // the argument's own type and size: Sum, Min, Max, First, Last
 };
 
@@ -167,7 +179,7 @@ struct AggregateSpec {
 inline constexpr AggregateSpec kJetAggregates[] = {
     {"Count", "COUNT", AggregateResult::Long, true, nullptr, nullptr},
     {"Sum", "SUM", AggregateResult::Argument, false, nullptr, nullptr},
-    {"Avg", "AVG", AggregateResult::Double, false, nullptr, nullptr},
+    {"Avg", "AVG", AggregateResult::Average, false, nullptr, nullptr},
     {"Min", "MIN", AggregateResult::Argument, false, nullptr, nullptr},
     {"Max", "MAX", AggregateResult::Argument, false, nullptr, nullptr},
     {"First", "jet_first", AggregateResult::Argument, false, Fn::firstStep, Fn::firstLastFinal},
@@ -177,6 +189,10 @@ inline constexpr AggregateSpec kJetAggregates[] = {
     {"Var", "jet_var", AggregateResult::Double, false, Fn::spreadStep, Fn::spreadFinal<false, false>},
     {"VarP", "jet_varp", AggregateResult::Double, false, Fn::spreadStep, Fn::spreadFinal<true, false>},
 };
+
+// Avg of money, exactly: the mean of the ten-thousandths, rounded half to the even.
+inline constexpr AggregateSpec kMoneyAverage = {"Avg", "jet_money_avg", AggregateResult::Average, false,
+                                                Fn::moneyAvgStep, Fn::moneyAvgFinal};
 
 // Jet's LIKE and the comparison of text without regard to case are registered
 // with the functions (JetText.cpp):

@@ -3,6 +3,7 @@
 #include "JetFunctionImpl.h"
 
 #include "JetCallAdapter.h"
+#include "JetTypes.h"
 
 
 #include <QDate>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -103,10 +105,70 @@ void fnCSng(const Call& c) {
   c.numberResult(s);
 }
 
+// Money in SQL is a whole number of ten-thousandths (as a CURRENCY field holds
+// it): CCur gives that number, and the money operators work on it exactly.
 void fnCCur(const Call& c) {
-  const double v = roundDecimal(c.number(0), 4, true);
-  if (std::fabs(v) > 922337203685477.5807) overflow(c.fn);
-  c.numberResult(v);
+  std::optional<qint64> units;
+  if (c.type(0) == SQLITE_INTEGER) {
+    qint64 scaled = 0;
+    if (__builtin_mul_overflow(static_cast<qint64>(sqlite3_value_int64(c.value(0))), Money::kScale, &scaled))
+      overflow(c.fn);
+    units = scaled;
+  } else {
+    if (c.type(0) == SQLITE_TEXT) {
+      bool beyond = false;
+      units = moneyFromText(c.text(0), &beyond);
+      if (beyond) overflow(c.fn);
+    }
+    if (!units) {
+      units = moneyFromDouble(c.number(0));
+      if (!units) overflow(c.fn);
+    }
+  }
+  sqlite3_result_int64(c.ctx, *units);
+}
+
+void opMoneyAdd(const Call& c) {
+  qint64 r = 0;
+  if (__builtin_add_overflow(sqlite3_value_int64(c.value(0)), sqlite3_value_int64(c.value(1)), &r)) overflow("+");
+  sqlite3_result_int64(c.ctx, r);
+}
+
+void opMoneySub(const Call& c) {
+  qint64 r = 0;
+  if (__builtin_sub_overflow(sqlite3_value_int64(c.value(0)), sqlite3_value_int64(c.value(1)), &r)) overflow("-");
+  sqlite3_result_int64(c.ctx, r);
+}
+
+// A product of two amounts, rounded to four decimals, half to the even.
+void opMoneyMul(const Call& c) {
+  const __int128 p = static_cast<__int128>(sqlite3_value_int64(c.value(0))) * sqlite3_value_int64(c.value(1));
+  __int128 q = p / Money::kScale;
+  const __int128 rest = p % Money::kScale;
+  const __int128 twice = rest < 0 ? -2 * rest : 2 * rest;
+  if (twice > Money::kScale || (twice == Money::kScale && q % 2 != 0)) q += rest < 0 ? -1 : 1;
+  if (q > std::numeric_limits<qint64>::max() || q < std::numeric_limits<qint64>::min()) overflow("*");
+  sqlite3_result_int64(c.ctx, static_cast<qint64>(q));
+}
+
+// An amount as a file of an earlier build stored it; a value beyond the range stays as it was.
+void opMoneyUpgrade(const Call& c) {
+  std::optional<qint64> units;
+  if (c.type(0) == SQLITE_INTEGER) {
+    qint64 scaled = 0;
+    if (!__builtin_mul_overflow(static_cast<qint64>(sqlite3_value_int64(c.value(0))), Money::kScale, &scaled))
+      units = scaled;
+  } else if (c.type(0) == SQLITE_FLOAT) {
+    units = moneyFromDouble(sqlite3_value_double(c.value(0)));
+  }
+  if (!units) return c.copy(0);
+  sqlite3_result_int64(c.ctx, *units);
+}
+
+// An amount as text, whole: "1234567890123.4567".
+void opMoneyText(const Call& c) {
+  const QByteArray t = Money{sqlite3_value_int64(c.value(0))}.toString().toLatin1();
+  sqlite3_result_text(c.ctx, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
 
 void fnCDec(const Call& c) {

@@ -508,7 +508,15 @@ void Recordset::Seek(const QString& comparison, const std::vector<QVariant>& key
   const bool descending = op.startsWith(u'<');
   for (int j = 0; j < indexColumns_.size(); ++j)
     order << column(j) + (descending ? QStringLiteral(" DESC") : QString());
-  const QString jet = QStringLiteral("SELECT * FROM ") + bracket(rows_->keyTables.value(0)) + QStringLiteral(" WHERE ") +
+  // A value for a money column is taken as money (exactly, in the index's terms).
+  QStringList declared;
+  if (const TableInfo* table = db_->findTable(rows_->keyTables.value(0))) {
+    for (int j = 0; j < k; ++j)
+      for (const ColumnInfo& c : table->columns)
+        if (c.type == dbCurrency && foldName(c.name) == foldName(indexColumns_[j])) declared << value(j) + QStringLiteral(" Currency");
+  }
+  const QString jet = (declared.isEmpty() ? QString() : QStringLiteral("PARAMETERS ") + declared.join(u',') + u';') +
+                      QStringLiteral("SELECT * FROM ") + bracket(rows_->keyTables.value(0)) + QStringLiteral(" WHERE ") +
                       where + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
   auto t = db_->translation(jet);
   std::vector<QVariant> values(t->parameters.size());

@@ -280,7 +280,7 @@ namespace {
 
 // How a column's values are read back; the same values columnValue gives.
 bool longType(DataType t) { return t == dbByte || t == dbInteger || t == dbLong; }
-bool realType(DataType t) { return t == dbCurrency || t == dbDouble || t == dbSingle || t == dbDecimal; }
+bool realType(DataType t) { return t == dbDouble || t == dbSingle || t == dbDecimal; }
 bool textType(DataType t) { return t == dbText || t == dbMemo; }
 bool binaryType(DataType t) { return t == dbBinary || t == dbLongBinary; }
 
@@ -353,7 +353,7 @@ void RowSet::RowStore::reset(std::vector<DataType> types, const std::vector<int>
     // converted at once (a number in a text column, anything in a binary one).
     unsigned keeps = 1u << SQLITE_NULL;
     if (!binaryType(type)) keeps |= 1u << SQLITE_INTEGER;
-    if (!longType(type) && !textType(type) && !binaryType(type)) keeps |= 1u << SQLITE_FLOAT;
+    if (!longType(type) && !textType(type) && !binaryType(type) && type != dbCurrency) keeps |= 1u << SQLITE_FLOAT;
     if (!longType(type) && !binaryType(type)) keeps |= 1u << SQLITE_TEXT;
     keeps_.push_back(keeps);
   }
@@ -468,6 +468,7 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
     case Null: return QVariant();
     case Held: return held_[cell.held];
     case Whole:
+      if (type == dbCurrency) return moneyValue(cell.whole);
       if (type == dbBoolean) return QVariant(cell.whole != 0);
       if (realType(type)) return QVariant(static_cast<double>(cell.whole));
       if (type == dbDate) return QVariant(DateText::fromSerial(static_cast<double>(cell.whole)));

@@ -7,6 +7,8 @@
 #include "JetSqlLexer.h"
 #include "JetText.h"
 
+#include <optional>
+
 namespace Jet::Sql {
 
 Out& Out::operator+=(QStringView text) {
@@ -298,7 +300,9 @@ void Renderer::query(const Query* q) {
     if (i > 0) out_ += m->unionAll ? " UNION ALL " : " UNION ";
     // SQLite takes no parentheses, ORDER BY or LIMIT inside a compound's member.
     if (m->core && m->order.empty() && m->core->top.isEmpty() && q->members.size > 1) {
+      if (i > 0) unionOutputs_ = q->outputs;  // money where the first member gives money
       select(m->core, {}, Mode::Rows);
+      unionOutputs_ = nullptr;
     } else {
       out_ += "SELECT * FROM (";
       query(m);
@@ -371,10 +375,20 @@ void Renderer::selectList(const Select* s, Mode mode, bool positionalNames) {
     }
     return;
   }
+  // A later member of a union gives its values in the kinds of the first one's columns.
+  const std::vector<OutCol>* like = unionOutputs_;
+  unionOutputs_ = nullptr;
   for (size_t i = 0; i < s->outputs.size(); ++i) {
     if (i > 0) out_ += ", ";
     const OutCol& c = s->outputs[i];
-    outputValue(c);
+    const bool money = c.type == dbCurrency;
+    if (like && i < like->size() && ((*like)[i].type == dbCurrency) != money) {
+      out_ += money ? "(" : "jet_ccur(";
+      outputValue(c);
+      out_ += money ? " / 10000.0)" : ")";
+    } else {
+      outputValue(c);
+    }
     out_ += " AS ";
     if (positionalNames)
       positional(out_, "jet_", static_cast<int>(i) + 1);
@@ -617,7 +631,9 @@ void Renderer::topWithTies(const Select* s, Span<OrderItem*> order, Mode mode) {
 }
 
 void Renderer::number(const Expr* e, int precedence) {
-  if (e->type == dbText || e->type == dbMemo) {
+  if (e->type == dbCurrency) {
+    realOf(e, precedence);
+  } else if (e->type == dbText || e->type == dbMemo) {
     out_ += helper(Helper::Num).sqlName;
     out_ += '(';
     expr(e, kNone);
@@ -634,9 +650,157 @@ void Renderer::function(std::string_view name, std::initializer_list<const Expr*
   for (const Expr* a : args) {
     if (!first) out_ += ", ";
     first = false;
-    expr(a, kNone);
+    realOf(a, kNone);
   }
   out_ += ')';
+}
+
+namespace {
+
+bool isMoney(const Expr* e) { return e->type == dbCurrency; }
+
+// A number literal (negated or not) as ten-thousandths, when it is one exactly
+// and within the range.
+std::optional<qint64> literalUnits(const Expr* e) {
+  bool negative = false;
+  if (e->kind == ExprKind::Unary && e->op == Op::Neg && e->a->kind == ExprKind::Number) {
+    negative = true;
+    e = e->a;
+  }
+  if (e->kind != ExprKind::Number) return std::nullopt;
+  const qsizetype point = e->text.indexOf(u'.');
+  if (point >= 0)
+    for (qsizetype i = point + 5; i < e->text.size(); ++i)
+      if (e->text[i] != u'0') return std::nullopt;
+  return moneyFromText(negative ? u'-' + e->text.toString() : e->text.toString());
+}
+
+// An operand that can be compared as ten-thousandths without losing its value
+// (a parameter of no declared type: the amount it is given).
+bool unitsExact(const Expr* e) {
+  switch (e->type) {
+    case dbCurrency:
+    case dbByte:
+    case dbInteger:
+    case dbLong: return true;
+    case dbUnknown: return e->kind == ExprKind::Name && e->bind == Bind::Param;
+    default: return e->kind == ExprKind::Null || literalUnits(e).has_value();
+  }
+}
+
+}  // namespace
+
+void Renderer::unitsOf(const Expr* e) {
+  if (isMoney(e)) {
+    expr(e, kNone);
+  } else if (const auto units = literalUnits(e)) {
+    if (*units < 0) out_ += '(';
+    out_.number(*units);
+    if (*units < 0) out_ += ')';
+  } else if (e->kind == ExprKind::Null) {
+    out_ += "NULL";
+  } else {
+    out_ += "jet_ccur(";
+    expr(e, kNone);
+    out_ += ')';
+  }
+}
+
+void Renderer::realOf(const Expr* e, int prec) {
+  if (!isMoney(e)) return expr(e, prec);
+  out_ += '(';
+  expr(e, kMul);
+  out_ += " / 10000.0)";
+}
+
+void Renderer::comparedOperand(const Expr* e, bool units, int prec) {
+  if (units)
+    unitsOf(e);
+  else
+    realOf(e, prec);
+}
+
+void Renderer::callExpr(const Expr* e) {
+  out_ += e->function->sqlName;
+  out_ += '(';
+  for (int i = 0; i < e->list.size; ++i) {
+    if (i > 0) out_ += ", ";
+    realOf(e->list[i], kNone);
+  }
+  out_ += ')';
+}
+
+bool Renderer::moneyExpr(const Expr* e) {
+  switch (e->kind) {
+    case ExprKind::Unary:
+      if (e->op != Op::Neg) return false;
+      out_ += helper(Helper::MoneySub).sqlName;
+      out_ += "(0, ";
+      unitsOf(e->a);
+      out_ += ')';
+      return true;
+    case ExprKind::Binary: {
+      Helper h;
+      switch (e->op) {
+        case Op::Add: h = Helper::MoneyAdd; break;
+        case Op::Sub: h = Helper::MoneySub; break;
+        case Op::Mul: h = Helper::MoneyMul; break;
+        default: return false;
+      }
+      out_ += helper(h).sqlName;
+      out_ += '(';
+      unitsOf(e->a);
+      out_ += ", ";
+      unitsOf(e->b);
+      out_ += ')';
+      return true;
+    }
+    case ExprKind::Call: {
+      const Fn::Impl impl = e->function->impl;
+      if (impl == Fn::fnCCur) {
+        if (isMoney(e->list[0])) {
+          expr(e->list[0], kNone);
+        } else {
+          out_ += e->function->sqlName;
+          out_ += '(';
+          expr(e->list[0], kNone);
+          out_ += ')';
+        }
+      } else if (impl == Fn::fnNz || impl == Fn::fnAbs) {
+        // Exact: the amounts pass through.
+        out_ += impl == Fn::fnAbs ? std::string_view("abs(") : e->function->sqlName;
+        if (impl != Fn::fnAbs) out_ += '(';
+        for (int i = 0; i < e->list.size; ++i) {
+          if (i > 0) out_ += ", ";
+          unitsOf(e->list[i]);
+        }
+        out_ += ')';
+      } else if (impl == Fn::fnIIf) {
+        out_ += e->function->sqlName;
+        out_ += '(';
+        expr(e->list[0], kNone);
+        out_ += ", ";
+        unitsOf(e->list[1]);
+        out_ += ", ";
+        unitsOf(e->list[2]);
+        out_ += ')';
+      } else {
+        // Int, Fix, Round ...: on the amount, the result back in ten-thousandths.
+        out_ += "jet_ccur(";
+        callExpr(e);
+        out_ += ')';
+      }
+      return true;
+    }
+    case ExprKind::Aggregate:
+      if (e->aggregate->result != AggregateResult::Average) return false;
+      out_ += kMoneyAverage.sqlName;
+      out_ += '(';
+      expr(e->a, kNone);
+      out_ += ')';
+      return true;
+    default: return false;
+  }
 }
 
 void Renderer::concatOperands(const Expr* e, bool& first) {
@@ -647,6 +811,13 @@ void Renderer::concatOperands(const Expr* e, bool& first) {
   }
   if (!first) out_ += ", ";
   first = false;
+  if (isMoney(e)) {
+    out_ += helper(Helper::MoneyText).sqlName;
+    out_ += '(';
+    expr(e, kNone);
+    out_ += ')';
+    return;
+  }
   expr(e, kNone);
 }
 
@@ -664,7 +835,14 @@ void Renderer::comparison(const Expr* e) {
                       b->kind != ExprKind::Null;
   const bool equality = e->op == Op::Eq || e->op == Op::Ne;
   const int prec = equality ? kEquality : kRelation;
-  expr(a, prec);
+  // Money against money or a whole number: as ten-thousandths (an index on the
+  // amount serves); against anything else, as plain numbers.
+  const bool money = isMoney(a) || isMoney(b);
+  const bool units = money && unitsExact(a) && unitsExact(b);
+  if (money)
+    comparedOperand(a, units, prec);
+  else
+    expr(a, prec);
   switch (e->op) {
     case Op::Eq: out_ += " = "; break;
     case Op::Ne: out_ += " <> "; break;
@@ -673,7 +851,9 @@ void Renderer::comparison(const Expr* e) {
     case Op::Le: out_ += " <= "; break;
     default: out_ += " >= "; break;
   }
-  if (nocase)
+  if (money)
+    comparedOperand(b, units, prec + 1);
+  else if (nocase)
     collated(b);
   else
     expr(b, prec + 1);
@@ -760,6 +940,7 @@ void Renderer::plainExpr(const Expr* e, int prec) {
     expr(e->alias->expr, prec);
     return;
   }
+  if (isMoney(e) && moneyExpr(e)) return;
   int own = precedenceOf(e);
   if (e->kind == ExprKind::Like && dialect_.wildcards == Wildcards::Ansi) own = e->negated ? kNot : kPrimary;
   const bool paren = own < prec;
@@ -782,20 +963,13 @@ void Renderer::plainExpr(const Expr* e, int prec) {
         out_.number(cx_.params[static_cast<size_t>(e->param)].number);
       }
       break;
-    case ExprKind::Call: {
-      out_ += e->function->sqlName;
-      out_ += '(';
-      for (int i = 0; i < e->list.size; ++i) {
-        if (i > 0) out_ += ", ";
-        expr(e->list[i], kNone);
-      }
-      out_ += ')';
-      break;
-    }
+    case ExprKind::Call: callExpr(e); break;
     case ExprKind::Aggregate: {
       out_ += e->aggregate->sqlName;
       out_ += '(';
-      if (e->a)
+      if (e->a && isMoney(e->a) && !isMoney(e) && e->aggregate->result != AggregateResult::Long)
+        realOf(e->a, kNone);  // StDev, Var: on the amounts
+      else if (e->a)
         expr(e->a, kNone);
       else
         out_ += '*';
@@ -903,11 +1077,21 @@ void Renderer::plainExpr(const Expr* e, int prec) {
       break;
     case ExprKind::Between: {
       const bool nocase = !knownNonText(e->a->type) && !knownNonText(e->b->type) && !knownNonText(e->c->type);
-      if (nocase)
+      const bool money = isMoney(e->a) || isMoney(e->b) || isMoney(e->c);
+      const bool units = money && unitsExact(e->a) && unitsExact(e->b) && unitsExact(e->c);
+      if (money)
+        comparedOperand(e->a, units, kRelation);
+      else if (nocase)
         collated(e->a);
       else
         expr(e->a, kRelation);
       out_ += e->negated ? " NOT BETWEEN " : " BETWEEN ";
+      if (money) {
+        comparedOperand(e->b, units, kRelation);
+        out_ += " AND ";
+        comparedOperand(e->c, units, kRelation);
+        break;
+      }
       expr(e->b, kRelation);
       out_ += " AND ";
       expr(e->c, kRelation);
@@ -915,22 +1099,39 @@ void Renderer::plainExpr(const Expr* e, int prec) {
     }
     case ExprKind::InList: {
       bool nocase = !knownNonText(e->a->type);
-      for (const Expr* x : e->list) nocase = nocase && !knownNonText(x->type);
-      if (nocase)
+      bool money = isMoney(e->a);
+      bool units = unitsExact(e->a);
+      for (const Expr* x : e->list) {
+        nocase = nocase && !knownNonText(x->type);
+        money = money || isMoney(x);
+        units = units && unitsExact(x);
+      }
+      units = units && money;
+      if (money)
+        comparedOperand(e->a, units, kRelation);
+      else if (nocase)
         collated(e->a);
       else
         expr(e->a, kRelation);
       out_ += e->negated ? " NOT IN (" : " IN (";
       for (int i = 0; i < e->list.size; ++i) {
         if (i > 0) out_ += ", ";
-        expr(e->list[i], kNone);
+        if (money)
+          comparedOperand(e->list[i], units, kNone);
+        else
+          expr(e->list[i], kNone);
       }
       out_ += ')';
       break;
     }
     case ExprKind::InQuery: {
-      const bool nocase = !knownNonText(e->a->type) && !knownNonText((*e->query->outputs)[0].type);
-      if (nocase)
+      const DataType listed = (*e->query->outputs)[0].type;
+      const bool nocase = !knownNonText(e->a->type) && !knownNonText(listed);
+      if (listed == dbCurrency)
+        unitsOf(e->a);  // the sub-query gives ten-thousandths
+      else if (isMoney(e->a))
+        realOf(e->a, kRelation);
+      else if (nocase)
         collated(e->a);
       else
         expr(e->a, kRelation);

@@ -98,6 +98,11 @@ class Renderer {
   void expr(const Expr* e, int prec);
   void from(const Select* s);
   void fromItems(Span<TableRef*> items);
+  // Money: an expression of type Currency is written as its whole number of
+  // ten-thousandths, as the field holds it. unitsOf writes any number so;
+  // realOf writes any expression as a plain number (money as the amount).
+  void unitsOf(const Expr* e);
+  void realOf(const Expr* e, int prec);
   void where(const Expr* w);
   void columnRef(const TableRef* src, int col);
   void outputValue(const OutCol& c);
@@ -134,6 +139,12 @@ class Renderer {
   bool prefixRange(const Expr* e);
   bool orderCollation(const Expr* e) const;
   void comparison(const Expr* e);
+  const std::vector<OutCol>* unionOutputs_ = nullptr;  // the columns a union's later member gives values for
+  // A money expression whose SQL differs from the plain one; false: nothing written.
+  bool moneyExpr(const Expr* e);
+  void callExpr(const Expr* e);
+  // Operands compared as ten-thousandths, or else as plain numbers.
+  void comparedOperand(const Expr* e, bool units, int prec);
   void truth(const Expr* e);
   // The expression itself, without the check of a condition's value.
   void plainExpr(const Expr* e, int prec);

@@ -29,7 +29,8 @@ bool isWholeNumberValue(const QVariant& value) {
 }  // namespace
 
 bool isNumberValue(const QVariant& value) {
-  return isWholeNumberValue(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+  return isWholeNumberValue(value) || value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float ||
+         moneyUnits(value).has_value();
 }
 
 namespace {
@@ -39,7 +40,8 @@ template <class Sink>
 void storeValue(const QVariant& value, Sink&& sink) {
   if (!value.isValid() || value.isNull()) return sink.null();
   if (isWholeNumberValue(value)) return sink.integer(value.toLongLong());
-  if (isNumberValue(value)) return sink.real(value.toDouble());
+  if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) return sink.real(value.toDouble());
+  if (auto units = moneyUnits(value)) return sink.integer(*units);  // as a CURRENCY field stores it
   switch (value.typeId()) {
     case QMetaType::Bool: return sink.integer(value.toBool() ? 1 : 0);
     case QMetaType::QDate: return sink.text(DateText::fromDate(value.toDate()).toUtf8());
@@ -125,6 +127,15 @@ QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type) {
       return QVariant(static_cast<qlonglong>(v));
     }
     case dbCurrency:
+      // Ten-thousandths; a REAL only where an expression gave one.
+      if (kind == SQLITE_INTEGER) return moneyValue(sqlite3_column_int64(stmt, index));
+      if (kind == SQLITE_FLOAT) {
+        const double units = std::nearbyint(sqlite3_column_double(stmt, index));
+        if (std::fabs(units) < 9.2233720368547e18) return moneyValue(static_cast<qint64>(units));
+        return QVariant(units / Money::kScale);
+      }
+      if (kind == SQLITE_BLOB) return moneyValue(sqlite3_column_int64(stmt, index));
+      break;
     case dbDouble:
     case dbSingle:
     case dbDecimal:
@@ -229,6 +240,10 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
     Engine::raise(Err::QueryTooComplex, QStringLiteral("Query is too complex. (%1)").arg(msg), sql);
   if (msg.startsWith(QLatin1String("Division by zero")))
     Engine::raise(Err::DivisionByZero, msg, sql);
+  // A value beyond its field's range; SQLite's own for a sum of whole numbers
+  // (money) beyond 64 bits.
+  if (msg.startsWith(QLatin1String("Numeric field overflow")) || msg.startsWith(QLatin1String("integer overflow")))
+    Engine::raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow. (%1)").arg(msg), sql);
   if (msg.startsWith(QLatin1String("Overflow")))
     Engine::raise(Err::Overflow, msg, sql);
   if (msg.startsWith(QLatin1String("Data type mismatch")))

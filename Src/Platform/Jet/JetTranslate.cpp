@@ -8,6 +8,7 @@
 #include "JetJoinRewrite.h"
 #include "JetSqlLexer.h"
 #include "JetSqlParser.h"
+#include "JetStatement.h"
 #include "JetValueConversion.h"
 
 #include <algorithm>
@@ -55,10 +56,20 @@ std::optional<QVariant> literalValue(const Expr* e) {
   }
 }
 
+// The digits of a number literal (a minus sign before it included).
+QString numberText(const Expr* e) {
+  if (e->kind == ExprKind::Unary && e->op == Op::Neg) return u'-' + e->a->text.toString();
+  return e->text.toString();
+}
+
 // A value converted for a field, as an SQLite literal by the storage rules.
 void appendStored(Out& out, const QVariant& v) {
   if (!v.isValid() || v.isNull()) {
     out += "NULL";
+    return;
+  }
+  if (auto units = moneyUnits(v)) {
+    out.number(*units);
     return;
   }
   switch (v.typeId()) {
@@ -85,6 +96,7 @@ void appendStored(Out& out, const QVariant& v) {
 // reads from that literal); nothing for a value it would write otherwise.
 std::optional<QVariant> boundStored(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return QVariant();
+  if (auto units = moneyUnits(v)) return QVariant(static_cast<qint64>(*units));
   switch (v.typeId()) {
     case QMetaType::Bool: return QVariant(static_cast<qint64>(v.toBool() ? 1 : 0));
     case QMetaType::LongLong: return QVariant(v.toLongLong());
@@ -109,14 +121,14 @@ bool storedAsItIs(DataType from, DataType to) {
     case dbByte:
     case dbInteger:
     case dbLong: return whole(from);
-    case dbCurrency: return from == dbCurrency || whole(from);
+    case dbCurrency: return from == dbCurrency;  // in ten-thousandths, as a money expression gives them
     case dbText:
     case dbMemo: return classOf(from) == Cls::Text || from == dbDate;  // dates are stored as text
     case dbBinary:
     case dbLongBinary:
     case dbGUID:
     case dbUnknown: return true;  // kept as they come
-    default: return from != dbUnknown && classOf(from) == classOf(to);
+    default: return from != dbUnknown && from != dbCurrency && classOf(from) == classOf(to);
   }
 }
 
@@ -228,7 +240,16 @@ void Translator::storedValue(const Expr* v, const ColumnInfo& field) {
     }
   }
   if (auto literal = literalValue(v)) {
-    const auto stored = detail::tryConvertForField(*literal, field.type);
+    // A number for money is read from its digits, exactly.
+    if (field.type == dbCurrency && Jet::isNumberValue(*literal)) *literal = numberText(v);
+    std::optional<QVariant> stored;
+    try {
+      stored = detail::tryConvertForField(*literal, field.type);
+    } catch (const detail::FieldOverflow&) {
+      raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow: %1 is beyond the range of the %2 field "
+                                                      "'%3'.")
+                                           .arg(Binder::textOf(v), typeName(field.type), field.name));
+    }
     if (!stored)
       raise(Err::DataTypeConversion, QStringLiteral("Data type conversion error: %1 cannot be stored in the %2 field "
                                                     "'%3'.")
@@ -236,8 +257,9 @@ void Translator::storedValue(const Expr* v, const ColumnInfo& field) {
     appendStored(out_, *stored);
     return;
   }
-  // A parameter's value comes as the caller gives it, whatever its declared type.
-  const DataType from = v->bind == Bind::Param ? dbUnknown : v->type;
+  // A parameter's value comes as the caller gives it, whatever its declared
+  // type; but for money, bound in ten-thousandths.
+  const DataType from = v->bind == Bind::Param && v->type != dbCurrency ? dbUnknown : v->type;
   if (storedAsItIs(from, field.type)) {
     render_.expr(v, kNone);
     return;
@@ -762,6 +784,8 @@ bool liftedValues(const QString& sql, const InsertShape& shape, const InsertPlan
           if (!ok || !std::isfinite(d)) return false;
         }
         literal = Sql::literalOf(ExprKind::Number, token, l.negative);
+        // A number for money is read from its digits, exactly.
+        if (plan.fields[i] == dbCurrency) literal = l.negative ? u'-' + token.toString() : token.toString();
         break;
       }
       case Sql::Tok::Date: {
@@ -773,7 +797,12 @@ bool liftedValues(const QString& sql, const InsertShape& shape, const InsertPlan
       default: return false;
     }
     if (!literal) return false;
-    const std::optional<QVariant> converted = detail::tryConvertForField(*literal, plan.fields[i]);
+    std::optional<QVariant> converted;
+    try {
+      converted = detail::tryConvertForField(*literal, plan.fields[i]);
+    } catch (const detail::FieldOverflow&) {
+      return false;  // the statement's own road reports it
+    }
     if (!converted) return false;
     std::optional<QVariant> bound = Sql::boundStored(*converted);
     if (!bound) return false;

@@ -2,6 +2,9 @@
 // Type numbers and option flags of the data-access objects, with the numbers
 // callers and stored data rely on.
 #include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <optional>
 
 namespace Jet {
 
@@ -60,4 +63,34 @@ enum PropertyType : int {
 // The Jet type name used in DDL for a field type ("TEXT", "LONG", ...).
 QString typeName(DataType t);
 
+// An exact amount of money as a CURRENCY field holds it: a whole number of
+// ten-thousandths in 64 bits (-922337203685477.5808 .. 922337203685477.5807).
+// The file stores the same whole number. A field of that type reads as a
+// QVariant holding a Money; the value converts to double, text ("-12.5"),
+// whole numbers and Yes/No like any number.
+struct Money {
+  static constexpr qint64 kScale = 10000;
+  qint64 units = 0;
+  friend constexpr bool operator==(Money a, Money b) { return a.units == b.units; }
+  friend constexpr bool operator!=(Money a, Money b) { return a.units != b.units; }
+  friend constexpr bool operator<(Money a, Money b) { return a.units < b.units; }
+  double toDouble() const { return static_cast<double>(units) / kScale; }
+  // "-1234.5678", "12.5", "3": a point, no trailing zeros.
+  QString toString() const;
+};
+
+// A QVariant holding the amount.
+QVariant moneyValue(qint64 units);
+// The amount a QVariant holds, when it holds a Money.
+std::optional<qint64> moneyUnits(const QVariant& value);
+// The amount of a decimal text ("-1234.56789", blanks around; rounded to four
+// decimals, half to the even). Nothing for other text; `overflow` tells a
+// number beyond the range from text that is no such number.
+std::optional<qint64> moneyFromText(QStringView text, bool* overflow = nullptr);
+// The amount of a double, rounded by its shortest decimal reading (0.00005 is
+// half a unit); nothing beyond the range.
+std::optional<qint64> moneyFromDouble(double value);
+
 }  // namespace Jet
+
+Q_DECLARE_METATYPE(Jet::Money)

@@ -68,9 +68,27 @@ std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type)
       return QVariant(static_cast<qlonglong>(r));
     }
     case dbCurrency: {
-      const auto d = numberOf(value);
-      if (!d) return std::nullopt;
-      return std::round(*d * 10000.0) / 10000.0;
+      if (moneyUnits(value)) return value;
+      if (value.typeId() == QMetaType::Bool) return moneyValue(value.toBool() ? -Money::kScale : 0);
+      std::optional<qint64> units;
+      if (isNumberValue(value) && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float) {
+        qint64 scaled = 0;
+        if (__builtin_mul_overflow(static_cast<qint64>(value.toLongLong()), Money::kScale, &scaled))
+          throw FieldOverflow{};
+        units = scaled;
+      } else if (!isNumberValue(value)) {
+        // Text is read exactly where it is a plain decimal number.
+        bool overflow = false;
+        units = moneyFromText(value.toString(), &overflow);
+        if (overflow) throw FieldOverflow{};
+      }
+      if (!units) {
+        const auto d = numberOf(value);
+        if (!d) return std::nullopt;
+        units = moneyFromDouble(*d);
+        if (!units) throw FieldOverflow{};
+      }
+      return moneyValue(*units);
     }
     case dbSingle:
     case dbDouble:
@@ -108,8 +126,35 @@ std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type)
 }
 
 QVariant convertForField(const QVariant& value, DataType type) {
-  if (auto v = tryConvertForField(value, type)) return *v;
+  std::optional<QVariant> v;
+  try {
+    v = tryConvertForField(value, type);
+  } catch (const FieldOverflow&) {
+    fail(Err::Overflow, QStringLiteral("Overflow."));
+  }
+  if (v) return *v;
   fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));
+}
+
+QVariant parameterValue(const QVariant& value, DataType declared) {
+  if (declared == dbDate && value.typeId() == QMetaType::QString) {
+    if (auto dt = DateText::parse(value.toString())) return *dt;
+    return value;
+  }
+  if (declared == dbCurrency) {
+    std::optional<QVariant> converted;
+    try {
+      converted = tryConvertForField(value, dbCurrency);
+    } catch (const FieldOverflow&) {
+      Engine::raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow: a Currency parameter."));
+    }
+    if (!converted) Engine::raise(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));
+    const QVariant money = *converted;
+    if (auto units = moneyUnits(money)) return QVariant(static_cast<qlonglong>(*units));
+    return money;
+  }
+  if (auto units = moneyUnits(value)) return QVariant(static_cast<double>(*units) / Money::kScale);
+  return value;
 }
 
 }  // namespace Jet::detail
@@ -122,16 +167,17 @@ namespace Jet::Fn {
 void opStore(const Call& c) {
   const auto target = static_cast<DataType>(sqlite3_value_int(c.value(1)));
   const bool yesNo = sqlite3_value_int(c.value(2)) == dbBoolean;
+  const bool money = sqlite3_value_int(c.value(2)) == dbCurrency;  // ten-thousandths
   QVariant v;
   switch (c.type(0)) {
     case SQLITE_INTEGER: {
       const qint64 n = sqlite3_value_int64(c.value(0));
-      v = yesNo ? QVariant(n != 0) : QVariant(static_cast<qlonglong>(n));
+      v = yesNo ? QVariant(n != 0) : money ? moneyValue(n) : QVariant(static_cast<qlonglong>(n));
       break;
     }
     case SQLITE_FLOAT: {
       const double d = sqlite3_value_double(c.value(0));
-      v = yesNo ? QVariant(d != 0.0) : QVariant(d);
+      v = yesNo ? QVariant(d != 0.0) : QVariant(money ? d / Money::kScale : d);
       break;
     }
     case SQLITE_BLOB:
@@ -143,7 +189,12 @@ void opStore(const Call& c) {
       break;
     }
   }
-  const auto stored = detail::tryConvertForField(v, target);
+  std::optional<QVariant> stored;
+  try {
+    stored = detail::tryConvertForField(v, target);
+  } catch (const detail::FieldOverflow&) {
+    fail("Numeric field overflow", c.fn, QStringLiteral("'%1' is beyond the range of a %2 field").arg(c.text(0), typeName(target)));
+  }
   if (!stored)
     fail("Data type conversion error", c.fn, QStringLiteral("'%1' is no %2 value").arg(c.text(0), typeName(target)));
   resultValue(c.ctx, *stored);

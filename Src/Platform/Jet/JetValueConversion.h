@@ -16,13 +16,25 @@ namespace Jet::detail {
 // The field type that stands for a value's own kind.
 DataType typeOfValue(const QVariant& v);
 
+// What tryConvertForField throws for a number beyond the field's range; each
+// road that writes a field reports it with its own error.
+struct FieldOverflow {};
+
 // A value written to a field, in the field's own kind: numbers from text that
 // holds one, Yes/No from numbers (any but 0 is True) and from True/Yes/On and
-// False/No/Off, whole numbers rounded to the even, dates from the date forms
+// False/No/Off, whole numbers rounded to the even, money exactly to four decimals
+// (a Money; text read as a decimal number, doubles by their shortest decimal
+// reading; FieldOverflow beyond its range), dates from the date forms
 // and from date serials. Nothing when the value has no form in that kind.
 std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type);
 
-// The same, failing with 3421 (Data type conversion error) when there is no form.
+// The same, failing with 3421 (Data type conversion error) when there is no
+// form and with 6 (Overflow) beyond the field's range (a statement gives 3349).
 QVariant convertForField(const QVariant& value, DataType type);
+
+// A parameter's value as it is bound: a declared date given as text in the
+// date form, a declared CURRENCY in ten-thousandths (as the statement reads
+// it), money given to any other parameter as a plain number.
+QVariant parameterValue(const QVariant& value, DataType declared);
 
 }  // namespace Jet::detail

@@ -1,6 +1,7 @@
 #include "Variant.h"
 
 #include "JetDateTime.h"
+#include "JetTypes.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -235,6 +236,10 @@ Variant::Variant(const QVariant& value) {
     type_ = vbNull;
     return;
   }
+  if (auto units = Jet::moneyUnits(value)) {
+    *this = Variant(Currency::fromScaled(*units));
+    return;
+  }
   switch (value.typeId()) {
     case QMetaType::Bool: *this = Variant(value.toBool()); return;
     case QMetaType::Short:
@@ -268,7 +273,7 @@ QVariant Variant::toQVariant() const {
   switch (type_) {
     case vbEmpty:
     case vbNull: return QVariant();
-    case vbCurrency: return QVariant(toDouble());
+    case vbCurrency: return Jet::moneyValue(data_.toLongLong());
     case vbInteger:
     case vbLong:
     case vbByte: return QVariant(data_.toInt());

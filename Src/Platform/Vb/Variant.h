@@ -13,8 +13,8 @@
 //
 // Decisions:
 // - Empty and Null both become an invalid QVariant (the engine stores Null);
-//   a Currency becomes a double (a money column keeps four decimals, and
-//   toCurrency() of that double gives the exact amount back).
+//   a Currency becomes the engine's exact money value (Jet::Money), which a
+//   CURRENCY field gives and takes, and which is a Currency again.
 // - A whole number from a QVariant is a Long when it fits in 32 bits, else a Double.
 // - Numbers turn into text with a point as decimal separator, whatever the
 //   locale; text turns into a number with a point, or with the locale's own

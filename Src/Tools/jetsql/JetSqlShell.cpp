@@ -54,7 +54,12 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
     }
     QStringList fields;
     for (int i = 0; i < n; ++i) {
-      auto v = Jet::columnText(stmt, i);
+      const bool money = i < static_cast<int>(t->columns.size()) &&
+                         t->columns[static_cast<size_t>(i)].type == Jet::dbCurrency &&
+                         sqlite3_column_type(stmt, i) == SQLITE_INTEGER;
+      // Money whole, to the last of its four decimals.
+      auto v = money ? std::optional<QString>(Jet::Money{sqlite3_column_int64(stmt, i)}.toString())
+                     : Jet::columnText(stmt, i);
       fields << (v ? escapeField(*v) : QStringLiteral("\\N"));
     }
     out << fields.join(u'\t') << '\n';

@@ -88,8 +88,18 @@ const std::vector<WriteCase>& writeCases() {
       {"D", "'1,5'", QStringLiteral("1,5"), "error 3421"},
       {"D", "'inf'", QStringLiteral("inf"), "error 3421"},
       {"D", "False", false, "real:0.0"},
-      // money: four decimals
-      {"C", "'1.23456'", QStringLiteral("1.23456"), "real:1.2346"},
+      // money: exactly to four decimals (half to the even), stored in ten-thousandths
+      {"C", "'1.23456'", QStringLiteral("1.23456"), "integer:12346"},
+      {"C", "'0.00005'", QStringLiteral("0.00005"), "integer:0"},
+      {"C", "0.00015", 0.00015, "integer:2"},
+      {"C", "0.0001", 0.0001, "integer:1"},
+      {"C", "-2.5", -2.5, "integer:-25000"},
+      {"C", "7", 7, "integer:70000"},
+      {"C", "'1234567890123.4567'", QStringLiteral("1234567890123.4567"), "integer:12345678901234567"},
+      {"C", "'922337203685477.5807'", QStringLiteral("922337203685477.5807"), "integer:9223372036854775807"},
+      {"C", "'-922337203685477.5808'", QStringLiteral("-922337203685477.5808"), "integer:-9223372036854775808"},
+      {"C", "True", true, "integer:-10000"},
+      {"C", "'abc'", QStringLiteral("abc"), "error 3421"},
       // Yes/No: any number but 0 is True, stored as 1
       {"B", "7", 7, "integer:1"},
       {"B", "-1", -1, "integer:1"},
@@ -287,7 +297,7 @@ TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
            stored(id, QStringLiteral("T")) + u' ' + stored(id, QStringLiteral("S")) + u' ' +
            stored(id, QStringLiteral("C"));
   };
-  int id = 100;
+  int id = 1000;  // ids of four digits: no error number holds one
   for (const Extra& c : cases) {
     const auto sql = [&](int at) {
       return QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(QLatin1String(c.field)).arg(at).arg(

@@ -275,7 +275,7 @@ TEST_F(RecordsetTest, AColumnReadFirstInTheMiddleOfAWalkShowsItsValues) {
     if (nulls(i)) return QVariant();
     if (column == QStringLiteral("Tekst")) return text(i);
     if (column == QStringLiteral("Dato")) return date(i);
-    return i * 1.5;
+    return moneyValue(static_cast<qint64>(i) * 15000);  // i * 1.5
   };
   auto walk = [&](const std::shared_ptr<Recordset>& rs, const QString& first, int from, bool forward) {
     // One column until the row `from`, then a new one every 50 rows.
@@ -320,7 +320,7 @@ TEST_F(RecordsetTest, AColumnReadFirstInTheMiddleOfAWalkShowsItsValues) {
   rs->MoveNext();
   rs->MoveNext();
   EXPECT_EQ(rs->Fields(QStringLiteral("Emne")).Value(), expected(404, QStringLiteral("Emne")));
-  EXPECT_EQ(rs->Fields(S("Beløb")).Value(), QVariant(7.0));
+  EXPECT_EQ(rs->Fields(S("Beløb")).Value(), moneyValue(70000));
   // A row deleted by another user since the rows were read ahead shows as
   // deleted when a column not read before is asked for.
   other->Execute(QStringLiteral("DELETE FROM Notater WHERE Notat_Nummer = 407"));

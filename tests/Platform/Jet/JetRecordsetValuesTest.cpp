@@ -111,7 +111,8 @@ TEST(RecordsetValues, ThousandsOfRowsReadBackExactlyEveryWay) {
     const QVariant town = townText.isNull() ? QVariant(QString()) : QVariant(townText);
     const QDateTime when = i % 5 == 0 ? QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)) : base.addSecs(i * 977LL);
     const bool active = i % 2 == 0;
-    const QVariant amount = i % 7 == 0 ? QVariant() : QVariant(i * 1.25);
+    // i * 1.25, as the file holds money: in ten-thousandths
+    const QVariant amount = i % 7 == 0 ? QVariant() : moneyValue(static_cast<qint64>(i) * 12500);
     QVariant note;
     if (i % 997 == 0)
       note = QString(20000, QChar(u'æ')) + QString::number(i);
@@ -122,7 +123,7 @@ TEST(RecordsetValues, ThousandsOfRowsReadBackExactlyEveryWay) {
     bindText(3, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     sqlite3_bind_int(s, 4, active ? 1 : 0);
     if (amount.isValid())
-      sqlite3_bind_double(s, 5, amount.toDouble());
+      sqlite3_bind_int64(s, 5, *moneyUnits(amount));
     else
       sqlite3_bind_null(s, 5);
     bindText(6, note);
@@ -153,6 +154,8 @@ const QDateTime kDayZero(QDate(1899, 12, 30), QTime(0, 0));
 QVariant Null() { return QVariant(); }
 QVariant T(const char* utf8) { return QString::fromUtf8(utf8); }
 QVariant L(qlonglong v) { return QVariant(v); }
+// Money: a whole number in a CURRENCY column is ten-thousandths (a REAL, rounded to one).
+QVariant M(qlonglong units) { return moneyValue(units); }
 
 struct StoredCase {
   const char* literal;  // the SQL literal stored in every column (SQLite's column affinity applies)
@@ -164,15 +167,15 @@ TEST(RecordsetValues, EachStoredKindReadsAsItsColumnTypeWantsEveryWay) {
   // YESNO is required: a Null is stored there as 0.
   const std::vector<StoredCase> cases = {
       {"NULL", {false, Null(), Null(), Null(), Null(), Null(), Null(), Null()}},
-      {"0", {false, 0, 0.0, 0.0, kDayZero, T("0"), T("0"), QByteArray("0")}},
-      {"5", {true, 5, 5.0, 5.0, kDayZero.addDays(5), T("5"), T("5"), QByteArray("5")}},
+      {"0", {false, 0, M(0), 0.0, kDayZero, T("0"), T("0"), QByteArray("0")}},
+      {"5", {true, 5, M(5), 5.0, kDayZero.addDays(5), T("5"), T("5"), QByteArray("5")}},
       {"3000000000",
-       {true, L(3000000000LL), 3e9, 3e9, QDateTime(QDate(1899, 12, 30).addDays(3000000000LL), QTime(0, 0)),
+       {true, L(3000000000LL), M(3000000000LL), 3e9, QDateTime(QDate(1899, 12, 30).addDays(3000000000LL), QTime(0, 0)),
         T("3000000000"), T("3000000000"), QByteArray("3000000000")}},
-      {"2.5", {true, 2, 2.5, 2.5, kDayZero.addDays(2).addSecs(12 * 3600), T("2.5"), T("2.5"), QByteArray("2.5")}},
+      {"2.5", {true, 2, M(2), 2.5, kDayZero.addDays(2).addSecs(12 * 3600), T("2.5"), T("2.5"), QByteArray("2.5")}},
       {"-1.5",
-       {true, -1, -1.5, -1.5, QDateTime(QDate(1899, 12, 29), QTime(12, 0)), T("-1.5"), T("-1.5"), QByteArray("-1.5")}},
-      {"'12'", {true, 12, 12.0, 12.0, kDayZero.addDays(12), T("12"), T("12"), QByteArray("12")}},
+       {true, -1, M(-2), -1.5, QDateTime(QDate(1899, 12, 29), QTime(12, 0)), T("-1.5"), T("-1.5"), QByteArray("-1.5")}},
+      {"'12'", {true, 12, M(12), 12.0, kDayZero.addDays(12), T("12"), T("12"), QByteArray("12")}},
       {"'2026-12-13 14:05:09'",
        {true, 2026, T("2026-12-13 14:05:09"), T("2026-12-13 14:05:09"), kStoredDate, T("2026-12-13 14:05:09"),
         T("2026-12-13 14:05:09"), QByteArray("2026-12-13 14:05:09")}},
@@ -181,9 +184,9 @@ TEST(RecordsetValues, EachStoredKindReadsAsItsColumnTypeWantsEveryWay) {
         T("12/13/2026"), QByteArray("12/13/2026")}},
       {"'abc'", {true, 0, T("abc"), T("abc"), T("abc"), T("abc"), T("abc"), QByteArray("abc")}},
       {"''", {false, 0, T(""), T(""), T(""), T(""), T(""), QByteArray("")}},
-      {"'0'", {false, 0, 0.0, 0.0, kDayZero, T("0"), T("0"), QByteArray("0")}},
+      {"'0'", {false, 0, M(0), 0.0, kDayZero, T("0"), T("0"), QByteArray("0")}},
       {"X'41C3A6'",
-       {false, 0, 0.0, 0.0, kDayZero, T("Aæ"), T("Aæ"), QByteArray("A\xC3\xA6")}},
+       {false, 0, M(0), 0.0, kDayZero, T("Aæ"), T("Aæ"), QByteArray("A\xC3\xA6")}},
   };
   auto dir = TestSupport::scratchDir();
   const QString path = dir->path() + QStringLiteral("/kinds.mdb");

@@ -1,11 +1,14 @@
 // The value type: Empty apart from Null, conversions by the value types' rules,
 // exact money, and the round trip through QVariant.
+#include "JetTypes.h"
 #include "Variant.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 using Vb::Currency;
 using Vb::Variant;
@@ -177,6 +180,25 @@ TEST(Currency, IsExact) {
   EXPECT_EQ(Variant(Currency::fromScaled(123456)).toString(), QStringLiteral("12.3456"));
   EXPECT_EQ(errorOf([] { Currency::fromScaled(std::numeric_limits<qint64>::max()) + Currency::fromScaled(1); }),
             Vb::ErrNo::Overflow);
+}
+
+// Money passes between the engine and the program whole: a money field's value
+// is a Currency, and a Currency is the engine's money again.
+TEST(Currency, TravelsToAndFromTheEngineWhole) {
+  for (qint64 units : {Q_INT64_C(1), Q_INT64_C(12345678901234567), std::numeric_limits<qint64>::max(),
+                       std::numeric_limits<qint64>::min(), Q_INT64_C(-1)}) {
+    const Variant v(Jet::moneyValue(units));
+    EXPECT_EQ(v.type(), Vb::vbCurrency) << units;
+    EXPECT_EQ(v.toCurrency().scaled(), units);
+    EXPECT_EQ(Jet::moneyUnits(v.toQVariant()), std::optional<qint64>(units));
+    EXPECT_EQ(Jet::moneyUnits(Variant(Currency::fromScaled(units)).toQVariant()), std::optional<qint64>(units));
+  }
+  EXPECT_EQ(Variant(Jet::moneyValue(12345678901234567)).toString(), QStringLiteral("1234567890123.4567"));
+  // As a plain QVariant the amount is a number and a text.
+  const QVariant q = Variant(Currency::fromScaled(125000)).toQVariant();
+  EXPECT_EQ(q.toDouble(), 12.5);
+  EXPECT_EQ(q.toString(), QStringLiteral("12.5"));
+  EXPECT_EQ(q.toLongLong(), 12);
 }
 
 // The loose comparison used by VarEqual, VarMin and VarMax.

@@ -41,6 +41,24 @@ TEST(JetSqlShell, RunsStatementsAndPrintsRows) {
                                   "2\ttab\\there\\nx\t\\N\n"));
 }
 
+TEST(JetSqlShell, MoneyPrintsWhole) {
+  auto dir = TestSupport::scratchDir();
+  const QString file = dir->path() + QStringLiteral("/money.mdb");
+  auto r = shell({QStringLiteral("--new"), file, QStringLiteral("CREATE TABLE T (Id LONG, Beløb CURRENCY)")});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  r = shell({file}, QStringLiteral("INSERT INTO T VALUES (1, 922337203685477.5807)\n"
+                                   "INSERT INTO T VALUES (2, -1234567890123.4567)\n"
+                                   "INSERT INTO T VALUES (3, 12.5)\n"
+                                   "SELECT Id, Beløb, Beløb * 2 AS Dobbelt FROM T WHERE Id > 1 ORDER BY Id\n"
+                                   "SELECT Beløb FROM T WHERE Id = 1\n"));
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("1 rows affected\n1 rows affected\n1 rows affected\n"
+                                  "Id\tBeløb\tDobbelt\n"
+                                  "2\t-1234567890123.4567\t-2469135780246.9134\n"
+                                  "3\t12.5\t25\n"
+                                  "Beløb\n922337203685477.5807\n"));
+}
+
 TEST(JetSqlShell, ErrorsAreNumberedAndTheStatusIsOne) {
   auto dir = TestSupport::scratchDir();
   const QString file = dir->path() + QStringLiteral("/demo.mdb");
