@@ -119,10 +119,10 @@ TEST_F(DanishAdminJourney, CurrencyRateWithADecimalComma) {
   key(Qt::Key_Tab);
   type(QStringLiteral("Svenske kroner"));
   key(Qt::Key_Tab);
+  UNTIL_MENDED("CurrencyRowTyped");
   type(QStringLiteral("64,5"));
   key(Qt::Key_Return);
   key(Qt::Key_Down);
-  UNTIL_MENDED("CurrencyRowTyped");
   EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'SEK'")).toDouble(), 64.5)
       << questions().join(u'|').toStdString();
 }

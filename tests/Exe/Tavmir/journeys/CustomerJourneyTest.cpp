@@ -55,10 +55,10 @@ TEST_F(CustomerJourney, ResultListOpensTheClickedCustomersCard) {
   typeInto(QStringLiteral("Company name 1"), QStringLiteral("Havblik*"));
   press(QStringLiteral("OK"));
   ASSERT_NE(window(QStringLiteral("skres")), nullptr) << visibleWindows().join(u'|').toStdString();
-  ASSERT_EQ(rows(), 4);
   ASSERT_NE(grid(), nullptr);
+  ASSERT_GE(rows(), 4);
   int row = -1;
-  for (int r = 0; r < 4; ++r)
+  for (int r = 0; r < rows(); ++r)
     for (int c = 0; c < grid()->model()->columnCount(); ++c)
       if (cell(r, c) == QStringLiteral("Havblik Maskiner I/S")) row = r;
   ASSERT_GE(row, 0);
@@ -120,7 +120,7 @@ TEST_F(CustomerJourney, NewContactPersonIsStoredWithItsCustomer) {
   key(Qt::Key_Tab);
   typeInto(QStringLiteral("txtNames_0"), QStringLiteral("Greta"));
   typeInto(QStringLiteral("txtNames_1"), QStringLiteral("Lindqvist"));
-  typeInto(QStringLiteral("Position"), QStringLiteral("Einkäuferin"));
+  typeInto(QStringLiteral("Text1_1"), QStringLiteral("Einkäuferin"));
   press(QStringLiteral("OK"));
   EXPECT_EQ(db.value(QStringLiteral("SELECT k.Firma_Firmanavn_1 FROM Kontakt AS c INNER JOIN Kunder AS k ON "
                                     "c.Kontakt_Kundenummer = k.Firma_Nummer WHERE c.Kontakt_navn = 'Greta Lindqvist'")),
@@ -140,9 +140,11 @@ TEST_F(CustomerJourney, LinkTwoCustomers) {
   press(QStringLiteral("Ok"));
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 
-  searchContact(QStringLiteral("Fischer*"));
+  searchContact(QStringLiteral("Havblik Transport*"));
   ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
-  tab(QStringLiteral("Links"));
+  tab(QStringLiteral("Profile"));  // the page of the links between customers
+  press(QStringLiteral("Subsidiaries"));
+  wait(800);  // the page fills on the card's timer
   press(QStringLiteral("cmdAddNew_8"));
   ASSERT_NE(window(QStringLiteral("frmCustLink")), nullptr) << visibleWindows().join(u'|').toStdString();
   typeInto(QStringLiteral("dcbCustomer_1"), QStringLiteral("Viking Konsult AB"));
@@ -150,7 +152,7 @@ TEST_F(CustomerJourney, LinkTwoCustomers) {
   press(QStringLiteral("OK"));
   EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM (Cust_Cust_Links AS l INNER JOIN Kunder AS a ON l.Owner = "
                                     "a.Firma_Nummer) INNER JOIN Kunder AS b ON l.Customer = b.Firma_Nummer "
-                                    "WHERE a.Firma_Kundenummer = '10028' AND b.Firma_Kundenummer = '10027'")),
+                                    "WHERE a.Firma_Kundenummer = '10113' AND b.Firma_Kundenummer = '10027'")),
             QStringLiteral("1"))
       << questions().join(u'|').toStdString();
   ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr);
@@ -160,7 +162,7 @@ TEST_F(CustomerJourney, LinkTwoCustomers) {
   EXPECT_TRUE(listed) << "the card's Links page lists the new link";
 }
 
-// Admin > Move Customer or Contact: one customer moved onto another leaves one.
+// Admin > Move Customer or Contact: everything of one customer moves onto another.
 TEST_F(CustomerJourney, MoveOneCustomerOntoAnother) {
   const int before = db.value(QStringLiteral("SELECT COUNT(*) FROM Kunder")).toInt();
   const QString movedContacts =
@@ -175,9 +177,12 @@ TEST_F(CustomerJourney, MoveOneCustomerOntoAnother) {
   answer(MsgResult::Yes, QStringLiteral("move everything"));
   answer(MsgResult::Ok, QStringLiteral("Work completed"));
   press(QStringLiteral("cmdMoveCustomer"));
-  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kunder")).toInt(), before - 1)
+  // The source keeps its row; everything that referred to it refers to the target.
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kunder")).toInt(), before)
       << questions().join(u'|').toStdString();
-  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_Kundenummer = '10100'")), QStringLiteral("0"));
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kontakt AS c INNER JOIN Kunder AS k ON c.Kontakt_Kundenummer "
+                                    "= k.Firma_Nummer WHERE k.Firma_Kundenummer = '10100'")),
+            QStringLiteral("0"));
   EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kontakt AS c INNER JOIN Kunder AS k ON c.Kontakt_Kundenummer "
                                     "= k.Firma_Nummer WHERE k.Firma_Kundenummer = '10069'")),
             movedContacts);

@@ -192,7 +192,13 @@ void Journey::type(const QString& text) {
     QWidget* target = QApplication::focusWidget();
     if (!target) target = active();
     ASSERT_NE(target, nullptr) << "no widget has the focus";
-    QTest::keyClicks(target, QString(ch));
+    if (ch.unicode() < 128) {
+      QTest::keyClicks(target, QString(ch));
+    } else {
+      // A letter beyond ASCII ("ä", "ø") has no key of its own in the test's key map.
+      QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
   }
   wait(10);
 }

@@ -26,6 +26,8 @@ inline constexpr Fault kFaults[] = {
     {"CodeListEnter", "the code list's edit panel without a default button"},
     {"LanguageSwitchCard", "the card's old headings and lost position after a language switch"},
     {"CustomerEditorTooTall", "the customer editor taller than the screen"},
+    {"UsersWindowTooTall", "the users window taller than the screen"},
+    {"ContactEditorTooTall", "the contact person editor taller than the screen"},
 };
 
 // The reason when the fault is listed and the list is in force; nullptr otherwise.

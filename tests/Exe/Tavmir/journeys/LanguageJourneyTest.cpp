@@ -21,10 +21,10 @@ QStringList menuTexts(const QList<QAction*>& actions) {
 
 TEST_F(LanguageJourney, SwitchToDanishWithACardOpen) {
   menu("Search", "Search Contact");
-  typeInto(QStringLiteral("Company name 1"), QStringLiteral("Fischer*"));
+  typeInto(QStringLiteral("Company name 1"), QStringLiteral("Havblik Transport*"));
   press(QStringLiteral("OK"));
   ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
-  EXPECT_EQ(caption(), QStringLiteral("Customers [1 / 1] - Fischer GmbH"));
+  EXPECT_EQ(caption(), QStringLiteral("Customers [1 / 1] - Havblik Transport & Co"));
   EXPECT_EQ(headings(QStringLiteral("grd_0")).value(0), QStringLiteral("Contact person"));
 
   menu("Tool", "Select Language", "Dansk");
@@ -34,7 +34,7 @@ TEST_F(LanguageJourney, SwitchToDanishWithACardOpen) {
   EXPECT_TRUE(menuTexts(MDIForm1::Instance().menuBar()->actions()).contains(QStringLiteral("Søg")))
       << menuTexts(MDIForm1::Instance().menuBar()->actions()).join(u'|').toStdString();
   UNTIL_MENDED("LanguageSwitchCard");
-  EXPECT_EQ(caption(), QStringLiteral("Kunder [1 / 1] - Fischer GmbH"));
+  EXPECT_EQ(caption(), QStringLiteral("Kunder [1 / 1] - Havblik Transport & Co"));
   EXPECT_EQ(headings(QStringLiteral("grd_0")).value(0), QStringLiteral("Kontaktperson"));
   auto* languages = MDIForm1::Instance().findChild<QMenu*>(QStringLiteral("mnuLanguage"));
   ASSERT_NE(languages, nullptr);

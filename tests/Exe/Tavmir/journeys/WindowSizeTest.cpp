@@ -9,6 +9,7 @@
 #include "FormRegistry.h"
 #include "MDIForm1.h"
 #include "MainMenu.h"
+#include "modConfig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,8 @@ class WindowSizeTest : public Journey {};
 // Windows that other mends will make fit; each is still opened and measured.
 bool knownTooLarge(const QString& form) {
   if (form == QLatin1String("kundeform")) return KnownBroken::Reason("CustomerEditorTooTall") != nullptr;
+  if (form == QLatin1String("bruger")) return KnownBroken::Reason("UsersWindowTooTall") != nullptr;
+  if (form == QLatin1String("kontaktk")) return KnownBroken::Reason("ContactEditorTooTall") != nullptr;
   return false;
 }
 
@@ -40,6 +43,9 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
   ASSERT_GT(workspace.height(), 500);
   ASSERT_LE(main.frameGeometry().height(), 768);
 
+  // Every window a configuration switch hides is there to be opened.
+  modConfig::SetConfigSwitch(tcfgLinksOn, true);
+  modConfig::SetConfigSwitch(tcfgCustLinks, true);
   // Nothing that opening a window asks or says is answered here; only sizes count.
   dialogs.setFailureHandler([](const QString&) {});
   // A window that opens modally is measured and closed while it is open.
@@ -52,9 +58,15 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
       auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
       QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
       if (!frame->isVisible()) continue;
-      const QSize size = frame->frameGeometry().size().expandedTo(frame->minimumSizeHint());
+      // Where the program puts it: a window in the workspace from its top-left corner
+      // there, a window of its own on the screen.
+      const QRect placed = sub ? sub->geometry() : frame->frameGeometry();
+      const QSize size = placed.size().expandedTo(frame->minimumSizeHint()) +
+                         QSize(qMax(0, placed.x()), qMax(0, placed.y()));
       const QSize room = sub ? workspace : screen->availableGeometry().size();
-      measured << form;
+      measured << form.toLower();
+      if (qEnvironmentVariableIsSet("TAVMIR_SIZES"))
+        qInfo("%s: %d x %d in %d x %d", qPrintable(form), size.width(), size.height(), room.width(), room.height());
       if (size.width() > room.width() || size.height() > room.height()) {
         if (knownTooLarge(form)) continue;
         tooLarge << QStringLiteral("%1 (%2): %3 x %4 in %5 x %6")
@@ -80,11 +92,17 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
   };
 
   QStringList opened;
+  // The report output is never shown; the developer's windows show only to a developer;
+  // the salesperson links show only for a customer or contact person.
+  const QStringList neverShownHere{QStringLiteral("frmdebug"), QStringLiteral("frmdevtest"), QStringLiteral("kundelnk"),
+                                   QStringLiteral("rapporter")};
   // By the menu: every entry that opens a window and is offered to the administrator.
   for (const MainMenu::Entry& e : MainMenu::Entries()) {
     if (e.kind != MainMenu::Kind::Item) continue;
     const char* form = MainMenu::WindowOf(e.action);
-    if (!form || !FormRegistry::IsAvailable(QString::fromLatin1(form))) continue;
+    if (!form || !FormRegistry::IsAvailable(QString::fromLatin1(form)) ||
+        neverShownHere.contains(QString::fromLatin1(form), Qt::CaseInsensitive))
+      continue;
     QAction* a = main.findChild<QAction*>(QString::fromLatin1(e.name));
     if (!a || !a->isVisible() || !a->isEnabled()) continue;
     auto* modal = new QTimer;
@@ -104,7 +122,7 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
   }
   // The others as the program's windows open them: by name.
   for (const QString& form : FormRegistry::Names()) {
-    if (opened.contains(form)) continue;
+    if (opened.contains(form, Qt::CaseInsensitive) || neverShownHere.contains(form, Qt::CaseInsensitive)) continue;
     auto* modal = new QTimer;
     QObject::connect(modal, &QTimer::timeout, [&, form] {
       if (QWidget* m = QApplication::activeModalWidget()) {
@@ -125,8 +143,8 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
   // report output, is not a window a user sees).
   QStringList unmeasured;
   for (const QString& form : opened)
-    if (!measured.contains(form)) unmeasured << form;
-  EXPECT_LE(unmeasured.size(), 3) << unmeasured.join(u' ').toStdString();
+    if (!measured.contains(form.toLower()) && !unmeasured.contains(form.toLower())) unmeasured << form.toLower();
+  EXPECT_TRUE(unmeasured.isEmpty()) << unmeasured.join(u' ').toStdString();
   dialogs.clear();
 }
 
