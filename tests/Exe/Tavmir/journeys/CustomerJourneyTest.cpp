@@ -186,7 +186,7 @@ TEST_F(CustomerJourney, MoveOneCustomerOntoAnother) {
   EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kontakt AS c INNER JOIN Kunder AS k ON c.Kontakt_Kundenummer "
                                     "= k.Firma_Nummer WHERE k.Firma_Kundenummer = '10069'")),
             movedContacts);
-  UNTIL_MENDED("MoveWindowTexts");
+  // The window's note line names no path and says nothing of a step that is over.
   const QString shown = text(QStringLiteral("Label18"));
   EXPECT_FALSE(shown.contains(dataPath)) << shown.toStdString();
   EXPECT_FALSE(shown.contains(QStringLiteral("Moving the customer number"))) << shown.toStdString();

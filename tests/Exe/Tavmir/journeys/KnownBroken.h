@@ -19,7 +19,6 @@ inline constexpr Fault kFaults[] = {
     {"EditorOkCloses", "the customer editor's OK that does not close it"},
     {"UntouchedNewCustomerAsks", "the untouched new customer that asks on close"},
     {"EditorCancelFrame", "the empty frame Cancel leaves of the customer editor"},
-    {"MoveWindowTexts", "the move window's path and stale progress text"},
     {"PurgeBadDate", "the purge that takes 'abc' for the default date"},
     {"DemoUserLevels", "the demo users' level 50 that refuses every change"},
     {"UsersNewFocus", "New in the users window that puts the focus in Name"},
