@@ -119,11 +119,15 @@ function(tavmir_add_executable name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
 
-# tavmir_add_test(Name SOURCES ... LINKS ...)
-# Tests run headless (offscreen Qt platform); TestSupport finds the built
+# tavmir_add_test(Name SOURCES ... LINKS ... [PLATFORM offscreen:...])
+# Tests run headless (offscreen Qt platform; PLATFORM gives the platform with its
+# options, such as a screen of another size); TestSupport finds the built
 # template databases, the programs and the source tree.
 function(tavmir_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LINKS" ${ARGN})
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
   _tavmir_refuse_unknown(${name} ${ARG_UNPARSED_ARGUMENTS})
   add_executable(${name} ${ARG_SOURCES})
   _tavmir_common(${name} tests ${ARG_SOURCES})
@@ -135,5 +139,5 @@ function(tavmir_add_test name)
   file(RELATIVE_PATH labels ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}" LABELS "${labels}")
 endfunction()

@@ -1,0 +1,45 @@
+// The language switch with a customer card open: the card, its grid and the main
+// window's menus speak the new language at once.
+#include "JourneyFixture.h"
+
+#include "MDIForm1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using LanguageJourney = Journey;
+
+QStringList menuTexts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (QAction* a : actions)
+    if (!a->isSeparator() && a->isVisible()) texts << QString(a->text()).remove(u'&');
+  return texts;
+}
+
+TEST_F(LanguageJourney, SwitchToDanishWithACardOpen) {
+  menu("Search", "Search Contact");
+  typeInto(QStringLiteral("Company name 1"), QStringLiteral("Havblik Transport*"));
+  press(QStringLiteral("OK"));
+  ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_EQ(caption(), QStringLiteral("Customers [1 / 1] - Havblik Transport & Co"));
+  EXPECT_EQ(headings(QStringLiteral("grd_0")).value(0), QStringLiteral("Contact person"));
+
+  menu("Tool", "Select Language", "Dansk");
+  wait(800);  // the main window's language refresh runs on its timer
+  ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr);
+  EXPECT_EQ(text(QStringLiteral("lbl_0")), QStringLiteral("Firma navn:"));
+  EXPECT_TRUE(menuTexts(MDIForm1::Instance().menuBar()->actions()).contains(QStringLiteral("Søg")))
+      << menuTexts(MDIForm1::Instance().menuBar()->actions()).join(u'|').toStdString();
+  UNTIL_MENDED("LanguageSwitchCard");
+  EXPECT_EQ(caption(), QStringLiteral("Kunder [1 / 1] - Havblik Transport & Co"));
+  EXPECT_EQ(headings(QStringLiteral("grd_0")).value(0), QStringLiteral("Kontaktperson"));
+  auto* languages = MDIForm1::Instance().findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+  ASSERT_NE(languages, nullptr);
+  EXPECT_FALSE(menuTexts(languages->actions()).contains(QStringLiteral("System")))
+      << menuTexts(languages->actions()).join(u'|').toStdString();
+}
+
+}  // namespace

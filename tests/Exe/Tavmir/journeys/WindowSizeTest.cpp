@@ -1,0 +1,151 @@
+// Every registered window, opened the way the program opens it (the menu entry that
+// names it, else by its name as other windows open it) in the main window of a
+// 1366 x 768 screen, fits: a window in the workspace fits the workspace, a window
+// of its own fits the screen. A window larger than that hides its lower or right
+// part (and with it OK, Cancel or the navigator) below the edge.
+#include "JourneyFixture.h"
+
+#include "FormCalls.h"
+#include "FormRegistry.h"
+#include "MDIForm1.h"
+#include "MainMenu.h"
+#include "modConfig.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+#include <cstring>
+
+namespace {
+
+class WindowSizeTest : public Journey {};
+
+// Windows that other mends will make fit; each is still opened and measured.
+bool knownTooLarge(const QString& form) {
+  if (form == QLatin1String("kundeform")) return KnownBroken::Reason("CustomerEditorTooTall") != nullptr;
+  if (form == QLatin1String("bruger")) return KnownBroken::Reason("UsersWindowTooTall") != nullptr;
+  if (form == QLatin1String("kontaktk")) return KnownBroken::Reason("ContactEditorTooTall") != nullptr;
+  return false;
+}
+
+TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->geometry().size(), QSize(1366, 768)) << "the test runs on a screen of 1366 x 768";
+  MDIForm1& main = MDIForm1::Instance();
+  main.showMaximized();
+  wait(50);
+  const QSize workspace = main.mdiArea()->viewport()->size();
+  ASSERT_GT(workspace.height(), 500);
+  ASSERT_LE(main.frameGeometry().height(), 768);
+
+  // Every window a configuration switch hides is there to be opened.
+  modConfig::SetConfigSwitch(tcfgLinksOn, true);
+  modConfig::SetConfigSwitch(tcfgCustLinks, true);
+  // Nothing that opening a window asks or says is answered here; only sizes count.
+  dialogs.setFailureHandler([](const QString&) {});
+  // A window that opens modally is measured and closed while it is open.
+  QStringList tooLarge;
+  QStringList measured;
+  auto measure = [&](const QString& form) {
+    for (const QString& key : FormRegistry::LoadedKeys(form)) {
+      QWidget* w = FormRegistry::Loaded(form, key);
+      if (!w) continue;
+      auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+      QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
+      if (!frame->isVisible()) continue;
+      // Where the program puts it: a window in the workspace from its top-left corner
+      // there, a window of its own on the screen.
+      const QRect placed = sub ? sub->geometry() : frame->frameGeometry();
+      const QSize size = placed.size().expandedTo(frame->minimumSizeHint()) +
+                         QSize(qMax(0, placed.x()), qMax(0, placed.y()));
+      const QSize room = sub ? workspace : screen->availableGeometry().size();
+      measured << form.toLower();
+      if (qEnvironmentVariableIsSet("TAVMIR_SIZES"))
+        qInfo("%s: %d x %d in %d x %d", qPrintable(form), size.width(), size.height(), room.width(), room.height());
+      if (size.width() > room.width() || size.height() > room.height()) {
+        if (knownTooLarge(form)) continue;
+        tooLarge << QStringLiteral("%1 (%2): %3 x %4 in %5 x %6")
+                        .arg(form, w->windowTitle())
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(room.width())
+                        .arg(room.height());
+      }
+    }
+  };
+  auto closeAll = [&] {
+    for (QWidget* w : FormRegistry::LoadedForms()) {
+      if (!w) continue;
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        sub->close();
+      else
+        w->close();
+    }
+    wait(20);
+    for (QWidget* w : FormRegistry::LoadedForms())
+      if (w && w->isVisible()) w->hide();
+  };
+
+  QStringList opened;
+  // The report output is never shown; the developer's windows show only to a developer;
+  // the salesperson links show only for a customer or contact person.
+  const QStringList neverShownHere{QStringLiteral("frmdebug"), QStringLiteral("frmdevtest"), QStringLiteral("kundelnk"),
+                                   QStringLiteral("rapporter")};
+  // By the menu: every entry that opens a window and is offered to the administrator.
+  for (const MainMenu::Entry& e : MainMenu::Entries()) {
+    if (e.kind != MainMenu::Kind::Item) continue;
+    const char* form = MainMenu::WindowOf(e.action);
+    if (!form || !FormRegistry::IsAvailable(QString::fromLatin1(form)) ||
+        neverShownHere.contains(QString::fromLatin1(form), Qt::CaseInsensitive))
+      continue;
+    QAction* a = main.findChild<QAction*>(QString::fromLatin1(e.name));
+    if (!a || !a->isVisible() || !a->isEnabled()) continue;
+    auto* modal = new QTimer;
+    QObject::connect(modal, &QTimer::timeout, [&, form] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        measure(QString::fromLatin1(form));
+        m->close();
+      }
+    });
+    modal->start(20);
+    a->trigger();
+    wait(30);
+    delete modal;
+    measure(QString::fromLatin1(form));
+    opened << QString::fromLatin1(form);
+    closeAll();
+  }
+  // The others as the program's windows open them: by name.
+  for (const QString& form : FormRegistry::Names()) {
+    if (opened.contains(form, Qt::CaseInsensitive) || neverShownHere.contains(form, Qt::CaseInsensitive)) continue;
+    auto* modal = new QTimer;
+    QObject::connect(modal, &QTimer::timeout, [&, form] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        measure(form);
+        m->close();
+      }
+    });
+    modal->start(20);
+    FormCalls::Open(form);
+    wait(30);
+    delete modal;
+    measure(form);
+    opened << form;
+    closeAll();
+  }
+  EXPECT_TRUE(tooLarge.isEmpty()) << "too large for 1366 x 768:\n" << tooLarge.join(u'\n').toStdString();
+  // Every window was measured at least once (a window that refuses to be shown, the
+  // report output, is not a window a user sees).
+  QStringList unmeasured;
+  for (const QString& form : opened)
+    if (!measured.contains(form.toLower()) && !unmeasured.contains(form.toLower())) unmeasured << form.toLower();
+  EXPECT_TRUE(unmeasured.isEmpty()) << unmeasured.join(u' ').toStdString();
+  dialogs.clear();
+}
+
+}  // namespace
