@@ -9,6 +9,8 @@
 void TeamsFixture::SetUp() {
   AdminFixture::SetUp();
   modConfig::SetConfigSwitch(tcfgEnableTeams, true);
+  // Teams show for the developer user only.
+  makeDeveloperUser();
 }
 
 void TeamsFixture::TearDown() {
