@@ -8,9 +8,9 @@
 
 void TeamsFixture::SetUp() {
   AdminFixture::SetUp();
-  modConfig::SetConfigSwitch(tcfgEnableTeams, true);
-  // Teams show for the developer user only.
+  // Teams show for the developer user only (this binds the switches' database too).
   makeDeveloperUser();
+  modConfig::SetConfigSwitch(tcfgEnableTeams, true);
 }
 
 void TeamsFixture::TearDown() {
