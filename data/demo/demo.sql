@@ -4,12 +4,12 @@
 -- replaces the clear text by its salted hash.
 -- Made by make_demo.py beside this file; change that and run it again.
 
-INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_firma_id)
-  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, True, True, False, False, False, True, 0
-  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 50, 0, False, False, False, False, False, False, 0
-  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, False, False, False, True, False, False, 0
-  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 50, 0, False, False, False, False, False, False, 0
-  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 50, 0, False, False, False, False, False, False, 0;
+INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, user_kategori, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_antal_dage, user_firma_id, user_tekstbehandling, user_regneark, user_brevnummer, user_Groupware)
+  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0;
 
 INSERT INTO Teams ([Name], Leader)
   SELECT 'Salg', 2
@@ -92,10 +92,10 @@ INSERT INTO KLinkType (Tekst)
   UNION ALL SELECT 'Key account';
 
 INSERT INTO statuskoder (Status_kode, Status_tekst)
-  SELECT 1, 'Idé'
-  UNION ALL SELECT 2, 'Kvalificeret'
-  UNION ALL SELECT 3, 'Beslutning'
-  UNION ALL SELECT 4, 'Afsluttet';
+  SELECT 10, 'Idé'
+  UNION ALL SELECT 20, 'Kvalificeret'
+  UNION ALL SELECT 30, 'Beslutning'
+  UNION ALL SELECT 40, 'Afsluttet';
 
 INSERT INTO produkter (produkt_kortnavn, produkt_varenummer, produkt_pris)
   SELECT 'CRM Basis', 'CRM-100', 12500
@@ -105,15 +105,15 @@ INSERT INTO produkter (produkt_kortnavn, produkt_varenummer, produkt_pris)
   UNION ALL SELECT 'Integration', 'INT-5', 18000;
 
 INSERT INTO SagsTypeKartotek (SAGNR, SAGNAVN, Fakt_kto_nr)
-  SELECT 1, 'Support', 3010
-  UNION ALL SELECT 2, 'Installation', 3020
-  UNION ALL SELECT 3, 'Konsulentopgave', 3030;
+  SELECT 100, 'Support', 3010
+  UNION ALL SELECT 200, 'Installation', 3020
+  UNION ALL SELECT 300, 'Konsulentopgave', 3030;
 
 INSERT INTO JobKartotek (JOBNR, JOBNAVN, GRUPPE)
-  SELECT 10, 'Rådgivning', 1
-  UNION ALL SELECT 20, 'Programmering', 2
-  UNION ALL SELECT 30, 'Transport', 3
-  UNION ALL SELECT 40, 'Administration', 4;
+  SELECT 100, 'Rådgivning', 1
+  UNION ALL SELECT 110, 'Programmering', 2
+  UNION ALL SELECT 120, 'Transport', 3
+  UNION ALL SELECT 130, 'Administration', 4;
 
 INSERT INTO CampTypes ([Name])
   SELECT 'Kundeaften'
@@ -123,6 +123,64 @@ INSERT INTO CampRespTypes ([Name])
   SELECT 'Deltager'
   UNION ALL SELECT 'Ønsker besøg'
   UNION ALL SELECT 'Ikke interesseret';
+
+INSERT INTO kontaktkategori (KKategori_tekst)
+  SELECT 'Indkøb'
+  UNION ALL SELECT 'Økonomi'
+  UNION ALL SELECT 'IT'
+  UNION ALL SELECT 'Ledelse'
+  UNION ALL SELECT 'Salg';
+
+INSERT INTO Attention (attention_tekst)
+  SELECT 'Direktionen'
+  UNION ALL SELECT 'Indkøbsafdelingen'
+  UNION ALL SELECT 'Økonomiafdelingen'
+  UNION ALL SELECT 'Salgsafdelingen';
+
+INSERT INTO lbmat (lbmat_tekst)
+  SELECT 'Nyhedsbrev'
+  UNION ALL SELECT 'Prisliste'
+  UNION ALL SELECT 'Brochure'
+  UNION ALL SELECT 'Julekort';
+
+INSERT INTO tilbudskategori (tk_tekst)
+  SELECT 'Licens'
+  UNION ALL SELECT 'Service'
+  UNION ALL SELECT 'Kursus'
+  UNION ALL SELECT 'Konsulentydelse';
+
+INSERT INTO Cust_Offer_Link_Types ([Type])
+  SELECT 'Forhandler'
+  UNION ALL SELECT 'Underleverandør'
+  UNION ALL SELECT 'Partner';
+
+INSERT INTO Cust_Cust_Link_Types ([Name])
+  SELECT 'Datterselskab'
+  UNION ALL SELECT 'Moderselskab'
+  UNION ALL SELECT 'Samarbejdspartner';
+
+INSERT INTO Offer_Select1st ([Text])
+  SELECT 'Ny kunde'
+  UNION ALL SELECT 'Mersalg'
+  UNION ALL SELECT 'Genkøb';
+
+INSERT INTO Offer_Select2nd ([Text])
+  SELECT 'Messe'
+  UNION ALL SELECT 'Web'
+  UNION ALL SELECT 'Anbefaling';
+
+INSERT INTO Offer_Select3rd ([Text])
+  SELECT 'Lille'
+  UNION ALL SELECT 'Mellem'
+  UNION ALL SELECT 'Stor';
+
+INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate)
+  SELECT 'EUR', 'Euro', 746
+  UNION ALL SELECT 'SEK', 'Svenske kroner', 65.4
+  UNION ALL SELECT 'NOK', 'Norske kroner', 63.8
+  UNION ALL SELECT 'USD', 'US dollar', 689.5
+  UNION ALL SELECT 'GBP', 'Britiske pund', 865
+  UNION ALL SELECT 'PLN', 'Polske zloty', NULL;
 
 INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Firma_Adresse_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Postbox, Firma_Land, Firma_Telefonnummer, Firma_Telefax, firma_www, firma_email, Firma_branche, Firma_kategori, firma_gruppe, peger_egen_tabel, Firma_Peger_til_sælger, Firma_prio, Firma_antal_ansatte, Firma_Andel_af_ejerforhold, Firma_Ejerforhold, Firma_Oprettet, Firma_Oprettet_af, Firma_ændret, Firma_Ændret_Af, Firma_MailStop, firma_noter, egen_1, Firma_Last)
   SELECT '10001', 'Kronborg Handel ASA', NULL, 'Kongens gate 54', '0150', 'Oslo', NULL, 'Norge', '+47 74 53 13 29', '+47 96 99 76 81', NULL, 'info@kronborghandel.no', 9, 3, 'JulegaveÊPartnerÊ', NULL, 3, 'D', 1, 33, 'Andelsselskab', #04/22/2021#, 'DEMO', #09/14/2021#, 'HANS', False, 'Kunde siden 2021.', 'Bronze', #11/24/2024#
@@ -136,12 +194,12 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10009', 'Mølle Handel AS', NULL, 'Storgata 2', '7011', 'Trondheim', 'Postboks 756', 'Norge', '+47 22 61 07 40', NULL, NULL, 'info@moellehandel.no', 8, 1, 'Messe 2024Ê', 3, 5, 'E', 35, 50, 'Privatejet', #07/24/2021#, 'DEMO', #02/18/2022#, 'LARS', False, 'Kunde siden 2021.', NULL, #10/09/2024#
   UNION ALL SELECT '10010', 'Solvang Handel AG', NULL, 'Bahnhofstraße 119', '24103', 'Kiel', NULL, 'Tyskland', '+49 69 90 45 79', NULL, 'www.solvanghandel.de', 'info@solvanghandel.de', 11, 2, NULL, 4, 2, 'E', 35, 33, 'Andelsselskab', #06/25/2023#, 'DEMO', #01/25/2024#, 'DEMO', False, NULL, 'Sølv', #10/09/2024#
   UNION ALL SELECT '10011', 'Hanne Rasmussen ApS', NULL, 'Østergade 31', '4000', 'Roskilde', NULL, 'Danmark', '+45 28 79 15 36', NULL, 'www.hannerasmussen.dk', 'info@hannerasmussen.dk', 2, 1, 'Messe 2024ÊJulegaveÊ', 4, 5, 'A', 1, 0, 'Koncern', #01/18/2023#, 'DEMO', #09/26/2023#, 'LARS', False, 'Kunde siden 2023.', 'Sølv', #11/08/2024#
-  UNION ALL SELECT '10012', 'Egely Møbler A/S', NULL, 'Havnegade 14', '8000', 'Aarhus C', NULL, 'Danmark', '+45 96 03 82 31', NULL, 'www.egelymoebler.dk', NULL, 3, NULL, 'NyhedsbrevÊJulegaveÊ', NULL, 5, 'E', 50, 0, 'Andelsselskab', #10/27/2024#, 'DEMO', #10/31/2024#, 'LARS', False, NULL, 'Guld', #10/18/2024#
+  UNION ALL SELECT '10012', 'Egely Møbler A/S', NULL, 'Havnegade 14', '8000', 'Aarhus C', NULL, 'Danmark', '+45 96 03 82 31', NULL, 'www.egelymoebler.dk', NULL, 3, 1, 'NyhedsbrevÊJulegaveÊ', NULL, 5, 'E', 50, 0, 'Andelsselskab', #10/27/2024#, 'DEMO', #10/31/2024#, 'LARS', False, NULL, 'Guld', #10/18/2024#
   UNION ALL SELECT '10013', 'Rasmussen Trading A/S', NULL, 'Bredgade 108', '3000', 'Helsingør', 'Postboks 916', 'Danmark', '+45 86 49 54 35', NULL, 'www.rasmussentrading.dk', 'info@rasmussentrading.dk', 9, 2, 'JulegaveÊ', NULL, 2, 'D', 80, 0, 'Familieejet', #01/25/2022#, 'DEMO', #04/09/2022#, 'DEMO', False, NULL, 'Sølv', #12/11/2024#
-  UNION ALL SELECT '10014', 'Anders Berg & Co', NULL, 'Søndergade 47', '7100', 'Vejle', 'Postboks 986', 'Danmark', '+45 84 06 93 38', NULL, NULL, NULL, 5, NULL, 'Messe 2024Ê', 1, 5, 'B', 20, 25, NULL, #05/11/2022#, 'DEMO', #10/14/2022#, 'LARS', False, NULL, NULL, NULL
-  UNION ALL SELECT '10015', 'Müller Software GmbH & Co. KG', NULL, 'Schillerstraße 40', '24937', 'Flensburg', NULL, 'Tyskland', '+49 43 68 87 70', NULL, NULL, NULL, 7, NULL, NULL, NULL, 5, 'G', 250, 25, NULL, #03/01/2021#, 'DEMO', #08/26/2021#, 'LARS', False, 'Kunde siden 2021.', 'Bronze', #04/06/2024#
+  UNION ALL SELECT '10014', 'Anders Berg & Co', NULL, 'Søndergade 47', '7100', 'Vejle', 'Postboks 986', 'Danmark', '+45 84 06 93 38', NULL, NULL, NULL, 5, 3, 'Messe 2024Ê', 1, 5, 'B', 20, 25, NULL, #05/11/2022#, 'DEMO', #10/14/2022#, 'LARS', False, NULL, NULL, NULL
+  UNION ALL SELECT '10015', 'Müller Software GmbH & Co. KG', NULL, 'Schillerstraße 40', '24937', 'Flensburg', NULL, 'Tyskland', '+49 43 68 87 70', NULL, NULL, NULL, 7, 4, NULL, NULL, 5, 'G', 250, 25, NULL, #03/01/2021#, 'DEMO', #08/26/2021#, 'LARS', False, 'Kunde siden 2021.', 'Bronze', #04/06/2024#
   UNION ALL SELECT '10016', 'Skovly Trä HB', NULL, 'Hamngatan 102', '111 20', 'Stockholm', NULL, 'Sverige', '+46 54 07 83 90', NULL, 'www.skovlytrae.se', 'info@skovlytrae.se', 12, 6, 'JulegaveÊ', 4, 6, 'I', 80, 75, NULL, #03/19/2021#, 'DEMO', #11/20/2021#, 'ANKE', False, 'Kunde siden 2021.', 'Bronze', #10/02/2024#
-  UNION ALL SELECT '10017', 'Klitgaard Logistik ApS', 'Afd. Odense C', 'Torvet 116', '5000', 'Odense C', 'Postboks 442', 'Danmark', '+45 80 38 67 20', '+45 39 25 64 99', 'www.klitgaardlogistik.dk', NULL, 8, NULL, NULL, 1, 3, 'C', 35, 100, 'Privatejet', #04/04/2024#, 'DEMO', #09/11/2024#, 'HANS', False, 'Kunde siden 2024.', 'Guld', NULL
+  UNION ALL SELECT '10017', 'Klitgaard Logistik ApS', 'Afd. Odense C', 'Torvet 116', '5000', 'Odense C', 'Postboks 442', 'Danmark', '+45 80 38 67 20', '+45 39 25 64 99', 'www.klitgaardlogistik.dk', NULL, 8, 6, NULL, 1, 3, 'C', 35, 100, 'Privatejet', #04/04/2024#, 'DEMO', #09/11/2024#, 'HANS', False, 'Kunde siden 2024.', 'Guld', NULL
   UNION ALL SELECT '10018', 'Müller Elektrotechnik GmbH', NULL, 'Hauptstraße 108', '24103', 'Kiel', NULL, 'Tyskland', '+49 60 77 82 21', NULL, NULL, NULL, 4, 6, NULL, NULL, 5, 'J', 600, 0, 'Andelsselskab', #03/17/2023#, 'DEMO', #08/02/2023#, 'LARS', False, 'Kunde siden 2023.', 'Bronze', NULL
   UNION ALL SELECT '10019', 'Ravn Logistik & Søn', NULL, 'Fabriksvej 81', '7400', 'Herning', NULL, 'Danmark', '+45 97 14 89 49', NULL, 'www.ravnlogistik.dk', 'info@ravnlogistik.dk', 4, 3, NULL, 3, 5, 'L', 1, 50, 'Familieejet', #03/06/2024#, 'DEMO', #05/09/2024#, 'LARS', False, NULL, NULL, #12/24/2024#
   UNION ALL SELECT '10020', 'Eriksson Transport & Söner AB', NULL, 'Industrigatan 41', '211 20', 'Malmö', NULL, 'Sverige', '+46 38 98 08 55', NULL, 'www.erikssontransport.se', 'info@erikssontransport.se', 8, 2, NULL, NULL, 5, 'C', 80, 0, 'Koncern', #02/21/2022#, 'DEMO', #08/21/2022#, 'LARS', False, NULL, NULL, #04/09/2024#
@@ -155,13 +213,13 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10028', 'Fischer GmbH', NULL, 'Schillerstraße 36', '50667', 'Köln', NULL, 'Tyskland', '+49 83 59 03 44', NULL, 'www.fischergmbh.de', 'info@fischergmbh.de', 5, 6, NULL, NULL, 6, 'G', 120, 50, 'Familieejet', #08/06/2021#, 'DEMO', #08/26/2021#, 'ANKE', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10029', 'Rasmus Østergaard A/S', NULL, 'Vestergade 13', '4000', 'Roskilde', NULL, 'Danmark', '+45 40 56 57 96', NULL, 'www.rasmusoestergaard.dk', NULL, 1, 4, NULL, 3, 5, 'L', 1, 33, 'Koncern', #11/21/2022#, 'DEMO', #06/07/2023#, 'LARS', False, NULL, 'Bronze', #11/06/2024#
   UNION ALL SELECT '10030', 'Ørn Trading & Co', NULL, 'Industrivej 91', '6000', 'Kolding', 'Postboks 775', 'Danmark', '+45 63 13 15 92', NULL, NULL, NULL, 6, 3, NULL, 3, 2, 'J', 120, 75, 'Koncern', #02/12/2023#, 'DEMO', #10/26/2023#, 'DEMO', False, 'Kunde siden 2023.', 'Bronze', NULL
-  UNION ALL SELECT '10031', 'Lund A/S', NULL, 'Industrivej 116', '8000', 'Aarhus C', NULL, 'Danmark', '+45 95 04 73 75', NULL, NULL, 'info@lund.dk', 5, NULL, NULL, NULL, 3, 'A', 1, 0, NULL, #12/16/2024#, 'DEMO', #06/10/2025#, 'HANS', False, NULL, 'Sølv', NULL
+  UNION ALL SELECT '10031', 'Lund A/S', NULL, 'Industrivej 116', '8000', 'Aarhus C', NULL, 'Danmark', '+45 95 04 73 75', NULL, NULL, 'info@lund.dk', 5, 2, NULL, NULL, 3, 'A', 1, 0, NULL, #12/16/2024#, 'DEMO', #06/10/2025#, 'HANS', False, NULL, 'Sølv', NULL
   UNION ALL SELECT '10032', 'Eriksson Konsult & Söner AB', NULL, 'Hamngatan 69', '411 03', 'Göteborg', NULL, 'Sverige', '+46 56 17 83 56', NULL, NULL, 'info@erikssonkonsult.se', 9, 4, 'JulegaveÊ', 2, 6, 'E', 3, 75, 'Koncern', #09/03/2024#, 'DEMO', #06/12/2025#, 'ANKE', False, 'Kunde siden 2024.', 'Sølv', #08/06/2024#
   UNION ALL SELECT '10033', 'Erik Karlsson & Söner AB', NULL, 'Drottninggatan 32', '222 21', 'Lund', NULL, 'Sverige', '+46 61 55 72 92', NULL, NULL, 'info@erikkarlsson.se', 1, 2, 'NyhedsbrevÊ', NULL, 6, 'G', 120, 50, NULL, #08/25/2024#, 'DEMO', #02/18/2025#, 'ANKE', False, 'Kunde siden 2024.', 'Guld', #09/21/2024#
   UNION ALL SELECT '10034', 'Søndergaard & Søn', NULL, 'Østergade 40', '1050', 'København K', NULL, 'Danmark', '+45 60 98 08 79', '+45 80 19 23 06', NULL, 'info@soendergaardsoen.dk', 6, 6, 'NyhedsbrevÊJulegaveÊ', NULL, 6, 'G', 5, 25, 'Koncern', #03/09/2023#, 'DEMO', #10/11/2023#, 'ANKE', False, NULL, 'Sølv', #10/10/2024#
   UNION ALL SELECT '10035', 'Klitgaard Møbler I/S', NULL, 'Kirkevej 56', '9000', 'Aalborg', NULL, 'Danmark', '+45 76 90 99 47', '+45 34 69 78 62', 'www.klitgaardmoebler.dk', NULL, 2, 3, 'Messe 2024ÊPartner PlusÊ', 2, 6, 'C', 1, 25, 'Koncern', #03/10/2023#, 'DEMO', #12/01/2023#, 'ANKE', False, NULL, NULL, NULL
   UNION ALL SELECT '10036', 'Falk Byg & Søn', NULL, 'Fabriksvej 68', '6700', 'Esbjerg', NULL, 'Danmark', '+45 46 88 62 11', NULL, 'www.falkbyg.dk', 'info@falkbyg.dk', 6, 6, NULL, NULL, 2, 'I', 120, 100, 'Andelsselskab', #06/10/2022#, 'DEMO', #01/04/2023#, 'DEMO', False, NULL, NULL, NULL
-  UNION ALL SELECT '10037', 'Falk Byg I/S', NULL, 'Vestergade 96', '6000', 'Kolding', 'Postboks 117', 'Danmark', '+45 75 22 83 01', '+45 62 94 48 61', 'www.falkbyg.dk', 'info@falkbyg.dk', 5, NULL, 'JulegaveÊPartnerÊ', 4, 3, 'I', 80, 33, 'Koncern', #02/27/2022#, 'DEMO', #10/12/2022#, 'HANS', False, 'Kunde siden 2022.', 'Guld', NULL
+  UNION ALL SELECT '10037', 'Falk Byg I/S', NULL, 'Vestergade 96', '6000', 'Kolding', 'Postboks 117', 'Danmark', '+45 75 22 83 01', '+45 62 94 48 61', 'www.falkbyg.dk', 'info@falkbyg.dk', 5, 2, 'JulegaveÊPartnerÊ', 4, 3, 'I', 80, 33, 'Koncern', #02/27/2022#, 'DEMO', #10/12/2022#, 'HANS', False, 'Kunde siden 2022.', 'Guld', NULL
   UNION ALL SELECT '10038', 'Kari Johansen AS', NULL, 'Karl Johans gate 71', '7011', 'Trondheim', NULL, 'Norge', '+47 38 27 86 89', '+47 61 26 12 51', 'www.karijohansen.no', NULL, 7, 2, 'Messe 2024ÊJulegaveÊ', NULL, 6, 'J', 20, 0, 'Koncern', #01/13/2021#, 'DEMO', #10/01/2021#, 'ANKE', False, NULL, 'Bronze', NULL
   UNION ALL SELECT '10039', 'Nordic Trä HB', NULL, 'Drottninggatan 35', '411 03', 'Göteborg', NULL, 'Sverige', '+46 66 71 54 37', NULL, NULL, 'info@nordictrae.se', 3, 4, NULL, 1, 2, 'H', 250, 33, 'Familieejet', #04/01/2022#, 'DEMO', #04/14/2022#, 'DEMO', False, NULL, NULL, #11/01/2024#
   UNION ALL SELECT '10040', 'Andersson HB', NULL, 'Drottninggatan 82', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 30 10 26 26', NULL, 'www.anderssonhb.se', NULL, 12, 5, 'Messe 2024Ê', 4, 2, 'K', 8, 100, NULL, #03/19/2021#, 'DEMO', #03/22/2021#, 'DEMO', False, 'Kunde siden 2021.', NULL, NULL;
@@ -174,13 +232,13 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10046', 'Johansen ASA', NULL, 'Kongens gate 106', '0150', 'Oslo', NULL, 'Norge', '+47 95 39 00 19', NULL, NULL, NULL, 6, 4, 'PartnerÊPartner PlusÊ', NULL, 3, 'B', 5, 33, 'Koncern', #12/14/2022#, 'DEMO', #06/08/2023#, 'HANS', False, NULL, 'Guld', #11/24/2024#
   UNION ALL SELECT '10047', 'Thomas Schröder KG', NULL, 'Industriestraße 3', '24937', 'Flensburg', NULL, 'Tyskland', '+49 86 07 14 13', NULL, 'www.thomasschroeder.de', 'info@thomasschroeder.de', 11, 2, 'NyhedsbrevÊ', 3, 6, 'K', 80, 25, 'Koncern', #04/23/2021#, 'DEMO', #12/09/2021#, 'ANKE', False, 'Kunde siden 2021.', 'Bronze', #09/20/2024#
   UNION ALL SELECT '10048', 'Polar Maskiner & Co', NULL, 'Søndergade 91', '4000', 'Roskilde', NULL, 'Danmark', '+45 96 69 35 76', NULL, 'www.polarmaskiner.dk', 'info@polarmaskiner.dk', 1, 3, 'JulegaveÊPartner PlusÊ', 1, 5, 'G', 20, 10, 'Privatejet', #03/08/2024#, 'DEMO', #08/20/2024#, 'LARS', False, NULL, 'Sølv', #05/13/2024#
-  UNION ALL SELECT '10049', 'Eriksson & Söner AB', NULL, 'Storgatan 39', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 48 43 31 05', NULL, NULL, NULL, 8, NULL, 'Messe 2024ÊJulegaveÊ', 3, 6, 'F', 1, 0, 'Koncern', #02/06/2021#, 'DEMO', #11/03/2021#, 'ANKE', False, NULL, 'Sølv', #02/22/2024#
+  UNION ALL SELECT '10049', 'Eriksson & Söner AB', NULL, 'Storgatan 39', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 48 43 31 05', NULL, NULL, NULL, 8, 2, 'Messe 2024ÊJulegaveÊ', 3, 6, 'F', 1, 0, 'Koncern', #02/06/2021#, 'DEMO', #11/03/2021#, 'ANKE', False, NULL, 'Sølv', #02/22/2024#
   UNION ALL SELECT '10050', 'Nordlys Maschinenbau GmbH', NULL, 'Bahnhofstraße 35', '20095', 'Hamburg', NULL, 'Tyskland', '+49 24 38 04 77', NULL, 'www.nordlysmaschinenbau.de', 'info@nordlysmaschinenbau.de', 9, 5, NULL, NULL, 2, 'F', 3, 25, NULL, #05/12/2023#, 'DEMO', #12/05/2023#, 'DEMO', False, 'Kunde siden 2023.', 'Sølv', NULL
   UNION ALL SELECT '10051', 'Rasmus Andersen & Co', NULL, 'Kirkevej 73', '5000', 'Odense C', NULL, 'Danmark', '+45 45 35 89 11', NULL, NULL, NULL, 9, 3, NULL, NULL, 6, 'C', 5, 50, 'Privatejet', #02/01/2024#, 'DEMO', #04/11/2024#, 'ANKE', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10052', 'Erik Johansson HB', NULL, 'Drottninggatan 18', '411 03', 'Göteborg', NULL, 'Sverige', '+46 64 48 83 40', NULL, NULL, NULL, 4, 2, 'Partner PlusÊ', 1, 6, 'H', 3, 75, 'Andelsselskab', #07/26/2024#, 'DEMO', #12/28/2024#, 'ANKE', False, 'Kunde siden 2024.', 'Sølv', #02/22/2024#
-  UNION ALL SELECT '10053', 'Berg I/S', NULL, 'Skovvej 26', '6700', 'Esbjerg', NULL, 'Danmark', '+45 79 90 64 73', '+45 26 16 70 51', 'www.berg.dk', 'info@berg.dk', 10, NULL, 'Messe 2024Ê', NULL, 2, 'E', 250, 0, 'Koncern', #05/17/2023#, 'DEMO', #02/07/2024#, 'DEMO', False, NULL, 'Sølv', #06/01/2024#
+  UNION ALL SELECT '10053', 'Berg I/S', NULL, 'Skovvej 26', '6700', 'Esbjerg', NULL, 'Danmark', '+45 79 90 64 73', '+45 26 16 70 51', 'www.berg.dk', 'info@berg.dk', 10, 6, 'Messe 2024Ê', NULL, 2, 'E', 250, 0, 'Koncern', #05/17/2023#, 'DEMO', #02/07/2024#, 'DEMO', False, NULL, 'Sølv', #06/01/2024#
   UNION ALL SELECT '10054', 'Bakkely Data A/S', NULL, 'Industrivej 88', '7100', 'Vejle', NULL, 'Danmark', '+45 67 38 29 74', NULL, NULL, NULL, 4, 5, 'NyhedsbrevÊ', 3, 3, 'A', 600, 10, 'Privatejet', #06/24/2021#, 'DEMO', #01/18/2022#, 'HANS', False, NULL, 'Bronze', #06/06/2024#
-  UNION ALL SELECT '10055', 'Egely Handel HB', NULL, 'Hamngatan 50', '411 03', 'Göteborg', NULL, 'Sverige', '+46 85 92 52 40', NULL, 'www.egelyhandel.se', 'info@egelyhandel.se', 3, NULL, 'Partner PlusÊ', 3, 3, 'I', 600, 0, NULL, #03/10/2022#, 'DEMO', #11/15/2022#, 'HANS', False, 'Kunde siden 2022.', 'Guld', #07/05/2024#
+  UNION ALL SELECT '10055', 'Egely Handel HB', NULL, 'Hamngatan 50', '411 03', 'Göteborg', NULL, 'Sverige', '+46 85 92 52 40', NULL, 'www.egelyhandel.se', 'info@egelyhandel.se', 3, 2, 'Partner PlusÊ', 3, 3, 'I', 600, 0, NULL, #03/10/2022#, 'DEMO', #11/15/2022#, 'HANS', False, 'Kunde siden 2022.', 'Guld', #07/05/2024#
   UNION ALL SELECT '10056', 'Bølgen Trä & Söner AB', NULL, 'Kungsgatan 69', '252 21', 'Helsingborg', 'Postboks 984', 'Sverige', '+46 56 52 37 81', NULL, 'www.boelgentrae.se', 'info@boelgentrae.se', 9, 2, 'Partner PlusÊ', NULL, 6, 'E', 80, 0, NULL, #06/27/2022#, 'DEMO', #10/22/2022#, 'ANKE', True, 'Kunde siden 2022.', 'Sølv', NULL
   UNION ALL SELECT '10057', 'Niels Hansen I/S', NULL, 'Søndergade 71', '8700', 'Horsens', 'Postboks 804', 'Danmark', '+45 30 76 10 55', NULL, NULL, NULL, 3, 2, NULL, NULL, 2, 'K', 80, 50, 'Privatejet', #09/23/2024#, 'DEMO', #06/22/2025#, 'DEMO', False, 'Kunde siden 2024.', 'Guld', #07/27/2024#
   UNION ALL SELECT '10058', 'Nilsson HB', NULL, 'Kungsgatan 74', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 39 83 31 57', NULL, 'www.nilssonhb.se', 'info@nilssonhb.se', 5, 1, 'Messe 2024ÊPartnerÊ', 2, 3, 'L', 5, 100, 'Privatejet', #04/23/2024#, 'DEMO', #09/24/2024#, 'HANS', False, 'Kunde siden 2024.', 'Bronze', #06/17/2024#
@@ -193,7 +251,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10065', 'Nordlys Rejser & Co', NULL, 'Kirkevej 83', '6700', 'Esbjerg', NULL, 'Danmark', '+45 60 70 82 72', NULL, NULL, 'info@nordlysrejser.dk', 8, 1, 'JulegaveÊPartnerÊ', NULL, 2, 'E', 1, 0, 'Privatejet', #09/20/2022#, 'DEMO', #05/14/2023#, 'DEMO', False, 'Kunde siden 2022.', 'Bronze', #09/01/2024#
   UNION ALL SELECT '10066', 'Jensen Logistik I/S', NULL, 'Strandvejen 29', '6700', 'Esbjerg', NULL, 'Danmark', '+45 94 90 68 09', '+45 74 93 08 33', 'www.jensenlogistik.dk', 'info@jensenlogistik.dk', 12, 4, NULL, NULL, 3, 'F', 12, 100, NULL, #07/09/2021#, 'DEMO', #02/16/2022#, 'HANS', False, NULL, NULL, #12/09/2024#
   UNION ALL SELECT '10067', 'Kronborg Bygg AS', NULL, 'Strandgaten 95', '7011', 'Trondheim', NULL, 'Norge', '+47 31 36 06 75', NULL, 'www.kronborgbygg.no', NULL, 1, 6, 'JulegaveÊPartnerÊPartner PlusÊ', 3, 5, 'D', 250, 75, 'Familieejet', #01/11/2021#, 'DEMO', #10/17/2021#, 'LARS', True, NULL, 'Bronze', NULL
-  UNION ALL SELECT '10068', 'Atlant Møbler & Co', 'Afd. Esbjerg', 'Nørregade 73', '6700', 'Esbjerg', NULL, 'Danmark', '+45 71 62 58 29', NULL, NULL, 'info@atlantmoebler.dk', 10, NULL, 'Messe 2024Ê', 2, 5, 'H', 50, 0, NULL, #08/09/2022#, 'DEMO', #11/17/2022#, 'LARS', False, NULL, 'Guld', NULL
+  UNION ALL SELECT '10068', 'Atlant Møbler & Co', 'Afd. Esbjerg', 'Nørregade 73', '6700', 'Esbjerg', NULL, 'Danmark', '+45 71 62 58 29', NULL, NULL, 'info@atlantmoebler.dk', 10, 3, 'Messe 2024Ê', 2, 5, 'H', 50, 0, NULL, #08/09/2022#, 'DEMO', #11/17/2022#, 'LARS', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10069', 'Havblik Byg & Co', NULL, 'Vestergade 17', '6700', 'Esbjerg', NULL, 'Danmark', '+45 94 45 33 32', NULL, 'www.havblikbyg.dk', NULL, 5, 3, NULL, 2, 2, 'J', 3, 10, NULL, #08/04/2022#, 'DEMO', #11/26/2022#, 'DEMO', False, 'Kunde siden 2022.', NULL, NULL
   UNION ALL SELECT '10070', 'Erik Svensson AB', 'Afd. Lund', 'Drottninggatan 9', '222 21', 'Lund', NULL, 'Sverige', '+46 76 18 37 98', NULL, 'www.eriksvensson.se', 'info@eriksvensson.se', 4, 6, 'Messe 2024ÊPartnerÊ', 1, 6, 'L', 50, 0, 'Koncern', #10/05/2024#, 'DEMO', #07/27/2025#, 'ANKE', False, 'Kunde siden 2024.', 'Bronze', NULL
   UNION ALL SELECT '10071', 'Peter Holm A/S', NULL, 'Havnegade 85', '6000', 'Kolding', NULL, 'Danmark', '+45 62 94 99 57', NULL, NULL, 'info@peterholm.dk', 3, 6, 'Messe 2024Ê', 1, 6, 'J', 80, 33, NULL, #01/28/2022#, 'DEMO', #10/24/2022#, 'ANKE', False, NULL, 'Sølv', #11/03/2024#
@@ -204,7 +262,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10076', 'Solvang Trading & Søn', NULL, 'Kirkevej 73', '8000', 'Aarhus C', NULL, 'Danmark', '+45 32 11 42 49', NULL, NULL, NULL, 10, 4, NULL, 4, 5, 'E', 20, 0, 'Andelsselskab', #08/05/2023#, 'DEMO', #01/02/2024#, 'LARS', False, 'Kunde siden 2023.', 'Sølv', NULL
   UNION ALL SELECT '10077', 'Polar Transport I/S', NULL, 'Bredgade 55', '3000', 'Helsingør', NULL, 'Danmark', '+45 71 49 82 75', '+45 58 22 14 26', 'www.polartransport.dk', 'info@polartransport.dk', 11, 3, NULL, NULL, 6, 'K', 250, 0, 'Familieejet', #11/05/2022#, 'DEMO', #02/20/2023#, 'ANKE', False, NULL, 'Sølv', #11/12/2024#
   UNION ALL SELECT '10078', 'Baltic Handel & Co', NULL, 'Østergade 6', '7400', 'Herning', NULL, 'Danmark', '+45 73 07 15 74', NULL, NULL, 'info@baltichandel.dk', 12, 3, 'NyhedsbrevÊ', 4, 5, 'E', 1, 75, 'Familieejet', #09/18/2024#, 'DEMO', #09/27/2024#, 'LARS', False, NULL, NULL, NULL
-  UNION ALL SELECT '10079', 'Ravn Elektro & Co', NULL, 'Havnegade 49', '5000', 'Odense C', NULL, 'Danmark', '+45 36 20 74 39', NULL, 'www.ravnelektro.dk', 'info@ravnelektro.dk', 8, NULL, NULL, 1, 2, 'A', 600, 100, NULL, #11/17/2021#, 'DEMO', #01/18/2022#, 'DEMO', False, 'Kunde siden 2021.', 'Bronze', NULL
+  UNION ALL SELECT '10079', 'Ravn Elektro & Co', NULL, 'Havnegade 49', '5000', 'Odense C', NULL, 'Danmark', '+45 36 20 74 39', NULL, 'www.ravnelektro.dk', 'info@ravnelektro.dk', 8, 2, NULL, 1, 2, 'A', 600, 100, NULL, #11/17/2021#, 'DEMO', #01/18/2022#, 'DEMO', False, 'Kunde siden 2021.', 'Bronze', NULL
   UNION ALL SELECT '10080', 'Bakkely Maskiner & Co', NULL, 'Vestergade 46', '6000', 'Kolding', NULL, 'Danmark', '+45 28 98 86 27', '+45 27 43 20 32', 'www.bakkelymaskiner.dk', 'info@bakkelymaskiner.dk', 6, 1, NULL, 3, 2, 'F', 20, 0, 'Privatejet', #01/24/2024#, 'DEMO', #05/11/2024#, 'DEMO', False, NULL, NULL, NULL;
 INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Firma_Adresse_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Postbox, Firma_Land, Firma_Telefonnummer, Firma_Telefax, firma_www, firma_email, Firma_branche, Firma_kategori, firma_gruppe, peger_egen_tabel, Firma_Peger_til_sælger, Firma_prio, Firma_antal_ansatte, Firma_Andel_af_ejerforhold, Firma_Ejerforhold, Firma_Oprettet, Firma_Oprettet_af, Firma_ændret, Firma_Ændret_Af, Firma_MailStop, firma_noter, egen_1, Firma_Last)
   SELECT '10081', 'Karen Mortensen I/S', NULL, 'Strandvejen 74', '6000', 'Kolding', 'Postboks 724', 'Danmark', '+45 29 91 48 40', '+45 53 79 74 76', NULL, 'info@karenmortensen.dk', 6, 6, 'NyhedsbrevÊPartnerÊ', 1, 2, 'A', 50, 0, NULL, #06/12/2024#, 'DEMO', #03/17/2025#, 'DEMO', False, NULL, 'Guld', #02/06/2024#
@@ -218,16 +276,16 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10089', 'Jens Mortensen & Co', NULL, 'Østergade 100', '7400', 'Herning', NULL, 'Danmark', '+45 50 19 09 25', '+45 69 66 26 69', 'www.jensmortensen.dk', 'info@jensmortensen.dk', 2, 3, 'Partner PlusÊ', NULL, 2, 'A', 1, 75, 'Privatejet', #04/14/2024#, 'DEMO', #04/28/2024#, 'DEMO', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10090', 'Ørn Konsulenterne I/S', NULL, 'Nørregade 54', '6700', 'Esbjerg', NULL, 'Danmark', '+45 98 26 26 41', '+45 34 51 13 79', NULL, NULL, 10, 1, 'Messe 2024ÊJulegaveÊ', 1, 2, 'C', 250, 25, 'Familieejet', #08/16/2023#, 'DEMO', #11/07/2023#, 'DEMO', False, NULL, 'Guld', #09/06/2024#
   UNION ALL SELECT '10091', 'Christensen I/S', NULL, 'Torvet 69', '2100', 'København Ø', NULL, 'Danmark', '+45 57 41 05 99', NULL, NULL, 'info@christensen.dk', 1, 2, 'Messe 2024ÊJulegaveÊPartner PlusÊ', 3, 3, 'I', 12, 0, 'Andelsselskab', #03/22/2021#, 'DEMO', #04/18/2021#, 'HANS', False, NULL, 'Sølv', NULL
-  UNION ALL SELECT '10092', 'Nielsen Handel A/S', NULL, 'Skovvej 17', '7100', 'Vejle', NULL, 'Danmark', '+45 70 92 99 40', NULL, 'www.nielsenhandel.dk', NULL, 3, NULL, 'NyhedsbrevÊMesse 2024Ê', NULL, 5, 'H', 12, 0, NULL, #04/27/2021#, 'DEMO', #06/04/2021#, 'LARS', False, 'Kunde siden 2021.', 'Sølv', NULL
+  UNION ALL SELECT '10092', 'Nielsen Handel A/S', NULL, 'Skovvej 17', '7100', 'Vejle', NULL, 'Danmark', '+45 70 92 99 40', NULL, 'www.nielsenhandel.dk', NULL, 3, 3, 'NyhedsbrevÊMesse 2024Ê', NULL, 5, 'H', 12, 0, NULL, #04/27/2021#, 'DEMO', #06/04/2021#, 'LARS', False, 'Kunde siden 2021.', 'Sølv', NULL
   UNION ALL SELECT '10093', 'Birgitte Lund I/S', 'Afd. København K', 'Skovvej 56', '1050', 'København K', NULL, 'Danmark', '+45 61 33 82 97', NULL, 'www.birgittelund.dk', NULL, 2, 6, 'NyhedsbrevÊPartner PlusÊ', NULL, 3, 'H', 12, 75, 'Andelsselskab', #02/22/2024#, 'DEMO', #11/13/2024#, 'HANS', False, NULL, 'Guld', #11/04/2024#
   UNION ALL SELECT '10094', 'Bølgen Maskiner I/S', NULL, 'Kirkevej 86', '6700', 'Esbjerg', 'Postboks 227', 'Danmark', '+45 88 71 38 71', NULL, 'www.boelgenmaskiner.dk', NULL, 11, 2, 'NyhedsbrevÊ', NULL, 3, 'B', 1, 0, 'Familieejet', #08/19/2024#, 'DEMO', #04/03/2025#, 'HANS', False, 'Kunde siden 2024.', 'Bronze', #06/17/2024#
   UNION ALL SELECT '10095', 'Granly Elektro A/S', NULL, 'Strandvejen 3', '9000', 'Aalborg', NULL, 'Danmark', '+45 40 99 25 73', '+45 23 53 02 35', 'www.granlyelektro.dk', NULL, 1, 1, NULL, NULL, 6, 'I', 80, 0, NULL, #08/28/2023#, 'DEMO', #12/12/2023#, 'ANKE', True, NULL, NULL, #06/24/2024#
-  UNION ALL SELECT '10096', 'Bakkely Transport I/S', NULL, 'Strandvejen 14', '5000', 'Odense C', NULL, 'Danmark', '+45 72 35 86 04', NULL, 'www.bakkelytransport.dk', 'info@bakkelytransport.dk', 12, NULL, NULL, 2, 5, 'J', 20, 0, 'Andelsselskab', #09/04/2024#, 'DEMO', #03/16/2025#, 'LARS', False, NULL, 'Guld', #11/22/2024#
+  UNION ALL SELECT '10096', 'Bakkely Transport I/S', NULL, 'Strandvejen 14', '5000', 'Odense C', NULL, 'Danmark', '+45 72 35 86 04', NULL, 'www.bakkelytransport.dk', 'info@bakkelytransport.dk', 12, 1, NULL, 2, 5, 'J', 20, 0, 'Andelsselskab', #09/04/2024#, 'DEMO', #03/16/2025#, 'LARS', False, NULL, 'Guld', #11/22/2024#
   UNION ALL SELECT '10097', 'Mads Søndergaard ApS', NULL, 'Fabriksvej 21', '9000', 'Aalborg', NULL, 'Danmark', '+45 28 44 04 66', NULL, 'www.madssoendergaard.dk', 'info@madssoendergaard.dk', 8, 2, 'Partner PlusÊ', NULL, 2, 'K', 5, 0, 'Koncern', #12/02/2021#, 'DEMO', #06/05/2022#, 'DEMO', False, NULL, 'Sølv', #09/21/2024#
   UNION ALL SELECT '10098', 'Lindqvist & Söner AB', NULL, 'Storgatan 85', '222 21', 'Lund', NULL, 'Sverige', '+46 35 18 43 81', '+46 87 31 46 87', 'www.lindqvistsoener.se', 'info@lindqvistsoener.se', 4, 6, NULL, NULL, 6, 'H', 120, 10, 'Andelsselskab', #06/05/2024#, 'DEMO', #12/08/2024#, 'ANKE', False, NULL, 'Sølv', #08/20/2024#
   UNION ALL SELECT '10099', 'Ørn Maskin AS', NULL, 'Kongens gate 74', '5003', 'Bergen', NULL, 'Norge', '+47 65 07 78 67', NULL, 'www.oernmaskin.no', 'info@oernmaskin.no', 6, 2, 'JulegaveÊPartnerÊ', 3, 3, 'A', 50, 0, 'Andelsselskab', #09/15/2024#, 'DEMO', #05/20/2025#, 'HANS', False, NULL, 'Sølv', NULL
   UNION ALL SELECT '10100', 'Havblik Byg & Søn', NULL, 'Kirkevej 107', '2100', 'København Ø', NULL, 'Danmark', '+45 27 73 50 41', NULL, 'www.havblikbyg.dk', 'info@havblikbyg.dk', 1, 1, NULL, NULL, 5, 'B', 1, 33, 'Familieejet', #07/19/2021#, 'DEMO', #01/31/2022#, 'LARS', False, NULL, 'Sølv', #12/13/2024#
-  UNION ALL SELECT '10101', 'Anne Søndergaard & Søn', NULL, 'Søndergade 69', '5000', 'Odense C', NULL, 'Danmark', '+45 37 24 89 94', NULL, 'www.annesoendergaard.dk', 'info@annesoendergaard.dk', 1, NULL, 'JulegaveÊ', NULL, 3, 'K', 12, 25, NULL, #03/19/2022#, 'DEMO', #11/21/2022#, 'HANS', False, NULL, 'Bronze', #01/19/2024#
+  UNION ALL SELECT '10101', 'Anne Søndergaard & Søn', NULL, 'Søndergade 69', '5000', 'Odense C', NULL, 'Danmark', '+45 37 24 89 94', NULL, 'www.annesoendergaard.dk', 'info@annesoendergaard.dk', 1, 6, 'JulegaveÊ', NULL, 3, 'K', 12, 25, NULL, #03/19/2022#, 'DEMO', #11/21/2022#, 'HANS', False, NULL, 'Bronze', #01/19/2024#
   UNION ALL SELECT '10102', 'Polar Trading ApS', NULL, 'Industrivej 33', '3000', 'Helsingør', NULL, 'Danmark', '+45 67 60 58 36', NULL, 'www.polartrading.dk', 'info@polartrading.dk', 10, 6, NULL, NULL, 2, 'D', 8, 0, 'Koncern', #03/10/2023#, 'DEMO', #11/16/2023#, 'DEMO', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10103', 'Louise Hansen I/S', NULL, 'Torvet 16', '5000', 'Odense C', NULL, 'Danmark', '+45 28 42 84 00', NULL, NULL, 'info@louisehansen.dk', 11, 3, 'Messe 2024ÊPartner PlusÊ', NULL, 2, 'K', 8, 100, 'Koncern', #01/23/2024#, 'DEMO', #03/23/2024#, 'DEMO', False, NULL, 'Bronze', NULL
   UNION ALL SELECT '10104', 'Jürgen Schmidt AG', NULL, 'Hafenstraße 65', '24103', 'Kiel', NULL, 'Tyskland', '+49 41 20 46 18', NULL, NULL, NULL, 9, 6, NULL, NULL, 3, 'F', 50, 100, 'Familieejet', #09/25/2023#, 'DEMO', #04/04/2024#, 'HANS', False, NULL, 'Sølv', #07/28/2024#
@@ -244,7 +302,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10115', 'Nielsen I/S', NULL, 'Havnegade 80', '8000', 'Aarhus C', NULL, 'Danmark', '+45 44 83 44 29', '+45 68 97 98 62', 'www.nielsen.dk', NULL, 1, 6, 'JulegaveÊ', 4, 2, 'C', 1, 50, NULL, #09/17/2021#, 'DEMO', #12/27/2021#, 'DEMO', False, 'Kunde siden 2021.', 'Sølv', #12/20/2024#
   UNION ALL SELECT '10116', 'Nordlys Konsulenterne I/S', NULL, 'Torvet 51', '5000', 'Odense C', NULL, 'Danmark', '+45 78 14 59 85', NULL, NULL, 'info@nordlyskonsulenterne.dk', 7, 2, 'Messe 2024Ê', NULL, 2, 'H', 1, 0, 'Andelsselskab', #05/01/2021#, 'DEMO', #02/15/2022#, 'DEMO', False, NULL, 'Sølv', NULL
   UNION ALL SELECT '10117', 'Klitgaard Maskiner ApS', NULL, 'Havnegade 83', '2100', 'København Ø', NULL, 'Danmark', '+45 22 14 95 65', NULL, 'www.klitgaardmaskiner.dk', 'info@klitgaardmaskiner.dk', 3, 1, 'Partner PlusÊ', NULL, 5, 'C', 50, 100, 'Familieejet', #07/27/2022#, 'DEMO', #05/15/2023#, 'LARS', False, 'Kunde siden 2022.', 'Guld', NULL
-  UNION ALL SELECT '10118', 'Jørgensen Data & Søn', NULL, 'Vestergade 24', '9000', 'Aalborg', NULL, 'Danmark', '+45 71 91 54 62', '+45 51 43 53 09', 'www.joergensendata.dk', 'info@joergensendata.dk', 2, NULL, 'JulegaveÊ', 4, 5, 'D', 50, 33, NULL, #12/28/2021#, 'DEMO', #07/22/2022#, 'LARS', False, NULL, 'Bronze', NULL
+  UNION ALL SELECT '10118', 'Jørgensen Data & Søn', NULL, 'Vestergade 24', '9000', 'Aalborg', NULL, 'Danmark', '+45 71 91 54 62', '+45 51 43 53 09', 'www.joergensendata.dk', 'info@joergensendata.dk', 2, 5, 'JulegaveÊ', 4, 5, 'D', 50, 33, NULL, #12/28/2021#, 'DEMO', #07/22/2022#, 'LARS', False, NULL, 'Bronze', NULL
   UNION ALL SELECT '10119', 'Solvang Rejser I/S', NULL, 'Søndergade 26', '8700', 'Horsens', NULL, 'Danmark', '+45 84 66 31 30', NULL, NULL, NULL, 4, 2, 'NyhedsbrevÊJulegaveÊPartnerÊ', NULL, 5, 'K', 20, 0, 'Familieejet', #04/11/2021#, 'DEMO', #07/10/2021#, 'LARS', False, NULL, 'Guld', #10/05/2024#
   UNION ALL SELECT '10120', 'Ravn Foder & Søn', NULL, 'Bredgade 97', '2100', 'København Ø', NULL, 'Danmark', '+45 83 54 77 53', NULL, 'www.ravnfoder.dk', 'info@ravnfoder.dk', 6, 1, NULL, NULL, 3, 'I', 5, 33, 'Andelsselskab', #03/27/2022#, 'DEMO', #10/05/2022#, 'HANS', False, NULL, 'Guld', #07/02/2024#;
 INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Firma_Adresse_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Postbox, Firma_Land, Firma_Telefonnummer, Firma_Telefax, firma_www, firma_email, Firma_branche, Firma_kategori, firma_gruppe, peger_egen_tabel, Firma_Peger_til_sælger, Firma_prio, Firma_antal_ansatte, Firma_Andel_af_ejerforhold, Firma_Ejerforhold, Firma_Oprettet, Firma_Oprettet_af, Firma_ændret, Firma_Ændret_Af, Firma_MailStop, firma_noter, egen_1, Firma_Last)
@@ -258,22 +316,22 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10128', 'Vestkyst VVS & Søn', NULL, 'Nørregade 59', '8700', 'Horsens', NULL, 'Danmark', '+45 91 89 15 28', NULL, NULL, 'info@vestkystvvs.dk', 11, 2, NULL, 4, 5, 'J', 600, 100, 'Privatejet', #11/23/2022#, 'DEMO', #01/22/2023#, 'LARS', False, NULL, NULL, #01/28/2024#
   UNION ALL SELECT '10129', 'Vogel GmbH', NULL, 'Bahnhofstraße 18', '50667', 'Köln', NULL, 'Tyskland', '+49 58 86 24 65', NULL, 'www.vogelgmbh.de', 'info@vogelgmbh.de', 4, 3, NULL, 4, 2, 'I', 8, 25, 'Koncern', #07/01/2022#, 'DEMO', #04/05/2023#, 'DEMO', False, NULL, 'Sølv', #06/25/2024#
   UNION ALL SELECT '10130', 'Egely Handel GmbH & Co. KG', NULL, 'Schillerstraße 41', '80331', 'München', NULL, 'Tyskland', '+49 92 69 74 36', NULL, 'www.egelyhandel.de', NULL, 3, 1, 'NyhedsbrevÊMesse 2024ÊPartnerÊ', NULL, 6, 'F', 80, 0, 'Familieejet', #07/11/2022#, 'DEMO', #09/19/2022#, 'ANKE', False, NULL, 'Guld', #06/14/2024#
-  UNION ALL SELECT '10131', 'Peter Pedersen ApS', NULL, 'Kirkevej 48', '7100', 'Vejle', NULL, 'Danmark', '+45 52 62 22 77', NULL, 'www.peterpedersen.dk', 'info@peterpedersen.dk', 11, NULL, NULL, NULL, 3, 'C', 120, 0, 'Koncern', #11/18/2022#, 'DEMO', #09/06/2023#, 'HANS', False, NULL, 'Sølv', #05/21/2024#
+  UNION ALL SELECT '10131', 'Peter Pedersen ApS', NULL, 'Kirkevej 48', '7100', 'Vejle', NULL, 'Danmark', '+45 52 62 22 77', NULL, 'www.peterpedersen.dk', 'info@peterpedersen.dk', 11, 6, NULL, NULL, 3, 'C', 120, 0, 'Koncern', #11/18/2022#, 'DEMO', #09/06/2023#, 'HANS', False, NULL, 'Sølv', #05/21/2024#
   UNION ALL SELECT '10132', 'Nielsen Trading & Søn', NULL, 'Kirkevej 17', '1050', 'København K', NULL, 'Danmark', '+45 53 29 07 21', NULL, 'www.nielsentrading.dk', 'info@nielsentrading.dk', 1, 3, NULL, NULL, 2, 'E', 3, 10, 'Privatejet', #04/21/2021#, 'DEMO', #05/05/2021#, 'DEMO', False, NULL, 'Bronze', #01/17/2024#
   UNION ALL SELECT '10133', 'Hansen ApS', NULL, 'Nørregade 60', '6000', 'Kolding', NULL, 'Danmark', '+45 48 00 77 56', NULL, NULL, 'info@hansenaps.dk', 8, 2, 'JulegaveÊ', 1, 6, 'B', 50, 75, NULL, #10/22/2022#, 'DEMO', #05/17/2023#, 'ANKE', False, 'Kunde siden 2022.', 'Sølv', #07/24/2024#
   UNION ALL SELECT '10134', 'Eva Bergström & Söner AB', NULL, 'Industrigatan 69', '222 21', 'Lund', NULL, 'Sverige', '+46 22 40 32 81', '+46 51 44 45 17', 'www.evabergstroem.se', 'info@evabergstroem.se', 2, 5, 'NyhedsbrevÊ', 3, 2, 'G', 35, 33, 'Privatejet', #03/13/2021#, 'DEMO', #10/17/2021#, 'DEMO', False, NULL, 'Bronze', NULL
   UNION ALL SELECT '10135', 'Egely Rejser ApS', NULL, 'Kirkevej 68', '7100', 'Vejle', 'Postboks 608', 'Danmark', '+45 48 07 53 59', NULL, NULL, 'info@egelyrejser.dk', 9, 3, 'JulegaveÊ', NULL, 5, 'I', 12, 0, 'Koncern', #03/01/2022#, 'DEMO', #11/06/2022#, 'LARS', False, NULL, 'Bronze', #12/04/2024#
   UNION ALL SELECT '10136', 'Mortensen ApS', 'Afd. Kolding', 'Havnegade 115', '6000', 'Kolding', 'Postboks 511', 'Danmark', '+45 70 72 05 11', NULL, 'www.mortensenaps.dk', 'info@mortensenaps.dk', 7, 5, 'Partner PlusÊ', NULL, 3, 'J', 12, 100, NULL, #10/09/2024#, 'DEMO', #03/03/2025#, 'HANS', False, NULL, 'Sølv', #12/07/2024#
   UNION ALL SELECT '10137', 'Lund & Co', NULL, 'Vestergade 109', '1050', 'København K', NULL, 'Danmark', '+45 96 31 68 77', NULL, NULL, NULL, 6, 3, 'JulegaveÊ', 4, 2, 'A', 35, 100, 'Familieejet', #06/13/2023#, 'DEMO', #09/16/2023#, 'DEMO', False, 'Kunde siden 2023.', NULL, #02/19/2024#
-  UNION ALL SELECT '10138', 'Eriksson AB', NULL, 'Storgatan 43', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 41 40 93 73', NULL, 'www.erikssonab.se', 'info@erikssonab.se', 8, NULL, 'Messe 2024Ê', 3, 2, 'B', 12, 25, 'Koncern', #11/21/2021#, 'DEMO', #12/14/2021#, 'DEMO', False, 'Kunde siden 2021.', 'Guld', #07/25/2024#
+  UNION ALL SELECT '10138', 'Eriksson AB', NULL, 'Storgatan 43', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 41 40 93 73', NULL, 'www.erikssonab.se', 'info@erikssonab.se', 8, 1, 'Messe 2024Ê', 3, 2, 'B', 12, 25, 'Koncern', #11/21/2021#, 'DEMO', #12/14/2021#, 'DEMO', False, 'Kunde siden 2021.', 'Guld', #07/25/2024#
   UNION ALL SELECT '10139', 'Mads Dahl I/S', 'Afd. København Ø', 'Søndergade 82', '2100', 'København Ø', NULL, 'Danmark', '+45 91 34 04 84', NULL, 'www.madsdahl.dk', 'info@madsdahl.dk', 11, 5, 'NyhedsbrevÊ', NULL, 2, 'D', 600, 100, 'Andelsselskab', #05/11/2023#, 'DEMO', #02/08/2024#, 'DEMO', False, NULL, 'Bronze', #04/27/2024#
   UNION ALL SELECT '10140', 'Pedersen Foder & Søn', NULL, 'Torvet 103', '1050', 'København K', NULL, 'Danmark', '+45 78 61 65 80', NULL, 'www.pedersenfoder.dk', NULL, 7, 5, 'JulegaveÊPartnerÊ', NULL, 5, 'E', 1, 75, NULL, #12/21/2024#, 'DEMO', #05/04/2025#, 'LARS', False, NULL, NULL, #09/03/2024#
   UNION ALL SELECT '10141', 'Karlsson Maskin & Söner AB', NULL, 'Storgatan 48', '211 20', 'Malmö', NULL, 'Sverige', '+46 46 68 42 37', NULL, 'www.karlssonmaskin.se', NULL, 6, 3, 'Messe 2024ÊPartnerÊ', NULL, 5, 'D', 80, 75, 'Koncern', #05/12/2022#, 'DEMO', #07/14/2022#, 'LARS', False, NULL, NULL, #04/02/2024#
   UNION ALL SELECT '10142', 'Havblik VVS & Søn', NULL, 'Strandvejen 87', '8000', 'Aarhus C', NULL, 'Danmark', '+45 77 76 43 41', NULL, 'www.havblikvvs.dk', NULL, 2, 4, 'Messe 2024Ê', NULL, 2, 'I', 12, 75, 'Andelsselskab', #11/21/2023#, 'DEMO', #08/05/2024#, 'DEMO', False, 'Kunde siden 2023.', NULL, NULL
   UNION ALL SELECT '10143', 'Camilla Østergaard A/S', NULL, 'Havnegade 28', '1050', 'København K', NULL, 'Danmark', '+45 62 47 01 27', '+45 76 21 11 44', NULL, NULL, 5, 5, 'PartnerÊ', 3, 3, 'J', 1, 0, NULL, #10/12/2023#, 'DEMO', #07/13/2024#, 'HANS', True, 'Kunde siden 2023.', 'Sølv', #12/27/2024#
-  UNION ALL SELECT '10144', 'Lynge Transport ApS', NULL, 'Strandvejen 32', '2100', 'København Ø', NULL, 'Danmark', '+45 88 94 30 60', NULL, 'www.lyngetransport.dk', 'info@lyngetransport.dk', 2, NULL, 'PartnerÊ', NULL, 3, 'A', 50, 33, 'Familieejet', #01/27/2023#, 'DEMO', #10/10/2023#, 'HANS', False, NULL, NULL, NULL
-  UNION ALL SELECT '10145', 'Stjerne Møbler & Co', NULL, 'Havnegade 119', '6000', 'Kolding', NULL, 'Danmark', '+45 93 19 32 25', NULL, 'www.stjernemoebler.dk', 'info@stjernemoebler.dk', 2, NULL, 'Partner PlusÊ', 4, 2, 'K', 50, 50, 'Andelsselskab', #04/22/2022#, 'DEMO', #02/10/2023#, 'DEMO', False, NULL, 'Bronze', #09/03/2024#
-  UNION ALL SELECT '10146', 'Öberg AB', NULL, 'Industrigatan 97', '211 20', 'Malmö', NULL, 'Sverige', '+46 52 54 69 09', '+46 58 28 32 42', 'www.oebergab.se', NULL, 6, NULL, 'Messe 2024Ê', NULL, 2, 'E', 8, 33, 'Familieejet', #11/17/2021#, 'DEMO', #06/06/2022#, 'DEMO', False, 'Kunde siden 2021.', 'Guld', NULL
+  UNION ALL SELECT '10144', 'Lynge Transport ApS', NULL, 'Strandvejen 32', '2100', 'København Ø', NULL, 'Danmark', '+45 88 94 30 60', NULL, 'www.lyngetransport.dk', 'info@lyngetransport.dk', 2, 1, 'PartnerÊ', NULL, 3, 'A', 50, 33, 'Familieejet', #01/27/2023#, 'DEMO', #10/10/2023#, 'HANS', False, NULL, NULL, NULL
+  UNION ALL SELECT '10145', 'Stjerne Møbler & Co', NULL, 'Havnegade 119', '6000', 'Kolding', NULL, 'Danmark', '+45 93 19 32 25', NULL, 'www.stjernemoebler.dk', 'info@stjernemoebler.dk', 2, 2, 'Partner PlusÊ', 4, 2, 'K', 50, 50, 'Andelsselskab', #04/22/2022#, 'DEMO', #02/10/2023#, 'DEMO', False, NULL, 'Bronze', #09/03/2024#
+  UNION ALL SELECT '10146', 'Öberg AB', NULL, 'Industrigatan 97', '211 20', 'Malmö', NULL, 'Sverige', '+46 52 54 69 09', '+46 58 28 32 42', 'www.oebergab.se', NULL, 6, 3, 'Messe 2024Ê', NULL, 2, 'E', 8, 33, 'Familieejet', #11/17/2021#, 'DEMO', #06/06/2022#, 'DEMO', False, 'Kunde siden 2021.', 'Guld', NULL
   UNION ALL SELECT '10147', 'Camilla Kjær ApS', 'Afd. Horsens', 'Bredgade 31', '8700', 'Horsens', NULL, 'Danmark', '+45 74 78 57 65', '+45 79 08 40 54', 'www.camillakjaer.dk', 'info@camillakjaer.dk', 1, 6, 'Partner PlusÊ', NULL, 5, 'F', 35, 25, 'Familieejet', #07/11/2022#, 'DEMO', #01/25/2023#, 'LARS', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10148', 'Viking Trading ApS', NULL, 'Skovvej 36', '6000', 'Kolding', NULL, 'Danmark', '+45 96 09 21 75', '+45 57 04 33 39', 'www.vikingtrading.dk', 'info@vikingtrading.dk', 8, 2, 'Messe 2024ÊPartner PlusÊ', 2, 2, 'L', 250, 0, 'Familieejet', #10/03/2024#, 'DEMO', #06/12/2025#, 'DEMO', False, NULL, 'Sølv', NULL
   UNION ALL SELECT '10149', 'Atlant Maskiner I/S', NULL, 'Industrivej 75', '4000', 'Roskilde', NULL, 'Danmark', '+45 94 12 93 60', '+45 69 97 05 09', NULL, 'info@atlantmaskiner.dk', 2, 5, 'Messe 2024Ê', 3, 2, 'G', 12, 25, 'Familieejet', #03/17/2022#, 'DEMO', #10/16/2022#, 'DEMO', False, 'Kunde siden 2022.', 'Sølv', NULL
@@ -300,7 +358,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10169', 'Skovly Rejser & Co', NULL, 'Vestergade 102', '6700', 'Esbjerg', NULL, 'Danmark', '+45 48 66 46 98', NULL, 'www.skovlyrejser.dk', 'info@skovlyrejser.dk', 10, 4, NULL, NULL, 3, 'G', 20, 0, 'Privatejet', #02/05/2023#, 'DEMO', #03/29/2023#, 'HANS', False, 'Kunde siden 2023.', 'Sølv', NULL
   UNION ALL SELECT '10170', 'Solvang Maschinenbau GmbH', 'Afd. Köln', 'Hauptstraße 105', '50667', 'Köln', NULL, 'Tyskland', '+49 76 41 55 72', NULL, 'www.solvangmaschinenbau.de', NULL, 10, 3, NULL, NULL, 3, 'G', 80, 0, 'Andelsselskab', #01/01/2021#, 'DEMO', #05/16/2021#, 'HANS', False, 'Kunde siden 2021.', NULL, #06/07/2024#
   UNION ALL SELECT '10171', 'Østergaard VVS & Co', NULL, 'Søndergade 28', '1050', 'København K', NULL, 'Danmark', '+45 84 44 76 05', '+45 94 48 19 60', NULL, 'info@oestergaardvvs.dk', 5, 3, NULL, 1, 6, 'G', 80, 25, 'Koncern', #04/20/2022#, 'DEMO', #01/26/2023#, 'ANKE', False, NULL, NULL, NULL
-  UNION ALL SELECT '10172', 'Jensen & Co', NULL, 'Torvet 100', '1050', 'København K', NULL, 'Danmark', '+45 93 70 38 88', NULL, 'www.jensenco.dk', 'info@jensenco.dk', 10, NULL, 'Messe 2024ÊJulegaveÊPartner PlusÊ', NULL, 3, 'B', 600, 50, NULL, #09/01/2023#, 'DEMO', #06/25/2024#, 'HANS', False, NULL, 'Sølv', NULL
+  UNION ALL SELECT '10172', 'Jensen & Co', NULL, 'Torvet 100', '1050', 'København K', NULL, 'Danmark', '+45 93 70 38 88', NULL, 'www.jensenco.dk', 'info@jensenco.dk', 10, 5, 'Messe 2024ÊJulegaveÊPartner PlusÊ', NULL, 3, 'B', 600, 50, NULL, #09/01/2023#, 'DEMO', #06/25/2024#, 'HANS', False, NULL, 'Sølv', NULL
   UNION ALL SELECT '10173', 'Granly Maskiner A/S', NULL, 'Fabriksvej 88', '4000', 'Roskilde', NULL, 'Danmark', '+45 95 49 40 71', NULL, 'www.granlymaskiner.dk', NULL, 9, 5, NULL, 2, 2, 'B', 120, 50, 'Privatejet', #09/02/2023#, 'DEMO', #01/20/2024#, 'DEMO', False, 'Kunde siden 2023.', 'Guld', #06/04/2024#
   UNION ALL SELECT '10174', 'Søren Pedersen I/S', 'Afd. Odense C', 'Søndergade 85', '5000', 'Odense C', NULL, 'Danmark', '+45 73 81 74 28', '+45 79 40 60 51', NULL, NULL, 12, 1, 'PartnerÊ', NULL, 5, 'D', 250, 75, NULL, #08/02/2022#, 'DEMO', #08/29/2022#, 'LARS', False, NULL, 'Sølv', #04/25/2024#
   UNION ALL SELECT '10175', 'Lynge Maskin ASA', NULL, 'Storgata 94', '0150', 'Oslo', NULL, 'Norge', '+47 55 98 62 04', NULL, 'www.lyngemaskin.no', NULL, 7, 5, NULL, NULL, 3, 'J', 3, 0, NULL, #12/20/2023#, 'DEMO', #01/15/2024#, 'HANS', False, NULL, 'Bronze', #01/06/2024#
@@ -322,7 +380,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10191', 'Granly Transport AB', NULL, 'Industrigatan 75', '111 20', 'Stockholm', NULL, 'Sverige', '+46 37 88 77 86', NULL, 'www.granlytransport.se', 'info@granlytransport.se', 1, 1, NULL, 3, 3, 'L', 8, 25, 'Koncern', #05/13/2022#, 'DEMO', #08/17/2022#, 'HANS', False, 'Kunde siden 2022.', 'Sølv', #03/20/2024#
   UNION ALL SELECT '10192', 'Viking Stahlbau GmbH & Co. KG', NULL, 'Hauptstraße 45', '24103', 'Kiel', NULL, 'Tyskland', '+49 88 12 98 26', NULL, 'www.vikingstahlbau.de', 'info@vikingstahlbau.de', 8, 4, 'JulegaveÊ', 3, 6, 'E', 80, 100, 'Familieejet', #08/19/2022#, 'DEMO', #09/20/2022#, 'ANKE', False, NULL, 'Sølv', NULL
   UNION ALL SELECT '10193', 'Klitgaard Data HB', NULL, 'Kungsgatan 76', '411 03', 'Göteborg', NULL, 'Sverige', '+46 95 89 93 22', '+46 63 11 79 40', 'www.klitgaarddata.se', NULL, 7, 1, 'NyhedsbrevÊPartner PlusÊ', NULL, 3, 'H', 120, 0, 'Familieejet', #09/21/2022#, 'DEMO', #02/05/2023#, 'HANS', False, NULL, 'Bronze', #11/23/2024#
-  UNION ALL SELECT '10194', 'Vestkyst Trä HB', NULL, 'Industrigatan 94', '411 03', 'Göteborg', NULL, 'Sverige', '+46 77 75 26 14', NULL, 'www.vestkysttrae.se', 'info@vestkysttrae.se', 11, NULL, 'Partner PlusÊ', NULL, 5, 'B', 250, 33, 'Andelsselskab', #02/14/2022#, 'DEMO', #11/25/2022#, 'LARS', False, NULL, 'Sølv', #09/24/2024#
+  UNION ALL SELECT '10194', 'Vestkyst Trä HB', NULL, 'Industrigatan 94', '411 03', 'Göteborg', NULL, 'Sverige', '+46 77 75 26 14', NULL, 'www.vestkysttrae.se', 'info@vestkysttrae.se', 11, 3, 'Partner PlusÊ', NULL, 5, 'B', 250, 33, 'Andelsselskab', #02/14/2022#, 'DEMO', #11/25/2022#, 'LARS', False, NULL, 'Sølv', #09/24/2024#
   UNION ALL SELECT '10195', 'Knut Olsen AS', NULL, 'Storgata 64', '0150', 'Oslo', NULL, 'Norge', '+47 71 99 30 42', '+47 27 81 91 83', 'www.knutolsen.no', 'info@knutolsen.no', 10, 3, 'NyhedsbrevÊPartner PlusÊ', 3, 3, 'E', 5, 10, 'Privatejet', #10/19/2022#, 'DEMO', #08/06/2023#, 'HANS', False, NULL, 'Sølv', #09/15/2024#
   UNION ALL SELECT '10196', 'Nilsson Transport AB', 'Afd. Stockholm', 'Drottninggatan 48', '111 20', 'Stockholm', NULL, 'Sverige', '+46 60 11 71 54', NULL, 'www.nilssontransport.se', NULL, 8, 1, NULL, 2, 6, 'F', 20, 75, 'Koncern', #08/03/2023#, 'DEMO', #02/20/2024#, 'ANKE', False, NULL, 'Sølv', #06/19/2024#
   UNION ALL SELECT '10197', 'Andersson Trä HB', NULL, 'Storgatan 35', '222 21', 'Lund', NULL, 'Sverige', '+46 61 23 99 07', NULL, 'www.anderssontrae.se', 'info@anderssontrae.se', 12, 3, 'Partner PlusÊ', 4, 6, 'D', 50, 25, 'Koncern', #11/25/2022#, 'DEMO', #06/15/2023#, 'ANKE', True, NULL, NULL, #09/10/2024#
@@ -343,7 +401,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10211', 'Mølle Konsulenterne & Co', NULL, 'Søndergade 54', '8000', 'Aarhus C', NULL, 'Danmark', '+45 78 07 23 78', NULL, 'www.moellekonsulenterne.dk', 'info@moellekonsulenterne.dk', 6, 2, NULL, 2, 3, 'E', 5, 0, 'Andelsselskab', #08/14/2024#, 'DEMO', #12/10/2024#, 'HANS', False, NULL, NULL, #08/06/2024#
   UNION ALL SELECT '10212', 'Berg ApS', NULL, 'Industrivej 13', '8000', 'Aarhus C', NULL, 'Danmark', '+45 49 59 97 63', NULL, NULL, NULL, 7, 5, NULL, NULL, 2, 'B', 3, 0, 'Privatejet', #04/02/2022#, 'DEMO', #06/21/2022#, 'DEMO', False, 'Kunde siden 2022.', NULL, #10/03/2024#
   UNION ALL SELECT '10213', 'Ingrid Olsen AS', NULL, 'Kongens gate 118', '0150', 'Oslo', NULL, 'Norge', '+47 55 10 20 19', NULL, 'www.ingridolsen.no', 'info@ingridolsen.no', 11, 2, 'JulegaveÊ', 1, 6, 'F', 8, 33, 'Privatejet', #07/28/2022#, 'DEMO', #09/22/2022#, 'ANKE', False, NULL, 'Sølv', #08/18/2024#
-  UNION ALL SELECT '10214', 'Schmidt GmbH & Co. KG', NULL, 'Hauptstraße 20', '10115', 'Berlin', NULL, 'Tyskland', '+49 76 03 96 97', '+49 76 58 01 59', NULL, 'info@schmidtgmbh.de', 8, NULL, 'NyhedsbrevÊ', NULL, 5, 'B', 80, 33, 'Privatejet', #05/03/2021#, 'DEMO', #12/15/2021#, 'LARS', False, NULL, NULL, #12/26/2024#
+  UNION ALL SELECT '10214', 'Schmidt GmbH & Co. KG', NULL, 'Hauptstraße 20', '10115', 'Berlin', NULL, 'Tyskland', '+49 76 03 96 97', '+49 76 58 01 59', NULL, 'info@schmidtgmbh.de', 8, 5, 'NyhedsbrevÊ', NULL, 5, 'B', 80, 33, 'Privatejet', #05/03/2021#, 'DEMO', #12/15/2021#, 'LARS', False, NULL, NULL, #12/26/2024#
   UNION ALL SELECT '10215', 'Per Nilsson HB', NULL, 'Storgatan 101', '211 20', 'Malmö', 'Postboks 259', 'Sverige', '+46 90 71 94 08', NULL, 'www.pernilsson.se', NULL, 2, 5, 'JulegaveÊ', 1, 3, 'H', 80, 33, 'Andelsselskab', #10/08/2023#, 'DEMO', #02/12/2024#, 'HANS', False, NULL, NULL, #07/27/2024#
   UNION ALL SELECT '10216', 'Louise Andersen I/S', NULL, 'Søndergade 8', '1050', 'København K', NULL, 'Danmark', '+45 49 84 15 32', NULL, 'www.louiseandersen.dk', 'info@louiseandersen.dk', 3, 1, NULL, 1, 3, 'L', 1, 100, 'Familieejet', #02/11/2021#, 'DEMO', #02/23/2021#, 'HANS', False, 'Kunde siden 2021.', 'Sølv', NULL
   UNION ALL SELECT '10217', 'Sørensen A/S', NULL, 'Skovvej 90', '8700', 'Horsens', NULL, 'Danmark', '+45 38 05 74 12', NULL, NULL, 'info@soerensen.dk', 6, 5, 'Partner PlusÊ', NULL, 3, 'E', 80, 33, NULL, #09/04/2024#, 'DEMO', #05/28/2025#, 'HANS', False, 'Kunde siden 2024.', 'Guld', NULL
@@ -354,13 +412,13 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10222', 'Stjerne Data HB', NULL, 'Industrigatan 76', '222 21', 'Lund', NULL, 'Sverige', '+46 41 63 41 84', '+46 56 39 88 54', 'www.stjernedata.se', 'info@stjernedata.se', 1, 5, 'NyhedsbrevÊMesse 2024Ê', 2, 2, 'A', 1, 25, 'Koncern', #04/01/2021#, 'DEMO', #11/25/2021#, 'DEMO', False, NULL, 'Sølv', #05/02/2024#
   UNION ALL SELECT '10223', 'Mette Berg I/S', NULL, 'Kirkevej 62', '4000', 'Roskilde', NULL, 'Danmark', '+45 71 00 78 65', NULL, NULL, 'info@metteberg.dk', 10, 1, NULL, 4, 3, 'F', 20, 0, NULL, #12/14/2022#, 'DEMO', #04/19/2023#, 'HANS', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10224', 'Nielsen & Søn', NULL, 'Vestergade 12', '3000', 'Helsingør', NULL, 'Danmark', '+45 96 48 05 80', '+45 89 26 39 74', 'www.nielsensoen.dk', 'info@nielsensoen.dk', 3, 2, 'NyhedsbrevÊ', 4, 2, 'F', 50, 100, 'Andelsselskab', #04/12/2024#, 'DEMO', #10/08/2024#, 'DEMO', False, 'Kunde siden 2024.', NULL, NULL
-  UNION ALL SELECT '10225', 'Jensen & Søn', NULL, 'Søndergade 31', '2100', 'København Ø', NULL, 'Danmark', '+45 61 84 82 92', '+45 69 50 62 53', NULL, NULL, 10, NULL, 'NyhedsbrevÊ', 1, 3, 'J', 120, 25, 'Koncern', #03/10/2023#, 'DEMO', #06/06/2023#, 'HANS', False, NULL, 'Sølv', #03/04/2024#
+  UNION ALL SELECT '10225', 'Jensen & Søn', NULL, 'Søndergade 31', '2100', 'København Ø', NULL, 'Danmark', '+45 61 84 82 92', '+45 69 50 62 53', NULL, NULL, 10, 4, 'NyhedsbrevÊ', 1, 3, 'J', 120, 25, 'Koncern', #03/10/2023#, 'DEMO', #06/06/2023#, 'HANS', False, NULL, 'Sølv', #03/04/2024#
   UNION ALL SELECT '10226', 'Ravn Bygg AB', NULL, 'Hamngatan 38', '411 03', 'Göteborg', NULL, 'Sverige', '+46 78 92 01 41', NULL, 'www.ravnbygg.se', 'info@ravnbygg.se', 1, 5, 'Partner PlusÊ', 2, 2, 'L', 3, 33, 'Andelsselskab', #08/06/2024#, 'DEMO', #10/15/2024#, 'DEMO', False, 'Kunde siden 2024.', NULL, #10/09/2024#
   UNION ALL SELECT '10227', 'Atlant Handel & Søn', NULL, 'Bredgade 26', '7400', 'Herning', NULL, 'Danmark', '+45 95 25 02 20', NULL, 'www.atlanthandel.dk', NULL, 5, 5, 'PartnerÊPartner PlusÊ', NULL, 2, 'E', 80, 0, 'Andelsselskab', #10/05/2022#, 'DEMO', #06/07/2023#, 'DEMO', False, NULL, NULL, NULL
   UNION ALL SELECT '10228', 'Skovly Møbler & Co', NULL, 'Kirkevej 42', '2100', 'København Ø', NULL, 'Danmark', '+45 73 05 80 96', NULL, 'www.skovlymoebler.dk', 'info@skovlymoebler.dk', 6, 1, NULL, NULL, 5, 'J', 20, 0, 'Familieejet', #12/26/2021#, 'DEMO', #05/11/2022#, 'LARS', False, 'Kunde siden 2021.', NULL, #12/03/2024#
   UNION ALL SELECT '10229', 'Solvang VVS & Co', NULL, 'Nørregade 41', '5000', 'Odense C', NULL, 'Danmark', '+45 30 08 54 19', NULL, 'www.solvangvvs.dk', 'info@solvangvvs.dk', 10, 6, 'Messe 2024Ê', 2, 6, 'D', 5, 75, 'Privatejet', #11/23/2021#, 'DEMO', #05/29/2022#, 'ANKE', False, NULL, 'Guld', #11/12/2024#
   UNION ALL SELECT '10230', 'Mortensen & Søn', NULL, 'Østergade 75', '4000', 'Roskilde', NULL, 'Danmark', '+45 45 51 70 51', '+45 60 61 24 01', 'www.mortensensoen.dk', NULL, 4, 1, NULL, 4, 5, 'I', 5, 0, 'Privatejet', #10/06/2023#, 'DEMO', #02/22/2024#, 'LARS', False, NULL, 'Guld', NULL
-  UNION ALL SELECT '10231', 'Granly VVS & Søn', NULL, 'Strandvejen 11', '6000', 'Kolding', NULL, 'Danmark', '+45 95 31 80 83', NULL, NULL, NULL, 10, NULL, 'JulegaveÊ', NULL, 2, 'F', 600, 0, 'Andelsselskab', #12/02/2024#, 'DEMO', #03/18/2025#, 'DEMO', False, NULL, 'Guld', NULL
+  UNION ALL SELECT '10231', 'Granly VVS & Søn', NULL, 'Strandvejen 11', '6000', 'Kolding', NULL, 'Danmark', '+45 95 31 80 83', NULL, NULL, NULL, 10, 4, 'JulegaveÊ', NULL, 2, 'F', 600, 0, 'Andelsselskab', #12/02/2024#, 'DEMO', #03/18/2025#, 'DEMO', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10232', 'Johansson HB', NULL, 'Industrigatan 14', '111 20', 'Stockholm', 'Postboks 398', 'Sverige', '+46 30 12 30 85', NULL, 'www.johanssonhb.se', 'info@johanssonhb.se', 10, 4, 'Messe 2024ÊJulegaveÊ', 4, 5, 'A', 12, 33, 'Familieejet', #10/28/2022#, 'DEMO', #03/01/2023#, 'LARS', False, 'Kunde siden 2022.', 'Bronze', #01/22/2024#
   UNION ALL SELECT '10233', 'Viking Bygg ASA', NULL, 'Strandgaten 62', '7011', 'Trondheim', NULL, 'Norge', '+47 79 25 81 09', NULL, 'www.vikingbygg.no', NULL, 9, 3, NULL, NULL, 6, 'E', 50, 50, 'Privatejet', #05/27/2024#, 'DEMO', #06/30/2024#, 'ANKE', False, 'Kunde siden 2024.', NULL, #11/27/2024#
   UNION ALL SELECT '10234', 'Bølgen Shipping ASA', NULL, 'Storgata 37', '7011', 'Trondheim', NULL, 'Norge', '+47 97 12 94 86', NULL, NULL, 'info@boelgenshipping.no', 1, 5, NULL, 2, 6, 'H', 250, 100, NULL, #03/10/2022#, 'DEMO', #05/28/2022#, 'ANKE', False, NULL, 'Guld', #08/11/2024#
@@ -381,7 +439,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10248', 'Mette Kjær I/S', NULL, 'Kirkevej 111', '6700', 'Esbjerg', NULL, 'Danmark', '+45 30 81 81 05', '+45 54 75 28 30', 'www.mettekjaer.dk', 'info@mettekjaer.dk', 2, 4, NULL, NULL, 2, 'K', 5, 0, 'Familieejet', #02/09/2021#, 'DEMO', #09/14/2021#, 'DEMO', False, NULL, 'Guld', #09/01/2024#
   UNION ALL SELECT '10249', 'Fjord Elektrotechnik GmbH & Co. KG', NULL, 'Hafenstraße 90', '24103', 'Kiel', NULL, 'Tyskland', '+49 23 06 05 36', NULL, NULL, 'info@fjordelektrotechnik.de', 11, 6, NULL, NULL, 6, 'B', 35, 75, 'Andelsselskab', #04/01/2022#, 'DEMO', #01/24/2023#, 'ANKE', False, NULL, 'Guld', #05/25/2024#
   UNION ALL SELECT '10250', 'Atlant Data AB', NULL, 'Drottninggatan 95', '222 21', 'Lund', NULL, 'Sverige', '+46 58 54 68 28', NULL, 'www.atlantdata.se', 'info@atlantdata.se', 6, 1, NULL, 4, 5, 'D', 35, 100, NULL, #02/05/2024#, 'DEMO', #11/24/2024#, 'LARS', False, NULL, 'Sølv', #11/21/2024#
-  UNION ALL SELECT '10251', 'Jørgensen Rejser ApS', NULL, 'Vestergade 90', '4000', 'Roskilde', NULL, 'Danmark', '+45 71 52 52 03', '+45 63 44 76 73', 'www.joergensenrejser.dk', 'info@joergensenrejser.dk', 7, NULL, 'Messe 2024Ê', NULL, 2, 'D', 8, 100, 'Privatejet', #06/06/2023#, 'DEMO', #10/29/2023#, 'DEMO', False, NULL, 'Bronze', #01/12/2024#
+  UNION ALL SELECT '10251', 'Jørgensen Rejser ApS', NULL, 'Vestergade 90', '4000', 'Roskilde', NULL, 'Danmark', '+45 71 52 52 03', '+45 63 44 76 73', 'www.joergensenrejser.dk', 'info@joergensenrejser.dk', 7, 6, 'Messe 2024Ê', NULL, 2, 'D', 8, 100, 'Privatejet', #06/06/2023#, 'DEMO', #10/29/2023#, 'DEMO', False, NULL, 'Bronze', #01/12/2024#
   UNION ALL SELECT '10252', 'Andersson & Söner AB', NULL, 'Storgatan 35', '211 20', 'Malmö', NULL, 'Sverige', '+46 65 11 76 34', '+46 49 62 82 90', 'www.anderssonsoener.se', NULL, 2, 6, 'NyhedsbrevÊ', 4, 3, 'L', 50, 25, 'Koncern', #07/02/2023#, 'DEMO', #01/25/2024#, 'HANS', False, NULL, 'Bronze', #04/08/2024#
   UNION ALL SELECT '10253', 'Karin Johansson AB', NULL, 'Kungsgatan 36', '411 03', 'Göteborg', NULL, 'Sverige', '+46 50 46 72 77', NULL, 'www.karinjohansson.se', NULL, 4, 1, 'Messe 2024ÊPartner PlusÊ', 1, 3, 'D', 250, 25, 'Andelsselskab', #08/18/2022#, 'DEMO', #10/22/2022#, 'HANS', False, NULL, 'Guld', #11/02/2024#
   UNION ALL SELECT '10254', 'Johansson AB', NULL, 'Drottninggatan 9', '111 20', 'Stockholm', NULL, 'Sverige', '+46 69 84 30 84', NULL, NULL, 'info@johanssonab.se', 6, 6, 'JulegaveÊ', 1, 2, 'G', 80, 25, 'Familieejet', #02/28/2023#, 'DEMO', #04/21/2023#, 'DEMO', True, NULL, 'Sølv', #04/18/2024#
@@ -392,7 +450,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10259', 'Dahl Foder & Søn', NULL, 'Havnegade 19', '8000', 'Aarhus C', NULL, 'Danmark', '+45 95 97 53 44', '+45 52 39 58 49', 'www.dahlfoder.dk', 'info@dahlfoder.dk', 8, 2, 'JulegaveÊPartnerÊ', NULL, 5, 'A', 20, 0, 'Privatejet', #10/20/2021#, 'DEMO', #05/29/2022#, 'LARS', False, NULL, 'Guld', #10/05/2024#
   UNION ALL SELECT '10260', 'Baltic Foder ApS', NULL, 'Vestergade 97', '6700', 'Esbjerg', NULL, 'Danmark', '+45 91 13 22 52', '+45 78 39 82 28', NULL, NULL, 2, 1, 'Messe 2024ÊPartnerÊPartner PlusÊ', 4, 2, 'L', 5, 33, 'Familieejet', #10/11/2023#, 'DEMO', #11/15/2023#, 'DEMO', False, NULL, NULL, #11/04/2024#
   UNION ALL SELECT '10261', 'Granly Rejser ApS', NULL, 'Østergade 48', '6700', 'Esbjerg', NULL, 'Danmark', '+45 58 07 66 57', '+45 20 86 15 79', 'www.granlyrejser.dk', NULL, 11, 1, 'PartnerÊPartner PlusÊ', 1, 2, 'B', 250, 50, NULL, #09/09/2023#, 'DEMO', #07/05/2024#, 'DEMO', True, 'Kunde siden 2023.', 'Bronze', #06/12/2024#
-  UNION ALL SELECT '10262', 'Bakkely Transport & Söner AB', NULL, 'Drottninggatan 34', '111 20', 'Stockholm', NULL, 'Sverige', '+46 50 25 26 23', NULL, 'www.bakkelytransport.se', 'info@bakkelytransport.se', 7, NULL, NULL, NULL, 3, 'E', 600, 100, 'Privatejet', #07/15/2022#, 'DEMO', #04/27/2023#, 'HANS', False, 'Kunde siden 2022.', 'Bronze', #04/28/2024#
+  UNION ALL SELECT '10262', 'Bakkely Transport & Söner AB', NULL, 'Drottninggatan 34', '111 20', 'Stockholm', NULL, 'Sverige', '+46 50 25 26 23', NULL, 'www.bakkelytransport.se', 'info@bakkelytransport.se', 7, 5, NULL, NULL, 3, 'E', 600, 100, 'Privatejet', #07/15/2022#, 'DEMO', #04/27/2023#, 'HANS', False, 'Kunde siden 2022.', 'Bronze', #04/28/2024#
   UNION ALL SELECT '10263', 'Ola Solberg ASA', NULL, 'Strandgaten 16', '7011', 'Trondheim', 'Postboks 895', 'Norge', '+47 55 41 64 43', NULL, 'www.olasolberg.no', 'info@olasolberg.no', 6, 3, 'NyhedsbrevÊPartner PlusÊ', NULL, 5, 'I', 120, 33, 'Privatejet', #07/01/2022#, 'DEMO', #09/28/2022#, 'LARS', False, NULL, 'Guld', #11/24/2024#
   UNION ALL SELECT '10264', 'Krüger Stahlbau KG', NULL, 'Schillerstraße 28', '80331', 'München', NULL, 'Tyskland', '+49 82 00 92 42', '+49 60 08 70 48', NULL, 'info@kruegerstahlbau.de', 5, 3, NULL, NULL, 5, 'E', 250, 75, 'Familieejet', #07/19/2024#, 'DEMO', #01/08/2025#, 'LARS', False, NULL, 'Bronze', #07/05/2024#
   UNION ALL SELECT '10265', 'Solvang Konsulenterne ApS', NULL, 'Strandvejen 88', '5000', 'Odense C', NULL, 'Danmark', '+45 75 95 14 06', '+45 34 42 61 86', 'www.solvangkonsulenterne.dk', 'info@solvangkonsulenterne.dk', 7, 6, NULL, 1, 3, 'J', 50, 0, 'Andelsselskab', #06/01/2023#, 'DEMO', #03/05/2024#, 'HANS', False, NULL, 'Sølv', #11/15/2024#
@@ -402,7 +460,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10269', 'Egely Konsulenterne I/S', NULL, 'Skovvej 69', '8700', 'Horsens', NULL, 'Danmark', '+45 63 04 48 73', NULL, 'www.egelykonsulenterne.dk', NULL, 4, 1, NULL, NULL, 3, 'F', 12, 10, 'Koncern', #07/27/2023#, 'DEMO', #04/21/2024#, 'HANS', False, NULL, NULL, #10/04/2024#
   UNION ALL SELECT '10270', 'Schneider GmbH', NULL, 'Hauptstraße 46', '80331', 'München', 'Postboks 269', 'Tyskland', '+49 64 33 73 70', '+49 63 22 74 99', 'www.schneidergmbh.de', 'info@schneidergmbh.de', 4, 2, NULL, 4, 2, 'L', 50, 50, 'Familieejet', #06/26/2023#, 'DEMO', #10/07/2023#, 'DEMO', False, NULL, 'Bronze', #12/16/2024#
   UNION ALL SELECT '10271', 'Anne Sørensen I/S', NULL, 'Fabriksvej 3', '8700', 'Horsens', NULL, 'Danmark', '+45 49 60 77 88', NULL, 'www.annesoerensen.dk', 'info@annesoerensen.dk', 5, 5, NULL, NULL, 2, 'D', 35, 0, 'Privatejet', #03/24/2023#, 'DEMO', #08/28/2023#, 'DEMO', False, NULL, 'Bronze', #07/28/2024#
-  UNION ALL SELECT '10272', 'Atlant Maschinenbau KG', NULL, 'Hauptstraße 36', '50667', 'Köln', 'Postboks 435', 'Tyskland', '+49 98 84 96 27', '+49 70 53 73 46', NULL, NULL, 11, NULL, 'NyhedsbrevÊ', NULL, 2, 'K', 120, 50, 'Andelsselskab', #10/27/2023#, 'DEMO', #04/16/2024#, 'DEMO', False, 'Kunde siden 2023.', NULL, #08/05/2024#
+  UNION ALL SELECT '10272', 'Atlant Maschinenbau KG', NULL, 'Hauptstraße 36', '50667', 'Köln', 'Postboks 435', 'Tyskland', '+49 98 84 96 27', '+49 70 53 73 46', NULL, NULL, 11, 3, 'NyhedsbrevÊ', NULL, 2, 'K', 120, 50, 'Andelsselskab', #10/27/2023#, 'DEMO', #04/16/2024#, 'DEMO', False, 'Kunde siden 2023.', NULL, #08/05/2024#
   UNION ALL SELECT '10273', 'Polar Konsulenterne & Søn', NULL, 'Strandvejen 46', '7100', 'Vejle', NULL, 'Danmark', '+45 92 46 14 12', '+45 90 04 33 03', 'www.polarkonsulenterne.dk', 'info@polarkonsulenterne.dk', 1, 6, NULL, NULL, 6, 'L', 600, 100, 'Privatejet', #04/03/2022#, 'DEMO', #09/23/2022#, 'ANKE', False, 'Kunde siden 2022.', 'Sølv', #07/24/2024#
   UNION ALL SELECT '10274', 'Bakkely Trä HB', NULL, 'Hamngatan 62', '252 21', 'Helsingborg', 'Postboks 386', 'Sverige', '+46 56 44 61 64', NULL, 'www.bakkelytrae.se', 'info@bakkelytrae.se', 1, 1, 'Messe 2024ÊPartner PlusÊ', NULL, 2, 'A', 250, 0, NULL, #02/26/2024#, 'DEMO', #07/05/2024#, 'DEMO', False, NULL, 'Sølv', #08/27/2024#
   UNION ALL SELECT '10275', 'Hanne Christensen ApS', NULL, 'Kirkevej 24', '6700', 'Esbjerg', NULL, 'Danmark', '+45 61 79 61 52', '+45 33 87 27 84', 'www.hannechristensen.dk', NULL, 12, 6, NULL, NULL, 3, 'E', 12, 75, 'Privatejet', #09/15/2024#, 'DEMO', #05/25/2025#, 'HANS', False, NULL, NULL, #09/14/2024#
@@ -410,13 +468,13 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10277', 'Bølgen Transport I/S', NULL, 'Bredgade 120', '6000', 'Kolding', NULL, 'Danmark', '+45 31 28 09 35', NULL, 'www.boelgentransport.dk', 'info@boelgentransport.dk', 4, 3, 'NyhedsbrevÊ', 4, 6, 'L', 12, 0, 'Koncern', #02/25/2022#, 'DEMO', #05/18/2022#, 'ANKE', False, NULL, NULL, #12/14/2024#
   UNION ALL SELECT '10278', 'Kronborg Möbler HB', NULL, 'Storgatan 58', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 28 17 23 21', NULL, 'www.kronborgmoebler.se', 'info@kronborgmoebler.se', 7, 5, 'JulegaveÊPartnerÊ', 2, 3, 'C', 1, 0, 'Familieejet', #07/01/2023#, 'DEMO', #04/19/2024#, 'HANS', False, NULL, 'Bronze', #09/15/2024#
   UNION ALL SELECT '10279', 'Polar Bygg AB', NULL, 'Storgatan 104', '111 20', 'Stockholm', 'Postboks 603', 'Sverige', '+46 78 45 98 53', '+46 91 72 85 70', 'www.polarbygg.se', NULL, 9, 1, 'Messe 2024Ê', NULL, 5, 'A', 5, 10, NULL, #05/13/2024#, 'DEMO', #02/05/2025#, 'LARS', False, NULL, NULL, #05/07/2024#
-  UNION ALL SELECT '10280', 'Søndergaard Rejser & Søn', NULL, 'Torvet 34', '7100', 'Vejle', NULL, 'Danmark', '+45 63 59 19 81', NULL, NULL, NULL, 1, NULL, 'Messe 2024Ê', 1, 3, 'H', 20, 10, 'Koncern', #12/23/2022#, 'DEMO', #08/07/2023#, 'HANS', True, NULL, NULL, NULL;
+  UNION ALL SELECT '10280', 'Søndergaard Rejser & Søn', NULL, 'Torvet 34', '7100', 'Vejle', NULL, 'Danmark', '+45 63 59 19 81', NULL, NULL, NULL, 1, 5, 'Messe 2024Ê', 1, 3, 'H', 20, 10, 'Koncern', #12/23/2022#, 'DEMO', #08/07/2023#, 'HANS', True, NULL, NULL, NULL;
 INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Firma_Adresse_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Postbox, Firma_Land, Firma_Telefonnummer, Firma_Telefax, firma_www, firma_email, Firma_branche, Firma_kategori, firma_gruppe, peger_egen_tabel, Firma_Peger_til_sælger, Firma_prio, Firma_antal_ansatte, Firma_Andel_af_ejerforhold, Firma_Ejerforhold, Firma_Oprettet, Firma_Oprettet_af, Firma_ændret, Firma_Ændret_Af, Firma_MailStop, firma_noter, egen_1, Firma_Last)
   SELECT '10281', 'Lindqvist AB', NULL, 'Kungsgatan 117', '111 20', 'Stockholm', NULL, 'Sverige', '+46 79 01 33 18', '+46 22 30 13 37', 'www.lindqvistab.se', NULL, 10, 6, NULL, 1, 6, 'B', 5, 75, 'Andelsselskab', #05/24/2023#, 'DEMO', #06/02/2023#, 'ANKE', False, 'Kunde siden 2023.', 'Guld', #06/16/2024#
   UNION ALL SELECT '10282', 'Niels Nielsen A/S', NULL, 'Bredgade 7', '7100', 'Vejle', NULL, 'Danmark', '+45 92 85 93 09', '+45 48 71 99 99', 'www.nielsnielsen.dk', 'info@nielsnielsen.dk', 3, 5, 'Messe 2024Ê', NULL, 2, 'E', 50, 33, 'Familieejet', #04/17/2021#, 'DEMO', #08/26/2021#, 'DEMO', True, NULL, 'Sølv', NULL
   UNION ALL SELECT '10283', 'Bakkely Transport AB', NULL, 'Industrigatan 23', '252 21', 'Helsingborg', NULL, 'Sverige', '+46 51 86 55 91', NULL, 'www.bakkelytransport.se', NULL, 4, 6, 'Messe 2024ÊJulegaveÊ', 4, 3, 'G', 12, 0, 'Familieejet', #03/09/2021#, 'DEMO', #03/13/2021#, 'HANS', False, 'Kunde siden 2021.', 'Sølv', #11/18/2024#
   UNION ALL SELECT '10284', 'Lars Öberg & Söner AB', NULL, 'Industrigatan 101', '211 20', 'Malmö', 'Postboks 345', 'Sverige', '+46 23 82 45 37', NULL, NULL, 'info@larsoeberg.se', 1, 4, 'PartnerÊ', 1, 3, 'I', 3, 33, 'Koncern', #05/05/2022#, 'DEMO', #11/06/2022#, 'HANS', False, NULL, 'Sølv', #03/22/2024#
-  UNION ALL SELECT '10285', 'Granly Rejser & Co', NULL, 'Strandvejen 81', '8700', 'Horsens', 'Postboks 705', 'Danmark', '+45 69 36 03 08', NULL, 'www.granlyrejser.dk', 'info@granlyrejser.dk', 7, NULL, 'NyhedsbrevÊJulegaveÊ', NULL, 6, 'E', 600, 75, 'Koncern', #04/22/2021#, 'DEMO', #10/04/2021#, 'ANKE', False, 'Kunde siden 2021.', NULL, #07/04/2024#
+  UNION ALL SELECT '10285', 'Granly Rejser & Co', NULL, 'Strandvejen 81', '8700', 'Horsens', 'Postboks 705', 'Danmark', '+45 69 36 03 08', NULL, 'www.granlyrejser.dk', 'info@granlyrejser.dk', 7, 4, 'NyhedsbrevÊJulegaveÊ', NULL, 6, 'E', 600, 75, 'Koncern', #04/22/2021#, 'DEMO', #10/04/2021#, 'ANKE', False, 'Kunde siden 2021.', NULL, #07/04/2024#
   UNION ALL SELECT '10286', 'Rasmussen A/S', NULL, 'Fabriksvej 78', '8700', 'Horsens', NULL, 'Danmark', '+45 91 61 18 08', '+45 62 12 03 46', 'www.rasmussen.dk', NULL, 7, 1, 'NyhedsbrevÊJulegaveÊPartner PlusÊ', NULL, 5, 'G', 20, 50, 'Privatejet', #04/02/2022#, 'DEMO', #12/27/2022#, 'LARS', False, NULL, 'Guld', NULL
   UNION ALL SELECT '10287', 'Johansson Maskin HB', NULL, 'Hamngatan 4', '411 03', 'Göteborg', NULL, 'Sverige', '+46 20 69 85 28', NULL, NULL, NULL, 9, 2, 'Messe 2024Ê', 1, 5, 'J', 80, 0, 'Koncern', #09/23/2021#, 'DEMO', #03/10/2022#, 'LARS', False, 'Kunde siden 2021.', NULL, #11/04/2024#
   UNION ALL SELECT '10288', 'Bølgen Möbler AB', NULL, 'Drottninggatan 3', '411 03', 'Göteborg', NULL, 'Sverige', '+46 71 00 57 19', NULL, NULL, 'info@boelgenmoebler.se', 10, 2, 'NyhedsbrevÊMesse 2024Ê', 3, 2, 'B', 80, 0, 'Andelsselskab', #09/18/2023#, 'DEMO', #11/06/2023#, 'DEMO', False, 'Kunde siden 2023.', 'Bronze', NULL
@@ -428,17 +486,17 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10294', 'Jens Sørensen ApS', NULL, 'Vestergade 79', '8000', 'Aarhus C', NULL, 'Danmark', '+45 36 19 63 07', '+45 26 45 45 39', 'www.jenssoerensen.dk', 'info@jenssoerensen.dk', 6, 1, 'NyhedsbrevÊPartner PlusÊ', NULL, 3, 'H', 50, 10, 'Familieejet', #09/19/2024#, 'DEMO', #04/27/2025#, 'HANS', False, NULL, 'Bronze', #06/12/2024#
   UNION ALL SELECT '10295', 'Stjerne Foder & Co', NULL, 'Nørregade 19', '3000', 'Helsingør', NULL, 'Danmark', '+45 54 99 54 32', NULL, NULL, 'info@stjernefoder.dk', 2, 3, 'Partner PlusÊ', 2, 2, 'G', 20, 0, 'Familieejet', #03/09/2023#, 'DEMO', #05/06/2023#, 'DEMO', True, NULL, 'Guld', NULL
   UNION ALL SELECT '10296', 'Østergaard ApS', NULL, 'Fabriksvej 16', '9000', 'Aalborg', NULL, 'Danmark', '+45 64 12 46 32', '+45 83 80 24 81', 'www.oestergaardaps.dk', NULL, 2, 5, 'NyhedsbrevÊ', NULL, 5, 'H', 1, 100, 'Andelsselskab', #03/14/2021#, 'DEMO', #12/23/2021#, 'LARS', False, 'Kunde siden 2021.', 'Sølv', NULL
-  UNION ALL SELECT '10297', 'Bakkely Handel & Søn', NULL, 'Skovvej 16', '7100', 'Vejle', 'Postboks 661', 'Danmark', '+45 93 37 88 55', NULL, 'www.bakkelyhandel.dk', 'info@bakkelyhandel.dk', 8, NULL, 'NyhedsbrevÊPartner PlusÊ', NULL, 2, 'L', 8, 25, 'Privatejet', #06/10/2021#, 'DEMO', #09/25/2021#, 'DEMO', False, NULL, 'Bronze', #12/02/2024#
+  UNION ALL SELECT '10297', 'Bakkely Handel & Søn', NULL, 'Skovvej 16', '7100', 'Vejle', 'Postboks 661', 'Danmark', '+45 93 37 88 55', NULL, 'www.bakkelyhandel.dk', 'info@bakkelyhandel.dk', 8, 4, 'NyhedsbrevÊPartner PlusÊ', NULL, 2, 'L', 8, 25, 'Privatejet', #06/10/2021#, 'DEMO', #09/25/2021#, 'DEMO', False, NULL, 'Bronze', #12/02/2024#
   UNION ALL SELECT '10298', 'Kronborg Maskiner A/S', NULL, 'Skovvej 103', '7400', 'Herning', NULL, 'Danmark', '+45 88 52 38 10', NULL, 'www.kronborgmaskiner.dk', 'info@kronborgmaskiner.dk', 2, 3, 'NyhedsbrevÊ', 2, 6, 'L', 35, 100, 'Familieejet', #12/04/2024#, 'DEMO', #08/01/2025#, 'ANKE', False, 'Kunde siden 2024.', 'Sølv', NULL
   UNION ALL SELECT '10299', 'Camilla Andersen I/S', NULL, 'Strandvejen 47', '6000', 'Kolding', NULL, 'Danmark', '+45 63 45 44 12', NULL, NULL, 'info@camillaandersen.dk', 6, 5, 'NyhedsbrevÊMesse 2024Ê', 1, 5, 'A', 12, 0, NULL, #06/05/2021#, 'DEMO', #01/22/2022#, 'LARS', False, 'Kunde siden 2021.', NULL, NULL
   UNION ALL SELECT '10300', 'Bølgen Handel & Söner AB', NULL, 'Hamngatan 94', '222 21', 'Lund', NULL, 'Sverige', '+46 65 34 70 57', NULL, 'www.boelgenhandel.se', 'info@boelgenhandel.se', 4, 3, 'Messe 2024Ê', NULL, 6, 'F', 50, 50, 'Andelsselskab', #10/25/2022#, 'DEMO', #08/12/2023#, 'ANKE', False, NULL, 'Sølv', #08/05/2024#
   UNION ALL SELECT '10301', 'Baltic Handel AB', NULL, 'Hamngatan 18', '111 20', 'Stockholm', NULL, 'Sverige', '+46 61 27 46 61', '+46 88 50 67 94', 'www.baltichandel.se', NULL, 7, 2, 'JulegaveÊPartner PlusÊ', 3, 6, 'H', 250, 0, 'Familieejet', #08/23/2023#, 'DEMO', #06/02/2024#, 'ANKE', False, 'Kunde siden 2023.', 'Bronze', #07/04/2024#
   UNION ALL SELECT '10302', 'Skovly Fisk ASA', NULL, 'Storgata 17', '0150', 'Oslo', NULL, 'Norge', '+47 54 08 75 61', NULL, 'www.skovlyfisk.no', NULL, 8, 5, 'PartnerÊ', NULL, 5, 'K', 80, 0, 'Privatejet', #10/21/2021#, 'DEMO', #12/20/2021#, 'LARS', False, NULL, 'Guld', #12/06/2024#
   UNION ALL SELECT '10303', 'Rasmussen & Co', 'Afd. København Ø', 'Kirkevej 5', '2100', 'København Ø', NULL, 'Danmark', '+45 58 72 14 73', NULL, 'www.rasmussenco.dk', NULL, 5, 4, 'JulegaveÊPartner PlusÊ', 2, 5, 'K', 1, 50, 'Andelsselskab', #09/08/2024#, 'DEMO', #05/25/2025#, 'LARS', False, NULL, NULL, #11/06/2024#
-  UNION ALL SELECT '10304', 'Jørgensen Elektro & Co', NULL, 'Nørregade 113', '8000', 'Aarhus C', NULL, 'Danmark', '+45 82 24 29 72', NULL, NULL, 'info@joergensenelektro.dk', 3, NULL, 'Partner PlusÊ', NULL, 5, 'B', 5, 10, NULL, #02/14/2023#, 'DEMO', #05/25/2023#, 'LARS', False, 'Kunde siden 2023.', 'Bronze', #02/22/2024#
+  UNION ALL SELECT '10304', 'Jørgensen Elektro & Co', NULL, 'Nørregade 113', '8000', 'Aarhus C', NULL, 'Danmark', '+45 82 24 29 72', NULL, NULL, 'info@joergensenelektro.dk', 3, 5, 'Partner PlusÊ', NULL, 5, 'B', 5, 10, NULL, #02/14/2023#, 'DEMO', #05/25/2023#, 'LARS', False, 'Kunde siden 2023.', 'Bronze', #02/22/2024#
   UNION ALL SELECT '10305', 'Peter Hansen & Søn', NULL, 'Strandvejen 40', '9000', 'Aalborg', NULL, 'Danmark', '+45 73 05 25 91', '+45 71 16 13 66', 'www.peterhansen.dk', NULL, 8, 2, 'NyhedsbrevÊPartner PlusÊ', NULL, 6, 'K', 3, 25, NULL, #09/15/2023#, 'DEMO', #05/10/2024#, 'ANKE', False, 'Kunde siden 2023.', NULL, NULL
   UNION ALL SELECT '10306', 'Fjord Möbler AB', NULL, 'Industrigatan 66', '222 21', 'Lund', 'Postboks 354', 'Sverige', '+46 63 84 97 40', NULL, NULL, 'info@fjordmoebler.se', 1, 1, NULL, 2, 5, 'I', 600, 33, 'Familieejet', #11/17/2021#, 'DEMO', #12/18/2021#, 'LARS', False, 'Kunde siden 2021.', 'Bronze', #10/07/2024#
-  UNION ALL SELECT '10307', 'Kronborg Maskin ASA', NULL, 'Karl Johans gate 69', '0150', 'Oslo', NULL, 'Norge', '+47 63 15 00 86', NULL, NULL, 'info@kronborgmaskin.no', 4, NULL, 'PartnerÊPartner PlusÊ', 3, 5, 'A', 8, 25, 'Koncern', #04/19/2022#, 'DEMO', #12/26/2022#, 'LARS', False, 'Kunde siden 2022.', 'Bronze', #04/09/2024#
+  UNION ALL SELECT '10307', 'Kronborg Maskin ASA', NULL, 'Karl Johans gate 69', '0150', 'Oslo', NULL, 'Norge', '+47 63 15 00 86', NULL, NULL, 'info@kronborgmaskin.no', 4, 2, 'PartnerÊPartner PlusÊ', 3, 5, 'A', 8, 25, 'Koncern', #04/19/2022#, 'DEMO', #12/26/2022#, 'LARS', False, 'Kunde siden 2022.', 'Bronze', #04/09/2024#
   UNION ALL SELECT '10308', 'Andersen & Co', NULL, 'Vestergade 3', '6000', 'Kolding', NULL, 'Danmark', '+45 55 36 52 54', NULL, NULL, NULL, 7, 5, 'NyhedsbrevÊMesse 2024ÊPartner PlusÊ', 2, 6, 'I', 80, 10, NULL, #10/22/2024#, 'DEMO', #01/04/2025#, 'ANKE', False, 'Kunde siden 2024.', 'Bronze', #07/15/2024#
   UNION ALL SELECT '10309', 'Sørensen Byg I/S', NULL, 'Skovvej 69', '4000', 'Roskilde', NULL, 'Danmark', '+45 21 01 56 55', '+45 69 51 92 29', 'www.soerensenbyg.dk', 'info@soerensenbyg.dk', 7, 1, 'Messe 2024Ê', NULL, 5, 'I', 80, 0, NULL, #06/20/2022#, 'DEMO', #12/17/2022#, 'LARS', False, 'Kunde siden 2022.', 'Sølv', #04/05/2024#
   UNION ALL SELECT '10310', 'Baltic Trading & Søn', NULL, 'Østergade 101', '8700', 'Horsens', NULL, 'Danmark', '+45 29 27 07 84', NULL, 'www.baltictrading.dk', 'info@baltictrading.dk', 9, 4, 'PartnerÊPartner PlusÊ', 4, 5, 'E', 80, 10, 'Andelsselskab', #05/01/2021#, 'DEMO', #11/18/2021#, 'LARS', False, NULL, 'Sølv', #09/22/2024#
@@ -451,7 +509,7 @@ INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Firmanavn_2, Fir
   UNION ALL SELECT '10317', 'Lynge Handel HB', NULL, 'Storgatan 119', '111 20', 'Stockholm', NULL, 'Sverige', '+46 54 21 37 74', NULL, 'www.lyngehandel.se', 'info@lyngehandel.se', 5, 2, 'Messe 2024ÊPartner PlusÊ', 4, 3, 'J', 3, 0, NULL, #06/21/2021#, 'DEMO', #07/31/2021#, 'HANS', False, NULL, 'Sølv', #08/05/2024#
   UNION ALL SELECT '10318', 'Vestkyst Fisk AS', NULL, 'Strandgaten 99', '0150', 'Oslo', NULL, 'Norge', '+47 47 27 29 79', NULL, 'www.vestkystfisk.no', NULL, 8, 5, 'JulegaveÊ', 1, 2, 'F', 20, 0, NULL, #11/19/2023#, 'DEMO', #05/09/2024#, 'DEMO', False, NULL, 'Guld', #12/17/2024#
   UNION ALL SELECT '10319', 'Morten Lund ApS', NULL, 'Strandvejen 30', '5000', 'Odense C', NULL, 'Danmark', '+45 69 25 65 62', NULL, NULL, 'info@mortenlund.dk', 1, 3, NULL, NULL, 3, 'L', 600, 0, 'Andelsselskab', #10/13/2021#, 'DEMO', #10/21/2021#, 'HANS', False, NULL, 'Bronze', #07/18/2024#
-  UNION ALL SELECT '10320', 'Jensen A/S', NULL, 'Industrivej 44', '7400', 'Herning', NULL, 'Danmark', '+45 57 39 73 53', NULL, 'www.jensen.dk', 'info@jensen.dk', 7, NULL, NULL, NULL, 5, 'I', 3, 50, 'Andelsselskab', #09/05/2022#, 'DEMO', #02/13/2023#, 'LARS', False, NULL, 'Guld', #12/22/2024#;
+  UNION ALL SELECT '10320', 'Jensen A/S', NULL, 'Industrivej 44', '7400', 'Herning', NULL, 'Danmark', '+45 57 39 73 53', NULL, 'www.jensen.dk', 'info@jensen.dk', 7, 3, NULL, NULL, 5, 'I', 3, 50, 'Andelsselskab', #09/05/2022#, 'DEMO', #02/13/2023#, 'LARS', False, NULL, 'Guld', #12/22/2024#;
 
 INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn, FirstNames, LastName, Kontakt_Stilling, Kontakt_Afdeling, Kontakt_Land, Kontakt_Telefonnummer, Kontakt_Telefax, kontakt_email, Kontakt_Peger_til_sælger, Kontakt_Sælger, Kontakt_Oprettet, Kontakt_Oprettet_af, kontakt_MailStop)
   SELECT 1, 'Ola Bakke', 'Ola', 'Bakke', 'Innkjøpssjef', 'Lager', 'Norge', '+47 49 33 43 57', NULL, NULL, 3, 'Hans Hansen', #04/22/2021#, 'DEMO', False
@@ -2187,37 +2245,37 @@ INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR, KONTAKTPERSON, OPRETTELSESDATO, MED
   UNION ALL SELECT 'DEMO0000005', 314, 790, #03/20/2024#, 2, 2, 1, #03/20/2024#, #04/19/2024#, #04/03/2024#, 'Første leverance';
 
 INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, ejdnr)
-  SELECT 'LARS0000001', 20, 'LARS', #02/16/2024#, 240, 'Programmering', '10003'
-  UNION ALL SELECT 'LARS0000001', 10, 'LARS', #02/21/2024#, 60, 'Rådgivning', '10003'
-  UNION ALL SELECT 'DEMO0000001', 10, 'DEMO', #09/06/2024#, 90, 'Rådgivning', '10042'
-  UNION ALL SELECT 'DEMO0000001', 40, 'DEMO', #09/03/2024#, 30, 'Administration', '10042'
-  UNION ALL SELECT 'HANS0000001', 30, 'HANS', #04/27/2024#, 240, 'Transport', '10055'
-  UNION ALL SELECT 'HANS0000001', 10, 'HANS', #04/28/2024#, 60, 'Rådgivning', '10055'
-  UNION ALL SELECT 'HANS0000001', 40, 'HANS', #05/05/2024#, 240, 'Administration', '10055'
-  UNION ALL SELECT 'LARS0000002', 40, 'LARS', #08/16/2024#, 30, 'Administration', '10078'
-  UNION ALL SELECT 'DEMO0000002', 30, 'DEMO', #07/16/2024#, 30, 'Transport', '10079'
-  UNION ALL SELECT 'HANS0000002', 40, 'HANS', #08/13/2024#, 120, 'Administration', '10093'
-  UNION ALL SELECT 'HANS0000003', 40, 'HANS', #11/23/2024#, 60, 'Administration', '10094'
-  UNION ALL SELECT 'HANS0000003', 30, 'HANS', #11/28/2024#, 60, 'Transport', '10094'
-  UNION ALL SELECT 'ANKE0000001', 10, 'ANKE', #03/26/2024#, 120, 'Rådgivning', '10110'
-  UNION ALL SELECT 'ANKE0000001', 30, 'ANKE', #03/24/2024#, 90, 'Transport', '10110'
-  UNION ALL SELECT 'ANKE0000001', 10, 'ANKE', #03/25/2024#, 120, 'Rådgivning', '10110'
-  UNION ALL SELECT 'DEMO0000003', 40, 'DEMO', #12/16/2024#, 240, 'Administration', '10139'
-  UNION ALL SELECT 'DEMO0000003', 20, 'DEMO', #12/24/2024#, 60, 'Programmering', '10139'
-  UNION ALL SELECT 'LARS0000003', 20, 'LARS', #10/19/2024#, 90, 'Programmering', '10181'
-  UNION ALL SELECT 'HANS0000004', 30, 'HANS', #02/16/2024#, 30, 'Transport', '10191'
-  UNION ALL SELECT 'ANKE0000002', 30, 'ANKE', #09/05/2024#, 30, 'Transport', '10192'
-  UNION ALL SELECT 'ANKE0000002', 40, 'ANKE', #08/28/2024#, 90, 'Administration', '10192'
-  UNION ALL SELECT 'ANKE0000002', 40, 'ANKE', #09/04/2024#, 120, 'Administration', '10192'
-  UNION ALL SELECT 'ANKE0000003', 20, 'ANKE', #12/09/2024#, 120, 'Programmering', '10233'
-  UNION ALL SELECT 'DEMO0000004', 10, 'DEMO', #01/26/2024#, 90, 'Rådgivning', '10251'
-  UNION ALL SELECT 'DEMO0000004', 30, 'DEMO', #01/28/2024#, 120, 'Transport', '10251'
-  UNION ALL SELECT 'DEMO0000004', 30, 'DEMO', #01/29/2024#, 240, 'Transport', '10251'
-  UNION ALL SELECT 'LARS0000004', 10, 'LARS', #03/19/2024#, 120, 'Rådgivning', '10258'
-  UNION ALL SELECT 'LARS0000004', 40, 'LARS', #03/07/2024#, 120, 'Administration', '10258'
-  UNION ALL SELECT 'ANKE0000004', 40, 'ANKE', #07/10/2024#, 30, 'Administration', '10301'
-  UNION ALL SELECT 'DEMO0000005', 10, 'DEMO', #03/25/2024#, 240, 'Rådgivning', '10314'
-  UNION ALL SELECT 'DEMO0000005', 10, 'DEMO', #03/26/2024#, 30, 'Rådgivning', '10314';
+  SELECT 'LARS0000001', 110, 'LARS', #02/16/2024#, 240, 'Programmering', '10003'
+  UNION ALL SELECT 'LARS0000001', 100, 'LARS', #02/21/2024#, 60, 'Rådgivning', '10003'
+  UNION ALL SELECT 'DEMO0000001', 100, 'DEMO', #09/06/2024#, 90, 'Rådgivning', '10042'
+  UNION ALL SELECT 'DEMO0000001', 130, 'DEMO', #09/03/2024#, 30, 'Administration', '10042'
+  UNION ALL SELECT 'HANS0000001', 120, 'HANS', #04/27/2024#, 240, 'Transport', '10055'
+  UNION ALL SELECT 'HANS0000001', 100, 'HANS', #04/28/2024#, 60, 'Rådgivning', '10055'
+  UNION ALL SELECT 'HANS0000001', 130, 'HANS', #05/05/2024#, 240, 'Administration', '10055'
+  UNION ALL SELECT 'LARS0000002', 130, 'LARS', #08/16/2024#, 30, 'Administration', '10078'
+  UNION ALL SELECT 'DEMO0000002', 120, 'DEMO', #07/16/2024#, 30, 'Transport', '10079'
+  UNION ALL SELECT 'HANS0000002', 130, 'HANS', #08/13/2024#, 120, 'Administration', '10093'
+  UNION ALL SELECT 'HANS0000003', 130, 'HANS', #11/23/2024#, 60, 'Administration', '10094'
+  UNION ALL SELECT 'HANS0000003', 120, 'HANS', #11/28/2024#, 60, 'Transport', '10094'
+  UNION ALL SELECT 'ANKE0000001', 100, 'ANKE', #03/26/2024#, 120, 'Rådgivning', '10110'
+  UNION ALL SELECT 'ANKE0000001', 120, 'ANKE', #03/24/2024#, 90, 'Transport', '10110'
+  UNION ALL SELECT 'ANKE0000001', 100, 'ANKE', #03/25/2024#, 120, 'Rådgivning', '10110'
+  UNION ALL SELECT 'DEMO0000003', 130, 'DEMO', #12/16/2024#, 240, 'Administration', '10139'
+  UNION ALL SELECT 'DEMO0000003', 110, 'DEMO', #12/24/2024#, 60, 'Programmering', '10139'
+  UNION ALL SELECT 'LARS0000003', 110, 'LARS', #10/19/2024#, 90, 'Programmering', '10181'
+  UNION ALL SELECT 'HANS0000004', 120, 'HANS', #02/16/2024#, 30, 'Transport', '10191'
+  UNION ALL SELECT 'ANKE0000002', 120, 'ANKE', #09/05/2024#, 30, 'Transport', '10192'
+  UNION ALL SELECT 'ANKE0000002', 130, 'ANKE', #08/28/2024#, 90, 'Administration', '10192'
+  UNION ALL SELECT 'ANKE0000002', 130, 'ANKE', #09/04/2024#, 120, 'Administration', '10192'
+  UNION ALL SELECT 'ANKE0000003', 110, 'ANKE', #12/09/2024#, 120, 'Programmering', '10233'
+  UNION ALL SELECT 'DEMO0000004', 100, 'DEMO', #01/26/2024#, 90, 'Rådgivning', '10251'
+  UNION ALL SELECT 'DEMO0000004', 120, 'DEMO', #01/28/2024#, 120, 'Transport', '10251'
+  UNION ALL SELECT 'DEMO0000004', 120, 'DEMO', #01/29/2024#, 240, 'Transport', '10251'
+  UNION ALL SELECT 'LARS0000004', 100, 'LARS', #03/19/2024#, 120, 'Rådgivning', '10258'
+  UNION ALL SELECT 'LARS0000004', 130, 'LARS', #03/07/2024#, 120, 'Administration', '10258'
+  UNION ALL SELECT 'ANKE0000004', 130, 'ANKE', #07/10/2024#, 30, 'Administration', '10301'
+  UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/25/2024#, 240, 'Rådgivning', '10314'
+  UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/26/2024#, 30, 'Rådgivning', '10314';
 
 INSERT INTO bruger_sagsnummer (Id, brugernummer, snummer)
   SELECT 'ANKE', 6, 4
@@ -2348,6 +2406,50 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
   UNION ALL SELECT 46, 2
   UNION ALL SELECT 47, 2;
 
+INSERT INTO Cust_Cust_Links (Owner, OwnerLinkType, Customer, LinkType)
+  SELECT 1, 1, 8, 2
+  UNION ALL SELECT 21, 2, 28, 3
+  UNION ALL SELECT 41, 3, 48, 1
+  UNION ALL SELECT 61, 1, 68, 2
+  UNION ALL SELECT 81, 2, 88, 3
+  UNION ALL SELECT 101, 3, 108, 1
+  UNION ALL SELECT 121, 1, 128, 2
+  UNION ALL SELECT 141, 2, 148, 3
+  UNION ALL SELECT 161, 3, 168, 1
+  UNION ALL SELECT 181, 1, 188, 2
+  UNION ALL SELECT 201, 2, 208, 3
+  UNION ALL SELECT 221, 3, 228, 1;
+
+INSERT INTO Postnummer (Postnummer, [By])
+  SELECT '1050', 'København K'
+  UNION ALL SELECT '2100', 'København Ø'
+  UNION ALL SELECT '5000', 'Odense C'
+  UNION ALL SELECT '6700', 'Esbjerg'
+  UNION ALL SELECT '7100', 'Vejle'
+  UNION ALL SELECT '8000', 'Aarhus C'
+  UNION ALL SELECT '8700', 'Horsens'
+  UNION ALL SELECT '9000', 'Aalborg'
+  UNION ALL SELECT '4000', 'Roskilde'
+  UNION ALL SELECT '3000', 'Helsingør'
+  UNION ALL SELECT '7400', 'Herning'
+  UNION ALL SELECT '6000', 'Kolding'
+  UNION ALL SELECT '211 20', 'Malmö'
+  UNION ALL SELECT '411 03', 'Göteborg'
+  UNION ALL SELECT '111 20', 'Stockholm'
+  UNION ALL SELECT '252 21', 'Helsingborg'
+  UNION ALL SELECT '222 21', 'Lund'
+  UNION ALL SELECT '0150', 'Oslo'
+  UNION ALL SELECT '5003', 'Bergen'
+  UNION ALL SELECT '7011', 'Trondheim'
+  UNION ALL SELECT '20095', 'Hamburg'
+  UNION ALL SELECT '24103', 'Kiel'
+  UNION ALL SELECT '10115', 'Berlin'
+  UNION ALL SELECT '80331', 'München'
+  UNION ALL SELECT '24937', 'Flensburg'
+  UNION ALL SELECT '50667', 'Köln';
+
 INSERT INTO reports (report_nummer, report_name, report_filename, report_destination, report_copies)
   SELECT 100, 'Kunder pr. by', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Telefonnummer FROM Kunder ORDER BY Firma_Postdistrikt, Firma_Firmanavn_1', 'sql-view', 1
   UNION ALL SELECT 101, 'Kunder i et postnummer', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postdistrikt FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1', 'sql-view', 1;
+
+UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

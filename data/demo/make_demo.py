@@ -112,12 +112,12 @@ def statements():
 # ------------------------------------------------------------------ users
 USERS = [  # (number, id, name, password, level, super user, administrator, inactive, contact user)
     # DEMO is an administrator, so the one logon reaches every window, the system data and the company;
-    # HANS shows what a plain salesperson sees.
+    # HANS shows what a plain salesperson sees. A level is 0 (no restriction) or four digits from 1000.
     (2, "DEMO", "Demo Sælger", "TAVMIR", 0, True, True, False, True),
-    (3, "HANS", "Hans Hansen", "HANS1", 50, False, False, False, False),
+    (3, "HANS", "Hans Hansen", "HANS1", 0, False, False, False, False),
     (4, "GRET", "Grete Jensen", "GRETE1", 1200, False, False, True, False),
-    (5, "LARS", "Lars Bergström", "LARS1", 50, False, False, False, False),
-    (6, "ANKE", "Anke Vogel", "ANKE1", 50, False, False, False, False),
+    (5, "LARS", "Lars Bergström", "LARS1", 0, False, False, False, False),
+    (6, "ANKE", "Anke Vogel", "ANKE1", 0, False, False, False, False),
 ]
 SALES = [u for u in USERS if not u[7]]
 
@@ -125,8 +125,9 @@ SALES = [u for u in USERS if not u[7]]
 for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
     insert("[user]", {
         "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
-        "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False, "User_brugere": inactive,
-        "User_Dev": False, "User_Kontakt": contact, "user_firma_id": 0})
+        "user_kategori": 1, "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False,
+        "User_brugere": inactive, "User_Dev": False, "User_Kontakt": contact, "user_antal_dage": 7, "user_firma_id": 0,
+        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0})
 
 # Teams: the sales team with a team for the south below it.
 insert("Teams", {"[Name]": "Salg", "Leader": 2})
@@ -145,11 +146,21 @@ FOLLOW = ["Telefonopkald", "Møde", "Tilbud følges op", "Demonstration", "Brev"
 OFFER_STATUS = [(10, "Åben"), (20, "Sendt"), (30, "Forhandling"), (40, "Vundet"), (50, "Tabt")]
 DISTRICTS = ["Jylland", "Fyn", "Sjælland", "Sverige", "Norge", "Tyskland"]
 LINK_TYPES = ["Backup-sælger", "Servicetekniker", "Key account"]
-PROJECT_STATUS = [(1, "Idé"), (2, "Kvalificeret"), (3, "Beslutning"), (4, "Afsluttet")]
+PROJECT_STATUS = [(10, "Idé"), (20, "Kvalificeret"), (30, "Beslutning"), (40, "Afsluttet")]  # codes from 10
 PRODUCTS = [("CRM Basis", "CRM-100", 12500), ("CRM Pro", "CRM-200", 29500), ("Service", "SRV-10", 950),
             ("Kursus", "KUR-1", 4500), ("Integration", "INT-5", 18000)]
-CASE_TYPES = [("Support", 1, 3010), ("Installation", 2, 3020), ("Konsulentopgave", 3, 3030)]
-JOBS = [(10, "Rådgivning", 1), (20, "Programmering", 2), (30, "Transport", 3), (40, "Administration", 4)]
+CASE_TYPES = [("Support", 100, 3010), ("Installation", 200, 3020), ("Konsulentopgave", 300, 3030)]  # from 100
+JOBS = [(100, "Rådgivning", 1), (110, "Programmering", 2), (120, "Transport", 3), (130, "Administration", 4)]  # from 100
+RESPONSIBILITIES = ["Indkøb", "Økonomi", "IT", "Ledelse", "Salg"]
+ATTENTIONS = ["Direktionen", "Indkøbsafdelingen", "Økonomiafdelingen", "Salgsafdelingen"]
+MATERIALS = ["Nyhedsbrev", "Prisliste", "Brochure", "Julekort"]
+OFFER_CATEGORIES = ["Licens", "Service", "Kursus", "Konsulentydelse"]
+PARTNER_LINK_TYPES = ["Forhandler", "Underleverandør", "Partner"]
+CUSTOMER_LINK_TYPES = ["Datterselskab", "Moderselskab", "Samarbejdspartner"]
+OFFER_SELECTS = [["Ny kunde", "Mersalg", "Genkøb"], ["Messe", "Web", "Anbefaling"], ["Lille", "Mellem", "Stor"]]
+CURRENCIES = [  # code, name, the value of 100 units in Danish kroner (None: not in use)
+    ("EUR", "Euro", 746), ("SEK", "Svenske kroner", 65.4), ("NOK", "Norske kroner", 63.8),
+    ("USD", "US dollar", 689.5), ("GBP", "Britiske pund", 865), ("PLN", "Polske zloty", None)]
 
 # Code lists.
 for t in TRADES:
@@ -181,6 +192,23 @@ for t in ["Kundeaften", "Nyhedsbrev"]:
     insert("CampTypes", {"[Name]": t})
 for t in ["Deltager", "Ønsker besøg", "Ikke interesseret"]:
     insert("CampRespTypes", {"[Name]": t})
+for t in RESPONSIBILITIES:
+    insert("kontaktkategori", {"KKategori_tekst": t})
+for t in ATTENTIONS:
+    insert("Attention", {"attention_tekst": t})
+for t in MATERIALS:
+    insert("lbmat", {"lbmat_tekst": t})
+for t in OFFER_CATEGORIES:
+    insert("tilbudskategori", {"tk_tekst": t})
+for t in PARTNER_LINK_TYPES:
+    insert("Cust_Offer_Link_Types", {"[Type]": t})
+for t in CUSTOMER_LINK_TYPES:
+    insert("Cust_Cust_Link_Types", {"[Name]": t})
+for table, texts in zip(["Offer_Select1st", "Offer_Select2nd", "Offer_Select3rd"], OFFER_SELECTS):
+    for t in texts:
+        insert(table, {"[Text]": t})
+for code, name, rate in CURRENCIES:
+    insert("Currencies", {"ISOCurrency": code, "CurrencyName": name, "CurrencyExchangeRate": rate})
 
 # ------------------------------------------------------------------ places and names
 PLACES = [  # zip, city, country, phone prefix, streets, company suffixes, first names, last names
@@ -296,7 +324,8 @@ for number in range(1, CUSTOMERS + 1):
         "firma_www": ("www.%s.%s" % (web, tld)) if rnd.chance(70) else None,
         "firma_email": ("info@%s.%s" % (web, tld)) if rnd.chance(65) else None,
         "Firma_branche": 1 + rnd.below(len(TRADES)),
-        "Firma_kategori": (1 + rnd.below(len(TARGETS))) if rnd.chance(92) else None,
+        # Every customer has a target group (the editor asks for one); the draw stays as it was.
+        "Firma_kategori": (1 + rnd.below(len(TARGETS))) if rnd.chance(92) else 1 + number % len(TARGETS),
         "firma_gruppe": groups or None,
         "peger_egen_tabel": (1 + rnd.below(len(OWN))) if rnd.chance(50) else None,
         "Firma_Peger_til_sælger": salesperson[0],
@@ -466,6 +495,18 @@ for number, name, _, salesperson, contacts, _ in customers:
                                      "Deactivated": False})
             insert("CampParticipElms", {"CampParticip": particip, "CampElm": camp})
 
+# ------------------------------------------------------------------ customer links and zip codes
+# Group links between customers of the same country (owner, its linked customer and the link type),
+# and the zip codes the customers live at.
+for i in range(12):
+    owner = customers[i * 20]
+    linked = customers[i * 20 + 7]
+    insert("Cust_Cust_Links", {"Owner": owner[0], "OwnerLinkType": 1 + i % len(CUSTOMER_LINK_TYPES),
+                               "Customer": linked[0], "LinkType": 1 + (i + 1) % len(CUSTOMER_LINK_TYPES)})
+for country in PLACES:
+    for zipcode, city in country[1]:
+        insert("Postnummer", {"Postnummer": zipcode, "[By]": city})
+
 # ------------------------------------------------------------------ reports
 # Two custom reports that show their rows in the standard list: one over every
 # customer, one that asks for a postal code.
@@ -486,3 +527,7 @@ print("-- The users' passwords are clear text (demo data only); the first logon 
 print("-- replaces the clear text by its salted hash.")
 print("-- Made by make_demo.py beside this file; change that and run it again.")
 print("\n".join(statements()))
+print("")
+print("UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', "
+      "Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', "
+      "Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;")

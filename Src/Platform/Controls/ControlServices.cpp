@@ -7,6 +7,7 @@
 #include "JetRecordset.h"
 #include "JetStatement.h"
 #include "DialogService.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 
@@ -26,11 +27,6 @@ struct Services {
 Services& services() {
   static Services s;
   return s;
-}
-
-QString numberText(double d) {
-  if (std::nearbyint(d) == d && std::fabs(d) < 1e15) return QString::number(static_cast<qlonglong>(d));
-  return QString::number(d, 'g', 15);
 }
 
 std::shared_ptr<Jet::Recordset> openQuery(const QString& sql, const QVariantHash& parameters) {
@@ -134,12 +130,31 @@ QString valueText(const QVariant& value) {
       return date + u' ' + time;
     }
     case QMetaType::Double:
-    case QMetaType::Float: return numberText(value.toDouble());
+    case QMetaType::Float: return Desktop::numberText(value.toDouble());
     default: return value.toString();
   }
 }
 
 QVariant textValue(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+bool isNumberField(int fieldType) {
+  switch (fieldType) {
+    case Jet::dbByte:
+    case Jet::dbInteger:
+    case Jet::dbLong:
+    case Jet::dbCurrency:
+    case Jet::dbSingle:
+    case Jet::dbDouble:
+    case Jet::dbDecimal: return true;
+    default: return false;
+  }
+}
+
+QVariant typedValue(const QVariant& value, int fieldType) {
+  if (value.typeId() != QMetaType::QString || !isNumberField(fieldType)) return value;
+  if (const auto number = Desktop::readNumber(value.toString())) return *number;
+  return value;
+}
 
 QString fromStored(const QString& text) {
   QString t = text;

@@ -80,10 +80,17 @@ bool isNull(const QVariant& value);
 // Two keys are the same: both Null, equal numbers, or equal texts without regard to case.
 bool sameValue(const QVariant& a, const QVariant& b);
 // A field value as a text box shows it: dates as dd-MM-yyyy (and HH:mm[:ss] when they
-// have a time), a time alone as HH:mm[:ss], Booleans as True/False, numbers with a point.
+// have a time), a time alone as HH:mm[:ss], Booleans as True/False, numbers with the
+// decimal sign of the program's language (Desktop::numberText).
 QString valueText(const QVariant& value);
 // The value of a text the user edits: Null when it is empty.
 QVariant textValue(const QString& text);
+// A field of the kind (Jet::DataType) holds a number.
+bool isNumberField(int fieldType);
+// A value the user gave a field of the kind: a text for a number field is read as
+// the user writes numbers (Desktop::readNumber); a text that is no number, and
+// every other value, stays as it is, for the field's own conversion to judge.
+QVariant typedValue(const QVariant& value, int fieldType);
 // Memo texts are stored with CR LF line ends; Qt's editors work with LF.
 QString fromStored(const QString& text);
 QString toStored(const QString& text);

@@ -160,7 +160,10 @@ void DataControl::UpdateRecord() {
     if (c->DataChanged() && !c->DataField().isEmpty()) changed.append(c);
   if (changed.isEmpty() && recordset_->EditMode() == Jet::dbEditNone) return;
   if (recordset_->EditMode() == Jet::dbEditNone) recordset_->Edit();
-  for (BoundControl* c : changed) recordset_->Fields(c->DataField()).SetValue(forField(c->boundValue()));
+  for (BoundControl* c : changed) {
+    Jet::Field field = recordset_->Fields(c->DataField());
+    field.SetValue(typedValue(forField(c->boundValue()), field.Type()));
+  }
   recordset_->Update();
   for (BoundControl* c : changed) c->SetDataChanged(false);
 }

@@ -2,6 +2,7 @@
 
 #include "ControlServices.h"
 #include "JetTypes.h"
+#include "NumberText.h"
 
 #include <QStringList>
 #include <cmath>
@@ -48,12 +49,7 @@ std::optional<double> numberOf(const QVariant& value) {
     case QMetaType::UShort:
     case QMetaType::Double:
     case QMetaType::Float: return value.toDouble();
-    case QMetaType::QString: {
-      bool ok = false;
-      const double d = value.toString().trimmed().toDouble(&ok);
-      if (ok) return d;
-      return std::nullopt;
-    }
+    case QMetaType::QString: return Desktop::readNumber(value.toString());
     default:
       if (Jet::moneyUnits(value)) return value.toDouble();
       return std::nullopt;
@@ -80,9 +76,10 @@ QString renderNumber(double v, const QString& pattern) {
   while (frac.size() > minDecimals && frac.endsWith(u'0')) frac.chop(1);
   if (whole == QLatin1String("0") && minInt == 0) whole.clear();
   while (whole.size() < minInt) whole.prepend(u'0');
+  const QLocale locale = Desktop::numberLocale();
   if (thousands)
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, u',');
-  return frac.isEmpty() ? whole : whole + u'.' + frac;
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, locale.groupSeparator());
+  return frac.isEmpty() ? whole : whole + locale.decimalPoint() + frac;
 }
 
 // One section with v (not negative) in its number pattern.

@@ -2,7 +2,8 @@
 // The number formats of grid columns: up to four sections separated by ";"
 // (positive; negative; zero; Null), each made of digit places ("0" always
 // shown, "#" only when needed), a decimal point ".", a thousands comma ","
-// between digit places, "%" (the value times 100), quoted literals ("...")
+// between digit places (shown as the decimal sign and the thousands separator
+// of the program's language, Desktop::numberLocale), "%" (the value times 100), quoted literals ("...")
 // and escaped characters (\x); any other character stands for itself.
 //
 //   "#,##0.00"    1234.5 -> "1,234.50"

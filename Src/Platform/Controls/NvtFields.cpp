@@ -109,7 +109,10 @@ namespace Controls {
 
 TypedEntry::TypedEntry(QWidget* parent) : NvtControl(parent) {
   std::tie(edit_, button_) = buildEditWithDrop(this);
-  connect(edit_, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+  connect(edit_, &QLineEdit::textEdited, this, [this] {
+    typed_ = true;
+    refused_ = false;
+  });
   connect(edit_, &QLineEdit::editingFinished, this, [this] { editingFinished(); });
   connect(button_, &QToolButton::clicked, this, [this] {
     if (!Locked()) DropDown();
@@ -147,6 +150,7 @@ void TypedEntry::showValue(const QVariant& value, bool byUser) {
   value_ = v;
   edit_->setText(format(v));
   typed_ = false;
+  refused_ = false;
   if (!same) changed(byUser);
 }
 
@@ -163,6 +167,7 @@ void TypedEntry::commitTyped() {
   } else {
     beep();
     edit_->setText(format(value_));
+    refused_ = true;
   }
 }
 

@@ -76,6 +76,9 @@ class TypedEntry : public NvtControl, public DropOwner {
   QLineEdit* editor() const { return edit_; }
   void commitPending() override { commitTyped(); }
   QWidget* dropWidget() override { return this; }
+  // The text last typed was no value of the field: it was put back (with a beep)
+  // and the value stayed. Cleared when the user types again or a value is set.
+  bool Refused() const { return refused_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +95,7 @@ class TypedEntry : public NvtControl, public DropOwner {
  private:
   void editingFinished();
   bool typed_ = false;
+  bool refused_ = false;
   bool windowDeactivated_ = false;
 };
 }  // namespace Controls

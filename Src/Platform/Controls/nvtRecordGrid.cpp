@@ -6,6 +6,7 @@
 #include "GridFormat.h"
 #include "JetError.h"
 #include "JetRecordset.h"
+#include "JetStatement.h"
 #include "Variant.h"
 #include "WindowPlacement.h"
 
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -102,6 +104,10 @@ class nvtRecordGridModel : public QAbstractTableModel {
         const QVariant v = value(index.row(), *col);
         if (Controls::isNull(v)) return QString();
         if (v.typeId() == QMetaType::QString) return Controls::fromStored(v.toString());
+        // A number with decimals is edited as the text the user reads and types.
+        if (Jet::isNumberValue(v) && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float ||
+                                      decimalField(*col)))
+          return Controls::valueText(v);
         return v;
       }
       case Qt::CheckStateRole:
@@ -123,6 +129,12 @@ class nvtRecordGridModel : public QAbstractTableModel {
     if (role != Qt::EditRole) return false;
     QVariant v = value;
     if (v.typeId() == QMetaType::QString) v = Controls::textValue(Controls::toStored(v.toString()));
+    if (cursor_ && col->field_ >= 0) {
+      try {
+        v = Controls::typedValue(v, cursor_->Fields(col->field_).Type());
+      } catch (...) {
+      }
+    }
     return editCell(index.row(), index.column(), v);
   }
 
@@ -150,6 +162,17 @@ class nvtRecordGridModel : public QAbstractTableModel {
       case Qt::BackgroundRole: return col->HeadBackColor().isValid() ? QVariant(col->HeadBackColor()) : QVariant();
       case Qt::TextAlignmentRole: return alignment(*col);
       default: return {};
+    }
+  }
+
+  // The column's field holds numbers with decimals.
+  bool decimalField(const nvtGridColumn& col) const {
+    if (!cursor_ || col.field_ < 0) return false;
+    try {
+      const int type = cursor_->Fields(col.field_).Type();
+      return type == Jet::dbCurrency || type == Jet::dbSingle || type == Jet::dbDouble || type == Jet::dbDecimal;
+    } catch (...) {
+      return false;
     }
   }
 
@@ -244,9 +267,17 @@ class nvtRecordGridModel : public QAbstractTableModel {
         pendingRow_ = row;
         emit headerDataChanged(Qt::Vertical, row, row);
       }
-      cursor_->Fields(col->field_).SetValue(v);
     } catch (const std::exception& e) {
       grid_->raiseError(e);
+      return false;
+    }
+    try {
+      cursor_->Fields(col->field_).SetValue(v);
+    } catch (const std::exception& e) {
+      refused_ = true;
+      grid_->raiseError(e);
+      // What the user typed is given back to be mended, not lost.
+      if (v.typeId() == QMetaType::QString) grid_->retype(row, column, v.toString());
       return false;
     }
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -290,6 +321,7 @@ class nvtRecordGridModel : public QAbstractTableModel {
 
   int pendingRow_ = -1;
   int currentRow_ = -1;
+  bool refused_ = false;  // the last value given to a cell was refused by its field
 
  private:
   static QVariant alignment(const nvtGridColumn& col) {
@@ -446,6 +478,20 @@ nvtRecordGrid::nvtRecordGrid(QWidget* parent) : QTableView(parent), model_(new n
   cols->setHighlightSections(false);
   connect(cols, &QHeaderView::sectionResized, this, &nvtRecordGrid::sectionResized);
   connect(cols, &QHeaderView::sectionClicked, this, [this](int logical) { emit HeadClick(logical); });
+  // A row being typed is stored when the user goes on to another control of the
+  // window (a button, a box); a message box or a drop-down list leaves it pending.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (!DataChanged() || !old || !now || !(old == this || isAncestorOf(old))) return;
+    if (now == this || isAncestorOf(now) || now->window() != window()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QWidget* focus = QApplication::focusWidget();
+          if (DataChanged() && focus && focus != this && !isAncestorOf(focus) && focus->window() == window())
+            Update();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 nvtRecordGrid::~nvtRecordGrid() {
@@ -709,7 +755,18 @@ void nvtRecordGrid::SetAllowAddNew(bool allow) {
 
 bool nvtRecordGrid::DataChanged() const { return model_->pendingRow_ >= 0; }
 
+bool nvtRecordGrid::commitEditor() {
+  if (state() != QAbstractItemView::EditingState) return true;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return true;
+  model_->refused_ = false;
+  commitData(editor);
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return !model_->refused_;
+}
+
 bool nvtRecordGrid::Update() {
+  if (!commitEditor()) return false;
   if (model_->pendingRow_ < 0) return true;
   const std::shared_ptr<Jet::Recordset>& rs = model_->cursor();
   bool cancel = false;
@@ -860,6 +917,30 @@ void nvtRecordGrid::currentChanged(const QModelIndex& current, const QModelIndex
 }
 
 void nvtRecordGrid::keyPressEvent(QKeyEvent* event) {
+  const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+  const int key = event->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  const bool downFromLast = key == Qt::Key_Down && Row() >= 0 && Row() == model_->rowCount() - 1;
+  const bool editing = state() == QAbstractItemView::EditingState;
+  // Enter ends the row being typed, and Down from the last row does too: the row
+  // is stored, and Down goes on to the row below (after a new row, the next new one).
+  if (plain && (enter || downFromLast) && (editing || DataChanged())) {
+    const int row = Row();
+    const int col = std::max(0, Col());
+    if (!commitEditor()) {  // the cell's value was refused: it comes back to be mended
+      event->accept();
+      return;
+    }
+    if (DataChanged()) {
+      if (Update() && downFromLast && row + 1 < model_->rowCount()) setCurrentIndex(model_->index(row + 1, col));
+      event->accept();
+      return;
+    }
+    if (enter) {  // it closed the cell's editor
+      event->accept();
+      return;
+    }
+  }
   if (state() != QAbstractItemView::EditingState && event->modifiers() == Qt::NoModifier) {
     if (event->key() == Qt::Key_Delete && allowDelete_) {
       DeleteSelected();
@@ -873,6 +954,31 @@ void nvtRecordGrid::keyPressEvent(QKeyEvent* event) {
     }
   }
   QTableView::keyPressEvent(event);
+}
+
+void nvtRecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Closed by Enter in the cell (Qt's submit hint), the editor ends the row being
+  // typed; an editor the grid closed before, or one closed because the grid
+  // leaves the row (the move stores it), does not.
+  const bool open = editor && indexWidget(currentIndex()) == editor;
+  QTableView::closeEditor(editor, hint);
+  if (open && hint == QAbstractItemDelegate::SubmitModelCache && DataChanged() && Row() == model_->pendingRow_) Update();
+}
+
+void nvtRecordGrid::retype(int row, int column, const QString& typed) {
+  const QPersistentModelIndex at(model_->index(row, column));
+  QMetaObject::invokeMethod(
+      this,
+      [this, at, typed] {
+        if (!at.isValid()) return;
+        setCurrentIndex(at);
+        edit(at);
+        if (auto* line = qobject_cast<QLineEdit*>(indexWidget(at))) {
+          line->setText(typed);
+          line->selectAll();
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void nvtRecordGrid::mouseReleaseEvent(QMouseEvent* event) {

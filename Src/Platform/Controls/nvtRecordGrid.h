@@ -22,8 +22,11 @@
 //
 // Writing. Typing in a cell starts an edit of that row in the recordset (Edit,
 // or AddNew on the add row at the end when AllowAddNew); the row is stored
-// (Update) when the current row changes or Update() is called, after
-// BeforeUpdate. Another user's change between Edit and Update is the engine's
+// (Update) when the current row changes, on Enter, on Down from the last row
+// (a new row then begins below), when the focus goes on to another control of
+// the window, or when Update() is called, after BeforeUpdate. A number is
+// typed and shown as the program's language writes it (Desktop::numberLocale);
+// a typed value the field refuses raises Error and comes back into the cell. Another user's change between Edit and Update is the engine's
 // error 3197, raised like every other failure as the Error signal; when the
 // handler leaves Response non-zero the grid shows the message. A row that
 // fails to store keeps the grid on it. DeleteSelected (the Delete key when
@@ -197,7 +200,8 @@ class nvtRecordGrid : public QTableView {
   void SetAllowUpdate(bool allow) { allowUpdate_ = allow; }
   // True while a row holds changes not yet stored.
   bool DataChanged() const;
-  // Stores the pending row; True when nothing was pending or it was stored.
+  // Stores the pending row (with what an open cell editor holds); True when
+  // nothing was pending or it was stored.
   bool Update();
   // Drops the pending row's changes.
   void CancelUpdate();
@@ -234,6 +238,7 @@ class nvtRecordGrid : public QTableView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   friend class nvtGridColumn;
@@ -250,6 +255,10 @@ class nvtRecordGrid : public QTableView {
   void raiseError(const std::exception& error);
   // Ends a pending row before the grid leaves it; False keeps the grid on it.
   bool leaveRow();
+  // Takes what an open cell editor holds into the row; False when its field refused it.
+  bool commitEditor();
+  // Opens the cell's editor again with the text the field refused.
+  void retype(int row, int column, const QString& typed);
 
   nvtRecordGridModel* model_;
   std::vector<std::unique_ptr<nvtGridColumn>> columns_;

@@ -1,5 +1,6 @@
 #include "QtTranslations.h"
 
+#include "NumberText.h"
 #include "NvtLib.h"
 #include "Translator.h"
 
@@ -45,6 +46,7 @@ std::unique_ptr<ProgramQtTranslator>& installed() {
 }  // namespace
 
 bool Use(int languageId) {
+  Desktop::setNumberLocale(Desktop::languageLocale(languageId));
   auto& current = installed();
   if (current) {
     QCoreApplication::removeTranslator(current.get());

@@ -8,11 +8,14 @@
 // missing, the button takes the text of the key "StandardButton.<Qt's English
 // text without &>" from the language database; anything else stays English.
 // English, the developer mode (-1) and any other id show Qt's English.
+//
+// The numbers the program shows and reads take the language's form with it
+// (Desktop::numberLocale): a decimal comma in Danish, Swedish and German.
 class Translator;
 
 namespace QtTranslations {
 
-// Puts the translation for the language in place of the one before. Gives whether
+// Puts the translation (and the number form) for the language in place of the one before. Gives whether
 // Qt's translation file for it was loaded.
 bool Use(int languageId);
 // Uses the translator's language now and again after every change of it; a later

@@ -3,9 +3,12 @@
 #include "ControlsFixture.h"
 #include "GridFormat.h"
 #include "JetError.h"
+#include "NumberText.h"
 #include "nvtRecordGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -185,6 +188,28 @@ TEST_F(RecordGridTest, TheAddRowAddsThroughTheRecordset) {
   EXPECT_EQ(t.rows[0][0].toInt(), 7);
 }
 
+TEST_F(RecordGridTest, ARowBeingTypedIsStoredWhenTheFocusGoesOnToAnotherControl) {
+  auto* box = new QLineEdit(form.get());
+  box->setGeometry(0, 380, 100, 20);
+  box->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) GTEST_SKIP() << "the platform activates no window";
+  grid->SetRecordset(items());
+  grid->SetAllowAddNew(true);
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(3, 1));
+  QTest::keyClick(grid, 'f');
+  QWidget* editor = grid->indexWidget(grid->currentIndex());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("our"));
+  // The editor still holds the text: it goes into the row, and the row is stored.
+  box->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(grid->DataChanged());
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Name = 'four'")).rows[0][0].toInt(), 1);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(RecordGridTest, DeletesTheSelectedRowsAfterBeforeDelete) {
   grid->SetRecordset(items());
   bool cancel = true;
@@ -269,6 +294,21 @@ TEST_F(RecordGridTest, HeaderAndButtonClicksAndPoints) {
   EXPECT_EQ(grid->ColContaining(inGrid.x(), inGrid.y()), 2);
   EXPECT_EQ(grid->ColContaining(inGrid.x(), 2), -1);
   EXPECT_EQ(grid->RowContaining(grid->height() - 5), -1);
+}
+
+TEST(GridNumbers, NumbersTakeTheDecimalSignAndSeparatorOfTheLanguage) {
+  const QLocale saved = Desktop::numberLocale();
+  Desktop::setNumberLocale(Desktop::languageLocale(2));
+  EXPECT_EQ(Controls::formatGridValue(1234567.891, QStringLiteral("#,##0.00")), QStringLiteral("1.234.567,89"));
+  EXPECT_EQ(Controls::formatGridValue(7.46, QString()), QStringLiteral("7,46"));
+  EXPECT_EQ(Desktop::readNumber(QStringLiteral("7,46")).value_or(-1), 7.46);
+  EXPECT_EQ(Desktop::readNumber(QStringLiteral("1.234,5")).value_or(-1), 1234.5);
+  EXPECT_EQ(Desktop::readNumber(QStringLiteral("7.46")).value_or(-1), 7.46) << "the point form is read too";
+  EXPECT_FALSE(Desktop::readNumber(QStringLiteral("7,4x")).has_value());
+  Desktop::setNumberLocale(Desktop::languageLocale(1));
+  EXPECT_EQ(Controls::formatGridValue(7.46, QString()), QStringLiteral("7.46"));
+  EXPECT_FALSE(Desktop::readNumber(QStringLiteral("7,46")).has_value()) << "no decimal comma in English";
+  Desktop::setNumberLocale(saved);
 }
 
 struct FormatCase {

@@ -4,6 +4,7 @@
 #include "DatabaseContext.h"
 #include "DialogService.h"
 #include "JetDatabase.h"
+#include "NumberText.h"
 #include "NvtCombos.h"
 #include "ResumeNext.h"
 #include "TARGET.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,7 +82,7 @@ Firma_s::Firma_s(QWidget* parent) : QWidget(parent) {
   rateCaption_ = new QLabel(QStringLiteral("Rate"), this);
   rateCaption_->setObjectName(QStringLiteral("lblRateCaption"));
   rateCaption_->setProperty("Tag", QStringLiteral("Company.Rate"));
-  rate_ = new QLabel(QStringLiteral("100,00"), this);
+  rate_ = new QLabel(Desktop::numberText(100, 2), this);
   rate_->setObjectName(QStringLiteral("lblRate"));
   auto* currencyRow = new QHBoxLayout;
   currencyRow->addWidget(currencies_, 1);
@@ -154,7 +154,7 @@ void Firma_s::CurrencyChange(bool userChange) {
     double rate = 100;
     const QVariant v = currencies_->Value();
     modCurrency::GetCurrency(v.isNull() ? 0 : v.toInt(), code, name, rate);
-    rate_->setText(QLocale().toString(rate, 'f', 2));
+    rate_->setText(Desktop::numberText(rate, 2));
   });
   if (userChange)
     modTranslateUtil::ShowTextMessageArg(

@@ -218,7 +218,8 @@ void SimpleListWindow::edit() {
                       !modUtil::IsBlank(RecordID()));
   cmd_[9]->setProperty("Cancel", false);
   cmd_[6]->setProperty("Cancel", true);
-  cmd_[8]->setDefault(window_ == 2);
+  // Enter in the edit panel is OK.
+  cmd_[8]->setDefault(true);
   firstBox()->setFocus();
   firstBox()->selectAll();
 }

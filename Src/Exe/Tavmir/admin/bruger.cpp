@@ -15,6 +15,7 @@
 #include "JetText.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
+#include "NumberText.h"
 #include "NvtLib.h"
 #include "PasswordHash.h"
 #include "ResumeNext.h"
@@ -46,7 +47,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,9 +175,11 @@ void bruger::build() {
     auto* grid = new QGridLayout(p);
     key_ = box(p, "txtUserNummer", "User_Nummer");
     key_->hide();
-    id_ = box(p, "txtID", "User_ID", 4);
+    // No length limit on typing: an id longer than four characters is refused with a
+    // message when the row is saved (Users.InvalidId), never cut short without a word.
+    id_ = box(p, "txtID", "User_ID");
     capitals(id_);
-    onlyTyped(id_, QStringLiteral("[A-Za-z0-9]{0,4}"));
+    onlyTyped(id_, QStringLiteral("[A-Za-z0-9]*"));
     name_ = box(p, "txtName", "User_Navn", 35);
     password_ = box(p, "txtPassword", nullptr, 8);
     password_->setEchoMode(QLineEdit::Password);
@@ -299,7 +301,7 @@ void bruger::build() {
     currency_->setObjectName(QStringLiteral("dcbCurrency"));
     currency_->setProperty("DataSource", QStringLiteral("datUser"));
     currency_->setProperty("DataField", QStringLiteral("User_Currency"));
-    rate_ = new QLabel(QStringLiteral("100,00"), p);
+    rate_ = new QLabel(Desktop::numberText(100, 2), p);
     rate_->setObjectName(QStringLiteral("lblRate"));
     auto* currencyRow = new QHBoxLayout;
     currencyRow->addWidget(currency_, 1);
@@ -815,7 +817,7 @@ void bruger::NewClick() {
   offerGroup_->setText(QStringLiteral("0"));
   UpdateUserButtons();
   tabs_->setCurrentIndex(kPageUser);
-  name_->setFocus();
+  id_->setFocus();
 }
 
 void bruger::ReportClick() {
@@ -963,7 +965,7 @@ void bruger::currencyChanged() {
     double rate = 100;
     const QVariant v = currency_->Value();
     modCurrency::GetCurrency(v.isNull() ? 0 : v.toInt(), code, name, rate);
-    rate_->setText(QLocale().toString(rate, 'f', 2));
+    rate_->setText(Desktop::numberText(rate, 2));
   });
 }
 

@@ -59,7 +59,7 @@ long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int
     const QString id = modDBUtil::SqlValue(Vb::Variant(row.at(0)), Vb::vbLong);
     const QString rate = RateText(row.at(1).toDouble());
     db.Execute(QStringLiteral("UPDATE Offer_Lines SET CurrencyRate = %1, AmountStdCurrency = Amount * %1 / 100, "
-                              "Updated = %2 WHERE Currency = %3 AND (CurrencyRate Is Null OR CurrencyRate <> %1) "
+                              "Updated = %2 WHERE Currency = %3 AND CurrencyRate <> %1 "
                               "AND Offer_no IN (SELECT t_recordnummer FROM Tilbud "
                               "WHERE t_afsluttet Is Null OR t_afsluttet >= %4)")
                    .arg(rate, day, id, tomorrow));
@@ -169,6 +169,8 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
   connect(cmdPrint_, &QPushButton::clicked, this,
           [this] { ResumeNext([this] { modGrdUtil::GridExport(grd_, dat_->Recordset(), this, windowTitle()); }); });
   connect(cmdOk_, &QPushButton::clicked, this, [this] {
+    // A row still being typed is stored first; one that cannot be keeps the window open.
+    if (!grd_->Update()) return;
     hide();
     QCoreApplication::processEvents();
     modFormUtil::UnloadForm(this);
@@ -232,6 +234,10 @@ void frmStdList2::resizeEvent(QResizeEvent* event) {
 }
 
 void frmStdList2::closeEvent(QCloseEvent* event) {
+  if (!grd_->Update()) {
+    event->ignore();
+    return;
+  }
   ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
   ClearDrops();
   QWidget::closeEvent(event);
@@ -356,11 +362,17 @@ void frmStdList2::beforeDelete(bool& cancel) {
   if (used > 0) {
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.66"), Desktop::MsgBox::Critical);
     cancel = true;
+    return;
   }
+  // Unused: the grid's own delete goes on, asking first.
+  int prompt = 0;
+  modGrdUtil::Std_SSDBGrid_BeforeDelete(grd_, cancel, prompt, QString());
 }
 
 void frmStdList2::UpdateOfferLines(QPushButton* button) {
   if (kind_ != 0 || !button) return;
+  // A rate still being typed counts: its row is stored first.
+  if (!grd_->Update()) return;
   const int answer = modTranslateUtil::ShowTextMessageArg(
       QStringLiteral("Text.Updateofferlines"),
       QStringLiteral("Update offer lines on open offers with current currency rates?"), QString(),

@@ -2,7 +2,7 @@
 // The editable system-data grid. Kind 0, the only kind, is the currency table:
 // code, name and rate are typed in the grid; a row without a code or a name
 // is not written (Text.100), a currency that an offer line uses is not
-// deleted (Text.66), and "Update" re-prices the lines of every open offer with
+// deleted (Text.66), an unused one only after the question, and "Update" re-prices the lines of every open offer with
 // the current rates (RepriceOpenOfferLines). As in the standard list: a click
 // on a header sorts, a column "Customer" gets a jump button to the customer
 // card, a field may get a drop-down list (AddDrop), "GridFit" fits the columns
@@ -34,7 +34,7 @@ namespace CurrencyPricing {
 QString RateText(double rate);
 // Sets, in one transaction, the rate of each currency that has one on the lines
 // of the offers still open on `today` (not closed, or closed after today) whose
-// rate differs from it or is empty, with the amount in the standard currency
+// rate differs from it (a line without a rate is left as it is), with the amount in the standard currency
 // (Amount x rate / 100) and `today` as the day of the update. `progress` hears
 // the number of each currency (from 1) before its lines. The lines changed.
 long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int)>& progress = {});

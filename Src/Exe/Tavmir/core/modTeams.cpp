@@ -3,6 +3,7 @@
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "Rights.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
 #include "modNvtDbFuncs.h"
@@ -12,7 +13,7 @@
 
 namespace modTeams {
 
-bool TeamsEnabled() { return modConfig::GetConfigSwitch(tcfgEnableTeams); }
+bool TeamsEnabled() { return modConfig::GetConfigSwitch(tcfgEnableTeams) && Rights::DeveloperUser(); }
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Variant.h"
 
 namespace modTeams {
-// The configuration switch tcfgEnableTeams.
+// Teams are shown: the configuration switch tcfgEnableTeams is on and the developer user is logged on.
 bool TeamsEnabled();
 // The comma list extended by every team below the team (up false) or above it
 // (up true), each once, depth first. A team already in the list is neither added

@@ -72,7 +72,7 @@ std::vector<Step> CustomerSteps(const CustomerMoveInput& in) {
   steps.push_back({QStringLiteral("Offers"),
                    {update("Tilbud", QStringLiteral("t_peger_til_kunde = %1, t_kunde_klartekst = %2").arg(t, name),
                            "t_peger_til_kunde", s)}});
-  steps.push_back({QStringLiteral("OfferDocuments"),
+  steps.push_back({QStringLiteral("Offer Documents"),
                    {update("Tilbudsdokumenter",
                            QStringLiteral("td_peger_til_kunde = %1, td_Kundenavn = %2").arg(t, name),
                            "td_peger_til_kunde", s)}});
@@ -86,7 +86,7 @@ std::vector<Step> CustomerSteps(const CustomerMoveInput& in) {
                     moveKey("Customer_Offer_link", "Customer_no", s, t)}});
   if (in.joinNumbers)
     if (const auto joined = JoinedNumber(in.sourceNumber, in.targetNumber))
-      steps.push_back({QStringLiteral("CustomerNumber"),
+      steps.push_back({QStringLiteral("Firma_Kundenummer"),
                        {update("Kunder", QStringLiteral("Firma_Kundenummer = ") + modDBUtil::SqlQuote(*joined),
                                "Firma_Nummer", t)}});
   return steps;
@@ -116,7 +116,7 @@ std::vector<Step> ContactSteps(const ContactMoveInput& in) {
                    {update("Tilbud",
                            QStringLiteral("t_Peger_til_kontaktperson = %1, t_kontaktperson_klartekst = %2").arg(t, name),
                            "t_Peger_til_kontaktperson", s)}});
-  Step offerDocuments{QStringLiteral("OfferDocuments"),
+  Step offerDocuments{QStringLiteral("Offer Documents"),
                       {moveKey("Tilbudsdokumenter", "td_peger_til_kontaktperson", s, t)}};
   if (byName)
     offerDocuments.statements << QStringLiteral("UPDATE Tilbudsdokumenter SET td_kontaktpersonnavn = %1 WHERE "

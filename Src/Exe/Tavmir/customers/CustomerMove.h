@@ -21,7 +21,7 @@ class Database;
 namespace CustomerMove {
 
 struct Step {
-  QString name;  // "Contacts", "Cases", "TimeReg" ...; its text is "MoveCustomer.Step.<name>"
+  QString name;  // "Contacts", "Cases", "TimeReg" ...; its text is "Caption.<name>"
   QStringList statements;
 };
 

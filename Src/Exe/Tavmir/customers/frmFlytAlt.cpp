@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 
 namespace {
 
@@ -59,7 +60,7 @@ frmFlytAlt::frmFlytAlt(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
     ui->chkConcat->setToolTip(text("MoveCustomer.JoinNumbersTip",
                                    "Not recommended: joins the two customer numbers, separated by \"|\""));
   });
-  ResumeNext([this] { ui->Label18->setText(Fn()); });
+  ResumeNext([this] { ui->Label18->setText(QFileInfo(Fn()).fileName()); });
   ResumeNext([this] { modPersistenceUtil::RestoreControlDefault(ui->chkConcat); });
 }
 
@@ -129,9 +130,9 @@ void frmFlytAlt::showProgress(const QString& step) {
     ui->Label18->clear();
     ui->Label18->hide();
   } else {
-    const QString what = modTranslateUtil::GetText(QStringLiteral("MoveCustomer.Step.") + step, step);
+    const QString what = modTranslateUtil::GetText(QStringLiteral("Caption.") + step, step);
     ui->Label18->setText(
-        NvtLib::translator().FormatText(QStringLiteral("MoveCustomer.Moving"), QStringLiteral("Moving %1 ..."), {what}));
+        NvtLib::translator().FormatText(QStringLiteral("Caption.Moving _1_"), QStringLiteral("Moving %1 ..."), {what}));
     ui->Label18->show();
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -141,7 +142,7 @@ bool frmFlytAlt::runMove(const QString& from, const QString& to, const std::vect
                          QPushButton* button, const std::function<bool()>& beforeChange) {
   showProgress(QString());
   const QString question = NvtLib::translator().FormatText(
-      QStringLiteral("MoveCustomer.AskMove"), QStringLiteral("Are you sure you want to move everything from %1 to %2?"),
+      QStringLiteral("AskYN.MoveFrom_1_To_2_"), QStringLiteral("Are you sure you want to move everything from %1 to %2."),
       {from, to});
   if (Desktop::Dialogs().messageBox(question, windowTitle(), Desktop::MsgButtons::YesNo,
                                     Desktop::MsgIcon::Question) != Desktop::MsgResult::Yes)
@@ -156,10 +157,12 @@ bool frmFlytAlt::runMove(const QString& from, const QString& to, const std::vect
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     outcome = CustomerMove::Run(*db, steps, [this](const QString& step) { showProgress(step); });
   }
+  // The last step's text goes before the outcome is told.
+  showProgress(QString());
   if (outcome.done) {
-    Desktop::Dialogs().messageBox(text("MoveCustomer.WorkCompleted", "Work completed."), windowTitle());
+    Desktop::Dialogs().messageBox(text("Notification.WorkCompleted", "Work Completed"), windowTitle());
   } else {
-    const QString step = modTranslateUtil::GetText(QStringLiteral("MoveCustomer.Step.") + outcome.failedStep,
+    const QString step = modTranslateUtil::GetText(QStringLiteral("Caption.") + outcome.failedStep,
                                                    outcome.failedStep);
     Desktop::Dialogs().messageBox(
         NvtLib::translator().FormatText(
@@ -168,7 +171,6 @@ bool frmFlytAlt::runMove(const QString& from, const QString& to, const std::vect
             {step, outcome.error}),
         windowTitle(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Critical);
   }
-  showProgress(QString());
   return outcome.done;
 }
 

@@ -39,7 +39,7 @@ class frmFlytAlt : public QWidget, public RecordForm {
   // with both, the target customer is the same customer.
   Q_INVOKABLE void Display(const QVariant& Customer, const QVariant& Contact);
 
-  // The file name of the main database.
+  // The main database's file (with its folder); the window shows its name alone.
   QString Fn() const;
 
   nvtCustomerCombo* customerCombo(int index) const;

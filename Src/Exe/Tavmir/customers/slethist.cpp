@@ -71,7 +71,8 @@ void slethist::Ok() {
   ui->dcbCustomer->commitPending();
   ui->dcbContact->commitPending();
   const HistoryPurge::Choice choice{ui->dte->Value().toDate(), ui->dcbCustomer->Value(), ui->dcbContact->Value()};
-  if (!choice.before.isValid()) {
+  // Typed text that is no date is refused, not replaced by the date before it.
+  if (ui->dte->Refused() || !choice.before.isValid()) {
     showError("Text.51");
     ui->dte->setFocus();
     return;
@@ -87,7 +88,7 @@ void slethist::Ok() {
   const auto answer = Desktop::Dialogs().messageBox(question, QLatin1String(modTranslateUtil::kMessageTitle),
                                                     Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
   if (answer != Desktop::MsgResult::Yes) {
-    showError("Text.194");
+    modTranslateUtil::ShowTextMessage(QStringLiteral("Text.194"), Desktop::MsgBox::Information);
     return;
   }
   switch (HistoryPurge::Delete(choice, count)) {

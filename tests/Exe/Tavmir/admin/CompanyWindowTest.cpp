@@ -5,14 +5,16 @@
 
 #include "Firma_s.h"
 #include "FormRegistry.h"
+#include "NumberText.h"
 #include "NvtCombos.h"
+#include "QtTranslations.h"
 #include "SessionState.h"
+#include "RegisterAdmin.h"
 #include "modVersionCheck.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
 #include <QTest>
 
@@ -92,10 +94,38 @@ TEST_F(CompanyWindowTest, TheBaseCurrencyShowsItsRateFromVersionSixThreeOn) {
   Firma_s* w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(w->Currencies()->isHidden());
-  EXPECT_EQ(w->RateLabel()->text(), QLocale().toString(745.0, 'f', 2));
+  EXPECT_EQ(w->RateLabel()->text(), QStringLiteral("745.00"));
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Text.RateMustBe100"));
   w->CurrencyChange(true);
   EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(CompanyWindowTest, TheRateIsWrittenAsTheLanguageWritesNumbers) {
+  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745.5)"));
+  exec(QStringLiteral("UPDATE firma SET Firma_Currency = %1").arg(count(QStringLiteral("SELECT RecordId FROM Currencies"))));
+  modVersionCheck::ReadDbVersion();
+  struct Restore {
+    QLocale numbers = Desktop::numberLocale();
+    ~Restore() {
+      QtTranslations::Use(1);
+      Desktop::setNumberLocale(numbers);
+    }
+  } restore;
+  const struct {
+    int language;
+    const char* rate;
+  } cases[] = {{2, "745,50"}, {4, "745,50"}, {1, "745.50"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    QtTranslations::Use(c.language);
+    Firma_s* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->RateLabel()->text(), QString::fromLatin1(c.rate));
+    w->close();
+    FormRegistry::Unregister(QStringLiteral("Firma_s"));
+    settle();
+    RegisterAdmin();
+  }
 }
 
 TEST_F(CompanyWindowTest, AnOlderDatabaseShowsNoCurrencyAndKeepsIt) {

@@ -4,15 +4,21 @@
 
 #include "DataControl.h"
 #include "FormRegistry.h"
+#include "NumberText.h"
+#include "QtTranslations.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "frmDrp.h"
 #include "frmStdList2.h"
+#include "RegisterAdmin.h"
 #include "modTavmirLog.h"
 #include "nvtRecordGrid.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +41,22 @@ class CurrencyListTest : public AdminFixture {
       }
     ADD_FAILURE() << "no row " << code.toStdString();
   }
+  // The open editor of the grid's current cell.
+  static QWidget* editor(nvtRecordGrid* grid) { return grid->indexWidget(grid->currentIndex()); }
+  // Types the cells of a new row as a user does: the first key in the add row's
+  // code cell opens its editor, Tab goes on to the next cell. The last cell's
+  // editor stays open.
+  static void typeNewRow(nvtRecordGrid* grid, const QStringList& cells) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(grid->Rows(), grid->ColumnIndex(QStringLiteral("isocurrency"))));
+    QTest::keyClick(grid, cells.front().at(0).toLatin1());
+    for (int i = 0; i < cells.size(); ++i) {
+      QWidget* e = editor(grid);
+      ASSERT_NE(e, nullptr) << "no editor in cell " << i;
+      QTest::keyClicks(e, i == 0 ? cells.front().mid(1) : cells.at(i));
+      if (i + 1 < cells.size()) QTest::keyClick(e, Qt::Key_Tab);
+    }
+  }
   // An offer closed on `closed` ("Null" for an open one) with one line of Amount 100 in the currency.
   void offer(const QString& closed, int currency, const QString& rate = QStringLiteral("745")) {
     exec(QStringLiteral("INSERT INTO Tilbud (t_navn, t_afsluttet) VALUES ('Offer', %1)").arg(closed));
@@ -54,7 +76,7 @@ TEST_F(CurrencyListTest, UpdateRepricesTheOpenOffersLinesOnceAndLeavesClosedOnes
   const int xxx = count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'XXX'"));
   offer(QStringLiteral("Null"), eur);
   offer(QStringLiteral("#12/14/2026#"), eur);         // closes tomorrow: still open
-  offer(QStringLiteral("Null"), eur, QStringLiteral("Null"));  // a line without a rate yet
+  offer(QStringLiteral("Null"), eur, QStringLiteral("Null"));  // a line without a rate: left as it is
   offer(QStringLiteral("#12/13/2026 15:00#"), eur);   // closed today
   offer(QStringLiteral("#12/12/2026#"), eur);         // closed yesterday
   offer(QStringLiteral("Null"), xxx);                 // a currency without a rate is skipped
@@ -71,13 +93,14 @@ TEST_F(CurrencyListTest, UpdateRepricesTheOpenOffersLinesOnceAndLeavesClosedOnes
 
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, text("Text.Updateofferlines"));
   w->UpdateOfferLines(update);
-  EXPECT_EQ(w->LastRepriced(), 3);
+  EXPECT_EQ(w->LastRepriced(), 2);
   EXPECT_EQ(update->text(), QStringLiteral("Update"));
   EXPECT_TRUE(update->isEnabled());
   const auto open = main().Select(QStringLiteral(
       "SELECT CurrencyRate, AmountStdCurrency, Updated FROM Offer_Lines INNER JOIN Tilbud ON Tilbud.t_recordnummer = "
-      "Offer_Lines.Offer_no WHERE Currency = %1 AND (t_afsluttet Is Null OR t_afsluttet >= #12/14/2026#)").arg(eur));
-  ASSERT_EQ(open.rows.size(), 3u);
+      "Offer_Lines.Offer_no WHERE Currency = %1 AND (t_afsluttet Is Null OR t_afsluttet >= #12/14/2026#) "
+      "AND CurrencyRate Is Not Null").arg(eur));
+  ASSERT_EQ(open.rows.size(), 2u);
   for (const auto& row : open.rows) {
     EXPECT_EQ(row.at(0).toDouble(), 750);
     EXPECT_EQ(row.at(1).toDouble(), 750);
@@ -85,6 +108,10 @@ TEST_F(CurrencyListTest, UpdateRepricesTheOpenOffersLinesOnceAndLeavesClosedOnes
   }
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Offer_Lines WHERE CurrencyRate = 745 AND Updated Is Null")), 3)
       << "the offers closed today and yesterday and the currency without a rate keep their prices";
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Offer_Lines WHERE CurrencyRate Is Null AND Updated Is Null "
+                                 "AND AmountStdCurrency = 745")),
+            1)
+      << "a line without a rate is left as it is";
 
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, text("Text.Updateofferlines"));
   w->UpdateOfferLines(update);
@@ -193,9 +220,93 @@ TEST_F(CurrencyListTest, ARowWithoutCodeOrNameIsNotWrittenAndAUsedCurrencyIsNotD
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Text.66"));
   EXPECT_EQ(grid->DeleteSelected(), 0);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'EUR'")), 1);
+  // An unused currency goes only after the question.
   selectRow(grid, QStringLiteral("NOK"));
+  dialogs.expectMessageBox(Desktop::MsgResult::No, text("Text.90"));
+  EXPECT_EQ(grid->DeleteSelected(), 0);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'NOK'")), 1);
+  selectRow(grid, QStringLiteral("NOK"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, text("Text.90"));
   EXPECT_EQ(grid->DeleteSelected(), 1);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'NOK'")), 0);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(CurrencyListTest, ARowTypedInTheGridIsStoredByEnterDownOkOrUpdate) {
+  const char* const ends[] = {"Enter", "Down", "Update", "OK"};
+  for (const char* end : ends) {
+    SCOPED_TRACE(end);
+    exec(QStringLiteral("DELETE * FROM Currencies"));
+    frmStdList2* w = open();
+    ASSERT_NE(w, nullptr);
+    nvtRecordGrid* grid = w->grd();
+    typeNewRow(grid, {QStringLiteral("EUR"), QStringLiteral("Euro"), QStringLiteral("7.46")});
+    const QString e = QString::fromLatin1(end);
+    if (e == QLatin1String("Enter")) {
+      QTest::keyClick(editor(grid), Qt::Key_Return);
+    } else if (e == QLatin1String("Down")) {
+      QTest::keyClick(editor(grid), Qt::Key_Down);
+      EXPECT_EQ(grid->Row(), grid->Rows()) << "a new row begins below";
+    } else if (e == QLatin1String("Update")) {
+      dialogs.expectMessageBox(Desktop::MsgResult::No, text("Text.Updateofferlines"));
+      QTest::mouseClick(w->cmdOptional(0), Qt::LeftButton);
+    } else {
+      QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    }
+    EXPECT_EQ(dialogs.unanswered(), 0);
+    const auto rows = main().Select(QStringLiteral("SELECT ISOCurrency, CurrencyName, CurrencyExchangeRate FROM Currencies"));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows.front().at(0).toString(), QStringLiteral("EUR"));
+    EXPECT_EQ(rows.rows.front().at(1).toString(), QStringLiteral("Euro"));
+    EXPECT_DOUBLE_EQ(rows.rows.front().at(2).toDouble(), 7.46);
+    if (FormRegistry::Loaded(QStringLiteral("frmStdList2")) == w) {
+      EXPECT_FALSE(grid->DataChanged());
+      w->close();
+    }
+    FormRegistry::Unregister(QStringLiteral("frmStdList2"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RegisterAdmin();
+  }
+}
+
+TEST_F(CurrencyListTest, ARateIsTypedAndShownAsTheLanguageWritesNumbers) {
+  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 65.4)"));
+  struct Restore {
+    QLocale numbers = Desktop::numberLocale();
+    ~Restore() {
+      QtTranslations::Use(1);
+      Desktop::setNumberLocale(numbers);
+    }
+  } restore;
+  QtTranslations::Use(2);  // Danish: a decimal comma
+  frmStdList2* w = open();
+  ASSERT_NE(w, nullptr);
+  nvtRecordGrid* grid = w->grd();
+  const int rate = grid->ColumnIndex(QStringLiteral("currencyexchangerate"));
+  EXPECT_EQ(grid->model()->index(0, rate).data().toString(), QStringLiteral("65,4"));
+  typeNewRow(grid, {QStringLiteral("EUR"), QStringLiteral("Euro"), QStringLiteral("7,46")});
+  QTest::keyClick(editor(grid), Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'EUR'")).toDouble(),
+                   7.46);
+  EXPECT_EQ(grid->model()->index(1, rate).data().toString(), QStringLiteral("7,46"));
+
+  // In English the comma is no decimal sign: the rate is refused with the engine's
+  // message, and what was typed comes back into the cell to be mended.
+  QtTranslations::Use(1);
+  typeNewRow(grid, {QStringLiteral("NOK"), QStringLiteral("Krone"), QStringLiteral("6,38")});
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("3421"));
+  QTest::keyClick(editor(grid), Qt::Key_Return);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'NOK'")), 0);
+  QApplication::sendPostedEvents();
+  auto* line = qobject_cast<QLineEdit*>(editor(grid));
+  ASSERT_NE(line, nullptr) << "the cell is open again";
+  EXPECT_EQ(grid->currentIndex().column(), rate);
+  EXPECT_EQ(line->text(), QStringLiteral("6,38"));
+  line->setText(QStringLiteral("6.38"));
+  QTest::keyClick(line, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'NOK'")).toDouble(),
+                   6.38);
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
 

@@ -159,6 +159,25 @@ TEST_F(SimpleListWindowTest, EachListTellsItsOwnEditorsToReload) {
   }
 }
 
+TEST_F(SimpleListWindowTest, EnterInTheEditPanelIsOkInBothWindows) {
+  frmSimpleList1* w1 = list1(5);
+  ASSERT_NE(w1, nullptr);
+  w1->NewClick();
+  type(w1->txt(), QStringLiteral("Retail"));
+  QTest::keyClick(w1->txt(), Qt::Key_Return);
+  EXPECT_FALSE(w1->Editing());
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Retail'")), 1);
+
+  frmSimpleList2* w2 = list2(1);
+  ASSERT_NE(w2, nullptr);
+  w2->NewClick();
+  type(w2->txt(1), QStringLiteral("60"));
+  type(w2->txt(0), QStringLiteral("Won"));
+  QTest::keyClick(w2->txt(0), Qt::Key_Return);
+  EXPECT_FALSE(w2->Editing());
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tstatus WHERE t_status_kode = 60")), 1);
+}
+
 TEST_F(SimpleListWindowTest, ANewTextIsRefusedWhenEmptyOrTheSameInAnyCase) {
   exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Retail')"));
   frmSimpleList1* w = list1(5);

@@ -8,6 +8,8 @@
 
 void TeamsFixture::SetUp() {
   AdminFixture::SetUp();
+  // Teams show for the developer user only (this binds the switches' database too).
+  makeDeveloperUser();
   modConfig::SetConfigSwitch(tcfgEnableTeams, true);
 }
 

@@ -3,7 +3,13 @@
 // deep hierarchy is cut at its deepest level with every line whole.
 #include "TeamsFixture.h"
 
+#include "GlobalContext.h"
+#include "InstallationSettings.h"
+#include "NvtLib.h"
+#include "modConfig.h"
 #include "modTeams.h"
+
+#include <QSettings>
 
 #include <QRegularExpression>
 
@@ -22,6 +28,23 @@ class TeamsTest : public TeamsFixture {
   }
   static QString down(int id) { return modTeams::TeamTreeText(Vb::Variant(id), QString(), QString(), false); }
 };
+
+TEST_F(TeamsTest, TeamsShowWithTheSwitchForTheDeveloperUserOnly) {
+  EXPECT_TRUE(modTeams::TeamsEnabled());
+  modConfig::SetConfigSwitch(tcfgEnableTeams, false);
+  EXPECT_FALSE(modTeams::TeamsEnabled()) << "the switch is off";
+  modConfig::SetConfigSwitch(tcfgEnableTeams, true);
+  exec(QStringLiteral("UPDATE [user] SET User_Dev = False"));
+  NvtLib::globalContext().CurrentUser().Refresh();
+  EXPECT_FALSE(modTeams::TeamsEnabled()) << "the user is named as developer user but has no developer flag";
+  exec(QStringLiteral("UPDATE [user] SET User_Dev = True"));
+  NvtLib::globalContext().CurrentUser().Refresh();
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/DeveloperUserId"), QStringLiteral("XY"));
+  }
+  EXPECT_FALSE(modTeams::TeamsEnabled()) << "another user is the developer user";
+}
 
 TEST_F(TeamsTest, ACycleIsWalkedOnceAndDrawnWithItsMark) {
   cycle();

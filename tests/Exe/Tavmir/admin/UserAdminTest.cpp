@@ -123,6 +123,22 @@ TEST_F(UserAdminTest, ANewUserWhoseIdDiffersOnlyInCaseIsRefused) {
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
+TEST_F(UserAdminTest, NewStartsInTheIdAndAnIdTooLongIsRefusedNotCut) {
+  bruger* w = open();
+  ASSERT_NE(w, nullptr);
+  w->NewClick();
+  EXPECT_EQ(w->focusWidget(), edit(w, "txtID")) << "a new user begins with the id";
+  QTest::keyClicks(edit(w, "txtID"), QStringLiteral("kniel"));
+  EXPECT_EQ(edit(w, "txtID")->text(), QStringLiteral("KNIEL")) << "nothing typed is dropped without a word";
+  retype(edit(w, "txtName"), QStringLiteral("Karl Nielsen"));
+  retype(edit(w, "txtPassword"), QStringLiteral("pw"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Users.InvalidId"));
+  EXPECT_FALSE(w->Validate());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  retype(edit(w, "txtID"), QStringLiteral("knie"));
+  EXPECT_TRUE(w->Validate());
+}
+
 TEST_F(UserAdminTest, LeavingTheNameOfANewUserFillsAnEmptyIdOnly) {
   bruger* w = open();
   ASSERT_NE(w, nullptr);
@@ -354,6 +370,7 @@ class UserTeamsTest : public UserAdminTest {};
 
 TEST_F(UserTeamsTest, TheTeamsPageListsTheShownUsersMembershipsAndAddsToThem) {
   modConfig::SetConfigSwitch(tcfgEnableTeams, true);
+  makeDeveloperUser();
   const int kn = addUser(QStringLiteral("KN"), QStringLiteral("Karl Nielsen"));
   exec(QStringLiteral("INSERT INTO Teams ([Name], Leader) VALUES ('Sales', %1)").arg(builtinAdmin()));
   exec(QStringLiteral("INSERT INTO Teams ([Name], Leader) VALUES ('Support', %1)").arg(builtinAdmin()));

@@ -137,6 +137,36 @@ TEST_F(ListReportWindowTest, CustomerListPrintsTheDefaultsAndStoresTheSelection)
   EXPECT_EQ(systemField("system_gruppe").toString(), QStringLiteral("0"));
 }
 
+TEST_F(ListReportWindowTest, AllSalespersonsIsTheAdministratorsToChoose) {
+  const struct {
+    Who who;
+    bool mayChoose;
+  } cases[] = {{Who::Administrator, true}, {Who::PlainUser, false}};
+  for (const auto& c : cases) {
+    logOnAs(c.who);
+    const int me = Session().CurrentUserNo;
+    for (const char* form : {"Rkunder", "Rkontakt"}) {
+      SCOPED_TRACE(std::string(form) + (c.mayChoose ? " administrator" : " plain user"));
+      QWidget* w = qstrcmp(form, "Rkunder") == 0
+                       ? static_cast<QWidget*>(openFromMenu<Rkunder>("mnuReportsCustomerList", form))
+                       : static_cast<QWidget*>(openFromMenu<Rkontakt>("mnuReportsContactList", form));
+      ASSERT_NE(w, nullptr);
+      auto* all = child<QCheckBox>(w, "chkAll");
+      auto* user = child<nvtUserCombo>(w, "dcbUser");
+      EXPECT_EQ(all->isEnabled(), c.mayChoose);
+      EXPECT_FALSE(all->isChecked());
+      all->click();
+      EXPECT_EQ(all->isChecked(), c.mayChoose);
+      EXPECT_EQ(user->Value().isNull(), c.mayChoose) << "All: every salesperson";
+      all->click();
+      EXPECT_FALSE(all->isChecked());
+      EXPECT_EQ(user->Value().toInt(), me) << "unticked: the user's own list again";
+      click(w, "Command3D2");
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+}
+
 TEST_F(ListReportWindowTest, CustomerListTypingRulesAndAFailedCheck) {
   auto* w = openFromMenu<Rkunder>("mnuReportsCustomerList", "Rkunder");
   ASSERT_NE(w, nullptr);
@@ -276,6 +306,41 @@ TEST_F(PurgeTest, NoDeletesNothing) {
   dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Nothing was deleted"));
   click(w, "Command3D2");
   EXPECT_EQ(remaining(), (QList<int>{1, 2, 3}));
+  ASSERT_FALSE(dialogs.asked().empty());
+  EXPECT_EQ(dialogs.asked().back().icon, Desktop::MsgIcon::Information) << "what the user chose is no error";
+}
+
+TEST_F(PurgeTest, TextThatIsNoDateIsRefusedAndNothingIsAskedOrDeleted) {
+  task(1, "2020-01-01T00:00", true);
+  task(2, "2026-12-01T00:00", true);
+  auto* w = open();
+  ASSERT_NE(w, nullptr);
+  QLineEdit* box = child<nvtDateEntry>(w, "dte")->editor();
+  box->selectAll();
+  QTest::keyClicks(box, QStringLiteral("abc"));
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Please enter a date"));
+  click(w, "Command3D2");
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(remaining(), (QList<int>{1, 2}));
+  // Pressed again, it is still refused; a date typed over it counts again.
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Please enter a date"));
+  click(w, "Command3D2");
+  box->selectAll();
+  QTest::keyClicks(box, QStringLiteral("30-06-2020"));
+  dialogs.expectMessageBox(MsgResult::No, QStringLiteral(" 1 completed"));
+  dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Nothing was deleted"));
+  click(w, "Command3D2");
+  EXPECT_EQ(remaining(), (QList<int>{1, 2}));
+}
+
+TEST_F(PurgeTest, TheWindowIsNamedAsItsMenuItemInEveryLanguage) {
+  for (int language = 1; language <= 4; ++language) {
+    SCOPED_TRACE(language);
+    const auto caption = NvtLib::translator().Lookup(QStringLiteral("DeleteHistory.Caption"), language);
+    const auto item = NvtLib::translator().Lookup(QStringLiteral("Menu.DeleteHistory"), language);
+    ASSERT_TRUE(caption && item);
+    EXPECT_EQ(*caption, QString(*item).remove(u'&'));
+  }
 }
 
 TEST_F(PurgeTest, ACustomerOrAContactRestrictsThePurge) {

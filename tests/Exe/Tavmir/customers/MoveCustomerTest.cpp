@@ -243,7 +243,7 @@ TEST_F(MoveCustomerTest, TheButtonsFollowWhatIsChosen) {
   EXPECT_FALSE(moveCustomer->isEnabled());
   EXPECT_FALSE(moveContact->isEnabled());
   EXPECT_FALSE(join->isEnabled());
-  EXPECT_EQ(child<QLabel>(w, "Label18")->text(), w->Fn());
+  EXPECT_EQ(child<QLabel>(w, "Label18")->text(), QStringLiteral("target.mdb")) << "the file's name, not its folder";
   EXPECT_EQ(w->Fn(), db()->Name());
 
   // As the contact-person editor opens it: the target customer is the source's, and locked.
@@ -520,7 +520,7 @@ TEST_F(MoveCustomerTest, AStepTheDatabaseRefusesUndoesTheWholeMove) {
   ASSERT_NE(w, nullptr);
   child<QCheckBox>(w, "chkConcat")->setChecked(true);
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("move everything"));
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Moving activities failed"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("The move failed at \"Activities\""));
   w->MoveCustomer();
   EXPECT_EQ(dialogs.unanswered(), 0);
   ASSERT_FALSE(dialogs.asked().empty());
@@ -549,14 +549,14 @@ TEST_F(MoveCustomerTest, TheLabelShowsTheStepAtWorkAndTheFileAtRest) {
   PeekingDialogs peek;
   Desktop::ScopedDialogs scope(peek);
   peek.label = child<QLabel>(w, "Label18");
-  ASSERT_TRUE(peek.label->text().endsWith(QStringLiteral("target.mdb")));
+  ASSERT_EQ(peek.label->text(), QStringLiteral("target.mdb"));
   peek.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("move everything"));
   peek.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Work completed."));
   w->MoveCustomer();
   EXPECT_EQ(peek.unanswered(), 0);
   EXPECT_TRUE(peek.failures().isEmpty()) << peek.failures().join(u'\n').toStdString();
-  // The question comes on a cleared label; the last step's text stays until the work is reported.
-  EXPECT_EQ(peek.progress, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("Moving customer and offer links ...")}));
+  // The question comes on a cleared label, and so does the report: no step's text stays beside it.
+  EXPECT_EQ(peek.progress, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("(hidden)")}));
   EXPECT_FALSE(peek.label->isVisibleTo(w));
 
   NvtLib::translator().SetLanguageID(2);
@@ -570,10 +570,31 @@ TEST_F(MoveCustomerTest, TheLabelShowsTheStepAtWorkAndTheFileAtRest) {
   w->customerCombo(1)->SetValue(source);
   peek.progress.clear();
   peek.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Er du sikker på, at du vil flytte alt fra"));
-  peek.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Flytning af sager mislykkedes"));
+  peek.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Flytningen mislykkedes ved \"Sager\""));
   w->MoveCustomer();
   EXPECT_EQ(peek.unanswered(), 0);
-  EXPECT_EQ(peek.progress, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("Flytter sager ...")}));
+  EXPECT_EQ(peek.progress, (QStringList{QStringLiteral("(hidden)"), QStringLiteral("(hidden)")}));
+}
+
+TEST_F(MoveCustomerTest, EveryStepAndMessageHasItsTextInEveryLanguage) {
+  CustomerMove::CustomerMoveInput customer;
+  customer.source = Vb::Variant(source);
+  customer.target = Vb::Variant(target);
+  customer.sourceNumber = Vb::Variant(QStringLiteral("A1"));
+  customer.targetNumber = Vb::Variant(QStringLiteral("B2"));
+  customer.joinNumbers = true;
+  CustomerMove::ContactMoveInput contact;
+  contact.source = Vb::Variant(1);
+  contact.target = Vb::Variant(2);
+  QStringList keys{QStringLiteral("AskYN.MoveFrom_1_To_2_"), QStringLiteral("Caption.Moving _1_"),
+                   QStringLiteral("Notification.WorkCompleted")};
+  for (const auto& steps : {CustomerMove::CustomerSteps(customer), CustomerMove::ContactSteps(contact)})
+    for (const CustomerMove::Step& step : steps) keys << QStringLiteral("Caption.") + step.name;
+  EXPECT_TRUE(keys.contains(QStringLiteral("Caption.Offer Documents")));
+  EXPECT_TRUE(keys.contains(QStringLiteral("Caption.Firma_Kundenummer")));
+  for (const QString& key : keys)
+    for (int language = 1; language <= 4; ++language)
+      EXPECT_TRUE(NvtLib::translator().Lookup(key, language).has_value()) << key.toStdString() << " " << language;
 }
 
 TEST_F(MoveCustomerTest, TheJoinOptionIsRemembered) {

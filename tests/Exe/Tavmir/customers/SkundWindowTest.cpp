@@ -117,6 +117,7 @@ TEST_F(SkundTest, WithoutAResultWindowTheCountIsShownAndLogged) {
 TEST_F(SkundTest, NothingToSearchOrABadPriorityOpensNoResult) {
   withResultWindow();
   setSwitch(tcfgEnableTeams, true);
+  makeDeveloperUser();
   skund* w = open(3);
   ASSERT_NE(w, nullptr);
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Does not compute"));
@@ -169,6 +170,7 @@ TEST_F(SkundTest, CodeListsTeamsAndLinksReachTheirColumns) {
   withResultWindow();
   setSwitch(tcfgLinksOn, true);
   setSwitch(tcfgEnableTeams, true);
+  makeDeveloperUser();
   skund* w = open(1);
   ASSERT_NE(w, nullptr);
   EXPECT_FALSE(child<QWidget>(w, "fraLinks")->isHidden()) << "user links are switched on";

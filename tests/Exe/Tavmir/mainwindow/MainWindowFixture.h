@@ -36,6 +36,7 @@ class MainWindowFixture : public SessionFixture {
   void setSwitch(int n, bool on);
   void setDbVersion(const QString& version);
   void execute(const QString& sql);
+  using SessionFixture::makeDeveloperUser;
 
  protected:
   QAction* action(const QString& name) const;

@@ -71,6 +71,7 @@ TEST_F(MenuRightsTest, MenusAndButtonsFollowRightsSwitchesAndVersion) {
           [](MenuRightsTest& t) {
             t.setSwitch(tcfgEnableProjects, true);
             t.setSwitch(tcfgEnableTeams, true);
+            t.makeDeveloperUser();  // teams show for the installation's developer user only
           }),
        {"mnuSysProjects", "mnuAdminTeams", "mnuDev", "mnuLogonCustom", "mnuReportsProjects", "Toolbar2_Project"},
        {"mnuAdminUsers"}},

@@ -1,15 +1,19 @@
 #include "SessionFixture.h"
 
 #include "DatabaseContext.h"
+#include "GlobalContext.h"
+#include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetWorkspace.h"
+#include "NvtLib.h"
 #include "SessionState.h"
 #include "TestSupport.h"
 #include "modTavmirLog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 void SessionFixture::SetUp() {
   dir_ = TestSupport::scratchDir();
@@ -42,6 +46,8 @@ void SessionFixture::SetUp() {
 }
 
 void SessionFixture::TearDown() {
+  if (developerBound_) NvtLib::globalContext().Bind(nullptr, 0);
+  developerBound_ = false;
   logOff();
   EXPECT_EQ(dialogs.unanswered(), 0) << "scripted answers that no question took";
   clockScope_.reset();
@@ -95,6 +101,18 @@ void SessionFixture::logOff() {
   ctx.SetCurrentUserNo(0);
   ctx.SetWorkspace(nullptr);
   Session() = SessionState{};
+}
+void SessionFixture::makeDeveloperUser() {
+  auto& ctx = DatabaseContext::instance();
+  const QString id = Session().CurrentUserId;
+  ctx.Database()->Execute(QStringLiteral("UPDATE [user] SET User_Dev = True WHERE User_ID = '%1'").arg(id));
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/DeveloperUserId"), id);
+  }
+  Session().UserIsDev = true;
+  NvtLib::globalContext().Bind(ctx.Database(), Session().CurrentUserNo);
+  developerBound_ = true;
 }
 
 QByteArray SessionFixture::readFile(const QString& path) {

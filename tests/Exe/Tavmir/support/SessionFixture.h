@@ -28,6 +28,9 @@ class SessionFixture : public ::testing::Test {
   void logOn();
   // Releases the databases and clears the session, as before the first logon.
   void logOff();
+  // Makes the logged-on user the installation's developer user (the developer flag and
+  // the setting DeveloperUserId), with the user's row bound to the global context.
+  void makeDeveloperUser();
 
   // A file's whole content ("" when it is missing).
   static QByteArray readFile(const QString& path);
@@ -46,4 +49,5 @@ class SessionFixture : public ::testing::Test {
   std::unique_ptr<Desktop::ScopedClock> clockScope_;
   QByteArray savedTmpDir_;
   bool hadTmpDir_ = false;
+  bool developerBound_ = false;
 };
