@@ -147,10 +147,21 @@ class nvtRecordGridModel : public QAbstractTableModel {
     if (!col) return {};
     switch (role) {
       case Qt::DisplayRole: return col->Caption();
+      case nvtRecordGrid::ColumnNameRole: return col->Name();
+      case nvtRecordGrid::DataFieldRole: return col->DataField();
       case Qt::BackgroundRole: return col->HeadBackColor().isValid() ? QVariant(col->HeadBackColor()) : QVariant();
       case Qt::TextAlignmentRole: return alignment(*col);
       default: return {};
     }
+  }
+
+  // The translation layer sets the captions through the header.
+  bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override {
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
+    nvtGridColumn* col = grid_->Columns(section);
+    if (!col) return false;
+    col->SetCaption(value.toString());
+    return true;
   }
 
   // ---- the recordset ----
@@ -875,16 +886,29 @@ void nvtRecordGrid::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
+void nvtRecordGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  pressedRow_ = event->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+  pressedCol_ = pressedRow_ >= 0 ? index.column() : -1;
+  QTableView::mousePressEvent(event);
+}
+
 void nvtRecordGrid::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
   const QPoint at = event->position().toPoint();
   const QModelIndex index = indexAt(at);
   const QPoint inGrid = at + viewport()->pos();
   emit MouseUp(static_cast<int>(event->button()), static_cast<int>(event->modifiers()), inGrid.x(), inGrid.y());
-  if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()) {
-    const nvtGridColumn* col = Columns(index.column());
-    if (col && col->Style() == nvtGridColumn::StyleButton) emit BtnClick();
-  }
+  const bool clicked = event->button() == Qt::LeftButton && index.isValid() && index.row() == pressedRow_ &&
+                       index.column() == pressedCol_;
+  pressedRow_ = pressedCol_ = -1;
+  if (!clicked) return;
+  const nvtGridColumn* col = Columns(index.column());
+  if (!col || col->Style() != nvtGridColumn::StyleButton) return;
+  // Moving to the clicked row may have read the grid's rows anew, which leaves no current
+  // cell: the button's row and column are made current again before the click is told.
+  if (currentIndex() != index) setCurrentIndex(index);
+  if (currentIndex() == index) emit BtnClick();
 }
 
 // ---- errors ----

@@ -135,6 +135,12 @@ class nvtRecordGrid : public QTableView {
   Q_PROPERTY(bool AutoColumns READ AutoColumns WRITE SetAutoColumns)
 
  public:
+  // The header's data of these roles is a column's name and its data field, and its display
+  // text can be set: the translation layer gives the columns their captions so (its
+  // modTranslateUtil::ColumnNameRole and DataFieldRole are the same numbers).
+  static constexpr int ColumnNameRole = Qt::UserRole + 0x4e0;
+  static constexpr int DataFieldRole = Qt::UserRole + 0x4e1;
+
   explicit nvtRecordGrid(QWidget* parent = nullptr);
   ~nvtRecordGrid() override;
 
@@ -233,6 +239,7 @@ class nvtRecordGrid : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -263,4 +270,6 @@ class nvtRecordGrid : public QTableView {
   bool following_ = false;
   bool reverting_ = false;
   double resizeWidth_ = 0.0;
+  int pressedRow_ = -1;  // the cell the left button went down on
+  int pressedCol_ = -1;
 };

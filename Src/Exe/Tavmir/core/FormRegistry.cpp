@@ -28,6 +28,27 @@ QHash<QString, Entry>& entries() {
 
 QString keyOf(const QString& name) { return name.toLower(); }
 
+// An MDI child's frame follows its form: a form that hides itself takes its
+// frame out of sight, and a form that closes takes its frame along, so that no
+// empty frame is left behind. The frame's own minimising and shading hide the
+// form too; those leave the frame as it is.
+class FrameFollower : public QObject {
+ public:
+  FrameFollower(QWidget* form, QMdiSubWindow* frame) : QObject(form), frame_(frame) {
+    form->installEventFilter(this);
+    connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && frame_ && static_cast<QWidget*>(watched)->isHidden() &&
+        !frame_->isHidden() && !frame_->isMinimized() && !frame_->isShaded())
+      frame_->hide();
+    return false;
+  }
+
+ private:
+  QPointer<QMdiSubWindow> frame_;
+};
+
 }  // namespace
 
 void Register(const QString& formName, Factory factory) { entries()[keyOf(formName)].factory = std::move(factory); }
@@ -82,6 +103,7 @@ QWidget* Load(const QString& formName, const QString& key) {
         if (moved) sub->move(placed.topLeft());
         sub->setAttribute(Qt::WA_DeleteOnClose);
         form->setAttribute(Qt::WA_DeleteOnClose);
+        new FrameFollower(form, sub);
       }
   }
   if (!key.isEmpty()) form->setProperty("FormKey", key);

@@ -12,6 +12,7 @@
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -255,6 +256,27 @@ TEST_F(StdListTest, ACustomerColumnGetsAJumpButtonThatOpensTheCustomerCard) {
   emit grid->BtnClick();
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->shown, QStringList{QStringLiteral("7")});
+}
+
+TEST_F(StdListTest, AClickOnTheJumpButtonOfARowOpensThatRowsCustomer) {
+  FakeRecordWindow* card = nullptr;
+  FormRegistry::Register(QStringLiteral("kontaktform"), [&card] { return card = new FakeRecordWindow; });
+  frmStdList* l = list();
+  l->Display(QStringLiteral("SELECT Note, Customer FROM Orders ORDER BY Id"), QStringLiteral("Customers"), false);
+  l->resize(800, 400);
+  l->show();
+  nvtRecordGrid* grid = l->grd();
+  const int jump = grid->ColumnIndex(QStringLiteral("Jump_Customer"));
+  ASSERT_GE(jump, 0);
+  ASSERT_GE(grid->Rows(), 3);
+  grid->SetRow(1);
+  // The user clicks the button of the third row, which is not the current one.
+  const QRect cell = grid->visualRect(grid->model()->index(2, jump));
+  ASSERT_TRUE(cell.isValid());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_NE(card, nullptr) << "the card opens";
+  EXPECT_EQ(card->shown, QStringList{grid->Columns(QStringLiteral("Customer"))->Value().toString()});
+  EXPECT_EQ(grid->Row(), 2);
 }
 
 TEST_F(StdListTest, WithoutTheCustomerCardTheJumpSaysItIsNotAvailable) {
