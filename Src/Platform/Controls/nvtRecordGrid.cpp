@@ -91,12 +91,18 @@ class nvtRecordGridModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : grid_->Cols();
   }
 
+  // A check-box column, and a plain column of a Yes/No field, show a tick rather than "True" or "False".
+  static bool ticked(const nvtGridColumn& col) {
+    return col.Style() == nvtGridColumn::StyleCheckBox ||
+           (col.Style() == nvtGridColumn::StyleEdit && col.yesNo_ && col.NumberFormat().isEmpty());
+  }
+
   QVariant data(const QModelIndex& index, int role) const override {
     const nvtGridColumn* col = grid_->Columns(index.column());
     if (!col) return {};
     switch (role) {
       case Qt::DisplayRole:
-        if (col->Style() == nvtGridColumn::StyleCheckBox) return {};
+        if (ticked(*col)) return {};
         return text(index.row(), *col);
       case Qt::EditRole: {
         const QVariant v = value(index.row(), *col);
@@ -105,7 +111,7 @@ class nvtRecordGridModel : public QAbstractTableModel {
         return v;
       }
       case Qt::CheckStateRole:
-        if (col->Style() != nvtGridColumn::StyleCheckBox) return {};
+        if (!ticked(*col)) return {};
         return truthy(value(index.row(), *col)) ? Qt::Checked : Qt::Unchecked;
       case Qt::TextAlignmentRole:
         return alignment(*col);
@@ -526,17 +532,29 @@ void nvtRecordGrid::bind(std::shared_ptr<Jet::Recordset> recordset, bool rebuild
   model_->endReset();
   settingWidth_ = false;
   for (int i = 0; i < Cols(); ++i) applyColumnWidth(i);
-  if (rebuild) emit InitColumnProps();
+  if (rebuild) {
+    const bool was = buildingColumns_;
+    buildingColumns_ = true;
+    emit InitColumnProps();
+    buildingColumns_ = was;
+  }
   followSource();
+}
+
+nvtGridColumn* nvtRecordGrid::AddColumn(const QString& name) {
+  if (!buildingColumns_) autoColumns_ = false;
+  return InsertColumn(Cols(), name);
 }
 
 void nvtRecordGrid::resolveFields() {
   const std::shared_ptr<Jet::Recordset>& rs = model_->cursor();
   for (auto& col : columns_) {
     col->field_ = -1;
+    col->yesNo_ = false;
     if (rs && !col->dataField_.isEmpty()) {
       try {
         col->field_ = rs->fieldIndex(col->dataField_);
+        if (col->field_ >= 0) col->yesNo_ = rs->Fields(col->field_).Type() == Jet::dbBoolean;
       } catch (...) {
       }
     }

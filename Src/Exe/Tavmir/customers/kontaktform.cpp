@@ -378,11 +378,6 @@ void kontaktform::setUpColumns() {
       col->SetDataField(fields[i]);
       col->SetCaption(captions.value(i, fields[i]));
       col->SetLocked(true);
-      // A yes/no field reads as a tick, not as "True" or "False".
-      if (fields[i] == u"Kontakt_MailStop") {
-        col->SetStyle(nvtGridColumn::StyleCheckBox);
-        col->SetAlignment(nvtGridColumn::AlignCenter);
-      }
       // Keys of the campaign page are for the row click only.
       if (p == 7 && fields[i].startsWith(u'_')) col->SetVisible(false);
     }
@@ -419,7 +414,8 @@ void kontaktform::captionColumns() {
   }
 }
 
-void kontaktform::SetLanguageID(int) {
+void kontaktform::SetLanguageID(int languageId) {
+  languageId_ = languageId;
   QTimer::singleShot(0, this, [this] {
     ResumeNext([this] { captionColumns(); });
     if (quickSearch_)

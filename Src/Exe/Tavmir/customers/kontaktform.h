@@ -42,7 +42,7 @@ class QPushButton;
 
 class kontaktform : public QWidget, public RecordForm {
   Q_OBJECT
-  Q_PROPERTY(int LanguageID WRITE SetLanguageID)
+  Q_PROPERTY(int LanguageID READ LanguageID WRITE SetLanguageID)
 
  public:
   static constexpr int PageCount = 11;
@@ -56,7 +56,8 @@ class kontaktform : public QWidget, public RecordForm {
   }
   // The language changed: once the window is translated, the caption gets its position
   // back and the columns the window names itself their texts in the new language.
-  void SetLanguageID(int LanguageID) override;
+  void SetLanguageID(int languageId) override;
+  int LanguageID() const { return languageId_; }
   // Finds the customer in the shown set, or opens it alone.
   void Display(const Vb::Variant& Customer, const QString& = {}, const QString& = {}) override;
   void DisplayRecord(const Vb::Variant& Customer) override { Display(Customer); }
@@ -142,6 +143,7 @@ class kontaktform : public QWidget, public RecordForm {
   bool loaded_ = false;
   bool repositionPending_ = false;
   QString shownCustomer_;  // the key the looked-up boxes and page lists were last cleared for
+  int languageId_ = 0;
   bool setCounted_ = false;
   std::array<bool, PageCount> pageDirty_{};
   std::array<QString, GridPages> pageSort_;
