@@ -233,6 +233,25 @@ TEST_F(StdListTest, CaptionsComeFromTheColumnTexts) {
   EXPECT_EQ(l->grd()->Columns(QStringLiteral("Note"))->Caption(), QStringLiteral("Note"));
 }
 
+TEST_F(StdListTest, TheCustomerAndContactFieldsAreHeadedByTextsNotByTheirNames) {
+  frmStdList* l = list();
+  // Each field of both statements has a heading of its own.
+  QStringList raw;
+  for (const QString& sql : {QStringLiteral("SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, "
+                                            "Firma_Postdistrikt, Firma_Telefonnummer, Firma_kundenummer FROM Kunder"),
+                             QStringLiteral("SELECT Kontakt_nummer, Kontakt_Kundenummer, Kontakt_navn, FirstNames, "
+                                            "LastName, Kontakt_Stilling, Kontakt_Telefonnummer, kontakt_email, "
+                                            "Kontakt_MailStop FROM Kontakt")}) {
+    l->Display(sql, QStringLiteral("List"), false);
+    nvtRecordGrid* grid = l->grd();
+    for (int c = 0; c < grid->Cols(); ++c) {
+      nvtGridColumn* col = grid->Columns(c);
+      if (col->Visible() && !col->DataField().isEmpty() && col->Caption() == col->DataField()) raw << col->Caption();
+    }
+  }
+  EXPECT_TRUE(raw.isEmpty()) << raw.join(u',').toStdString();
+}
+
 TEST_F(StdListTest, ACustomerColumnGetsAJumpButtonThatOpensTheCustomerCard) {
   FakeRecordWindow* card = nullptr;
   FormRegistry::Register(QStringLiteral("kontaktform"), [&card] { return card = new FakeRecordWindow; });
