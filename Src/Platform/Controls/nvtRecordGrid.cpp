@@ -921,12 +921,14 @@ void nvtRecordGrid::mouseReleaseEvent(QMouseEvent* event) {
                        index.column() == pressedCol_;
   pressedRow_ = pressedCol_ = -1;
   if (!clicked) return;
-  const nvtGridColumn* col = Columns(index.column());
-  if (!col || col->Style() != nvtGridColumn::StyleButton) return;
+  // The handlers of MouseUp may have bound other rows: the cell is looked up again.
+  const QModelIndex cell = model_->index(index.row(), index.column());
+  const nvtGridColumn* col = Columns(cell.column());
+  if (!cell.isValid() || !col || col->Style() != nvtGridColumn::StyleButton) return;
   // Moving to the clicked row may have read the grid's rows anew, which leaves no current
   // cell: the button's row and column are made current again before the click is told.
-  if (currentIndex() != index) setCurrentIndex(index);
-  if (currentIndex() == index) emit BtnClick();
+  if (currentIndex() != cell) setCurrentIndex(cell);
+  if (currentIndex() == cell) emit BtnClick();
 }
 
 // ---- errors ----

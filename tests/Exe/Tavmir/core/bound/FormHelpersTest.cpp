@@ -141,15 +141,16 @@ TEST_F(FormHelpersTest, UnregisteringAFormDeletesItsLoadedWindow) {
   EXPECT_FALSE(frame);
   EXPECT_TRUE(area->subWindowList().isEmpty());
 
-  // A form that hides itself hides its frame; minimising the frame leaves it; a form that closes takes it along.
+  // A form that hides or shows itself takes its frame along; minimising the frame leaves it; a form that
+  // closes takes it along.
   FormRegistry::Register(name, [] { return new QWidget; });
   child = FormRegistry::Load(name);
   frame = child->parentWidget();
   frame->show();
   child->hide();
   EXPECT_TRUE(frame->isHidden()) << "no empty frame after hide";
-  frame->show();
   child->show();
+  EXPECT_FALSE(frame->isHidden()) << "the form shows itself, and its frame with it";
   static_cast<QMdiSubWindow*>(frame.data())->showMinimized();
   EXPECT_FALSE(frame->isHidden()) << "a minimised frame stays";
   frame->showNormal();
