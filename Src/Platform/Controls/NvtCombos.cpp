@@ -241,11 +241,14 @@ bool nvtBasicCombo::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       setEnterUsed(false);
-    } else if (event->type() == QEvent::ShortcutOverride && dropped_ &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-      // No shortcut of the window takes Escape from an open list.
-      event->accept();
-      return true;
+    } else if (event->type() == QEvent::ShortcutOverride) {
+      // The drop keys, and Escape on an open list, are the combo's: no shortcut of the window
+      // (the main window's F4) takes them.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (Controls::isDropKey(key) || (key->key() == Qt::Key_Escape && dropped_)) {
+        event->accept();
+        return true;
+      }
     } else if (event->type() == QEvent::FocusOut) {
       windowDeactivated_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
       if (dropped_)
