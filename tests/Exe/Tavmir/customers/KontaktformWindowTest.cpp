@@ -162,9 +162,11 @@ TEST_F(KontaktformTest, NothingOfTheCustomerBeforeStaysInSightOnTheNext) {
   // The first customer has a target group, an own-table value, a salesperson and a contact person.
   execute(QStringLiteral("INSERT INTO kundekategorier (kategori_text) VALUES ('Grossist')"));
   execute(QStringLiteral("INSERT INTO egen_tabel (egen_tekst) VALUES ('Guld')"));
-  execute(QStringLiteral("UPDATE Kunder SET Firma_kategori = %1, peger_egen_tabel = %2 WHERE Firma_Nummer = %3")
+  execute(QStringLiteral("UPDATE Kunder SET Firma_kategori = %1, peger_egen_tabel = %2, Firma_Peger_til_sælger = %3 "
+                         "WHERE Firma_Nummer = %4")
               .arg(value(QStringLiteral("SELECT MAX(kategori_nummer) FROM kundekategorier")).toInt())
               .arg(value(QStringLiteral("SELECT MAX(egen_recordnummer) FROM egen_tabel")).toInt())
+              .arg(Session().CurrentUserNo)
               .arg(customers[0]));
   execute(QStringLiteral("UPDATE Kunder SET Firma_Peger_til_sælger = Null WHERE Firma_Nummer = %1").arg(customers[2]));
   addContact(QStringLiteral("Anne Hansen"), customers[0]);
