@@ -246,7 +246,9 @@ TEST_F(StdListTest, TheCustomerAndContactFieldsAreHeadedByTextsNotByTheirNames) 
     nvtRecordGrid* grid = l->grd();
     for (int c = 0; c < grid->Cols(); ++c) {
       nvtGridColumn* col = grid->Columns(c);
-      if (col->Visible() && !col->DataField().isEmpty() && col->Caption() == col->DataField()) raw << col->Caption();
+      if (!col->Visible() || col->DataField().isEmpty() || col->Style() == nvtGridColumn::StyleButton) continue;
+      if (modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->DataField(), QString()).isEmpty())
+        raw << col->Caption();
     }
   }
   EXPECT_TRUE(raw.isEmpty()) << raw.join(u',').toStdString();
