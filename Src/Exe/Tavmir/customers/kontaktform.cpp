@@ -160,6 +160,8 @@ QVariant setArg(const std::shared_ptr<Jet::Recordset>& rs) { return QVariant::fr
 
 kontaktform::kontaktform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::kontaktform>()) {
   ui->setupUi(this);
+  // Closed, the card is unloaded (its cancel button only hides it).
+  setAttribute(Qt::WA_DeleteOnClose);
   ui->Data1->BindFormControls(this);
   tim_.setInterval(300);
   tim_.setSingleShot(false);

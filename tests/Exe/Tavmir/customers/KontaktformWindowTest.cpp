@@ -219,7 +219,7 @@ TEST_F(KontaktformTest, ClosedThroughItsFrameTheCardReadsTheSwitchesAnewWhenItOp
   EXPECT_TRUE(modFormUtil::OuterWindow(w)->isHidden());
 
   w->Display(Vb::Variant(customers[0]));
-  modFormUtil::OuterWindow(w)->close();
+  EXPECT_TRUE(modFormUtil::OuterWindow(w)->close());
   settle();
   EXPECT_EQ(loaded(), nullptr) << "unloaded, frame and all";
   w = card();
