@@ -2,8 +2,10 @@
 // then lives in the main window's event loop.
 #include "AreaList.h"
 #include "ControlSupport.h"
+#include "DialogService.h"
 #include "JetDateTime.h"
 #include "MemoryPolicy.h"
+#include "ProgramInfo.h"
 #include "modMain.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@ int main(int argc, char* argv[]) {
   Jet::DateText::loadLocalTimeZoneOnce();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavmir"));
+  // Message boxes without a title of their own carry the program's.
+  Desktop::setProgramTitle(ProgramInfo::Title());
   QApplication::setQuitOnLastWindowClosed(false);
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

@@ -193,9 +193,13 @@ void nvtBasicCombo::DropDown() {
     return;
   }
   if (!hook) return;
-  commitTyped();
-  if (rereadOnDrop()) invalidateList();
-  dropped_ = hook->Drop(this, this, value_, allowNull_, 0, display_);
+  // A list read anew for the shown text offers every row that begins with what was typed:
+  // the typed text is not completed to its first match first (which would leave that one alone).
+  if (rereadOnDrop())
+    invalidateList();
+  else
+    commitTyped();
+  dropped_ = hook->Drop(this, this, value_, allowNull_, 0, typed_ ? edit_->text() : display_);
 }
 
 void nvtBasicCombo::takeDropValue(const QVariant& value) {
@@ -219,6 +223,13 @@ bool nvtBasicCombo::eventFilter(QObject* watched, QEvent* event) {
         DropDown();
         return true;
       }
+      if (key->key() == Qt::Key_Escape && dropped_) {
+        // Escape closes the open list only; the window and what was typed stay.
+        setEnterUsed(false);
+        if (auto* hook = NvtDBComboDropHandler::Active()) hook->RequestClose(false);
+        dropped_ = false;
+        return true;
+      }
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         // The key is the control's when it confirms typed text or a dropped list;
         // it still goes on to the form, whose default button asks EnterPress.
@@ -230,6 +241,14 @@ bool nvtBasicCombo::eventFilter(QObject* watched, QEvent* event) {
         return false;
       }
       setEnterUsed(false);
+    } else if (event->type() == QEvent::ShortcutOverride) {
+      // The drop keys, and Escape on an open list, are the combo's: no shortcut of the window
+      // (the main window's F4) takes them.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (Controls::isDropKey(key) || (key->key() == Qt::Key_Escape && dropped_)) {
+        event->accept();
+        return true;
+      }
     } else if (event->type() == QEvent::FocusOut) {
       windowDeactivated_ = static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
       if (dropped_)

@@ -93,12 +93,18 @@ class nvtRecordGridModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : grid_->Cols();
   }
 
+  // A check-box column, and a plain column of a Yes/No field, show a tick rather than "True" or "False".
+  static bool ticked(const nvtGridColumn& col) {
+    return col.Style() == nvtGridColumn::StyleCheckBox ||
+           (col.Style() == nvtGridColumn::StyleEdit && col.yesNo_ && col.NumberFormat().isEmpty());
+  }
+
   QVariant data(const QModelIndex& index, int role) const override {
     const nvtGridColumn* col = grid_->Columns(index.column());
     if (!col) return {};
     switch (role) {
       case Qt::DisplayRole:
-        if (col->Style() == nvtGridColumn::StyleCheckBox) return {};
+        if (ticked(*col)) return {};
         return text(index.row(), *col);
       case Qt::EditRole: {
         const QVariant v = value(index.row(), *col);
@@ -111,7 +117,7 @@ class nvtRecordGridModel : public QAbstractTableModel {
         return v;
       }
       case Qt::CheckStateRole:
-        if (col->Style() != nvtGridColumn::StyleCheckBox) return {};
+        if (!ticked(*col)) return {};
         return truthy(value(index.row(), *col)) ? Qt::Checked : Qt::Unchecked;
       case Qt::TextAlignmentRole:
         return alignment(*col);
@@ -159,6 +165,8 @@ class nvtRecordGridModel : public QAbstractTableModel {
     if (!col) return {};
     switch (role) {
       case Qt::DisplayRole: return col->Caption();
+      case nvtRecordGrid::ColumnNameRole: return col->Name();
+      case nvtRecordGrid::DataFieldRole: return col->DataField();
       case Qt::BackgroundRole: return col->HeadBackColor().isValid() ? QVariant(col->HeadBackColor()) : QVariant();
       case Qt::TextAlignmentRole: return alignment(*col);
       default: return {};
@@ -174,6 +182,15 @@ class nvtRecordGridModel : public QAbstractTableModel {
     } catch (...) {
       return false;
     }
+  }
+
+  // The translation layer sets the captions through the header.
+  bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) override {
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole)) return false;
+    nvtGridColumn* col = grid_->Columns(section);
+    if (!col) return false;
+    col->SetCaption(value.toString());
+    return true;
   }
 
   // ---- the recordset ----
@@ -561,17 +578,29 @@ void nvtRecordGrid::bind(std::shared_ptr<Jet::Recordset> recordset, bool rebuild
   model_->endReset();
   settingWidth_ = false;
   for (int i = 0; i < Cols(); ++i) applyColumnWidth(i);
-  if (rebuild) emit InitColumnProps();
+  if (rebuild) {
+    const bool was = buildingColumns_;
+    buildingColumns_ = true;
+    emit InitColumnProps();
+    buildingColumns_ = was;
+  }
   followSource();
+}
+
+nvtGridColumn* nvtRecordGrid::AddColumn(const QString& name) {
+  if (!buildingColumns_) autoColumns_ = false;
+  return InsertColumn(Cols(), name);
 }
 
 void nvtRecordGrid::resolveFields() {
   const std::shared_ptr<Jet::Recordset>& rs = model_->cursor();
   for (auto& col : columns_) {
     col->field_ = -1;
+    col->yesNo_ = false;
     if (rs && !col->dataField_.isEmpty()) {
       try {
         col->field_ = rs->fieldIndex(col->dataField_);
+        if (col->field_ >= 0) col->yesNo_ = rs->Fields(col->field_).Type() == Jet::dbBoolean;
       } catch (...) {
       }
     }
@@ -981,16 +1010,31 @@ void nvtRecordGrid::retype(int row, int column, const QString& typed) {
       Qt::QueuedConnection);
 }
 
+void nvtRecordGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  pressedRow_ = event->button() == Qt::LeftButton && index.isValid() ? index.row() : -1;
+  pressedCol_ = pressedRow_ >= 0 ? index.column() : -1;
+  QTableView::mousePressEvent(event);
+}
+
 void nvtRecordGrid::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
   const QPoint at = event->position().toPoint();
   const QModelIndex index = indexAt(at);
   const QPoint inGrid = at + viewport()->pos();
   emit MouseUp(static_cast<int>(event->button()), static_cast<int>(event->modifiers()), inGrid.x(), inGrid.y());
-  if (event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()) {
-    const nvtGridColumn* col = Columns(index.column());
-    if (col && col->Style() == nvtGridColumn::StyleButton) emit BtnClick();
-  }
+  const bool clicked = event->button() == Qt::LeftButton && index.isValid() && index.row() == pressedRow_ &&
+                       index.column() == pressedCol_;
+  pressedRow_ = pressedCol_ = -1;
+  if (!clicked) return;
+  // The handlers of MouseUp may have bound other rows: the cell is looked up again.
+  const QModelIndex cell = model_->index(index.row(), index.column());
+  const nvtGridColumn* col = Columns(cell.column());
+  if (!cell.isValid() || !col || col->Style() != nvtGridColumn::StyleButton) return;
+  // Moving to the clicked row may have read the grid's rows anew, which leaves no current
+  // cell: the button's row and column are made current again before the click is told.
+  if (currentIndex() != cell) setCurrentIndex(cell);
+  if (currentIndex() == cell) emit BtnClick();
 }
 
 // ---- errors ----

@@ -14,8 +14,8 @@
 //
 // Columns. Built from the recordset's fields whenever a new recordset is bound
 // (AutoColumns, the default; then InitColumnProps is raised so the form can
-// hide, restyle and caption them), or laid out by the form (AutoColumns off:
-// the columns stay and read their DataField). Each column has a name, caption,
+// hide, restyle and caption them), or laid out by the form (AutoColumns off,
+// or columns added by AddColumn: the columns stay and read their DataField). Each column has a name, caption,
 // bound field, width in twips, visibility, style (edit, check box, button),
 // alignment, number format (GridFormat.h), Locked, header colour, tag and an
 // attached drop-down object. The column index is its position from 0.
@@ -127,6 +127,7 @@ class nvtGridColumn {
   QString tag_;
   QPointer<QObject> dropDown_;
   int field_ = -1;  // the field's index in the recordset, -1 when unbound
+  bool yesNo_ = false;  // bound to a Yes/No field: shown as a tick unless formatted
 };
 
 class nvtRecordGrid : public QTableView {
@@ -138,6 +139,12 @@ class nvtRecordGrid : public QTableView {
   Q_PROPERTY(bool AutoColumns READ AutoColumns WRITE SetAutoColumns)
 
  public:
+  // The header's data of these roles is a column's name and its data field, and its display
+  // text can be set: the translation layer gives the columns their captions so (its
+  // modTranslateUtil::ColumnNameRole and DataFieldRole are the same numbers).
+  static constexpr int ColumnNameRole = Qt::UserRole + 0x4e0;
+  static constexpr int DataFieldRole = Qt::UserRole + 0x4e1;
+
   explicit nvtRecordGrid(QWidget* parent = nullptr);
   ~nvtRecordGrid() override;
 
@@ -159,7 +166,9 @@ class nvtRecordGrid : public QTableView {
   int ColumnIndex(const QString& name) const;      // -1 when none
   // Inserts a new, unbound column at index (at the end when out of range).
   nvtGridColumn* InsertColumn(int index, const QString& name = QString());
-  nvtGridColumn* AddColumn(const QString& name = QString()) { return InsertColumn(Cols(), name); }
+  // A column added by the form outside InitColumnProps lays the columns out: AutoColumns goes
+  // off, so a later recordset does not put its raw fields in their place.
+  nvtGridColumn* AddColumn(const QString& name = QString());
   void RemoveColumn(int index);
   void RemoveAllColumns();
   // Makes the columns from the recordset's fields and raises InitColumnProps.
@@ -237,6 +246,7 @@ class nvtRecordGrid : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -265,6 +275,7 @@ class nvtRecordGrid : public QTableView {
   QPointer<Controls::DataControl> source_;
   std::shared_ptr<Jet::Recordset> own_;  // the recordset given without a data control
   bool autoColumns_ = true;
+  bool buildingColumns_ = false;  // while the columns are made from a recordset and InitColumnProps runs
   bool allowAddNew_ = false;
   bool allowDelete_ = false;
   bool allowUpdate_ = true;
@@ -272,4 +283,6 @@ class nvtRecordGrid : public QTableView {
   bool following_ = false;
   bool reverting_ = false;
   double resizeWidth_ = 0.0;
+  int pressedRow_ = -1;  // the cell the left button went down on
+  int pressedCol_ = -1;
 };

@@ -81,9 +81,27 @@ MsgIcon QtDialogService::shownIcon(const MessageBoxRequest& request) {
   return MsgIcon::Information;
 }
 
+namespace {
+QString& programTitleStore() {
+  static QString title;
+  return title;
+}
+}  // namespace
+
+QString programTitle() {
+  const QString& title = programTitleStore();
+  return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+void setProgramTitle(const QString& title) { programTitleStore() = title; }
+
+QString QtDialogService::shownTitle(const QString& title) {
+  return title.trimmed().isEmpty() ? programTitle() : title;
+}
+
 MsgResult QtDialogService::messageBox(const MessageBoxRequest& request) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(request.title);
+  box.setWindowTitle(shownTitle(request.title));
   box.setText(forDisplay(request.text));
   switch (shownIcon(request)) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -125,7 +143,7 @@ MsgResult QtDialogService::messageBox(const MessageBoxRequest& request) {
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), title, forDisplay(prompt),
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), shownTitle(title), forDisplay(prompt),
                                              QLineEdit::Normal, defaultText, &ok);
   return ok ? text : QString();
 }

@@ -64,6 +64,8 @@ class QtDialogService : public DialogService {
 
   // The icon a box of this request shows.
   static MsgIcon shownIcon(const MessageBoxRequest& request);
+  // The title a box or an input box shows: the given one, else the program's title.
+  static QString shownTitle(const QString& title);
 };
 
 // A recording fake: each question takes the next scripted answer. A question
@@ -133,6 +135,11 @@ class ScriptedDialogService : public DialogService {
   int beeps_ = 0;
   std::function<void(const QString&)> onFailure_;
 };
+
+// The program's title, which boxes without a title of their own carry (the
+// application name until the program sets it).
+QString programTitle();
+void setProgramTitle(const QString& title);
 
 // The service in use; the Qt one until another is installed.
 DialogService& Dialogs();

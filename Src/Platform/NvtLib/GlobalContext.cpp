@@ -36,8 +36,9 @@ std::shared_ptr<Jet::Recordset> openSnapshot(Jet::Database& db, const QString& s
   return qd->OpenRecordset(Jet::dbOpenSnapshot);
 }
 
+// A list of three or more columns shows those after DisplayField: the user's id and name.
 const QString kUserListColumns = QStringLiteral(
-    "SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2 FROM [user] ");
+    "SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2, User_Navn FROM [user] ");
 
 }  // namespace
 

@@ -52,7 +52,7 @@ class GlobalUsers {
   // A column of a user row by name (without regard to case); Null for an unknown user or column.
   Vb::Variant Field(int userNo, const QString& fieldName) const;
   // Every user as a snapshot: ValueField (User_Nummer), DisplayField (User_Navn),
-  // DisplayField2 (User_ID), ordered by name.
+  // DisplayField2 (User_ID) and User_Navn, ordered by name.
   std::shared_ptr<Jet::Recordset> List() const;
   // The users whose id or name begins with the typed text (taken as text, wildcards
   // and all), with the columns of List; empty when none. The mode is not used.

@@ -96,9 +96,11 @@ QAbstractItemView* gridView(QObject* o) {
 }
 
 bool isGrid(QObject* o) {
+  // Every item view is a grid, the record grid too; other controls of the maker ("nvt")
+  // translate themselves.
+  if (qobject_cast<QTableView*>(o) || qobject_cast<QTreeView*>(o)) return true;
   const QString type = QString::fromLatin1(o->metaObject()->className()).toLower();
   if (type.contains(QLatin1String("nvt"))) return false;
-  if (qobject_cast<QTableView*>(o) || qobject_cast<QTreeView*>(o)) return true;
   return type.contains(QLatin1String("grid")) || type.contains(QLatin1String("dropdown"));
 }
 

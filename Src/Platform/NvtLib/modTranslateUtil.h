@@ -18,7 +18,8 @@
 //     language id; record forms and the data-bound controls rebuild their own texts.
 //  2. Grids and drop-downs: item views with a horizontal header (QTableView,
 //     QTableWidget, QTreeView ...) and widgets whose class name holds "grid" or
-//     "dropdown", unless the class name holds "nvt". Column captions are the
+//     "dropdown", unless the class name holds "nvt" (an item view always counts,
+//     the record grid nvtRecordGrid too). Column captions are the
 //     header's display texts. A plain tag is the key of all captions at once, split
 //     at "|" (a trailing empty part is skipped; fewer parts change only the first
 //     columns). A "#" tag gives each column the key "<tag>.<column name>"; the

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QKeyEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -557,6 +558,57 @@ TEST_F(BoundControlsTest, ALockedFieldDoesNotDropAndNoHookAsksForTheDropDownWind
   }
   EXPECT_EQ(asked, 1);
   Controls::setDropHandlerLoader(nullptr);
+}
+
+TEST_F(BoundControlsTest, ADroppedPickerListsEveryMatchOfTheTypedTextAndEscapeClosesTheListOnly) {
+  for (const char* name : {"Polar Konsulenterne A/S", "Polar Konsulenterne ApS", "Polarfisk"})
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES ('%1')").arg(QString::fromUtf8(name)));
+  NvtDBComboDropHandler hook;
+  QStringList listed;
+  QString shownText;
+  QObject::connect(&hook, &NvtDBComboDropHandler::DropRequest, &hook,
+                   [&](QObject* s, const QVariant&, bool&, QWidget*, int, const QString& text, bool& handled) {
+                     listed.clear();
+                     for (const auto& row : dynamic_cast<Controls::DropListSource*>(s)->listRows()) listed << row.display;
+                     shownText = text;
+                     handled = true;
+                   });
+  int closed = 0;
+  QObject::connect(&hook, &NvtDBComboDropHandler::CloseRequest, &hook, [&](bool) {
+    ++closed;
+    hook.Closing();
+  });
+  // The form closes on Escape, as a dialog does.
+  QWidget form;
+  int formEscapes = 0;
+  struct EscapeCounter : QObject {
+    int* n;
+    explicit EscapeCounter(int* count) : n(count) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) ++*n;
+      return false;
+    }
+  } counter(&formEscapes);
+  form.installEventFilter(&counter);
+  auto* combo = new nvtCustomerCombo(&form);
+  form.show();
+  QLineEdit* e = lineOf(combo);
+  e->setFocus();
+  QTest::keyClicks(e, QStringLiteral("Polar K"));
+  QTest::keyClick(e, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(combo->IsDropped());
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("Polar Konsulenterne A/S"), QStringLiteral("Polar Konsulenterne ApS")}));
+  EXPECT_EQ(shownText, QStringLiteral("Polar K"));
+  EXPECT_EQ(e->text(), QStringLiteral("Polar K")) << "the typed text is not completed to one match";
+
+  QTest::keyClick(e, Qt::Key_Escape);
+  EXPECT_FALSE(combo->IsDropped());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(formEscapes, 0) << "Escape closed the list, not the window";
+  EXPECT_EQ(e->text(), QStringLiteral("Polar K"));
+  // Closed, Escape is the window's again.
+  QTest::keyClick(e, Qt::Key_Escape);
+  EXPECT_EQ(formEscapes, 1);
 }
 
 // ---- helpers of the library ------------------------------------------------------------------

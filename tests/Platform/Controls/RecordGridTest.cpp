@@ -121,6 +121,27 @@ TEST_F(RecordGridTest, FollowsItsDataControlBothWays) {
   EXPECT_EQ(grid->Recordset(), fewer);
 }
 
+TEST_F(RecordGridTest, ColumnsTheFormLaidOutStayAndAYesNoFieldShowsATick) {
+  // Columns added by the form, before and after a recordset came: no raw field joins them.
+  grid->AddColumn(QStringLiteral("Name"))->SetDataField(QStringLiteral("Name"));
+  grid->Columns(0)->SetCaption(QStringLiteral("Navn"));
+  grid->SetRecordset(items());
+  grid->AddColumn(QStringLiteral("Flag"))->SetDataField(QStringLiteral("Flag"));
+  grid->SetRecordset(items());
+  ASSERT_EQ(grid->Cols(), 2);
+  EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Navn"));
+  EXPECT_EQ(cell(0, 0), QStringLiteral("one"));
+  // Yes/No: a tick, never "False".
+  EXPECT_EQ(cell(0, 1), QString());
+  EXPECT_TRUE(grid->model()->index(0, 1).data(Qt::CheckStateRole).isValid());
+  // A column made from the fields inside InitColumnProps keeps the grid building its own.
+  nvtRecordGrid own;
+  QObject::connect(&own, &nvtRecordGrid::InitColumnProps, &own, [&own] { own.AddColumn(QStringLiteral("Extra")); });
+  own.SetRecordset(items());
+  EXPECT_TRUE(own.AutoColumns());
+  EXPECT_EQ(own.Cols(), 5);
+}
+
 TEST_F(RecordGridTest, EditsAreStoredWhenTheRowIsLeft) {
   grid->SetRecordset(items());
   EXPECT_TRUE(edit(0, 1, QStringLiteral("uno")));

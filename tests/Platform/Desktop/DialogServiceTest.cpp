@@ -235,6 +235,29 @@ TEST(QtDialogService, BoxesCarryTheirIconAndStandOverTheMainWindow) {
   }
 }
 
+// A box or an input box without a title of its own carries the program's title.
+TEST(QtDialogService, BoxesWithoutATitleCarryTheProgramsTitle) {
+  QtDialogService qt;
+  setProgramTitle(QStringLiteral("TheProgram"));
+  QStringList titles;
+  auto answer = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_TRUE(box);
+      titles << box->windowTitle();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+  };
+  answer();
+  qt.messageBox(QStringLiteral("Text"), QString());
+  answer();
+  qt.messageBox(QStringLiteral("Text"), QStringLiteral("Own"));
+  answer();
+  qt.inputBox(QStringLiteral("Name:"), QString(), QString());
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("TheProgram"), QStringLiteral("Own"), QStringLiteral("TheProgram")}));
+  setProgramTitle(QString());
+}
+
 // Qt's choosers show and give the empty text when the user cancels.
 TEST(QtDialogService, CancelledChoosersGiveNothing) {
   QtDialogService qt;

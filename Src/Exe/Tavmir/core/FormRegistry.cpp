@@ -28,6 +28,28 @@ QHash<QString, Entry>& entries() {
 
 QString keyOf(const QString& name) { return name.toLower(); }
 
+// An MDI child's frame follows its form: a form that hides itself takes its
+// frame out of sight (and shows it again when it shows itself), and a form that
+// closes takes its frame along, so that no empty frame is left behind. The
+// frame's own minimising and shading hide the form too; those leave the frame
+// as it is.
+class FrameFollower : public QObject {
+ public:
+  FrameFollower(QWidget* form, QMdiSubWindow* frame) : QObject(form), frame_(frame) {
+    form->installEventFilter(this);
+    connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!frame_ || frame_->isMinimized() || frame_->isShaded()) return false;
+    if (event->type() == QEvent::HideToParent && !frame_->isHidden()) frame_->hide();
+    if (event->type() == QEvent::ShowToParent && frame_->isHidden()) frame_->show();
+    return false;
+  }
+
+ private:
+  QPointer<QMdiSubWindow> frame_;
+};
+
 }  // namespace
 
 void Register(const QString& formName, Factory factory) { entries()[keyOf(formName)].factory = std::move(factory); }
@@ -82,6 +104,7 @@ QWidget* Load(const QString& formName, const QString& key) {
         if (moved) sub->move(placed.topLeft());
         sub->setAttribute(Qt::WA_DeleteOnClose);
         form->setAttribute(Qt::WA_DeleteOnClose);
+        new FrameFollower(form, sub);
       }
   }
   if (!key.isEmpty()) form->setProperty("FormKey", key);

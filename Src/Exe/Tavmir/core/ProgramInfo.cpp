@@ -5,10 +5,7 @@
 
 namespace ProgramInfo {
 
-QString Title() {
-  const QString name = QCoreApplication::applicationName();
-  return name.isEmpty() ? QStringLiteral("Tavmir") : name;
-}
+QString Title() { return QStringLiteral("TheTavmir"); }
 
 QString FileName() {
   const QString path = QCoreApplication::applicationFilePath();

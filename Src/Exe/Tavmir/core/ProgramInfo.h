@@ -4,7 +4,7 @@
 
 namespace ProgramInfo {
 
-// The program's title ("Tavmir"): the application name, when one is set.
+// The program's title, "TheTavmir": the name its main window, its message boxes and its log show.
 QString Title();
 // The executable's name without folder and extension.
 QString FileName();

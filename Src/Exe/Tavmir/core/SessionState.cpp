@@ -9,5 +9,8 @@ QString MainWindowTitle(const SessionState& session) {
   if (session.CurrentUserNo == 0) return session.PlaceCaption;
   QString name = session.CurrentUserName;
   while (name.endsWith(u' ')) name.chop(1);
-  return session.PlaceCaption + QStringLiteral(" [ ") + name + QStringLiteral(" ] ");
+  // A place caption from the command line ends in " - ": one blank before the user.
+  QString place = session.PlaceCaption;
+  while (place.endsWith(u' ')) place.chop(1);
+  return place + QStringLiteral(" [ ") + name + QStringLiteral(" ] ");
 }

@@ -9,6 +9,7 @@
 #include "modDBUtil.h"
 #include "modGrdUtil.h"
 #include "modTavmirLog.h"
+#include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
 
@@ -158,6 +159,19 @@ void frmDrp::listColumnsSetUp() {
     if (nvtGridColumn* value = list_->Columns(QStringLiteral("ValueField"))) value->SetVisible(false);
     if (list_->Cols() >= 3)
       if (nvtGridColumn* display = list_->Columns(QStringLiteral("DisplayField"))) display->SetVisible(false);
+    // The shown columns are headed by their texts; a list with a column that has none shows
+    // no headings rather than a field's name.
+    bool headed = true;
+    for (int c = 0; c < list_->Cols(); ++c) {
+      nvtGridColumn* col = list_->Columns(c);
+      if (!col->Visible()) continue;
+      const QString text = modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->Name(), QString());
+      if (text.isEmpty())
+        headed = false;
+      else
+        col->SetCaption(text);
+    }
+    list_->horizontalHeader()->setVisible(headed);
     modGrdUtil::FitDropDownColumns(list_);
   } catch (...) {
   }

@@ -136,8 +136,9 @@ QString KundeLnk::shortListSql() const {
   const int me = NvtLib::databaseContext().CurrentUserNo();
   const QString linked = contact_ ? QStringLiteral("SELECT Saelger FROM Kontaktlink WHERE Kontaktnr = %1")
                                   : QStringLiteral("SELECT Saelger FROM Kundelink WHERE Kundenr = %1");
-  return QStringLiteral("SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2 "
-                        "FROM [user] WHERE (User_Nummer = %1) OR (User_Nummer IN (%2)) ORDER BY User_Navn")
+  // The columns of the full list (GlobalContext's users): the list shows the id and the name.
+  return QStringLiteral("SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2, "
+                        "User_Navn FROM [user] WHERE (User_Nummer = %1) OR (User_Nummer IN (%2)) ORDER BY User_Navn")
       .arg(me)
       .arg(linked.arg(owner_));
 }

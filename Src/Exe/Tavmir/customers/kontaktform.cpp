@@ -160,6 +160,8 @@ QVariant setArg(const std::shared_ptr<Jet::Recordset>& rs) { return QVariant::fr
 
 kontaktform::kontaktform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::kontaktform>()) {
   ui->setupUi(this);
+  // Closed, the card is unloaded (its cancel button only hides it).
+  setAttribute(Qt::WA_DeleteOnClose);
   ui->Data1->BindFormControls(this);
   tim_.setInterval(300);
   tim_.setSingleShot(false);
@@ -383,7 +385,6 @@ void kontaktform::setUpColumns() {
     }
     if (p == 1) {
       nvtGridColumn* ok = g->AddColumn(QStringLiteral("OK"));
-      ok->SetCaption(modTranslateUtil::GetText(QStringLiteral("Button.Ok"), QStringLiteral("OK")).remove(u'&'));
       ok->SetWidth(500);
       ok->SetLocked(true);
     }
@@ -392,16 +393,39 @@ void kontaktform::setUpColumns() {
         nvtGridColumn* col = g->Columns(c);
         const QString name = col->Name().toLower();
         if (name == u"contact" || name == u"linktype" || name == u"owner" || name == u"recid" ||
-            (name == u"customer" && col->Style() != 4)) {
+            (name == u"customer" && col->Style() != 4))
           col->SetVisible(false);
-          continue;
-        }
-        const QString text = modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->Name(), QString());
-        if (!text.isEmpty()) col->SetCaption(text);
       }
     }
     modGrdUtil::Std_SSDBGrid_InitColumnProps(g);
   }
+  captionColumns();
+}
+
+// The captions the grids' own keys do not give: the activities' "OK" column and the links page,
+// whose columns take the texts of their names.
+void kontaktform::captionColumns() {
+  if (nvtGridColumn* ok = grid(1)->Columns(QStringLiteral("OK")))
+    ok->SetCaption(modTranslateUtil::GetText(QStringLiteral("Button.Ok"), QStringLiteral("OK")).remove(u'&'));
+  nvtRecordGrid* links = grid(8);
+  for (int c = 0; c < links->Cols(); ++c) {
+    nvtGridColumn* col = links->Columns(c);
+    if (!col->Visible()) continue;
+    const QString text = modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->Name(), QString());
+    if (!text.isEmpty()) col->SetCaption(text);
+  }
+}
+
+void kontaktform::SetLanguageID(int languageId) {
+  languageId_ = languageId;
+  QTimer::singleShot(0, this, [this] {
+    ResumeNext([this] { captionColumns(); });
+    if (quickSearch_)
+      setWindowTitle(modTranslateUtil::GetText(QStringLiteral("Contact.Caption"), QStringLiteral("Kunder")) +
+                     QStringLiteral(" [?]"));
+    else
+      setCaption();
+  });
 }
 
 void kontaktform::installKeyFilter() {
@@ -449,9 +473,12 @@ void kontaktform::showEvent(QShowEvent* event) {
 }
 
 void kontaktform::closeEvent(QCloseEvent* event) {
-  // Closing the window hides it like the cancel button: the set stays for the next Display.
-  event->ignore();
-  cancel();
+  // Closing the window through its frame unloads it (the cancel button only hides it), so the
+  // configuration's switches are read anew when it opens again. The plug-ins go with it.
+  ResumeNext([this] { runner_.Release(); });
+  loaded_ = false;
+  tim_.stop();
+  QWidget::closeEvent(event);
 }
 
 // ---- the record-form protocol ---------------------------------------------------------
@@ -554,6 +581,13 @@ void kontaktform::onReposition() {
   setCaption();
   repositionPending_ = true;
   markAllDirty();
+  // On another customer nothing of the one before may stay in sight until the pages are read again.
+  const Vb::Variant id = RecordID();
+  const QString shown = modUtil::IsBlank(id) ? QString() : id.toString();
+  if (shown != shownCustomer_) {
+    shownCustomer_ = shown;
+    clearCustomerViews();
+  }
   // The notes button shows red when the customer has notes; the mail-stop mark when the customer wants no mail.
   Vb::Variant notes, mailStop;
   ResumeNext([&] {
@@ -566,6 +600,12 @@ void kontaktform::onReposition() {
   ui->imgMailstop->setVisible(!modUtil::IsBlank(mailStop) && mailStop.toBoolean());
   ui->imgMailstop->setToolTip(ui->lblMailstop->text());
   tim_.start();
+}
+
+void kontaktform::clearCustomerViews() {
+  for (QLineEdit* b : {ui->Text4, ui->Text5, ui->Text19, ui->Text16}) b->clear();
+  if (modConfig::GetConfigSwitch(tcfgLinksOn)) ui->chkUser->setText(QStringLiteral("..."));
+  for (int p = 0; p < GridPages; ++p) modStdDataCtl::UnbindDataControl(pageData(p));
 }
 
 void kontaktform::repositionAgain() {
@@ -1002,6 +1042,8 @@ void kontaktform::deleteRows(int page) {
 }
 
 void kontaktform::gridMouseUp(int page, int button, int x, int y) {
+  // A page not read since the last move still belongs to the customer before.
+  if (Dirty(page)) return;
   nvtRecordGrid* g = grid(page);
   nvtGridColumn* col = nullptr;
   try {

@@ -42,6 +42,7 @@ class QPushButton;
 
 class kontaktform : public QWidget, public RecordForm {
   Q_OBJECT
+  Q_PROPERTY(int LanguageID READ LanguageID WRITE SetLanguageID)
 
  public:
   static constexpr int PageCount = 11;
@@ -51,8 +52,12 @@ class kontaktform : public QWidget, public RecordForm {
   ~kontaktform() override;
 
   unsigned Members() const override {
-    return mDisplay | mDisplaySet | mDisplayRecord | mDataUpdated | mRecordID | mDirty;
+    return mDisplay | mDisplaySet | mDisplayRecord | mDataUpdated | mRecordID | mDirty | mLanguageID;
   }
+  // The language changed: once the window is translated, the caption gets its position
+  // back and the columns the window names itself their texts in the new language.
+  void SetLanguageID(int languageId) override;
+  int LanguageID() const { return languageId_; }
   // Finds the customer in the shown set, or opens it alone.
   void Display(const Vb::Variant& Customer, const QString& = {}, const QString& = {}) override;
   void DisplayRecord(const Vb::Variant& Customer) override { Display(Customer); }
@@ -90,6 +95,7 @@ class kontaktform : public QWidget, public RecordForm {
  private:
   void load();
   void setUpColumns();
+  void captionColumns();
   void wire();
   void installKeyFilter();
   Controls::DataControl* data() const;
@@ -112,6 +118,8 @@ class kontaktform : public QWidget, public RecordForm {
   void tabChanged(int index);
   void headClick(int page, int col);
   void repositionAgain();
+  // Empties the looked-up boxes and the page lists of the customer shown before.
+  void clearCustomerViews();
 
   // Actions.
   void addNew(int page);
@@ -134,6 +142,8 @@ class kontaktform : public QWidget, public RecordForm {
   QTimer tim_;
   bool loaded_ = false;
   bool repositionPending_ = false;
+  QString shownCustomer_;  // the key the looked-up boxes and page lists were last cleared for
+  int languageId_ = 0;
   bool setCounted_ = false;
   std::array<bool, PageCount> pageDirty_{};
   std::array<QString, GridPages> pageSort_;

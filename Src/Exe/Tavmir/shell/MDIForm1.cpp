@@ -10,6 +10,7 @@
 #include "JetRecordset.h"
 #include "JumpBlock.h"
 #include "MainMenu.h"
+#include "ToolbarIcons.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
 #include "ReportQueries.h"
@@ -228,17 +229,8 @@ void MDIForm1::build() {
   if (auto* tb = qobject_cast<QToolButton*>(toolbar_->widgetForAction(newButton)))
     tb->setPopupMode(QToolButton::MenuButtonPopup);
 
-  const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
-      {"New", QStyle::SP_FileIcon},         {"Contact", QStyle::SP_DirHomeIcon},
-      {"Person", QStyle::SP_FileDialogContentsView}, {"Company", QStyle::SP_ComputerIcon},
-      {"Calendar", QStyle::SP_FileDialogDetailedView}, {"TavmirToday", QStyle::SP_DialogYesButton},
-      {"Phone", QStyle::SP_MessageBoxInformation},     {"ToDo", QStyle::SP_FileDialogListView},
-      {"Offer", QStyle::SP_DialogSaveButton},          {"Project", QStyle::SP_DirIcon},
-      {"MassPrint", QStyle::SP_DriveFDIcon},           {"Word", QStyle::SP_FileLinkIcon},
-      {"Spreadsheet", QStyle::SP_FileDialogInfoView},  {"Help", QStyle::SP_DialogHelpButton}};
-  for (const auto& [image, pixmap] : icons)
-    if (QAction* a = findChild<QAction*>(QStringLiteral("Toolbar2_") + QString::fromLatin1(image)))
-      a->setIcon(style()->standardIcon(pixmap));
+  for (const QString& image : ToolbarIcons::Images())
+    if (QAction* a = findChild<QAction*>(QStringLiteral("Toolbar2_") + image)) a->setIcon(ToolbarIcons::Icon(image));
   toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
@@ -251,7 +243,10 @@ void MDIForm1::listWindows(QMenu* window, QAction* listStart) {
   int n = 0;
   for (QMdiSubWindow* w : area_->subWindowList()) {
     if (!w->isVisible()) continue;
-    QAction* a = window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(w->windowTitle()));
+    // "&" in a caption is a character of the caption, not an access key.
+    QString caption = w->windowTitle();
+    caption.replace(u'&', QStringLiteral("&&"));
+    QAction* a = window->addAction(QStringLiteral("&%1 %2").arg(++n).arg(caption));
     a->setCheckable(true);
     a->setChecked(w == area_->activeSubWindow());
     connect(a, &QAction::triggered, this, [this, w] { area_->setActiveSubWindow(w); });

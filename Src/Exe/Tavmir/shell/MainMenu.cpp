@@ -256,7 +256,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     separator("mnuTool_2", "mnuTools", R::Ordinary),
     check("mnuTool_4", "mnuTools", "Menu.Wakeup", "&Advisering", R::Ordinary, run(C::WakeUp)),
     menu("mnuLanguage", "mnuTools", "Menu.SelectLanguage", "Vælg sprog", R::Languages),
-    item("mnuLanguageSystem", "mnuLanguage", nullptr, "System", R::Developer, run(C::LanguageSystem)),
+    item("mnuLanguageSystem", "mnuLanguage", "Menu.LanguageSystem", "System", R::Developer, run(C::LanguageSystem)),
 
     // Window
     menu("mnuWindow", nullptr, "Menu.Window", "&Window", R::LoggedOn),

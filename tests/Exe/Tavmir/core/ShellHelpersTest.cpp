@@ -280,7 +280,7 @@ TEST(MainWindowTitle, ThePlaceAndTheLoggedOnUser) {
     const char* title;
   } cases[] = {
       {"TheTavmir on Server", 7, "Hans  ", "TheTavmir on Server [ Hans ] "},
-      {"Test - ", 1, "Kim Quist", "Test -  [ Kim Quist ] "},
+      {"Test - ", 1, "Kim Quist", "Test - [ Kim Quist ] "},
       {"TheTavmir Logon", 0, "", "TheTavmir Logon"},
       {"Test - ", 0, "Hans", "Test - "},  // the name left from a logon being replaced
   };

@@ -28,6 +28,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -397,6 +398,31 @@ TEST_F(CustomerLinksTest, TheSalespersonListIsShortUntilDroppedDownAndComesBackO
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(editor->text(), QStringLiteral("zzz")) << "left as typed";
   grid->CancelUpdate();
+}
+
+TEST_F(CustomerLinksTest, TheSalespersonListShowsNamesAndNoFieldNames) {
+  const int customer = addCustomer(QStringLiteral("Owner A/S"));
+  kundeform* w = customerEditorOn(customer);
+  ASSERT_NE(w, nullptr);
+  KundeLnk* l = openLinksFrom(w);
+  ASSERT_NE(l, nullptr);
+  nvtRecordGrid* list = l->UserDrop()->List();
+  auto shown = [&] {
+    QStringList fields;
+    for (int c = 0; c < list->Cols(); ++c)
+      if (list->Columns(c)->Visible()) fields << list->Columns(c)->DataField();
+    return fields;
+  };
+  for (const char* which : {"short", "full"}) {
+    if (QLatin1String(which) == QLatin1String("full")) {
+      l->Grid()->setFocus();
+      l->Grid()->SetRow(0);
+      l->LookUpSalesperson();
+      ASSERT_FALSE(l->HoldsShortList());
+    }
+    EXPECT_TRUE(shown().contains(QStringLiteral("User_Navn"))) << which << ": " << shown().join(u',').toStdString();
+    EXPECT_TRUE(list->horizontalHeader()->isHidden()) << which << ": no heading named after a field";
+  }
 }
 
 // ==== the customer-to-customer and partner links ==============================================

@@ -20,6 +20,8 @@
 #include "SessionState.h"
 #include "Translator.h"
 #include "kontaktform.h"
+#include "modConfig.h"
+#include "modFormUtil.h"
 #include "nvtRecordGrid.h"
 #include "skres.h"
 
@@ -62,7 +64,9 @@ class KontaktformTest : public CustomersWindowFixture {
     for (const char* name : {"Hansen A/S", "hansen og søn", "Jensen"})
       customers << addSellersCustomer(QString::fromUtf8(name));
   }
-  void TearDown() override { tearDownCustomers({"kontaktform", "skres", "skund", "frmActivity", "frmProgButtons"}); }
+  void TearDown() override {
+    tearDownCustomers({"kontaktform", "kontaktk", "skres", "skund", "frmActivity", "frmProgButtons"});
+  }
   // A customer whose salesperson is user 1.
   static int addSellersCustomer(const QString& name) {
     db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
@@ -152,6 +156,98 @@ TEST_F(KontaktformTest, APageIsReadOnlyWhenShownAndOnceAfterEachMove) {
   w->TimerTick();
   EXPECT_EQ(reads, QList<int>{1});
   EXPECT_TRUE(w->Dirty(0)) << "a page not shown waits";
+}
+
+TEST_F(KontaktformTest, NothingOfTheCustomerBeforeStaysInSightOnTheNext) {
+  // The first customer has a target group, an own-table value, a salesperson and a contact person.
+  execute(QStringLiteral("INSERT INTO kundekategorier (kategori_text) VALUES ('Grossist')"));
+  execute(QStringLiteral("INSERT INTO egen_tabel (egen_tekst) VALUES ('Guld')"));
+  execute(QStringLiteral("UPDATE Kunder SET Firma_kategori = %1, peger_egen_tabel = %2, Firma_Peger_til_sælger = %3 "
+                         "WHERE Firma_Nummer = %4")
+              .arg(value(QStringLiteral("SELECT MAX(kategori_nummer) FROM kundekategorier")).toInt())
+              .arg(value(QStringLiteral("SELECT MAX(egen_recordnummer) FROM egen_tabel")).toInt())
+              .arg(Session().CurrentUserNo)
+              .arg(customers[0]));
+  execute(QStringLiteral("UPDATE Kunder SET Firma_Peger_til_sælger = Null WHERE Firma_Nummer = %1").arg(customers[2]));
+  addContact(QStringLiteral("Anne Hansen"), customers[0]);
+
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  w->TimerTick();
+  w->TimerTick();
+  auto* g = child<nvtRecordGrid>(w, QStringLiteral("grd_0"));
+  ASSERT_EQ(g->Rows(), 1);
+  const QPoint firstRow = g->visualRect(g->model()->index(0, 0)).center() + g->viewport()->pos();
+  const int mailStop = g->ColumnIndex(QStringLiteral("Kontakt_MailStop"));
+  EXPECT_EQ(g->model()->index(0, mailStop).data().toString(), QString()) << "a tick, not \"False\"";
+  EXPECT_EQ(g->model()->index(0, mailStop).data(Qt::CheckStateRole).toInt(), static_cast<int>(Qt::Unchecked));
+  for (const char* box : {"Text5", "Text19", "Text16"})
+    ASSERT_FALSE(child<QLineEdit>(w, QString::fromLatin1(box))->text().isEmpty()) << box;
+
+  // Another customer, before any tick: the boxes and the page are empty, and a click opens nothing.
+  w->Display(Vb::Variant(customers[2]));
+  EXPECT_EQ(name(w), QStringLiteral("Jensen"));
+  for (const char* box : {"Text4", "Text5", "Text19", "Text16"})
+    EXPECT_EQ(child<QLineEdit>(w, QString::fromLatin1(box))->text(), QString()) << box;
+  EXPECT_EQ(g->Rows(), 0) << "no contact person of the customer before";
+  emit g->MouseUp(Qt::LeftButton, 0, firstRow.x(), firstRow.y());
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("kontaktk")), nullptr) << "no contact editor opened";
+
+  // A re-read of the same customer keeps its page until it is read again.
+  w->Display(Vb::Variant(customers[0]));
+  w->TimerTick();
+  w->TimerTick();
+  ASSERT_EQ(g->Rows(), 1);
+  w->DataUpdated(Vb::Variant::null());
+  EXPECT_EQ(g->Rows(), 1);
+  EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("Text5"))->text(), QStringLiteral("Grossist"));
+}
+
+TEST_F(KontaktformTest, ClosedThroughItsFrameTheCardReadsTheSwitchesAnewWhenItOpensAgain) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  auto* tabs = child<QTabWidget>(w, QStringLiteral("SSIndexTab1"));
+  ASSERT_FALSE(tabs->isTabVisible(4)) << "projects are off";
+  modConfig::SetConfigSwitch(tcfgEnableProjects, true);
+
+  // The cancel button only hides the card.
+  QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command3D2")), Qt::LeftButton);
+  settle();
+  ASSERT_EQ(loaded(), w);
+  EXPECT_TRUE(modFormUtil::OuterWindow(w)->isHidden());
+
+  w->Display(Vb::Variant(customers[0]));
+  EXPECT_TRUE(modFormUtil::OuterWindow(w)->close());
+  settle();
+  EXPECT_EQ(loaded(), nullptr) << "unloaded, frame and all";
+  w = card();
+  w->Display(Vb::Variant(customers[0]));
+  EXPECT_TRUE(child<QTabWidget>(w, QStringLiteral("SSIndexTab1"))->isTabVisible(4));
+}
+
+TEST_F(KontaktformTest, ALanguageSwitchTranslatesTheHeadingsAndKeepsThePositionInTheCaption) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  w->TimerTick();
+  w->TimerTick();
+  auto* people = child<nvtRecordGrid>(w, QStringLiteral("grd_0"));
+  auto* links = child<nvtRecordGrid>(w, QStringLiteral("grd_8"));
+  ASSERT_EQ(people->Columns(0)->Caption(), QStringLiteral("Kontaktperson"));
+  ASSERT_EQ(w->windowTitle(), QStringLiteral("Kunder [1 / 3] - Hansen A/S"));
+
+  NvtLib::translator().SetLanguageID(1);
+  main().TranslationTick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(people->Columns(0)->Caption(), QStringLiteral("Contact person"));
+  EXPECT_EQ(people->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Contact person"));
+  EXPECT_EQ(links->Columns(QStringLiteral("Firma_Firmanavn_1"))->Caption(), QStringLiteral("Company name"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Customers [1 / 3] - Hansen A/S"));
+  auto* system = main().findChild<QAction*>(QStringLiteral("mnuLanguageSystem"));
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->text(), QStringLiteral("System (text keys)"));
 }
 
 TEST_F(KontaktformTest, DataUpdatedRereadsOnlyForTheShownCustomerOrNone) {

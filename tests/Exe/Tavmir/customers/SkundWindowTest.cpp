@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QPointer>
 
 namespace {
 
@@ -85,6 +86,21 @@ TEST_F(SkundTest, TheSearchMenuOpensTheSearchForTheCardOrTheEditor) {
   EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("skund")), w);
   EXPECT_EQ(Session().SearchOrigin, 3);
   EXPECT_TRUE(child<QLineEdit>(w, "Text1_0")->text().isEmpty()) << "the criteria start empty";
+}
+
+TEST_F(SkundTest, EscapeClosesTheSearchAsItsCancelButtonDoes) {
+  for (const char* box : {"Text1_0", "dcbPick_1"}) {
+    QPointer<skund> w = open(3);
+    ASSERT_TRUE(w);
+    QWidget* target = w->findChild<QWidget*>(QString::fromLatin1(box));
+    ASSERT_NE(target, nullptr) << box;
+    if (auto* combo = qobject_cast<nvtBasicCombo*>(target)) target = combo->editor();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(w) << "Escape in " << box << " unloads the search";
+    EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("skund")), nullptr) << box;
+  }
 }
 
 TEST_F(SkundTest, FoundCustomersGoToTheResultWindowWithTheWhereText) {

@@ -26,6 +26,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -146,6 +148,23 @@ TEST_F(MenuTextsTest, EveryTopMenuHasAnAccessKeyAndNoMenuRepeatsOne) {
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
   }
+}
+
+TEST_F(MenuTextsTest, TheWindowMenuShowsACaptionsAmpersandAsItIs) {
+  logOnAs(Who::PlainUser);
+  main().show();
+  auto* area = qobject_cast<QMdiArea*>(main().centralWidget());
+  ASSERT_NE(area, nullptr);
+  QMdiSubWindow* sub = area->addSubWindow(new QWidget);
+  sub->setWindowTitle(QStringLiteral("Kunder - Hansen & Søn"));
+  sub->show();
+  auto* window = main().findChild<QMenu*>(QStringLiteral("mnuWindow"));
+  ASSERT_NE(window, nullptr);
+  emit window->aboutToShow();
+  const QList<QAction*> actions = window->actions();
+  ASSERT_FALSE(actions.isEmpty());
+  EXPECT_EQ(actions.back()->text(), QStringLiteral("&1 Kunder - Hansen && Søn"));
+  delete sub;
 }
 
 TEST_F(MenuTextsTest, NoTextKeyShowsThroughInAnyWindowOrLanguage) {

@@ -121,7 +121,7 @@ TEST_P(CancelPlaceTest, CancelReturnsToTheLogonOrEnds) {
     EXPECT_EQ(Session().LogonMode, 3);
     EXPECT_EQ(Session().DataPath, dataPath);
     EXPECT_EQ(boundUsers(), 2);
-    EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test -  [ Hans ] "));
+    EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test - [ Hans ] "));
   }
 }
 
@@ -157,7 +157,7 @@ TEST_F(FirstWindowsTest, CancelAfterARefusedChangeOfPlaceKeepsThePreviousLogonWh
   EXPECT_EQ(s.LogonMode, 3);
   EXPECT_EQ(boundUsers(), 2) << "the previous place's database is bound";
   EXPECT_EQ(DatabaseContext::instance().CurrentUserNo(), before.CurrentUserNo);
-  EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test -  [ Hans ] "));
+  EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test - [ Hans ] "));
   EXPECT_FALSE(programLog().contains(QStringLiteral("Login: KQ")));
 }
 

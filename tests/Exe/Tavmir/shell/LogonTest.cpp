@@ -72,7 +72,7 @@ TEST_F(LogonTest, ARightPasswordLogsOnFillsTheSessionAndHashesClearText) {
   EXPECT_EQ(s.UserLevelFrom, 1230);
   EXPECT_EQ(s.UserLevelTo, 1239);
   EXPECT_FALSE(s.UserIsBuiltinAdmin);
-  EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test -  [ Hans ] "));
+  EXPECT_EQ(MDIForm1::Instance().windowTitle(), QStringLiteral("Test - [ Hans ] "));
   EXPECT_TRUE(QFile::exists(documentPath + QStringLiteral("HANS/flet.mdb")));
   EXPECT_TRUE(DatabaseContext::instance().Database() != nullptr);
   EXPECT_EQ(DatabaseContext::instance().CurrentUserNo(), s.CurrentUserNo);

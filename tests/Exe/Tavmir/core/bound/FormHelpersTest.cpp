@@ -141,6 +141,27 @@ TEST_F(FormHelpersTest, UnregisteringAFormDeletesItsLoadedWindow) {
   EXPECT_FALSE(frame);
   EXPECT_TRUE(area->subWindowList().isEmpty());
 
+  // A form that hides or shows itself takes its frame along; minimising the frame leaves it; a form that
+  // closes takes it along.
+  FormRegistry::Register(name, [] { return new QWidget; });
+  child = FormRegistry::Load(name);
+  frame = child->parentWidget();
+  frame->show();
+  child->hide();
+  EXPECT_TRUE(frame->isHidden()) << "no empty frame after hide";
+  child->show();
+  EXPECT_FALSE(frame->isHidden()) << "the form shows itself, and its frame with it";
+  static_cast<QMdiSubWindow*>(frame.data())->showMinimized();
+  EXPECT_FALSE(frame->isHidden()) << "a minimised frame stays";
+  frame->showNormal();
+  child->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(frame) << "no empty frame after close";
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+  FormRegistry::Unregister(name);
+
   // Unregistering a form that was never loaded, or not registered, is harmless.
   FormRegistry::Register(name, [] { return new QWidget; });
   FormRegistry::Unregister(name);

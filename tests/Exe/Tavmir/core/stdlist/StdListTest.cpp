@@ -12,6 +12,7 @@
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -232,6 +233,27 @@ TEST_F(StdListTest, CaptionsComeFromTheColumnTexts) {
   EXPECT_EQ(l->grd()->Columns(QStringLiteral("Note"))->Caption(), QStringLiteral("Note"));
 }
 
+TEST_F(StdListTest, TheCustomerAndContactFieldsAreHeadedByTextsNotByTheirNames) {
+  frmStdList* l = list();
+  // Each field of both statements has a heading of its own.
+  QStringList raw;
+  for (const QString& sql : {QStringLiteral("SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, "
+                                            "Firma_Postdistrikt, Firma_Telefonnummer, Firma_kundenummer FROM Kunder"),
+                             QStringLiteral("SELECT Kontakt_nummer, Kontakt_Kundenummer, Kontakt_navn, FirstNames, "
+                                            "LastName, Kontakt_Stilling, Kontakt_Telefonnummer, kontakt_email, "
+                                            "Kontakt_MailStop FROM Kontakt")}) {
+    l->Display(sql, QStringLiteral("List"), false);
+    nvtRecordGrid* grid = l->grd();
+    for (int c = 0; c < grid->Cols(); ++c) {
+      nvtGridColumn* col = grid->Columns(c);
+      if (!col->Visible() || col->DataField().isEmpty() || col->Style() == nvtGridColumn::StyleButton) continue;
+      if (modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->DataField(), QString()).isEmpty())
+        raw << col->Caption();
+    }
+  }
+  EXPECT_TRUE(raw.isEmpty()) << raw.join(u',').toStdString();
+}
+
 TEST_F(StdListTest, ACustomerColumnGetsAJumpButtonThatOpensTheCustomerCard) {
   FakeRecordWindow* card = nullptr;
   FormRegistry::Register(QStringLiteral("kontaktform"), [&card] { return card = new FakeRecordWindow; });
@@ -255,6 +277,27 @@ TEST_F(StdListTest, ACustomerColumnGetsAJumpButtonThatOpensTheCustomerCard) {
   emit grid->BtnClick();
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->shown, QStringList{QStringLiteral("7")});
+}
+
+TEST_F(StdListTest, AClickOnTheJumpButtonOfARowOpensThatRowsCustomer) {
+  FakeRecordWindow* card = nullptr;
+  FormRegistry::Register(QStringLiteral("kontaktform"), [&card] { return card = new FakeRecordWindow; });
+  frmStdList* l = list();
+  l->Display(QStringLiteral("SELECT Note, Customer FROM Orders ORDER BY Id"), QStringLiteral("Customers"), false);
+  l->resize(800, 400);
+  l->show();
+  nvtRecordGrid* grid = l->grd();
+  const int jump = grid->ColumnIndex(QStringLiteral("Jump_Customer"));
+  ASSERT_GE(jump, 0);
+  ASSERT_GE(grid->Rows(), 3);
+  grid->SetRow(1);
+  // The user clicks the button of the third row, which is not the current one.
+  const QRect cell = grid->visualRect(grid->model()->index(2, jump));
+  ASSERT_TRUE(cell.isValid());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  ASSERT_NE(card, nullptr) << "the card opens";
+  EXPECT_EQ(card->shown, QStringList{grid->Columns(QStringLiteral("Customer"))->Value().toString()});
+  EXPECT_EQ(grid->Row(), 2);
 }
 
 TEST_F(StdListTest, WithoutTheCustomerCardTheJumpSaysItIsNotAvailable) {
