@@ -30,6 +30,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -727,7 +728,7 @@ TEST_P(NamesakeTest, OkFromTheNameFieldAsksOnceAndSavesUnlessTheUserInspects) {
 INSTANTIATE_TEST_SUITE_P(Answers, NamesakeTest,
                          ::testing::Values(NamesakeCase{"No", Desktop::MsgResult::No, true},
                                            NamesakeCase{"Yes", Desktop::MsgResult::Yes, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KundeformTest, AnUntouchedNewCustomerClosesWithoutAQuestionAndStoresNothing) {
   addCustomer(QStringLiteral("Hansen A/S"));
@@ -748,6 +749,7 @@ TEST_F(KundeformTest, AnUntouchedNewCustomerClosesWithoutAQuestionAndStoresNothi
 
 TEST_F(KundeformTest, CancelAndEscapeHideTheWholeWindow) {
   const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  main().show();
   kundeform* w = openOn(customer);
   QWidget* frame = modFormUtil::OuterWindow(w);
   ASSERT_NE(frame, static_cast<QWidget*>(w)) << "the editor lies in a window of the main window";
@@ -765,13 +767,17 @@ TEST_F(KundeformTest, CancelAndEscapeHideTheWholeWindow) {
 // The editor fits the main window's workspace on a 1366 x 768 screen, and its boxes
 // show what they usually hold.
 TEST_F(KundeformTest, TheEditorFitsASmallScreenWithBoxesWideEnoughForTheirContents) {
+  main().show();
   kundeform* w = editor();
   // The window with its frame in the main window's workspace.
-  const QSize hint = modFormUtil::OuterWindow(w)->sizeHint();
+  QWidget* frame = modFormUtil::OuterWindow(w);
+  ASSERT_NE(frame, static_cast<QWidget*>(w));
+  const QSize hint = frame->sizeHint();
   EXPECT_LE(hint.width(), 1366);
   EXPECT_LE(hint.height(), 650) << "OK, Cancel and the navigator stay on the screen";
-  w->resize(w->sizeHint());
-  w->layout()->activate();
+  frame->show();
+  frame->resize(hint);
+  QApplication::processEvents();
   struct Box {
     const char* name;
     const char* usual;
