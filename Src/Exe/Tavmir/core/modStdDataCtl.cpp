@@ -154,53 +154,35 @@ bool Std_Data_AddNew(DataControl* data) {
   });
 }
 
-bool Std_Data_Save(DataControl* data, const QString& validationKey) {
-  if (!validationKey.isEmpty()) {
-    modTranslateUtil::ShowTextMessage(validationKey, Desktop::MsgBox::Critical);
-    focusForm(data);
-    return false;
-  }
-  if (dataMutex()) return false;
-  bool result = true;
-  NvtLib::WorkScope work(QStringLiteral("Std_Data_Save"));
-  pumpEvents();
-  for (bool again = true; again;) {
-    again = false;
-    Jet::Engine::ClearErrors();
-    try {
-      Jet::Recordset& rs = boundSet(data);
-      const bool adding = rs.EditMode() == Jet::dbEditAdd;
-      data->UpdateRecord();
-      if (adding) pumpEvents();
-    } catch (const std::exception& e) {
-      result = false;
-      switch (failureNumber(e)) {
-        case Jet::Err::ServerDuplicateKey:
-        case Jet::Err::DuplicateKey:
-        case Jet::Err::DuplicateValue:
-          // The row stays in edit or add mode, with what was typed, for correction.
-          showKeyMessage(QStringLiteral("Notification.DuplicateData"),
-                         QStringLiteral("Duplicate Data, duplicates not possible"));
-          return false;
-        case Jet::Err::RecordChanged:
-        case Jet::Err::TableLocked: {
-          const QString key = failureNumber(e) == Jet::Err::RecordChanged ? QStringLiteral("AskYN.ChangedByOtherUser")
-                                                                          : QStringLiteral("Text.362");
-          const auto answer = Desktop::Dialogs().messageBox(
-              modTranslateUtil::GetText(key, QStringLiteral("Record was changed by other user, Cancel you update?")),
-              formCaption(data), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
-          if (answer == Desktop::MsgResult::Yes) {
-            Std_Data_Cancel(data);
-            return false;
-          }
-          again = true;  // No: write the row again, over the other user's change
-          continue;
-        }
-        default:
-          // Reported; the window stays on the row in its edit mode with what was typed.
-          report(QStringLiteral("Std_Data_Save"), e, data);
-          return false;
-      }
+namespace {
+
+// One write of the bound row. A row another user changed since it was read, or a
+// locked file, is given back as Conflict or Locked without a question; every other
+// failure is shown or reported here.
+SaveOutcome saveOnce(DataControl* data) {
+  Jet::Engine::ClearErrors();
+  try {
+    Jet::Recordset& rs = boundSet(data);
+    const bool adding = rs.EditMode() == Jet::dbEditAdd;
+    data->UpdateRecord();
+    if (adding) pumpEvents();
+  } catch (const std::exception& e) {
+    switch (failureNumber(e)) {
+      case Jet::Err::ServerDuplicateKey:
+      case Jet::Err::DuplicateKey:
+      case Jet::Err::DuplicateValue:
+        // The row stays in edit or add mode, with what was typed, for correction.
+        showKeyMessage(QStringLiteral("Notification.DuplicateData"),
+                       QStringLiteral("Duplicate Data, duplicates not possible"));
+        return SaveOutcome::Failed;
+      case Jet::Err::RecordChanged:
+        return SaveOutcome::Conflict;
+      case Jet::Err::TableLocked:
+        return SaveOutcome::Locked;
+      default:
+        // Reported; the window stays on the row in its edit mode with what was typed.
+        report(QStringLiteral("Std_Data_Save"), e, data);
+        return SaveOutcome::Failed;
     }
   }
   try {
@@ -209,9 +191,47 @@ bool Std_Data_Save(DataControl* data, const QString& validationKey) {
     if (!stored.isEmpty()) data->SetBookmark(stored);
   } catch (const std::exception& e) {
     report(QStringLiteral("Std_Data_Save"), e, data);
-    result = false;
+    return SaveOutcome::Failed;
   }
-  return result;
+  return SaveOutcome::Saved;
+}
+
+}  // namespace
+
+bool Std_Data_Save(DataControl* data, const QString& validationKey) {
+  if (!validationKey.isEmpty()) {
+    modTranslateUtil::ShowTextMessage(validationKey, Desktop::MsgBox::Critical);
+    focusForm(data);
+    return false;
+  }
+  if (dataMutex()) return false;
+  NvtLib::WorkScope work(QStringLiteral("Std_Data_Save"));
+  pumpEvents();
+  for (;;) {
+    const SaveOutcome outcome = saveOnce(data);
+    if (outcome == SaveOutcome::Saved) return true;
+    if (outcome == SaveOutcome::Failed) return false;
+    // No: write the row again, over the other user's change.
+    if (!Std_Data_AskOverwrite(data, outcome)) return false;
+  }
+}
+
+SaveOutcome Std_Data_TrySave(DataControl* data) {
+  if (dataMutex()) return SaveOutcome::Failed;
+  NvtLib::WorkScope work(QStringLiteral("Std_Data_Save"));
+  return saveOnce(data);
+}
+
+bool Std_Data_AskOverwrite(DataControl* data, SaveOutcome outcome) {
+  const QString key = outcome == SaveOutcome::Locked ? QStringLiteral("Text.362") : QStringLiteral("AskYN.ChangedByOtherUser");
+  const auto answer = Desktop::Dialogs().messageBox(
+      modTranslateUtil::GetText(key, QStringLiteral("Record was changed by other user, Cancel you update?")),
+      formCaption(data), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
+  if (answer == Desktop::MsgResult::Yes) {
+    Std_Data_Cancel(data);
+    return false;
+  }
+  return true;
 }
 
 bool Std_Data_Cancel(DataControl* data) {

@@ -65,6 +65,18 @@ bool Std_Data_AddNew(Controls::DataControl* data);
 // Stores the current row. A validation key (a text key; empty when the row is
 // valid) is shown instead and nothing is stored.
 bool Std_Data_Save(Controls::DataControl* data, const QString& validationKey = {});
+// What one write of the row came to, asking nothing: a row another user changed
+// since it was read (Conflict) or a file another workstation holds (Locked) is
+// left to the caller.
+enum class SaveOutcome { Saved, Failed, Conflict, Locked };
+// Std_Data_Save for a save inside the caller's own transaction: no question is
+// waited for while the transaction holds the file. On Conflict or Locked the
+// caller rolls back, asks Std_Data_AskOverwrite, and on True runs the whole
+// transaction again (the row is then written over the other user's change).
+SaveOutcome Std_Data_TrySave(Controls::DataControl* data);
+// "Changed by another user, cancel your update?": Yes cancels the edit and gives
+// False; No gives True: save again.
+bool Std_Data_AskOverwrite(Controls::DataControl* data, SaveOutcome outcome);
 bool Std_Data_Cancel(Controls::DataControl* data);
 // Deletes the current row; callers confirm first.
 bool Std_Data_Delete(Controls::DataControl* data);

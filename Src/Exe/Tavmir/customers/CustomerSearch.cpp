@@ -163,4 +163,78 @@ Statement Build(const Criteria& c, const TeamUsers& teamUsers) {
   return st;
 }
 
+SpoolFilter CriteriaRecord(const Criteria& c) {
+  SpoolFilter record;
+  auto text = [&](const char* column, int box) { record.push_back({QLatin1String(column), c.text[static_cast<size_t>(box)]}); };
+  auto number = [&](const char* column, const QVariant& v) {
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    record.push_back({QLatin1String(column), ok ? n : 0LL});
+  };
+  auto shown = [&](const char* column, const QString& t) { record.push_back({QLatin1String(column), t}); };
+  text("Ext_Firmanummer", 15);
+  text("Ext_Firmanavn_1", 0);
+  text("Ext_Firmanavn_2", 1);
+  text("Ext_Adresse_1", 2);
+  text("Ext_Adresse_2", 3);
+  text("Ext_Adresse_3", 4);
+  text("Ext_Postnummer", 5);
+  text("Ext_Distrikt", 6);
+  text("Ext_PostBoks", 7);
+  text("Ext_Land", 8);
+  text("Ext_Telefonnummer", 9);
+  text("Ext_Telefax", 10);
+  text("Ext_Email", 39);
+  text("Ext_Leverandoer", 16);
+  text("Ext_Prioritet", 18);
+  text("Ext_AntalAnsatte", 17);
+  text("Ext_Ejerforhold", 12);
+  text("Ext_Ejer", 13);
+  text("Ext_AndelIprocent", 14);
+  text("Ext_Telex", 11);
+  for (int n = 1; n <= 20; ++n)
+    record.push_back({QStringLiteral("Ext_EgetFelt_%1").arg(n), c.text[static_cast<size_t>(OwnFieldBox(n))]});
+  number("Ext_Branche_No", c.trade.value);
+  number("Ext_Maalgruppe_No", c.target.value);
+  number("Ext_Gruppe_No", c.group.value);
+  number("Ext_Egentabel_No", c.ownList.value);
+  number("Ext_AnsvSaelger_No", c.user);
+  number("Ext_UserLink_No", c.linkUser);
+  number("Ext_LinkType_No", c.linkType);
+  record.push_back({QStringLiteral("Ext_Team"), c.team});
+  shown("Ext_Branche_Name", c.trade.shown);
+  shown("Ext_Maalgruppe_Name", c.target.shown);
+  shown("Ext_Gruppe_Name", c.group.shown);
+  shown("Ext_Egentabel_Name", c.ownList.shown);
+  shown("Ext_AnsvSaelger_Name", c.userShown);
+  shown("Ext_UserLink_Name", c.linkUserShown);
+  shown("Ext_LinkType_Name", c.linkTypeShown);
+  return record;
+}
+
+QString AddFilterSql(const SpoolFilter& filter) {
+  QStringList sets;
+  for (const SpoolValue& v : filter) {
+    if (v.value.typeId() == QMetaType::Bool) {
+      if (v.value.toBool()) sets << v.column + QStringLiteral(" = True");
+    } else if (v.value.typeId() == QMetaType::QString) {
+      if (v.value.toString().trimmed().isEmpty()) continue;
+      sets << v.column + QStringLiteral(" = ") + modDBUtil::SqlValue(Vb::Variant(v.value.toString()), Vb::vbString);
+    } else if (v.value.toLongLong() > 0) {
+      sets << v.column + QStringLiteral(" = ") + QString::number(v.value.toLongLong());
+    }
+  }
+  if (sets.isEmpty()) return QString();
+  return QStringLiteral("UPDATE ") + kSpoolTable + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
+}
+
+QString SpoolFillSql(const QString& mergeFile, const QString& where) {
+  QString file = mergeFile;
+  file.replace(u'\'', QStringLiteral("''"));
+  // The saved query stands in for the customer table, so the where text's
+  // columns (kunder.<column>) are the query's.
+  return QStringLiteral("INSERT INTO ") + kSpoolTable + QStringLiteral(" IN '") + file +
+         QStringLiteral("' SELECT kunder.* FROM fsp_Spool_Skunder AS kunder ") + where;
+}
+
 }  // namespace CustomerSearch

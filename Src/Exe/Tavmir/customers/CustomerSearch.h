@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace CustomerSearch {
 
@@ -34,6 +35,8 @@ struct Criteria {
   // Extra salesperson link: user and link type (used only when linksOn).
   QVariant linkUser;
   QVariant linkType;
+  // What the user, link-user and link-type combos show (for the developer's criteria record).
+  QString userShown, linkUserShown, linkTypeShown;
 
   // The installation: user links switched on; a database before version 5.6
   // (grouped statement without the trade and target-group texts).
@@ -66,5 +69,25 @@ Statement Build(const Criteria& c, const TeamUsers& teamUsers = TeamUsersFromDat
 
 // The text box of own field n (1 to 20).
 int OwnFieldBox(int n);
+
+// ---- the developer user's report road ----
+// One column of the report's spool table with the value the criteria give it: a
+// text ("" when not filled), a whole number (0 when not chosen) or the team flag.
+struct SpoolValue {
+  QString column;
+  QVariant value;
+};
+using SpoolFilter = std::vector<SpoolValue>;
+// The spool table of the customer list report (report 7).
+inline const QString kSpoolTable = QStringLiteral("Spool_Skunder");
+// The criteria record: every Ext_ column of the spool table, in its order.
+SpoolFilter CriteriaRecord(const Criteria& c);
+// The UPDATE that writes the filled values into every row of the spool table:
+// texts that are not blank, numbers above 0, the team flag when ticked; "" when
+// nothing is filled.
+QString AddFilterSql(const SpoolFilter& filter);
+// The INSERT that fills the spool table, in the merge database file, with the
+// rows of the saved report query that the search's where text finds.
+QString SpoolFillSql(const QString& mergeFile, const QString& where);
 
 }  // namespace CustomerSearch

@@ -2,6 +2,7 @@
 
 #include "DataControl.h"
 #include "DatabaseContext.h"
+#include "DeveloperReports.h"
 #include "DialogService.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
@@ -17,10 +18,12 @@
 #include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
+#include "modMailMerge.h"
 #include "modNvtDbFuncs.h"
 #include "modPersistenceUtil.h"
 #include "modStdDataCtl.h"
 #include "modStdSql.h"
+#include "modStdUser.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
@@ -118,23 +121,6 @@ QString lookUp(const QString& sql) {
   if (!rs || rs->EOF()) return {};
   const QVariant v = rs->Fields(0).Value();
   return v.isNull() ? QString() : v.toString();
-}
-
-// True when user levels hold for the logged-on user and the given user's level
-// lies outside the logged-on user's range.
-bool isOutsideUserLevel(const Vb::Variant& userNo) {
-  const SessionState& s = Session();
-  if (s.UserLevel == 0) return false;
-  bool ok = false;
-  const qlonglong n = userNo.toQVariant().toLongLong(&ok);
-  if (!ok || n == 0) return false;
-  Vb::Variant level;
-  modNvtDbFuncs::RetrieveSqlField(level, QStringLiteral("user_brugerniveau"),
-                                  QStringLiteral("SELECT user_brugerniveau FROM user WHERE user_nummer =") +
-                                      modDBUtil::SqlValue(Vb::Variant(n)),
-                                  true);
-  const int l = level.isNull() ? 0 : level.toLong();
-  return l < s.UserLevelFrom || l > s.UserLevelTo;
 }
 
 // True when the row's user number is another user than the logged-on one.
@@ -269,7 +255,7 @@ void kontaktform::wire() {
   });
   connect(ui->cmdAddNewAttach, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewAttach"), [this] {
-      if (!RequireCustomerSelected()) return;
+      if (!modMailMerge::CheckMergeDbShortPath() || !RequireCustomerSelected()) return;
       FormCalls::Call(QStringLiteral("TDOC"), "DisplayAddNew",
                       {RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), true, QVariant(), QVariant()});
     });
@@ -1002,6 +988,7 @@ void kontaktform::addNew(int page) {
         break;
       }
       case 3:
+        if (!modMailMerge::CheckMergeDbShortPath()) break;
         FormCalls::Call(QStringLiteral("TDOC"), "DisplayAddNew", {k, userNo, false, QVariant(), QVariant()});
         break;
       case 4: FormCalls::Call(QStringLiteral("fprojekt"), "DisplayAddNew", {k}); break;
@@ -1114,7 +1101,7 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
                        field(set, QStringLiteral("dokument_user")).toQVariant()});
       break;
     case 4:
-      if (isOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
+      if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
         messageKey = QStringLiteral("Text.126");
       else
         FormCalls::Call(QStringLiteral("fprojekt"), "Display", {id.toLong(), true});
@@ -1178,7 +1165,7 @@ void kontaktform::customerReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      FormCalls::Call(QStringLiteral("View_Report"), "ReportDisplay_F6", {RecordID().toQVariant()});
+      DeveloperReports::ReportDisplay_F6(RecordID());
     else
       FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
                       {kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + id});
@@ -1190,8 +1177,7 @@ void kontaktform::historyReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      FormCalls::Call(QStringLiteral("View_Report"), "ReportDisplay_History",
-                      {RecordID().toQVariant(), ui->fltUser->Value(), QStringLiteral("kontaktform")});
+      DeveloperReports::ReportDisplay_History(RecordID(), Vb::Variant(ui->fltUser->Value()), QStringLiteral("kontaktform"));
     else
       FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
                       {kHistoryReport, QStringLiteral("(({tasks.task_kundenummer}=") + id +

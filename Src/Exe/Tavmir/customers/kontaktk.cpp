@@ -28,6 +28,7 @@
 #include "modIntegrationWEBServices.h"
 #include "modStdDataCtl.h"
 #include "modStdTextBox.h"
+#include "modStdUser.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
@@ -313,10 +314,16 @@ void kontaktk::repositioned() {
     });
     ui->dcbUser->SetValue(no);
   }
+  // A salesperson outside the user's level range cannot be changed, nor the contact deleted.
+  lockSalesperson();
   // A move sets the customer of the row; that is the loaded customer.
   if (SearchConditions::Chosen(ui->dcbCustomer->Value())) loadedCustomer_ = ui->dcbCustomer->Value();
   customerMovedByUser_ = false;
   updateContactButtons();
+}
+
+void kontaktk::lockSalesperson() {
+  ui->dcbUser->SetLocked(modStdUser::IsOutsideUserLevel(Vb::Variant(ui->dcbUser->Value())));
 }
 
 void kontaktk::updateContactButtons() {
@@ -473,34 +480,48 @@ bool kontaktk::SaveContact() {
   const std::shared_ptr<Jet::Database>& db = mainDb();
   if (!db) return false;
 
+  // What the save adds to the row stands in the boxes only while it is being stored: a save that
+  // fails puts the notes back as the user left them, so the next OK adds the line once.
+  const QVariant notesBefore = ui->txtNotes->Value();
   bool saved = false;
   long long deactivated = 0;
   Vb::Variant contact;
-  try {
-    Jet::Transaction tx(*db);
-    if (!isNew) {
-      ui->Text1_15->SetValue(Desktop::appClock().now().date());
-      ui->Text1_16->SetValue(Session().CurrentUserId);
+  for (bool again = true; again;) {
+    again = false;
+    auto outcome = modStdDataCtl::SaveOutcome::Failed;
+    try {
+      Jet::Transaction tx(*db);
+      if (!isNew) {
+        ui->Text1_15->SetValue(Desktop::appClock().now().date());
+        ui->Text1_16->SetValue(Session().CurrentUserId);
+      }
+      if (SearchConditions::Chosen(oldCustomer)) {
+        ui->txtNotes->SetValue(modCommonTypes::NoteStamp() + QStringLiteral("\r\nFhv. ") +
+                               NvtLib::globalContext().Customers().DisplayName(oldCustomer.toInt()) +
+                               QStringLiteral("\r\n") + notesBefore.toString());
+      }
+      contact = RecordID();
+      outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
+      if (outcome == modStdDataCtl::SaveOutcome::Saved) {
+        if (SearchConditions::Chosen(oldCustomer)) {
+          db->Execute(QStringLiteral("UPDATE CampParticips SET Deactivated=True WHERE Contact = ") +
+                      modDBUtil::SqlValue(contact, Vb::vbLong));
+          deactivated = db->RecordsAffected();
+        }
+        tx.Commit();
+        saved = true;
+      }
+    } catch (const std::exception& e) {
+      modTavmirLog::ReportError(QStringLiteral("kontaktk.SaveContact"), e);
+      outcome = modStdDataCtl::SaveOutcome::Failed;
     }
-    if (SearchConditions::Chosen(oldCustomer)) {
-      const QString notes = ui->txtNotes->Value().toString();
-      ui->txtNotes->SetValue(modCommonTypes::NoteStamp() + QStringLiteral("\r\nFhv. ") +
-                             NvtLib::globalContext().Customers().DisplayName(oldCustomer.toInt()) +
-                             QStringLiteral("\r\n") + notes);
-    }
-    contact = RecordID();
-    saved = modStdDataCtl::Std_Data_Save(ui->Data1, QString());
-    if (!saved) return false;  // the transaction rolls back: nothing moved
-    if (SearchConditions::Chosen(oldCustomer)) {
-      db->Execute(QStringLiteral("UPDATE CampParticips SET Deactivated=True WHERE Contact = ") +
-                  modDBUtil::SqlValue(contact, Vb::vbLong));
-      deactivated = db->RecordsAffected();
-    }
-    tx.Commit();
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("kontaktk.SaveContact"), e);
-    return false;
+    if (!saved && SearchConditions::Chosen(oldCustomer) && modStdDataCtl::DataState(ui->Data1->Recordset()) == modStdDataCtl::dsEditing)
+      ui->txtNotes->SetValue(notesBefore);
+    // Another user changed the row: asked now that the transaction is gone; No writes it again.
+    if (outcome == modStdDataCtl::SaveOutcome::Conflict || outcome == modStdDataCtl::SaveOutcome::Locked)
+      again = modStdDataCtl::Std_Data_AskOverwrite(ui->Data1, outcome);
   }
+  if (!saved) return false;  // the transaction rolled back: nothing moved
   const QVariant customer = ui->dcbCustomer->Value();
   refreshCustomer(customer);
   if (SearchConditions::Chosen(oldCustomer)) {
@@ -538,6 +559,7 @@ void kontaktk::NewContact() {
     const int userNo = NvtLib::databaseContext().CurrentUserNo();
     ui->dcbUser->SetValue(userNo > 0 ? QVariant(userNo) : QVariant());
     ui->Text1_17->SetValue(Session().CurrentUserId);
+    lockSalesperson();
     customerMovedByUser_ = false;
     updateContactButtons();
     ui->txe_4->setFocus();
@@ -580,6 +602,10 @@ void kontaktk::DeleteContact() {
   try {
     const Vb::Variant id = RecordID();
     if (modUtil::IsBlank(id)) return;
+    if (modStdUser::IsOutsideUserLevel(Vb::Variant(ui->dcbUser->Value()))) {
+      modTranslateUtil::ShowTextMessage(QStringLiteral("Text.238"), Desktop::MsgBox::OKOnly);
+      return;
+    }
     if (!CheckContactDeletable()) return;
     const auto answer = Desktop::Dialogs().messageBox(
         NvtLib::translator().Text(QStringLiteral("text.90")) + u' ' + ui->txe_4->Text() + u'?', windowTitle(),
@@ -589,9 +615,14 @@ void kontaktk::DeleteContact() {
     const std::shared_ptr<Jet::Database>& db = mainDb();
     bool deleted = false;
     {
-      // The contact and its extra salesperson links go together.
+      // The contact and its extra salesperson links go together; the customer links and the
+      // offers' partner links keep their customers and lose only the person, who is optional there.
       Jet::Transaction tx(*db);
-      db->Execute(QStringLiteral("DELETE FROM Kontaktlink WHERE Kontaktnr = ") + modDBUtil::SqlValue(id, Vb::vbLong));
+      const QString key = modDBUtil::SqlValue(id, Vb::vbLong);
+      db->Execute(QStringLiteral("DELETE FROM Kontaktlink WHERE Kontaktnr = ") + key);
+      db->Execute(QStringLiteral("UPDATE Cust_Cust_Links SET OwnerContact = Null WHERE OwnerContact = ") + key);
+      db->Execute(QStringLiteral("UPDATE Cust_Cust_Links SET Contact = Null WHERE Contact = ") + key);
+      db->Execute(QStringLiteral("UPDATE Customer_Offer_link SET Contact_no = Null WHERE Contact_no = ") + key);
       deleted = modStdDataCtl::Std_Data_Delete(ui->Data1);
       if (deleted) tx.Commit();
     }

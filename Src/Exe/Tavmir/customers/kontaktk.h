@@ -87,6 +87,8 @@ class kontaktk : public QWidget, public StdRecordForm {
   void load();
   void repositioned();
   void updateContactButtons();
+  // Locks the salesperson when he lies outside the user's level range.
+  void lockSalesperson();
   void salespersonChanged(bool byUser);
   void customerChanged(bool byUser);
   void askMailStop();

@@ -1,5 +1,6 @@
 #include "kundeform.h"
 
+#include "BoundControl.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -29,6 +30,7 @@
 #include "modMailStop.h"
 #include "modNvtDbFuncs.h"
 #include "modStdDataCtl.h"
+#include "modStdUser.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
@@ -140,7 +142,8 @@ void kundeform::wire() {
   connect(ui->cmdOK, &QPushButton::clicked, this, [this] { SaveCustomer(); });
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] {
     if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
-    if (modStdDataCtl::Std_Data_Cancel(ui->Data1)) hide();
+    // The window that is done goes whole, its frame with it.
+    if (modStdDataCtl::Std_Data_Cancel(ui->Data1)) modFormUtil::OuterWindow(this)->hide();
   });
   connect(ui->cmdNew, &QPushButton::clicked, this, [this] { NewCustomer(); });
   connect(ui->cmdDelete, &QPushButton::clicked, this, [this] { DeleteCustomer(); });
@@ -157,7 +160,7 @@ void kundeform::wire() {
   });
   connect(ui->dcbUser, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser) return;
-    ResumeNext([this] { ui->dcbUser->SetLocked(isOutsideUserLevel()); });
+    ResumeNext([this] { ui->dcbUser->SetLocked(modStdUser::IsOutsideUserLevel(Vb::Variant(ui->dcbUser->Value()))); });
   });
   connect(ui->dbcDup, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser) duplicateChosen();
@@ -214,7 +217,7 @@ bool kundeform::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->Text1_0->editor() && ui->Text1_0->DataChanged()) {
       const QString trimmed = ui->Text1_0->Text().trimmed();
       if (trimmed != ui->Text1_0->Text()) ui->Text1_0->SetText(trimmed);
-    } else if (watched == ui->txe_4->editor() && ui->txe_4->DataChanged()) {
+    } else if (watched == ui->txe_4->editor() && ui->txe_4->DataChanged() && !leavingForOkOrCancel()) {
       CustomerDuplicateCheck(ui->txe_4->Text());
     } else if (watched == ui->Text1_6->editor() && ui->Text1_6->DataChanged() && !ui->Text1_6->Text().isEmpty()) {
       zipLookup();
@@ -399,8 +402,7 @@ bool kundeform::updateCustomerButtons() {
     if (QWidget* page = ui->SSIndexTab1->currentWidget()) page->setEnabled(pagesEnabled == 1);
     changed = true;
   }
-  bool outside = false;
-  ResumeNext([&] { outside = isOutsideUserLevel(); });
+  const bool outside = modStdUser::IsOutsideUserLevel(Vb::Variant(ui->dcbUser->Value()));
   ui->dcbUser->SetLocked(outside);
   ui->cmdDelete->setEnabled(!isEditing && !isAdding && onRow && !outside);
   ui->cmdSearch->setEnabled(!isEditing && !isAdding);
@@ -471,6 +473,19 @@ void kundeform::NewCustomer() {
     ui->Text1_15->SetValue(Desktop::appClock().now().date());
     ui->dcbUser->SetValue(Session().CurrentUserNo);
     if (modVersionCheck::DbVersionAtLeast(5, 6)) ui->Text1_10->SetText(Session().CurrentUserId);
+  });
+  // The presets are no change of the user's: a new row left untouched is dropped without a question.
+  // They go into the new row at once, and the boxes count as unchanged.
+  ResumeNext([this] {
+    auto rs = ui->Data1->Recordset();
+    for (QWidget* w : findChildren<QWidget*>()) {
+      Controls::BoundControl* bound = Controls::boundControlOf(w);
+      if (!bound || !bound->DataChanged() || bound->DataSource() != ui->Data1 || bound->DataField().isEmpty()) continue;
+      bound->commitPending();
+      const QVariant v = bound->boundValue();
+      rs->Fields(bound->DataField()).SetValue(v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v);
+      bound->SetDataChanged(false);
+    }
   });
   updateCustomerButtons();
   ui->txe_4->setFocus();
@@ -607,17 +622,19 @@ void kundeform::SaveCustomer() {
     return finish();
   }
   if (modCommonTypes::HandleEnterKey(focusWidget())) return finish();
+  // A name changed and not yet tested (OK came straight from the name field): tested now.
+  // Whoever chose to inspect the namesakes has not saved yet.
+  if (ui->txe_4->DataChanged() && CustomerDuplicateCheck(ui->txe_4->Text())) return;
   // A blank zip code and a blank number of employees are stored as "0".
   blanksToZero();
   if (!ValidateCustomer()) return finish();
 
-  // The questions come first; what they decide is written with the row, in one transaction.
+  // The questions come first, before the file is locked; what they decide is written with the row,
+  // in one transaction. What the user answered counts only once the save is stored: after a failed
+  // save the next OK asks again.
   int mailStopCode = 0;
   const bool mailStop = ui->chkMailStop->Value().toBool();
-  if (mailStop != rememberedMailStop_) {
-    rememberedMailStop_ = mailStop;
-    mailStopCode = askMailStop();
-  }
+  if (mailStop != rememberedMailStop_) mailStopCode = askMailStop();
   Cascade cascade = Cascade::CustomerOnly;
   if (ui->dcbUser->DataChanged() && !adding()) {
     cascade = askCascadeSalesperson();
@@ -629,34 +646,42 @@ void kundeform::SaveCustomer() {
   stampRow();
 
   bool saved = false;
-  try {
-    auto db = mainDatabase();
-    Jet::Transaction transaction(*db);
-    if (mailStopCode != 0) modMailStop::prg_mailstop(before, mailStopCode);
-    if (cascade == Cascade::AlsoContacts) modNvtDbFuncs::DBExecuteSql(cascadeSql(), false);
-    saved = modStdDataCtl::Std_Data_Save(ui->Data1, QString());
-    if (saved) transaction.Commit();
-  } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("kundeform.SaveCustomer"), e);
+  for (bool again = true; again;) {
+    again = false;
+    auto outcome = modStdDataCtl::SaveOutcome::Failed;
+    try {
+      auto db = mainDatabase();
+      Jet::Transaction transaction(*db);
+      if (mailStopCode != 0) modMailStop::prg_mailstop(before, mailStopCode);
+      if (cascade == Cascade::AlsoContacts) modNvtDbFuncs::DBExecuteSql(cascadeSql(), false);
+      outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
+      if (outcome == modStdDataCtl::SaveOutcome::Saved) {
+        transaction.Commit();
+        saved = true;
+      }
+    } catch (const std::exception& e) {
+      modTavmirLog::ReportError(QStringLiteral("kundeform.SaveCustomer"), e);
+      outcome = modStdDataCtl::SaveOutcome::Failed;
+    }
+    // Another user changed the row: asked now that the transaction is gone; No writes it again.
+    if (outcome == modStdDataCtl::SaveOutcome::Conflict || outcome == modStdDataCtl::SaveOutcome::Locked)
+      again = modStdDataCtl::Std_Data_AskOverwrite(ui->Data1, outcome);
   }
+  if (saved) rememberedMailStop_ = mailStop;
   if (saved && cascade == Cascade::AlsoContacts) tim_->start();
   ResumeNext([] { NvtLib::globalContext().Customers().Refresh(); });
   finish();
 }
 
-bool kundeform::isOutsideUserLevel() const {
-  const Vb::Variant salesperson(ui->dcbUser->Value());
-  if (modUtil::IsBlank(salesperson)) return false;
-  const Vb::Variant level =
-      NvtLib::globalContext().Users().Field(salesperson.toLong(), QStringLiteral("user_brugerniveau"));
-  if (modUtil::IsBlank(level)) return false;
-  const int value = level.toLong();
-  return value < Session().UserLevelFrom || value > Session().UserLevelTo;
+bool kundeform::leavingForOkOrCancel() const {
+  // The focus has already moved when the name field hears of it; a button that takes no focus is under the mouse.
+  for (QPushButton* button : {ui->cmdOK, ui->cmdCancel})
+    if (QApplication::focusWidget() == button || (button->underMouse() && QApplication::mouseButtons() != Qt::NoButton))
+      return true;
+  return false;
 }
 
-bool kundeform::CheckCustomerDeletable() {
-  const Vb::Variant id = RecordID();
-  if (modUtil::IsBlank(id)) return false;
+QString kundeform::CustomerInUseKey(const Vb::Variant& id, bool countContacts) {
   const QString key = longSql(id);
   struct Guard {
     const char* sql;
@@ -672,29 +697,42 @@ bool kundeform::CheckCustomerDeletable() {
       {"SELECT COUNT(*) AS Cnt FROM dokument WHERE Dokument_kunde = ", "Customers.HasDocuments"},
   };
   for (const Guard& guard : guards) {
+    if (!countContacts && QLatin1String(guard.textKey) == QLatin1String("Text.149")) continue;
     Vb::Variant count;
     bool hit = true;  // a count that cannot be read blocks the delete
     if (modNvtDbFuncs::RetrieveSqlField(count, QStringLiteral("Cnt"), QLatin1String(guard.sql) + key, true))
       ResumeNext([&] { hit = count.toDouble() > 0; });
-    if (!hit) continue;
-    modTranslateUtil::ShowTextMessage(QLatin1String(guard.textKey), Desktop::MsgBox::OKOnly);
-    if (Rights::Administrator()) {
-      const auto answer = Desktop::Dialogs().messageBox(
-          modTranslateUtil::GetText(QStringLiteral("Caption.MoveCustomerOrContact"), QStringLiteral("Move Customer Or Contact")),
-          windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
-      if (answer == Desktop::MsgResult::Yes)
-        if (RecordForm* move = recordForm("frmFlytAlt")) move->Display(id);
-    }
-    return false;
+    if (hit) return QLatin1String(guard.textKey);
   }
-  return true;
+  return QString();
+}
+
+void kundeform::DeleteCustomerLinks(Jet::Database& db, const Vb::Variant& id) {
+  const QString key = longSql(id);
+  db.Execute(QStringLiteral("DELETE FROM Kundelink WHERE Kundenr = ") + key);
+  db.Execute(QStringLiteral("DELETE FROM Cust_Cust_Links WHERE Customer = ") + key + QStringLiteral(" OR Owner = ") + key);
+  db.Execute(QStringLiteral("DELETE FROM Customer_Offer_link WHERE Customer_no = ") + key);
+}
+
+bool kundeform::CheckCustomerDeletable() {
+  const Vb::Variant id = RecordID();
+  if (modUtil::IsBlank(id)) return false;
+  const QString textKey = CustomerInUseKey(id, true);
+  if (textKey.isEmpty()) return true;
+  modTranslateUtil::ShowTextMessage(textKey, Desktop::MsgBox::OKOnly);
+  if (Rights::Administrator()) {
+    const auto answer = Desktop::Dialogs().messageBox(
+        modTranslateUtil::GetText(QStringLiteral("Caption.MoveCustomerOrContact"), QStringLiteral("Move Customer Or Contact")),
+        windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
+    if (answer == Desktop::MsgResult::Yes)
+      if (RecordForm* move = recordForm("frmFlytAlt")) move->Display(id);
+  }
+  return false;
 }
 
 void kundeform::DeleteCustomer() {
   NvtLib::WorkScope work(QStringLiteral("Delete Customer"));
-  bool outside = true;
-  ResumeNext([&] { outside = isOutsideUserLevel(); });
-  if (outside) {
+  if (modStdUser::IsOutsideUserLevel(Vb::Variant(ui->dcbUser->Value()))) {
     modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.235"), QStringLiteral("Du har ikke rettighed til at slette denne kunde"),
                                          QString(), Desktop::MsgBox::OKOnly);
     return;
@@ -708,10 +746,7 @@ void kundeform::DeleteCustomer() {
   try {
     auto db = mainDatabase();
     Jet::Transaction transaction(*db);
-    const QString key = longSql(id);
-    db->Execute(QStringLiteral("DELETE FROM Kundelink WHERE Kundenr = ") + key);
-    db->Execute(QStringLiteral("DELETE FROM Cust_Cust_Links WHERE Customer = ") + key + QStringLiteral(" OR Owner = ") + key);
-    db->Execute(QStringLiteral("DELETE FROM Customer_Offer_link WHERE Customer_no = ") + key);
+    DeleteCustomerLinks(*db, id);
     deleted = modStdDataCtl::Std_Data_Delete(ui->Data1);
     if (deleted) transaction.Commit();
   } catch (const std::exception& e) {
@@ -736,22 +771,22 @@ QString kundeform::DuplicateCheckWord(const QString& name) {
   return longest.size() < 2 ? QString() : longest;
 }
 
-void kundeform::CustomerDuplicateCheck(const QString& name) {
+bool kundeform::CustomerDuplicateCheck(const QString& name) {
   NvtLib::WorkScope work(QStringLiteral("Duplet Check"));
-  if (name.isEmpty() || name == lastDuplicateText_) return;
+  if (name.isEmpty() || name == lastDuplicateText_) return false;
   lastDuplicateText_ = name;
   const QString word = DuplicateCheckWord(name);
-  if (word.isEmpty()) return;
+  if (word.isEmpty()) return false;
   try {
     const QString condition = QStringLiteral(" WHERE firma_firmanavn_1 LIKE ") +
                               modDBUtil::SqlValue(QStringLiteral("*") + word + QStringLiteral("*"), Vb::vbString);
     auto set = modNvtDbFuncs::nvtOpenRs(editorQuery() + condition + QStringLiteral(" ORDER BY firma_firmanavn_1, firma_adresse_1"), true);
     const long long count = rowsOf(set);
-    if (count == 0) return;
+    if (count == 0) return false;
     if (!yes(modTranslateUtil::ShowTextMessageArg(QStringLiteral("AskYN.InspectMatchingRecords"),
                                                   QStringLiteral("%1 Matching records, inspect?"), QString::number(count),
                                                   Desktop::MsgBox::YesNo)))
-      return;
+      return false;
     ui->dbcDup->setListsql(QStringLiteral("SELECT Firma_Nummer AS ValueField, firma_firmanavn_1 & ', ' & firma_adresse_1 & ', ' & "
                                           "firma_telefonnummer AS DisplayField FROM kunder") +
                            condition + QStringLiteral(" ORDER BY firma_firmanavn_1, firma_adresse_1"));
@@ -760,9 +795,11 @@ void kundeform::CustomerDuplicateCheck(const QString& name) {
     QApplication::processEvents();
     ui->dbcDup->setFocus();
     ui->dbcDup->DropDown();
+    return true;
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("kundeform.CustomerDuplicateCheck"), e);
   }
+  return false;
 }
 
 void kundeform::duplicateChosen() {
@@ -780,11 +817,13 @@ void kundeform::CustomerQuickSearch() {
     auto set = modNvtDbFuncs::nvtOpenRs(editorQuery() + QStringLiteral(" WHERE ") +
                                         modDBUtil::SqlLikeCondition(QStringLiteral("firma_firmanavn_1"), ui->txtQuickSearch->text()) +
                                         QStringLiteral(" ORDER BY firma_firmanavn_1, Firma_Firmanavn_2"));
-    modDBUtil::BindDataControl(ui->Data1, set);
-    updateCustomerButtons();
     if (rowsOf(set) > 0) {
+      firstTick_ = false;
+      modDBUtil::BindDataControl(ui->Data1, set);
+      updateCustomerButtons();
       ui->Data1->Move(0);
     } else {
+      // Nothing found: the window keeps its set and the row the user stood on.
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.68"), Desktop::MsgBox::Critical);
       ui->txtQuickSearch->setFocus();
     }
@@ -854,7 +893,11 @@ void kundeform::openCard() {
 }
 
 void kundeform::openNewContact() {
-  if (RecordForm* contact = recordForm("kontaktk")) contact->DisplayAddNew(RecordID());
+  // A new contact of this customer, on the contacts page's set.
+  ResumeNext([this] {
+    FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew",
+                    {RecordID().toQVariant(), QVariant::fromValue(ui->Data7->Recordset())});
+  });
 }
 
 void kundeform::openContactOfGrid() {

@@ -13,6 +13,9 @@
 #include <memory>
 
 class QTimer;
+namespace Jet {
+class Database;
+}
 class OwnFieldDropDown;
 class nvtBasicCombo;
 class nvtTextBox;
@@ -46,10 +49,17 @@ class kundeform : public QWidget, public StdRecordForm {
   bool ValidateCustomer();
   // Asks whether the changed mail stop goes to all contacts of the customer, and hands it on at once.
   void Mailstop_Changed();
-  // The check for similarly named customers after the name was changed.
-  void CustomerDuplicateCheck(const QString& name);
+  // The check for similarly named customers after the name was changed; True when the
+  // user chose to inspect them (the list of namesakes is then dropped down).
+  bool CustomerDuplicateCheck(const QString& name);
   // True when the customer may be deleted; otherwise the reason was shown.
   bool CheckCustomerDeletable();
+  // The delete guard: the text key of the first kind of row that still refers to the
+  // customer ("" when none; a count that cannot be read counts as a hit). Without
+  // countContacts its contact persons do not count.
+  static QString CustomerInUseKey(const Vb::Variant& id, bool countContacts);
+  // What goes with a deleted customer: its salesperson, customer and offer links.
+  static void DeleteCustomerLinks(Jet::Database& db, const Vb::Variant& id);
   // The refresh timer's work: buttons, number lock, link count, contacts grid.
   void RepositionRefresh();
 
@@ -97,7 +107,8 @@ class kundeform : public QWidget, public StdRecordForm {
   Cascade askCascadeSalesperson();
   QString cascadeSql() const;
   long long contactCount() const;
-  bool isOutsideUserLevel() const;
+  // True when the focus leaves the name field for OK or Cancel, which test the name themselves or need no test.
+  bool leavingForOkOrCancel() const;
   void restoreSalesperson();
   void pageChanged(int page);
   void zipLookup();

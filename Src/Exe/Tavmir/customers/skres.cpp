@@ -2,11 +2,18 @@
 
 #include "CustomerReport.h"
 #include "DataControl.h"
+#include "DatabaseContext.h"
+#include "DialogService.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetTransaction.h"
+#include "MsgBoxStyle.h"
 #include "NvtLib.h"
+#include "RecordForm.h"
 #include "ResumeNext.h"
+#include "Rights.h"
 #include "SearchResult.h"
 #include "SessionState.h"
 #include "modCommonTypes.h"
@@ -17,10 +24,15 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
+#include "kontaktk.h"
+#include "kundeform.h"
 #include "nvtRecordGrid.h"
 #include "ui_skres.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <vector>
 
 namespace {
 
@@ -46,6 +58,7 @@ skres::skres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skres>(
   ui->setupUi(this);
   SearchResult::Wire(window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
                      [this](int button, int x, int y) { gridMouseUp(button, x, y); });
+  connect(ui->SSCommand2, &QPushButton::clicked, this, [this] { DeleteAllFound(); });
   modCommonTypes::InstallDefaultButtons(this);
   load();
 }
@@ -65,6 +78,8 @@ void skres::load() {
     modStdDataCtl::UnbindDataControl(ui->Data1);
     ui->SSDataGrid1->SetDataSource(ui->Data1);
   });
+  ui->SSCommand2->setVisible(Rights::Administrator());
+  ui->Text2->hide();
 }
 
 void skres::setUpColumns() {
@@ -141,3 +156,84 @@ void skres::Cancel() {
   });
 }
 
+
+void skres::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void skres::DeleteAllFound() {
+  if (busy_ || !Rights::Administrator()) return;
+  const std::shared_ptr<Jet::Recordset> rs = ResultSet();
+  const auto& db = DatabaseContext::instance().Database();
+  if (!rs || !db) return;
+  busy_ = true;
+  // The keys first: the set is read again once the customers are gone.
+  std::vector<Vb::Variant> customers;
+  ResumeNext(QStringLiteral("skres.sscommand2.click"), [&] {
+    auto walk = rs->Clone();
+    if (!walk->BOF() || !walk->EOF()) walk->MoveFirst();
+    for (; !walk->EOF(); walk->MoveNext()) customers.emplace_back(walk->Fields(QStringLiteral("Firma_Nummer")).Value());
+  });
+  const int answer = modTranslateUtil::ShowTextMessageArg(
+      QStringLiteral("Text.363"), QStringLiteral("Delete all %1 found customers and their contact persons?"),
+      QString::number(customers.size()), Desktop::MsgBox::YesNo | Desktop::MsgBox::Question);
+  if (customers.empty() || answer != static_cast<int>(Desktop::MsgResult::Yes)) {
+    busy_ = false;
+    return;
+  }
+  ui->SSDataGrid1->hide();
+  for (QWidget* w : {static_cast<QWidget*>(ui->Command3D1), static_cast<QWidget*>(ui->Command3D5),
+                     static_cast<QWidget*>(ui->Command3D7), static_cast<QWidget*>(ui->SSCommand2)})
+    w->setEnabled(false);
+  ui->Text2->show();
+  long visited = 0, kept = 0, contacts = 0;
+  for (const Vb::Variant& customer : customers) {
+    ui->Text2->setText(QString::number(++visited));
+    QCoreApplication::processEvents();
+    const QString key = modDBUtil::SqlValue(customer, Vb::vbLong);
+    bool deleted = false;
+    long gone = 0;
+    ResumeNext(QStringLiteral("skres.sscommand2.click"), [&] {
+      // The customer editor's guard, but the contact persons go with the customer
+      // unless something refers to one of them.
+      if (!kundeform::CustomerInUseKey(customer, false).isEmpty()) return;
+      const auto own = db->Select(QStringLiteral("SELECT Kontakt_nummer FROM Kontakt WHERE Kontakt_Kundenummer = ") + key).rows;
+      for (const auto& row : own)
+        if (!kontaktk::ContactInUseKey(Vb::Variant(row.front())).isEmpty()) return;
+      Jet::Transaction transaction(*db);
+      for (const auto& row : own)
+        db->Execute(QStringLiteral("DELETE FROM Kontaktlink WHERE Kontaktnr = ") + modDBUtil::SqlValue(Vb::Variant(row.front()), Vb::vbLong));
+      db->Execute(QStringLiteral("DELETE FROM Kontakt WHERE Kontakt_Kundenummer = ") + key);
+      gone = static_cast<long>(db->RecordsAffected());
+      kundeform::DeleteCustomerLinks(*db, customer);
+      db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Nummer = ") + key);
+      transaction.Commit();
+      deleted = true;
+    });
+    if (deleted) contacts += gone;
+    else ++kept;
+  }
+  ui->Text2->hide();
+  ResumeNext(QStringLiteral("skres.sscommand2.click"), [&] {
+    rs->Requery();
+    SearchResult::Show(window(), rs);
+  });
+  Desktop::Dialogs().messageBox(QString::number(visited - kept) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.364")) +
+                                    u' ' + QString::number(kept) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.365")) +
+                                    u' ' + QString::number(contacts) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.366")),
+                                windowTitle(), Desktop::MsgButtons::Ok);
+  ui->SSDataGrid1->show();
+  for (QWidget* w : {static_cast<QWidget*>(ui->Command3D1), static_cast<QWidget*>(ui->Command3D5),
+                     static_cast<QWidget*>(ui->Command3D7), static_cast<QWidget*>(ui->SSCommand2)})
+    w->setEnabled(true);
+  // The customer card shows none of them any more.
+  ResumeNext([] {
+    if (QWidget* card = FormRegistry::Loaded(QStringLiteral("kontaktform")))
+      if (auto* record = dynamic_cast<RecordForm*>(card)) record->DataUpdated(Vb::Variant::null());
+  });
+  busy_ = false;
+}

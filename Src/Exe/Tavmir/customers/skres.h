@@ -46,6 +46,13 @@ class skres : public QWidget, public RecordForm {
   void Report();
   void CampAttach();
   void Cancel();
+  // Administrators only: deletes every found customer that nothing refers to, with
+  // its contact persons, one transaction per customer; asks first with the count
+  // and tells after how many went and how many stayed.
+  void DeleteAllFound();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   SearchResult::Window window() const;
@@ -62,4 +69,5 @@ class skres : public QWidget, public RecordForm {
   std::unique_ptr<Ui::skres> ui;
   QString where_;
   bool clickGuard_ = false;  // a row click is being handled
+  bool busy_ = false;        // deleting all found: the window stays open
 };

@@ -1,18 +1,23 @@
 #include "skund.h"
 
+#include "CustomerReport.h"
+#include "DatabaseContext.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
 #include "JetError.h"
+#include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
 #include "ResumeNext.h"
+#include "Rights.h"
 #include "SessionState.h"
 #include "SearchResult.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
+#include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modNvtDbFuncs.h"
 #include "modStdDataCtl.h"
@@ -158,6 +163,9 @@ CustomerSearch::Criteria skund::CollectCustomerCriteria() const {
   c.linksOn = modConfig::GetConfigSwitch(tcfgLinksOn);
   c.linkUser = ui->dcbUserLink->Value();
   c.linkType = ui->dcbLinkType->Value();
+  c.userShown = ui->dcbUser->DisplayText();
+  c.linkUserShown = ui->dcbUserLink->DisplayText();
+  c.linkTypeShown = ui->dcbLinkType->DisplayText();
   c.oldDatabase = !modVersionCheck::DbVersionAtLeast(5, 6);
   return c;
 }
@@ -188,6 +196,10 @@ bool skund::BuildCustomerSearchSql(QString& sql, QString& where) {
 void skund::Ok() {
   if (modCommonTypes::HandleEnterKey(focusWidget())) return;
   NvtLib::WorkScope work(QStringLiteral("skund.Ok"));
+  if (Rights::DeveloperUser()) {
+    DeveloperRoad();
+    return;
+  }
   QString sql, where;
   if (!BuildCustomerSearchSql(sql, where)) return;
   if (auto rs = SearchResult::OpenSearch(sql, QStringLiteral("skres"), QStringLiteral("skund.command3d1.click")))
@@ -228,4 +240,45 @@ bool skund::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+bool skund::AddFilterSkunder() {
+  bool written = false;
+  ResumeNext(QStringLiteral("skund.AddFilterSkunder"), [&] {
+    const QString sql = CustomerSearch::AddFilterSql(CustomerSearch::CriteriaRecord(CollectCustomerCriteria()));
+    written = sql.isEmpty() || modNvtDbFuncs::MergeDBExecuteSql(sql, false);
+  });
+  return written;
+}
+
+void skund::DeveloperRoad() {
+  QString sql, where;
+  if (!BuildCustomerSearchSql(sql, where)) return;
+  try {
+    // Report 7's spool table is emptied and filled with the found customers and the criteria.
+    const auto& merge = DatabaseContext::instance().MergeDatabase();
+    if (!merge) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    merge->Execute(QStringLiteral("DELETE FROM ") + CustomerSearch::kSpoolTable);
+    if (!modNvtDbFuncs::DBExecuteSql(CustomerSearch::SpoolFillSql(merge->Name(), where), false)) return;
+    AddFilterSkunder();
+    const QString user = Session().CurrentUserName;
+    if (!user.trimmed().isEmpty())
+      modNvtDbFuncs::MergeDBExecuteSql(QStringLiteral("UPDATE ") + CustomerSearch::kSpoolTable +
+                                           QStringLiteral(" SET Ext_AktuelBruger = ") +
+                                           modDBUtil::SqlValue(Vb::Variant(user), Vb::vbString),
+                                       false);
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("skund.CreateReport"), e);
+    return;
+  }
+  // The report's preview is not part of this version: report 7 of the found customers is printed.
+  ResumeNext(QStringLiteral("skund.DeveloperRoad"), [&] { CustomerReport::PrintCustomerList(where); });
+}
+
+QString skund::BuildCustomerSearchWhere() {
+  QString sql, where;
+  if (!BuildCustomerSearchSql(sql, where)) return QString();
+  // The statement from its where text on: the group clause (older databases) and the order follow it.
+  const qsizetype at = sql.indexOf(where);
+  return at < 0 ? where : sql.mid(at);
 }

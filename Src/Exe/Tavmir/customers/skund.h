@@ -35,8 +35,16 @@ class skund : public QWidget {
   void ClearCustomerCriteria();
   // The statement of the criteria; False after telling the user why there is none.
   bool BuildCustomerSearchSql(QString& sql, QString& where);
+  // The same criteria without the select head: the where text, the group clause
+  // (older databases) and the order; "" after the same messages.
+  QString BuildCustomerSearchWhere();
   // The OK button: search and show the result.
   void Ok();
+  // The developer user's OK: the found customers and the criteria go to the
+  // spool table of the customer list report, and the report is printed.
+  void DeveloperRoad();
+  // Writes the criteria record into every row of the report's spool table.
+  bool AddFilterSkunder();
 
   // The set of the last search and its row count (-1 before a search).
   std::shared_ptr<Jet::Recordset> LastResult() const { return lastResult_; }

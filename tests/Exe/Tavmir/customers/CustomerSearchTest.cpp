@@ -171,6 +171,27 @@ const WhereCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Criteria, CriteriaTable, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WhereCase>& param) { return std::string(param.param.name); });
 
+// The developer's criteria record: what is filled goes into the spool rows, the rest not.
+TEST(CustomerSearchSpool, TheCriteriaRecordWritesWhatIsFilled) {
+  Criteria c;
+  EXPECT_EQ(CustomerSearch::AddFilterSql(CustomerSearch::CriteriaRecord(c)), QString()) << "nothing filled";
+  c.text[0] = QStringLiteral("O'Brien*");
+  c.text[18] = QStringLiteral("b");
+  c.text[CustomerSearch::OwnFieldBox(20)] = QStringLiteral("x");
+  c.text[1] = QStringLiteral("   ");
+  c.trade = {3, QStringLiteral("Byg")};
+  c.user = 0;
+  c.team = true;
+  c.userShown = QStringLiteral("Hans");
+  EXPECT_EQ(CustomerSearch::AddFilterSql(CustomerSearch::CriteriaRecord(c)),
+            QStringLiteral("UPDATE Spool_Skunder SET Ext_Firmanavn_1 = 'O''Brien*', Ext_Prioritet = 'b', "
+                           "Ext_EgetFelt_20 = 'x', Ext_Branche_No = 3, Ext_Team = True, Ext_Branche_Name = 'Byg', "
+                           "Ext_AnsvSaelger_Name = 'Hans'"));
+  EXPECT_EQ(CustomerSearch::SpoolFillSql(QStringLiteral("/data/O'Hara/flet.mdb"), QStringLiteral("Where ((x))")),
+            QStringLiteral("INSERT INTO Spool_Skunder IN '/data/O''Hara/flet.mdb' SELECT kunder.* FROM "
+                           "fsp_Spool_Skunder AS kunder Where ((x))"));
+}
+
 TEST(CustomerSearchStatement, NewDatabasesSelectEveryColumnWithTradeAndTargetGroup) {
   Criteria c;
   c.text[0] = QStringLiteral("a*");

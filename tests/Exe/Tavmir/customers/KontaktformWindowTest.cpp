@@ -8,8 +8,10 @@
 #include "ControlSupport.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
+#include "DeveloperReports.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "CustomersTestSupport.h"
@@ -22,6 +24,7 @@
 #include "kontaktform.h"
 #include "modConfig.h"
 #include "modFormUtil.h"
+#include "modMailMerge.h"
 #include "nvtRecordGrid.h"
 #include "skres.h"
 
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
@@ -439,6 +443,50 @@ TEST_F(KontaktformTest, TheSearchResultOpensTheCardOnItsSet) {
   ASSERT_EQ(loaded(), w);
   w->TimerTick();
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kunder [2 / 2] - hansen og søn")) << "the hits, on the clicked one";
+}
+
+// The developer user's report buttons take the developer tools' report road; a new
+// letter and an attachment ask the merge database's path check first.
+TEST_F(KontaktformTest, TheDevelopersReportsTakeTheirRoadAndLettersAskTheMergePathFirst) {
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/DeveloperUserId"), QStringLiteral("DV"));
+  }
+  logOnAs(Who::Developer);
+  QStringList reports;
+  DeveloperReports::Install([&](const Vb::Variant& id) { reports << QStringLiteral("F6:") + id.toString(); },
+                            [&](const Vb::Variant& id, const Vb::Variant&, const QString& caller) {
+                              reports << QStringLiteral("History:") + id.toString() + u':' + caller;
+                            });
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[1]));
+  w->TimerTick();
+  w->TimerTick();
+  QTest::mouseClick(child<QPushButton>(w, "cmdReport"), Qt::LeftButton);
+  showPage(w, 2);
+  w->TimerTick();
+  QTest::mouseClick(child<QPushButton>(w, "Command3D3"), Qt::LeftButton);
+  DeveloperReports::Install({}, {});
+  EXPECT_EQ(reports, (QStringList{QStringLiteral("F6:%1").arg(customers[1]),
+                                  QStringLiteral("History:%1:kontaktform").arg(customers[1])}));
+
+  // Word 6.0 with a merge database whose short path differs: neither opens a document.
+  showPage(w, 3);
+  w->TimerTick();
+  Session().UserWordProcessor = 4;
+  modMailMerge::SetShortPathLookup([](const QString&) { return QStringLiteral("/DOKUME~1/DV/FLET.MDB"); });
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("kort (8.3) sti"));
+  QTest::mouseClick(child<QPushButton>(w, "cmdAddNew_3"), Qt::LeftButton);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("kort (8.3) sti"));
+  QTest::mouseClick(child<QPushButton>(w, "cmdAddNewAttach"), Qt::LeftButton);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(dialogs.asked().size(), 2u) << "no document window was asked for";
+  // Without a short form the check lets the letter through (the document window is not built yet).
+  modMailMerge::SetShortPathLookup({});
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("TDOC"));
+  QTest::mouseClick(child<QPushButton>(w, "cmdAddNew_3"), Qt::LeftButton);
+  EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@
 #include <QToolButton>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 
 // Stands in for the customer card and the customer editor: records
@@ -577,6 +579,99 @@ TEST_F(ContactRoadsTest, TheSearchMenusContactSearchOpensItsHitInTheEditor) {
   ASSERT_NE(loaded(), nullptr) << "one hit opens at once";
   EXPECT_EQ(loaded()->RecordID().toLong(), jens);
   EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("skontakt")), nullptr);
+}
+
+// A contact whose salesperson lies outside the user's level range: the salesperson is
+// locked, Slet is off and a delete is refused; a salesperson inside the range is not.
+TEST_F(KontaktkTest, TheUserLevelRuleLocksTheSalespersonAndRefusesTheDelete) {
+  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) VALUES ('OUT', 'Outside', 2100)"));
+  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) VALUES ('IN', 'Inside', 1150)"));
+  const QVariant outside = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'OUT'"));
+  const QVariant inside = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'IN'"));
+  const int anne = addContact(QStringLiteral("Anne Olsen"), alfa);
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2").arg(outside.toInt()).arg(jens));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2").arg(inside.toInt()).arg(anne));
+  Session().UserLevel = 1100;
+  Session().UserLevelFrom = 1100;
+  Session().UserLevelTo = 1199;
+
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(child<nvtUserCombo>(w, "dcbUser")->Locked());
+  EXPECT_FALSE(child<QPushButton>(w, "cmdDelete")->isEnabled());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("rettighed til at slette denne kontaktperson"));
+  w->DeleteContact();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_nummer = %1").arg(jens)).toInt(), 1);
+
+  w->Display(Vb::Variant(anne));
+  EXPECT_FALSE(child<nvtUserCombo>(w, "dcbUser")->Locked());
+  EXPECT_TRUE(child<QPushButton>(w, "cmdDelete")->isEnabled());
+}
+
+// A save that fails leaves the notes as the user left them, so the next OK adds one line.
+TEST_F(KontaktkTest, AMoveWhoseSaveFailedGetsOneNoteLineWhenItIsSaved) {
+  execute(QStringLiteral("CREATE UNIQUE INDEX OnePosition ON Kontakt (Kontakt_Stilling)"));
+  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Stilling = 'Chef' WHERE Kontakt_nummer = %1").arg(anne));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  pickCustomer(w, QStringLiteral("Beta ApS"));
+  child<nvtTextBox>(w, "Text1_1")->SetText(QStringLiteral("Chef"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString());  // the duplicate value
+  EXPECT_FALSE(w->SaveContact());
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_FALSE(child<nvtMemoField>(w, "txtNotes")->Value().toString().contains(QStringLiteral("Fhv.")));
+
+  child<nvtTextBox>(w, "Text1_1")->SetText(QStringLiteral("Direktør"));
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(contactField("Kontakt_Kundenummer").toInt(), beta);
+  EXPECT_EQ(contactField("kontakt_noter").toString().count(QStringLiteral("Fhv. Alfa A/S")), 1);
+}
+
+// Notes whether the file was free (no transaction open) when each question came.
+class LockPeekingDialogs : public Desktop::ScriptedDialogService {
+ public:
+  using ScriptedDialogService::messageBox;
+  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
+    freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
+    return ScriptedDialogService::messageBox(request);
+  }
+  std::vector<bool> freeWhenAsked;
+};
+
+TEST_F(KontaktkTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  LockPeekingDialogs peeking;
+  peeking.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+  Desktop::ScopedDialogs scope(peeking);
+  pickCustomer(w, QStringLiteral("Beta ApS"));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Stilling = 'Direktør' WHERE Kontakt_nummer = %1").arg(jens));
+  peeking.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("ændret af en anden bruger"));
+  EXPECT_TRUE(w->SaveContact());
+  EXPECT_EQ(peeking.unanswered(), 0);
+  EXPECT_EQ(peeking.freeWhenAsked, std::vector<bool>{true}) << "no question waits with the file locked";
+  EXPECT_EQ(contactField("Kontakt_Kundenummer").toInt(), beta);
+  EXPECT_EQ(contactField("kontakt_noter").toString().count(QStringLiteral("Fhv.")), 1);
+}
+
+// The links that name the deleted contact keep their customers and lose the person.
+TEST_F(KontaktkTest, ADeletedContactIsClearedFromTheCustomerAndOfferLinks) {
+  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, OwnerContact, Customer) VALUES (%1, %2, %3)").arg(alfa).arg(jens).arg(beta));
+  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer, Contact) VALUES (%1, %2, %3)").arg(beta).arg(alfa).arg(jens));
+  execute(QStringLiteral("INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Contact_no) VALUES (7, %1, %2)").arg(alfa).arg(jens));
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Jens Hansen?"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("er slettet"));
+  w->DeleteContact();
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_nummer = %1").arg(jens)).toInt(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links")).toInt(), 2);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link")).toInt(), 1);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links WHERE OwnerContact = %1 OR Contact = %1").arg(jens)).toInt(), 0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link WHERE Contact_no = %1").arg(jens)).toInt(), 0);
 }
 
 TEST_F(ContactRoadsTest, AJumpToAContactOpensTheEditorOnIt) {

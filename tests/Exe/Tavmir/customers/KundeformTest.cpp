@@ -30,10 +30,13 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -482,11 +485,21 @@ TEST_F(KundeformTest, TheQuickSearchShowsTheCustomersOfThePatternOrSaysThereAreN
   EXPECT_EQ(set->RecordCount(), 2);
   EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Hansen A/S"));
 
+  w->dat()->MoveNext();
+  const QString stoodOn = w->RecordID().toString();
   box->setText(QStringLiteral("Nobody*"));
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Nothing was found"));
   QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(dialogs.unanswered(), 0);
-  EXPECT_TRUE(w->RecordID().isNull()) << "the window stands on the empty set";
+  EXPECT_EQ(w->RecordID().toString(), stoodOn) << "a search that finds nothing keeps the row the user stood on";
+  set = w->dat()->Recordset()->Clone();
+  set->MoveLast();
+  EXPECT_EQ(set->RecordCount(), 2) << "and the set";
+
+  // Without a wildcard the pattern is the whole name, letter case ignored.
+  box->setText(QStringLiteral("jensen aps"));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Jensen ApS"));
 }
 
 TEST_F(KundeformTest, LeavingTheZipCodeFillsTheCityOfThatZipCodeOnly) {
@@ -627,6 +640,179 @@ TEST_F(KundeformTest, OpensFromFileNewTheJumpQueueAndTheProtocol) {
   form->DisplaySet(set, 3);
   EXPECT_EQ(child<QTabWidget>(w, "SSIndexTab1")->currentIndex(), 3);
   EXPECT_EQ(w->RecordID().toString(), QString::number(customer));
+}
+
+// The answers the user gave before a save that failed count again on the next OK.
+TEST_F(KundeformTest, AfterAFailedSaveTheNextOkAsksAboutTheMailStopAgainAndHandsItOn) {
+  execute(QStringLiteral("CREATE UNIQUE INDEX OneTelex ON Kunder (Firma_Telex)"));
+  addCustomer(QStringLiteral("First A/S"));
+  execute(QStringLiteral("UPDATE Kunder SET Firma_Telex = 'T1'"));
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addContact(customer, QStringLiteral("Anna"));
+  kundeform* w = openOn(customer);
+  child<nvtTextBox>(w, "Text1_31")->SetText(QStringLiteral("T1"));
+  child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mail stop apply to every person"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString());  // the duplicate value
+  ok(w);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 0);
+
+  child<nvtTextBox>(w, "Text1_31")->SetText(QStringLiteral("T2"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mail stop apply to every person"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(value(QStringLiteral("SELECT Firma_MailStop FROM Kunder WHERE Firma_Nummer = %1").arg(customer)).toBool());
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 1);
+}
+
+// Notes whether the file was free (no transaction open) when each question came.
+class LockPeekingDialogs : public Desktop::ScriptedDialogService {
+ public:
+  using ScriptedDialogService::messageBox;
+  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
+    freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
+    return ScriptedDialogService::messageBox(request);
+  }
+  std::vector<bool> freeWhenAsked;
+};
+
+TEST_F(KundeformTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addContact(customer, QStringLiteral("Anna"));
+  kundeform* w = openOn(customer);
+  LockPeekingDialogs peeking;
+  peeking.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+  Desktop::ScopedDialogs scope(peeking);
+  child<nvtTextBox>(w, "Text1_31")->SetText(QStringLiteral("T9"));
+  child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
+  execute(QStringLiteral("UPDATE Kunder SET Firma_Land = 'Norge' WHERE Firma_Nummer = %1").arg(customer));
+  peeking.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mail stop apply to every person"));
+  peeking.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("changed by other user"));
+  ok(w);
+  EXPECT_EQ(peeking.unanswered(), 0);
+  EXPECT_EQ(peeking.freeWhenAsked, (std::vector<bool>{true, true})) << "no question waits with the file locked";
+  EXPECT_EQ(value(QStringLiteral("SELECT Firma_Telex FROM Kunder")).toString(), QStringLiteral("T9"));
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 1)
+      << "the hand-over ran again with the save that was stored";
+}
+
+// OK right after a changed name: the check for namesakes comes first, and each answer
+// leads on as the OK's steps say.
+struct NamesakeCase {
+  const char* name;
+  Desktop::MsgResult answer;
+  bool savedAtOnce;
+};
+void PrintTo(const NamesakeCase& c, std::ostream* os) { *os << c.name; }
+
+class NamesakeTest : public KundeformTest, public ::testing::WithParamInterface<NamesakeCase> {};
+
+TEST_P(NamesakeTest, OkFromTheNameFieldAsksOnceAndSavesUnlessTheUserInspects) {
+  addCustomer(QStringLiteral("Hansen A/S"));
+  kundeform* w = openNew(QStringLiteral("Hansen og Søn"));
+  modFormUtil::OuterWindow(w)->show();
+  QApplication::setActiveWindow(w->window());
+  child<nvtTextBox>(w, "txe_4")->editor()->setFocus();
+  dialogs.expectMessageBox(GetParam().answer, QStringLiteral("1 customers with a similar name"));
+  ok(w);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  const QString saved = QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_Firmanavn_1 = 'Hansen og Søn'");
+  EXPECT_EQ(number(saved), GetParam().savedAtOnce ? 1 : 0);
+  EXPECT_EQ(child<nvtBasicCombo>(w, "dbcDup")->isVisible(), !GetParam().savedAtOnce) << "Yes shows the namesakes";
+  if (GetParam().savedAtOnce) return;
+  // Having looked, the user saves with the next OK; the same name is not tested twice.
+  ok(w);
+  EXPECT_EQ(number(saved), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NamesakeTest,
+                         ::testing::Values(NamesakeCase{"No", Desktop::MsgResult::No, true},
+                                           NamesakeCase{"Yes", Desktop::MsgResult::Yes, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(KundeformTest, AnUntouchedNewCustomerClosesWithoutAQuestionAndStoresNothing) {
+  addCustomer(QStringLiteral("Hansen A/S"));
+  kundeform* w = editor();
+  w->DisplayNew(nullptr);
+  ASSERT_EQ(w->dat()->Recordset()->EditMode(), Jet::dbEditAdd);
+  modFormUtil::OuterWindow(w)->close();
+  settle();
+  EXPECT_EQ(dialogs.asked().size(), 0u);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), 1);
+
+  // Presets the user kept are stored once something is typed.
+  w = openNew(QStringLiteral("Test ApS"));
+  ok(w);
+  EXPECT_EQ(value(QStringLiteral("SELECT Firma_prio FROM Kunder WHERE Firma_Firmanavn_1 = 'Test ApS'")).toString(),
+            QStringLiteral("F"));
+}
+
+TEST_F(KundeformTest, CancelAndEscapeHideTheWholeWindow) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  main().show();
+  kundeform* w = openOn(customer);
+  QWidget* frame = modFormUtil::OuterWindow(w);
+  ASSERT_NE(frame, static_cast<QWidget*>(w)) << "the editor lies in a window of the main window";
+  ASSERT_FALSE(frame->isHidden());
+  QTest::mouseClick(child<QPushButton>(w, "cmdCancel"), Qt::LeftButton);
+  EXPECT_TRUE(frame->isHidden()) << "no empty frame stays behind";
+
+  w = openOn(customer);
+  frame = modFormUtil::OuterWindow(w);
+  ASSERT_FALSE(frame->isHidden());
+  QTest::keyClick(child<nvtTextBox>(w, "txe_4")->editor(), Qt::Key_Escape);
+  EXPECT_TRUE(frame->isHidden());
+}
+
+// The editor fits the main window's workspace on a 1366 x 768 screen, and its boxes
+// show what they usually hold.
+TEST_F(KundeformTest, TheEditorFitsASmallScreenWithBoxesWideEnoughForTheirContents) {
+  main().show();
+  kundeform* w = editor();
+  // The window with its frame in the main window's workspace.
+  QWidget* frame = modFormUtil::OuterWindow(w);
+  ASSERT_NE(frame, static_cast<QWidget*>(w));
+  const QSize hint = frame->sizeHint();
+  EXPECT_LE(hint.width(), 1366);
+  EXPECT_LE(hint.height(), 650) << "OK, Cancel and the navigator stay on the screen";
+  frame->show();
+  frame->resize(hint);
+  QApplication::processEvents();
+  struct Box {
+    const char* name;
+    const char* usual;
+  };
+  const Box boxes[] = {{"txe_4", "Havblik Boligservice og Ejendomsadministration"},
+                       {"txe_5", "Kongens Nytorv 128, 3. sal th."},
+                       {"txe_0", "+45 33 12 34 56"},
+                       {"txe_2", "kundeservice@havblik-boligservice.dk"},
+                       {"Text1_7", "Frederiksberg C"}};
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    QLineEdit* e = child<nvtTextBox>(w, b.name)->editor();
+    EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(QString::fromUtf8(b.usual)));
+  }
+  QLineEdit* quick = child<QLineEdit>(w, "txtQuickSearch");
+  EXPECT_GE(quick->width(), quick->fontMetrics().horizontalAdvance(QStringLiteral("Havblik*")) + 20);
+}
+
+TEST_F(KundeformTest, TheContactsPagesNewOpensTheContactEditorOnThePagesSet) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  addContact(customer, QStringLiteral("Anna"));
+  addContact(customer, QStringLiteral("Bo"));
+  addContact(addCustomer(QStringLiteral("Other ApS")), QStringLiteral("Carl"));
+  kundeform* w = openOn(customer);
+  refresh(w);
+  QTest::mouseClick(child<QPushButton>(w, "cmdNewP"), Qt::LeftButton);
+  auto* contacts = FormRegistry::Loaded(QStringLiteral("kontaktk"));
+  ASSERT_NE(contacts, nullptr);
+  auto* data = child<Controls::DataControl>(contacts, "Data1");
+  ASSERT_EQ(data->Recordset()->EditMode(), Jet::dbEditAdd);
+  EXPECT_EQ(child<nvtCustomerCombo>(contacts, "dcbCustomer")->Value().toInt(), customer);
+  auto set = data->Recordset()->Clone();
+  set->MoveLast();
+  EXPECT_EQ(set->RecordCount(), 2) << "the new contact joins the customer's own contacts";
+  modStdDataCtl::Std_Data_Cancel(data);
 }
 
 }  // namespace

@@ -259,5 +259,48 @@ TEST_F(SkresTest, ColumnWidthsAreKeptForTheNextSearch) {
   EXPECT_EQ(grid(w)->horizontalHeader()->sectionSize(1), 173);
 }
 
+// Administrators delete the found customers that nothing refers to, each with its
+// contact persons in a transaction of its own; the others stay and are counted.
+TEST_F(SkresTest, DeleteAllFoundDeletesWhatNothingRefersToAndCountsTheRest) {
+  logOnAs(Who::Administrator);
+  auto key = [](const char* name) {
+    return value(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Firmanavn_1 = '%1'").arg(QString::fromUtf8(name))).toInt();
+  };
+  const int hansen = key("Hansen A/S"), other = key("hANSEN"), oster = key("Østergaard");
+  addContact(QStringLiteral("Anna"), hansen);
+  execute(QStringLiteral("INSERT INTO Kundelink (Kundenr, linktype, Saelger) VALUES (%1, 1, 1)").arg(hansen));
+  execute(QStringLiteral("INSERT INTO tasks (task_kundenummer) VALUES (%1)").arg(other));
+  const int bo = addContact(QStringLiteral("Bo"), oster);
+  execute(QStringLiteral("INSERT INTO dokument (Dokument_kontakt) VALUES (%1)").arg(bo));
+
+  skres* w = search(3, QStringLiteral("*"));
+  ASSERT_NE(w, nullptr);
+  auto* button = child<QPushButton>(w, "SSCommand2");
+  ASSERT_FALSE(button->isHidden()) << "shown to an administrator";
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("alle 4 fundne kunder"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kunder")).toInt(), 4) << "No deletes nothing";
+
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("alle 4 fundne kunder"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("2 kunder blev slettet, 2 kunder blev ikke slettet"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_TRUE(dialogs.asked().back().text.contains(QStringLiteral("og 1 kontaktpersoner blev slettet")))
+      << dialogs.asked().back().text.toStdString();
+  QStringList left;
+  for (const auto& row : db()->Select(QStringLiteral("SELECT Firma_Firmanavn_1 FROM Kunder ORDER BY Firma_Nummer")).rows)
+    left << row.front().toString();
+  EXPECT_EQ(left, (QStringList{QStringLiteral("hANSEN"), QString::fromUtf8("Østergaard")}));
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt")).toInt(), 1) << "Bo stays with his customer";
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kundelink")).toInt(), 0);
+  EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), QStringLiteral("2"));
+
+  // Nobody else may.
+  logOnAs(Who::PlainUser);
+  const size_t asked = dialogs.asked().size();
+  w->DeleteAllFound();
+  EXPECT_EQ(dialogs.asked().size(), asked);
+}
+
 }  // namespace
 

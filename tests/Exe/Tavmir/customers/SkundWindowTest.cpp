@@ -17,6 +17,7 @@
 #include "SessionState.h"
 #include "Translator.h"
 #include "modConfig.h"
+#include "InstallationSettings.h"
 #include "skund.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
 #include <QPointer>
 
@@ -224,6 +226,36 @@ TEST_F(SkundTest, SwitchesHideTheLinksTheTeamAndTheOwnFields) {
   auto* tabs = child<QTabWidget>(w, "SSIndexTab1");
   EXPECT_TRUE(tabs->isTabVisible(0));
   EXPECT_FALSE(tabs->isTabVisible(1)) << "the own fields are switched off";
+}
+
+TEST_F(SkundTest, TheDevelopersSearchFillsTheReportsSpoolTableAndPrintsTheList) {
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/DeveloperUserId"), QStringLiteral("DV"));
+  }
+  logOnAs(Who::Developer);
+  withResultWindow();
+  QStringList reports;
+  FormRegistry::Register(QStringLiteral("rapporter"), [&reports] { return new FakeCampaignAndReports(&reports); });
+  auto merge = DatabaseContext::instance().MergeDatabase();
+  ASSERT_TRUE(merge);
+  merge->Execute(QStringLiteral("CREATE TABLE Spool_Skunder (Firma_Nummer LONG, Firma_Firmanavn_1 TEXT(50), "
+                                "Ext_Firmanavn_1 TEXT(50), Ext_Prioritet TEXT(5), Ext_Team BIT, Ext_AktuelBruger TEXT(50))"));
+  db()->CreateQueryDef(QStringLiteral("fsp_Spool_Skunder"), QStringLiteral("SELECT Firma_Nummer, Firma_Firmanavn_1 FROM Kunder"));
+  skund* w = open(3);
+  ASSERT_NE(w, nullptr);
+  child<QLineEdit>(w, "Text1_0")->setText(QStringLiteral("han*"));
+  search(w);
+  EXPECT_EQ(result, nullptr) << "no result window on the developer's road";
+  const auto rows = merge->Select(QStringLiteral("SELECT Firma_Firmanavn_1, Ext_Firmanavn_1, Ext_Prioritet, "
+                                                 "Ext_AktuelBruger FROM Spool_Skunder ORDER BY Firma_Firmanavn_1")).rows;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][0].toString(), QStringLiteral("Hansen A/S"));
+  EXPECT_EQ(rows[1][1].toString(), QStringLiteral("han*"));
+  EXPECT_TRUE(rows[1][2].isNull()) << "a criterion not filled stays empty";
+  EXPECT_EQ(rows[1][3].toString(), Session().CurrentUserName);
+  EXPECT_EQ(reports, QStringList{QStringLiteral("DisplayStandardReport:7:")});
+  FormRegistry::Unregister(QStringLiteral("rapporter"));
 }
 
 }  // namespace
