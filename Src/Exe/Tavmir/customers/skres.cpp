@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "JetRecordset.h"
 #include "NvtLib.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "SearchResult.h"
 #include "SessionState.h"
@@ -136,8 +137,6 @@ void skres::CampAttach() {
 void skres::Cancel() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
   ResumeNext([this] { modFormUtil::UnloadForm(this); });
-  ResumeNext([] {
-    if (QWidget* reports = FormRegistry::Loaded(QStringLiteral("rapporter"))) modFormUtil::UnloadForm(reports);
-  });
+  ResumeNext([] { Areas::Reports().CloseReportOutput(); });
 }
 
