@@ -8,6 +8,7 @@
 #include "Rights.h"
 #include "modFormUtil.h"
 #include "frmFlytAlt.h"
+#include "frmProgButtons.h"
 #include "Rkontakt.h"
 #include "Rkunder.h"
 #include "KundeLnk.h"
@@ -78,5 +79,7 @@ void RegisterCustomers() {
   });
   FormRegistry::Register(QStringLiteral("KundeLnk"), [] { return new KundeLnk; });
   FormRegistry::Register(QStringLiteral("frmCustLink"), [] { return new frmCustLink; });
+  // The factory asks for the administrator's right, so no way of opening it passes by that.
+  FormRegistry::Register(QStringLiteral("frmProgButtons"), &frmProgButtons::Create);
   Areas::InstallCustomers(std::make_unique<Customers>());
 }
