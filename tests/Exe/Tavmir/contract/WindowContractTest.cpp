@@ -18,6 +18,7 @@
 #include "NotBuiltYet.h"
 #include "ReportsFace.h"
 #include "SalesFace.h"
+#include "SessionState.h"
 #include "WindowContract.h"
 
 #include <QDirIterator>
@@ -154,6 +155,8 @@ class WindowContractTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
+    // The built-in administrator, a developer too, may load every window.
+    Session().UserIsDev = true;
     RegisterAllWindows();
   }
 };

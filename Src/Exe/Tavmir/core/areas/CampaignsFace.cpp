@@ -14,7 +14,7 @@ void CampaignsFace::AddParticipant(const Vb::Variant& campaign, const Vb::Varian
 void CampaignsFace::AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
                                            const QString& contactField, const QString& caption) {
   AreaCalls::Call("frmCampParticipAdd", "DisplayFromSet",
-                  {QVariant::fromValue(set), QVariant::fromValue(QList<QByteArray>()), customerField, contactField,
+                  {AreaCalls::SetArg(set), QVariant::fromValue(QList<QByteArray>()), customerField, contactField,
                    caption});
 }
 

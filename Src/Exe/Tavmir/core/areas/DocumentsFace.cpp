@@ -2,6 +2,8 @@
 
 #include "AreaCalls.h"
 
+#include <QObject>
+
 void DocumentsFace::NewDocument(int customer, int userNo, bool attach) {
   AreaCalls::Call("TDOC", "DisplayAddNew", {customer, userNo, attach, QVariant(), QVariant()});
 }
