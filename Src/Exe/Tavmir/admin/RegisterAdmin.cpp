@@ -38,14 +38,12 @@ class Admin : public AdminFace {
     }
   }
   void ShowCurrencies() override {
-    if (auto* list = keyed<frmStdList2>(QStringLiteral("frmStdList2"), QString::number(++opened_))) {
+    static int opened = 0;
+    if (auto* list = keyed<frmStdList2>(QStringLiteral("frmStdList2"), QString::number(++opened))) {
       list->DisplaySystemData(0);
       modFormUtil::ShowFormSafe(list);
     }
   }
-
- private:
-  int opened_ = 0;
 };
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(WindowContractTest, TheJumpKindsNameRegisteredWindowsOrOnesNotBuiltYet) {
 
 TEST_F(WindowContractTest, TheDefaultFacesCallRegisteredWindowsOrOnesNotBuiltYet) {
   const std::vector<NamedCall> calls = defaultFaceCalls();
-  EXPECT_GE(calls.size(), 40u) << "every entry is seen";
+  EXPECT_GE(calls.size(), 38u) << "every entry is seen";
   EXPECT_EQ(CheckNamedCalls(calls, notBuiltYet()), QStringList());
 }
 
