@@ -90,7 +90,7 @@ std::vector<NamedCall> jumpCalls() {
       else if (SS >= 8 && SS <= 10)
         calls.push_back({where, window, {}, 0});
       else
-        calls.push_back({where, window, QStringLiteral(JR == 1 ? "DisplayList" : JR == 2 ? "DisplayRecord" : "DisplayAddNew"), -1});
+        calls.push_back({where, window, QString::fromLatin1(JR == 1 ? "DisplayList" : JR == 2 ? "DisplayRecord" : "DisplayAddNew"), -1});
     }
   return calls;
 }
