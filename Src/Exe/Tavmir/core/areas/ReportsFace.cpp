@@ -16,7 +16,7 @@ void ReportsFace::DisplayStandardReport(int reportNo, const QString& formula, co
 }
 
 void ReportsFace::OpenSpoolReport(int reportNo, const QString& statement, const QString& title,
-                                  const QString& filter) {
+                                  const QVariantMap& filter) {
   AreaCalls::Call("View_Report", "OpenSpoolReport", {reportNo, statement, title, filter});
 }
 

@@ -23,7 +23,7 @@ class ReportsFace {
   // report output is not available.
   virtual void DisplayStandardReport(int reportNo, const QString& formula, const QString& caption = {});
   // The developer's preview of a report through a spool table.
-  virtual void OpenSpoolReport(int reportNo, const QString& statement, const QString& title, const QString& filter);
+  virtual void OpenSpoolReport(int reportNo, const QString& statement, const QString& title, const QVariantMap& filter);
   // The developer's previews of the customer report and of a customer's done activities.
   virtual void CustomerReportPreview(const QVariant& customerId);
   virtual void HistoryReportPreview(const QVariant& customerId, const QVariant& userFilter, const QString& caller);
