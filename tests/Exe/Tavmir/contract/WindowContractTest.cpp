@@ -186,17 +186,17 @@ TEST_F(WindowContractTest, TheCallsByNameWithinAnAreaNameTheirWindowsMembers) {
 
 // The table above is every call by a literal name in the program's sources.
 TEST_F(WindowContractTest, TheListOfCallsByNameIsEveryOneInTheSources) {
-  const QString root = QStringLiteral(TAVMIR_SOURCE_DIR "/Src/Exe/Tavmir/");
+  const QString program = QStringLiteral(TAVMIR_SOURCE_DIR "/Src/Exe/Tavmir/");
   const QRegularExpression call(QStringLiteral("FormCalls::Call\\(QStringLiteral\\(\"(\\w+)\"\\),\\s*\"(\\w+)\""));
   QSet<QString> found;
-  for (QDirIterator it(root, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+  for (QDirIterator it(program, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
     const QString path = it.next();
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     const QString text = QString::fromUtf8(f.readAll());
     for (auto m = call.globalMatch(text); m.hasNext();) {
       const auto hit = m.next();
-      found << path.mid(root.size()) + u' ' + hit.captured(1) + u'.' + hit.captured(2);
+      found << path.mid(program.size()) + u' ' + hit.captured(1) + u'.' + hit.captured(2);
     }
   }
   QSet<QString> listed;
