@@ -2,7 +2,6 @@
 
 #include "FormRegistry.h"
 #include "RecordForm.h"
-#include "modFormUtil.h"
 
 #include <QMetaMethod>
 #include <QWidget>
@@ -51,7 +50,6 @@ QStringList CheckNamedCalls(const std::vector<NamedCall>& calls, const QStringLi
       continue;
     }
     if (c.member.isEmpty()) continue;
-    const bool wasLoaded = FormRegistry::Loaded(c.form) != nullptr;
     QWidget* window = FormRegistry::Load(c.form);
     if (!window) {
       problems << at + QStringLiteral(" does not load");
@@ -63,7 +61,6 @@ QStringList CheckNamedCalls(const std::vector<NamedCall>& calls, const QStringLi
     } else if (!hasMember(window, c.member, c.args)) {
       problems << at + QStringLiteral(" has no member %1 with %2 argument(s)").arg(c.member).arg(c.args);
     }
-    if (!wasLoaded) modFormUtil::UnloadForm(window);
   }
   return problems;
 }

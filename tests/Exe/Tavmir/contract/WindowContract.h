@@ -16,6 +16,6 @@ struct NamedCall {
 // One line for each call that breaks the contract: a window that is neither
 // registered nor on the list, one that is registered but still on the list, one
 // that does not load, one without the member (a slot or invokable method with that
-// many parameters, or a record-form member it offers). Loads the windows it
-// checks, and unloads those it loaded.
+// many parameters, or a record-form member it offers). Loads the windows whose
+// members it checks; they stay loaded.
 QStringList CheckNamedCalls(const std::vector<NamedCall>& calls, const QStringList& notBuiltYet);

@@ -9,6 +9,7 @@
 #include "AreaList.h"
 #include "CampaignsFace.h"
 #include "CustomersFace.h"
+#include "DialogService.h"
 #include "DocumentsFace.h"
 #include "FormRegistry.h"
 #include "IntegrationFace.h"
@@ -151,14 +152,33 @@ std::vector<NamedCall> defaultFaceCalls() {
   return calls;
 }
 
+// Answers every question with OK: the windows the check loads speak to an empty database.
+class AnswerAll : public Desktop::DialogService {
+ public:
+  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest&) override { return Desktop::MsgResult::Ok; }
+  QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  QString getExistingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
+  QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  void beep() override {}
+};
+
 class WindowContractTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
+    answers_ = std::make_unique<Desktop::ScopedDialogs>(answerAll_);
     // The built-in administrator, a developer too, may load every window.
     Session().UserIsDev = true;
     RegisterAllWindows();
   }
+  void TearDown() override {
+    answers_.reset();
+    MainWindowFixture::TearDown();
+  }
+
+ private:
+  AnswerAll answerAll_;
+  std::unique_ptr<Desktop::ScopedDialogs> answers_;
 };
 
 TEST_F(WindowContractTest, TheMenuTableNamesRegisteredWindowsOrOnesNotBuiltYet) {
