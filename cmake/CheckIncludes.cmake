@@ -6,9 +6,16 @@ cmake_minimum_required(VERSION 3.25)
 # - Platform libraries include only the platform libraries below them
 #   (Jet and Desktop nothing; Vb the engine; Controls and NvtLib the engine, Vb
 #   and Desktop) and never the program.
-# - The program's core includes only the platform; the shell the platform and
-#   the core; an area the platform and the core, never the shell or another area.
-# - The tools include only the platform.
+# - The program's core includes only the platform, its console part
+#   (core/console: the installation settings, the session's values, the version)
+#   and the replication library; the console part includes only the console
+#   platform (Jet, Vb); the shell the platform, the core and the replication
+#   library; an area the same, never the shell or another area.
+# - The replication library (Src/Replication, shared by the program's
+#   synchronisation and the Replica tool) includes only the platform and the
+#   core's console part.
+# - The tools include only the platform, the core's console part and the
+#   replication library.
 # Includes are written by file name ("Rights.h"): each name is looked up among
 # the headers of Src/ (a header beside the including file wins). Generated
 # headers (ui_*.h) are not in the tree and are not checked. Ends with an error
@@ -17,8 +24,9 @@ if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckIncludes.cmake")
 endif()
 
-# The layer a file of Src/ belongs to: "Platform/Jet", "core", "shell", an
-# area's folder name, "program" (the files beside the areas), "Tools/<name>".
+# The layer a file of Src/ belongs to: "Platform/Jet", "core", "core/console",
+# "shell", an area's folder name, "program" (the files beside the areas),
+# "Replication", "Tools/<name>".
 function(layer_of path out)
   file(RELATIVE_PATH rel ${ROOT}/Src ${path})
   string(REPLACE "/" ";" parts "${rel}")
@@ -28,9 +36,13 @@ function(layer_of path out)
   if(top STREQUAL "Platform" AND n GREATER 2)
     list(GET parts 1 lib)
     set(layer "Platform/${lib}")
+  elseif(top STREQUAL "Exe" AND n GREATER 4 AND rel MATCHES "^Exe/[^/]+/core/console/")
+    set(layer "core/console")
   elseif(top STREQUAL "Exe" AND n GREATER 3)
     list(GET parts 2 area)
     set(layer "${area}")
+  elseif(top STREQUAL "Replication")
+    set(layer "Replication")
   elseif(top STREQUAL "Exe")
     set(layer "program")
   elseif(top STREQUAL "Tools" AND n GREATER 2)
@@ -56,17 +68,21 @@ function(allowed from to out)
     endif()
   elseif(from MATCHES "^Platform/")
     # Jet and Desktop stand on nothing of ours.
-  elseif(from MATCHES "^Tools/")
-    if(to IN_LIST platform)
+  elseif(from STREQUAL "core/console")
+    if(to MATCHES "^Platform/(Jet|Vb)$")
+      set(ok TRUE)
+    endif()
+  elseif(from MATCHES "^Tools/" OR from STREQUAL "Replication")
+    if(to IN_LIST platform OR to STREQUAL "core/console" OR to STREQUAL "Replication")
       set(ok TRUE)
     endif()
   elseif(from STREQUAL "core")
-    if(to IN_LIST platform)
+    if(to IN_LIST platform OR to STREQUAL "core/console" OR to STREQUAL "Replication")
       set(ok TRUE)
     endif()
   else()
-    # The shell and every area: the platform and the core.
-    if(to IN_LIST platform OR to STREQUAL "core")
+    # The shell and every area: the platform, the core and the replication library.
+    if(to IN_LIST platform OR to MATCHES "^core(/console)?$" OR to STREQUAL "Replication")
       set(ok TRUE)
     endif()
   endif()

@@ -18,6 +18,7 @@
 #include "NumberText.h"
 #include "NvtLib.h"
 #include "PasswordHash.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SessionState.h"
@@ -804,7 +805,7 @@ void bruger::sessionRefresh() {
 void bruger::CancelClick() {
   bool cancelled = false;
   ResumeNext([&] { cancelled = modStdDataCtl::Std_Data_Cancel(dat_); });
-  if (QWidget* viewer = FormRegistry::Loaded(QStringLiteral("frmCrystalReport"))) ResumeNext([viewer] { viewer->close(); });
+  ResumeNext([] { Areas::Reports().CloseReportViewer(); });
   if (cancelled) modFormUtil::UnloadForm(this);
 }
 
@@ -822,7 +823,7 @@ void bruger::NewClick() {
 
 void bruger::ReportClick() {
   ResumeNext(QStringLiteral("bruger.Report"),
-             [] { FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {1, QString()}); });
+             [] { Areas::Reports().DisplayStandardReport(1, QString()); });
 }
 
 void bruger::HelpClick() { TARGET::ShowHelpContext(tabs_->currentIndex() == kPageParameters ? 87 : 24); }

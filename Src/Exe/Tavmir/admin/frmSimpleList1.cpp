@@ -1,5 +1,6 @@
 #include "frmSimpleList1.h"
 
+#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
@@ -130,18 +131,6 @@ void frmSimpleList1::afterChange() {
   const List1* l = list();
   if (!l) return;
   // The open windows that show these codes read them again; a window that is not open is not loaded.
-  auto recalc = [](const char* form) {
-    ResumeNext([form] {
-      if (RecordForm* r = FormRegistry::Record(QString::fromUtf8(form), false))
-        if (r->Offers(RecordForm::mDataRecalc)) r->DataRecalc();
-    });
-  };
-  if (l->dependants == Dependants::ContactEditor) recalc("kontaktk");
-  if (l->dependants == Dependants::CustomerCardAndEditor) {
-    ResumeNext([] {
-      if (RecordForm* r = FormRegistry::Record(QStringLiteral("kontaktform"), false))
-        if (r->Offers(RecordForm::mDataUpdated)) r->DataUpdated(Vb::Variant::null());
-    });
-    recalc("kundeform");
-  }
+  if (l->dependants == Dependants::ContactEditor) Areas::Customers().ContactCodesChanged();
+  if (l->dependants == Dependants::CustomerCardAndEditor) Areas::Customers().CustomerCodesChanged();
 }

@@ -1,6 +1,7 @@
 #include "frmStdList2.h"
 
 #include "Clock.h"
+#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -216,15 +217,7 @@ void frmStdList2::JumpClick() {
     if (!col || field != kCustomer) return;
     const Vb::Variant value(col->Value());
     if (modUtil::IsBlank(value)) return;
-    const QString card = QStringLiteral("kontaktform");
-    if (!FormRegistry::IsAvailable(card)) {
-      FormCalls::NotAvailable(card);
-      return;
-    }
-    if (RecordForm* form = FormRegistry::Record(card)) {
-      form->Display(value);
-      modFormUtil::GotoForm(card);
-    }
+    Areas::Customers().ShowCustomerCard(value);
   });
 }
 

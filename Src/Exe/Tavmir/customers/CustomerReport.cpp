@@ -1,11 +1,11 @@
 #include "CustomerReport.h"
 
 #include "DialogService.h"
-#include "FormCalls.h"
 #include "NvtLib.h"
 #include "modNvtDbFuncs.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
+#include "ReportsFace.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -43,7 +43,7 @@ bool PrintCustomerList(const QString& where) {
   NvtLib::WorkScope work(QStringLiteral("Print"));
   if (!FillCustomerList(where)) return false;
   QCoreApplication::processEvents();
-  FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {kCustomerListReport, QString()});
+  Areas::Reports().DisplayStandardReport(kCustomerListReport, QString());
   return true;
 }
 
@@ -73,7 +73,7 @@ bool PrintContactList(const QString& condition) {
   NvtLib::WorkScope work(QStringLiteral("Print"));
   const bool ok = FillContactList(condition);
   // The report is printed in any case: it shows what the copy left.
-  FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {kContactListReport, QString()});
+  Areas::Reports().DisplayStandardReport(kContactListReport, QString());
   return ok;
 }
 

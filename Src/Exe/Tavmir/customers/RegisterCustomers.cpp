@@ -1,8 +1,14 @@
 #include "RegisterCustomers.h"
 
+#include "CustomersFace.h"
+
 #include "FormRegistry.h"
+#include "RecordForm.h"
+#include "ResumeNext.h"
 #include "Rights.h"
+#include "modFormUtil.h"
 #include "frmFlytAlt.h"
+#include "frmProgButtons.h"
 #include "Rkontakt.h"
 #include "Rkunder.h"
 #include "KundeLnk.h"
@@ -15,6 +21,41 @@
 #include "skres.h"
 #include "skund.h"
 #include "slethist.h"
+
+namespace {
+
+// What the other areas ask of the customers, answered by the card, the editor and
+// the contact editor through the record-form protocol.
+class Customers : public CustomersFace {
+ public:
+  void ShowCustomerCard(const Vb::Variant& customer) override {
+    const QString card = QStringLiteral("kontaktform");
+    RecordForm* form = FormRegistry::IsAvailable(card) ? FormRegistry::Record(card) : nullptr;
+    if (!form) return;
+    form->Display(customer);
+    modFormUtil::GotoForm(card);
+  }
+  void CustomerCodesChanged() override {
+    ResumeNext([] { refresh("kontaktform", RecordForm::mDataUpdated); });
+    ResumeNext([] { refresh("kundeform", RecordForm::mDataRecalc); });
+  }
+  void ContactCodesChanged() override {
+    ResumeNext([] { refresh("kontaktk", RecordForm::mDataRecalc); });
+  }
+
+ private:
+  // An open window (never one loaded for this) reads its data again.
+  static void refresh(const char* form, RecordForm::Member member) {
+    RecordForm* window = FormRegistry::Record(QString::fromLatin1(form), false);
+    if (!window || !window->Offers(member)) return;
+    if (member == RecordForm::mDataUpdated)
+      window->DataUpdated(Vb::Variant::null());
+    else
+      window->DataRecalc();
+  }
+};
+
+}  // namespace
 
 void RegisterCustomers() {
   FormRegistry::Register(QStringLiteral("skund"), [] { return new skund; });
@@ -38,4 +79,7 @@ void RegisterCustomers() {
   });
   FormRegistry::Register(QStringLiteral("KundeLnk"), [] { return new KundeLnk; });
   FormRegistry::Register(QStringLiteral("frmCustLink"), [] { return new frmCustLink; });
+  // The factory asks for the administrator's right, so no way of opening it passes by that.
+  FormRegistry::Register(QStringLiteral("frmProgButtons"), &frmProgButtons::Create);
+  Areas::InstallCustomers(std::make_unique<Customers>());
 }

@@ -1,13 +1,13 @@
 #include "Rkontakt.h"
 
 #include "Clock.h"
-#include "FormCalls.h"
 #include "GlobalContext.h"
 #include "InstallationSettings.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SessionState.h"
@@ -143,15 +143,15 @@ void Rkontakt::Report() {
           kWhere);
   if (TARGET::IsDeveloperUser(InstallationSettings::DeveloperUserId())) {
     RunStep([&] {
-      FormCalls::Call(QStringLiteral("View_Report"), "OpenSpoolReport",
-                      {kContactListReport, ContactSpoolStatement(c),
-                       modTranslateUtil::GetText(QStringLiteral("SelectContact.SpoolTitle"), QStringLiteral("Udskrift af kontaktpersoner")),
-                       ContactSpoolFilter(c)});
+      Areas::Reports().OpenSpoolReport(
+          kContactListReport, ContactSpoolStatement(c),
+          modTranslateUtil::GetText(QStringLiteral("SelectContact.SpoolTitle"), QStringLiteral("Udskrift af kontaktpersoner")),
+          ContactSpoolFilter(c));
     }, kWhere);
     return;
   }
   RunStep([&] {
-    FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {kContactListReport, ContactFormula(c)});
+    Areas::Reports().DisplayStandardReport(kContactListReport, ContactFormula(c));
   }, kWhere);
 }
 

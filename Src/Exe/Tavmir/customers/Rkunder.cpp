@@ -1,7 +1,6 @@
 #include "Rkunder.h"
 
 #include "Clock.h"
-#include "FormCalls.h"
 #include "GlobalContext.h"
 #include "InstallationSettings.h"
 #include "JetError.h"
@@ -9,6 +8,7 @@
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SessionState.h"
@@ -174,13 +174,12 @@ void Rkunder::Report() {
                                                             QStringLiteral("Udskrift af kunder med kontaktpersoner"))
                                 : modTranslateUtil::GetText(QStringLiteral("SelectCustomer.SpoolWithoutContacts"),
                                                             QStringLiteral("Udskrift af kunder uden kontaktpersoner"));
-      FormCalls::Call(QStringLiteral("View_Report"), "OpenSpoolReport",
-                      {CustomerReport(c), CustomerSpoolStatement(c), title, CustomerSpoolFilter(c)});
+      Areas::Reports().OpenSpoolReport(CustomerReport(c), CustomerSpoolStatement(c), title, CustomerSpoolFilter(c));
     });
     return;
   }
   ResumeNext(kWhere, [&] {
-    FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {CustomerReport(c), CustomerFormula(c)});
+    Areas::Reports().DisplayStandardReport(CustomerReport(c), CustomerFormula(c));
   });
   QApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 #include "SearchResult.h"
 
+#include "CampaignsFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
@@ -70,9 +71,7 @@ void OfferToCampaign(const std::shared_ptr<Jet::Recordset>& set, const QString& 
                      const QString& where) {
   ResumeNext(where, [&] {
     // The whole set: no rows chosen.
-    FormCalls::Call(QStringLiteral("frmCampParticipAdd"), "DisplayFromSet",
-                    {QVariant::fromValue(set), QVariant::fromValue(QList<QByteArray>()),
-                     QStringLiteral("Firma_Nummer"), contactField, caption});
+    Areas::Campaigns().AddParticipantsFromSet(set, QStringLiteral("Firma_Nummer"), contactField, caption);
   });
 }
 

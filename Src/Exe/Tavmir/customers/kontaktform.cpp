@@ -1,17 +1,22 @@
 #include "kontaktform.h"
 
+#include "ActivitiesFace.h"
+#include "CampaignsFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
-#include "DeveloperReports.h"
 #include "DialogService.h"
+#include "DocumentsFace.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "IntegrationFace.h"
 #include "JetRecordset.h"
 #include "MsgBoxStyle.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
+#include "SalesFace.h"
 #include "SessionState.h"
 #include "TARGET.h"
 #include "modConfig.h"
@@ -238,10 +243,9 @@ void kontaktform::wire() {
       modGrdUtil::Std_SSDBGrid_BeforeDelete(g, cancel, prompt, pageTitle());
       if (cancel || p != 3) return;
       // The files of the deleted documents go with them; the documents' own area does that.
-      FormCalls::Call(QStringLiteral("modMailMerge"), "DeleteSelectedDocuments",
-                      {QVariant::fromValue(static_cast<QObject*>(g)), setArg(pageData(3)->Recordset()),
-                       QStringLiteral("FileName"), QStringLiteral("IScommon"), QStringLiteral("dokument_user"),
-                       QStringLiteral("tilknyt"), QStringLiteral("dokument_moved")});
+      Areas::Documents().DeleteSelectedDocumentFiles(g, pageData(3)->Recordset(), QStringLiteral("FileName"),
+                                                     QStringLiteral("IScommon"), QStringLiteral("dokument_user"),
+                                                     QStringLiteral("tilknyt"), QStringLiteral("dokument_moved"));
     });
     if (QPushButton* b = newButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { addNew(p); });
     if (QPushButton* b = deleteButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { deleteRows(p); });
@@ -249,15 +253,13 @@ void kontaktform::wire() {
   connect(ui->cmdAddNewMail, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewMail"), [this] {
       if (!RequireCustomerSelected()) return;
-      FormCalls::Call(QStringLiteral("frmSendMail"), "CreateMail",
-                      {RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), 0, 0, 0});
+      Areas::Integration().CreateMail(RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), 0, 0, 0);
     });
   });
   connect(ui->cmdAddNewAttach, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewAttach"), [this] {
       if (!modMailMerge::CheckMergeDbShortPath() || !RequireCustomerSelected()) return;
-      FormCalls::Call(QStringLiteral("TDOC"), "DisplayAddNew",
-                      {RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), true, QVariant(), QVariant()});
+      Areas::Documents().NewDocument(RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), true);
     });
   });
   connect(ui->Command3D3, &QPushButton::clicked, this, [this] { historyReport(); });
@@ -984,21 +986,20 @@ void kontaktform::addNew(int page) {
         const int type = modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"),
                                                             QStringLiteral("0"))
                              .toInt();
-        FormCalls::Call(QStringLiteral("frmActivity"), "DisplayNew", {setArg(set), k, 0, type, 0, 0, 0});
+        Areas::Activities().NewActivity(set, k, Vb::Variant(0), type);
         break;
       }
       case 3:
         if (!modMailMerge::CheckMergeDbShortPath()) break;
-        FormCalls::Call(QStringLiteral("TDOC"), "DisplayAddNew", {k, userNo, false, QVariant(), QVariant()});
+        Areas::Documents().NewDocument(k, userNo, false);
         break;
-      case 4: FormCalls::Call(QStringLiteral("fprojekt"), "DisplayAddNew", {k}); break;
-      case 5: recordCall(QStringLiteral("Tilbud"), [&](RecordForm& f) { f.DisplayAddNew(id); }); break;
+      case 4: Areas::Sales().NewProject(k); break;
+      case 5: Areas::Sales().NewOffer(id); break;
       case 6:
-        FormCalls::Call(QStringLiteral("TimeSag"), "DisplayAddNew",
-                        {id.toQVariant(), modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]});
+        Areas::Activities().NewCase(id, modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
         break;
       case 7:
-        FormCalls::Call(QStringLiteral("frmCampParticipAdd"), "Display", {QVariant(), id.toQVariant(), QVariant()});
+        Areas::Campaigns().AddParticipant(Vb::Variant::null(), id, Vb::Variant::null());
         break;
       case 8:
         if (ui->optConcern_2->isChecked()) {
@@ -1019,10 +1020,7 @@ void kontaktform::deleteRows(int page) {
   try {
     grid(page)->DeleteSelected();
     if (page == 7)
-      if (RecordForm* camp = FormRegistry::Loaded(QStringLiteral("frmCamp"))
-                                 ? FormRegistry::Record(QStringLiteral("frmCamp"), false)
-                                 : nullptr)
-        camp->DataUpdated(Vb::Variant::null());
+      Areas::Campaigns().ParticipantsChanged(false);
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("Click"), e, deleteButton(page));
   }
@@ -1082,53 +1080,46 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
         if (others)
           messageKey = QStringLiteral("Text.119");
         else
-          FormCalls::Call(QStringLiteral("frmActivity"), "Display",
-                          {field(set, QStringLiteral("task_nummer")).toQVariant(), true, false});
+          Areas::Activities().DisplayActivity(field(set, QStringLiteral("task_nummer")), true, false);
       } else if (!mayEditOthers && others) {
         messageKey = QStringLiteral("Text.120");
       } else if (page == 2) {
-        FormCalls::Call(QStringLiteral("frmActivity"), "DisplayHistorySet", {setArg(set)});
+        Areas::Activities().DisplayHistorySet(set);
       } else if (!modUtil::IsBlank(field(set, QStringLiteral("Task_Dato")))) {
-        FormCalls::Call(QStringLiteral("frmActivity"), "DisplaySet", {setArg(set), false});
+        Areas::Activities().DisplayActivitySet(set, false);
       }
       break;
     }
     case 3:
-      FormCalls::Call(QStringLiteral("modMailMerge"), "Zoom_Document",
-                      {field(set, QStringLiteral("FileName")).toQVariant(),
-                       field(set, QStringLiteral("TilKnyt")).toQVariant(),
-                       field(set, QStringLiteral("IScommon")).toBoolean(),
-                       field(set, QStringLiteral("dokument_user")).toQVariant()});
+      Areas::Documents().OpenDocument(field(set, QStringLiteral("FileName")).toQVariant(),
+                                      field(set, QStringLiteral("TilKnyt")).toQVariant(),
+                                      field(set, QStringLiteral("IScommon")).toBoolean(),
+                                      field(set, QStringLiteral("dokument_user")).toQVariant());
       break;
     case 4:
       if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
         messageKey = QStringLiteral("Text.126");
       else
-        FormCalls::Call(QStringLiteral("fprojekt"), "Display", {id.toLong(), true});
+        Areas::Sales().DisplayProject(id.toLong(), true);
       break;
     case 5:
       if (offerOpenBusy_) break;
       offerOpenBusy_ = true;
       ResumeNext([&] {
         if (set->Updatable())
-          recordCall(QStringLiteral("Tilbud"), [&](RecordForm& f) { f.DisplaySet(set); });
+          Areas::Sales().DisplayOfferSet(set);
         else
-          recordCall(QStringLiteral("Tilbud"),
-                     [&](RecordForm& f) { f.Display(field(set, QStringLiteral("t_recordnummer"))); });
+          Areas::Sales().DisplayOffer(field(set, QStringLiteral("t_recordnummer")));
       });
       offerOpenBusy_ = false;
       break;
     case 6:
-      FormCalls::Call(QStringLiteral("TimeSag"), "Display",
-                      {field(set, QStringLiteral("nummer")).toQVariant(),
-                       modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]});
+      Areas::Activities().DisplayCase(field(set, QStringLiteral("nummer")),
+                                      modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
       break;
     case 7:
-      FormCalls::Call(QStringLiteral("frmCampResp"), "Display",
-                      {field(set, QStringLiteral("_Customer")).toQVariant(),
-                       field(set, QStringLiteral("_Person")).toQVariant(),
-                       field(set, QStringLiteral("_Camp")).toQVariant(),
-                       field(set, QStringLiteral("_CampElm")).toQVariant(), QString()});
+      Areas::Campaigns().DisplayResponse(field(set, QStringLiteral("_Customer")), field(set, QStringLiteral("_Person")),
+                                         field(set, QStringLiteral("_Camp")), field(set, QStringLiteral("_CampElm")));
       break;
     case 8:
       if (name == u"firma_firmanavn_1" || name == u"firma_adresse_1") {
@@ -1165,10 +1156,9 @@ void kontaktform::customerReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      DeveloperReports::ReportDisplay_F6(RecordID());
+      Areas::Reports().CustomerReportPreview(RecordID().toQVariant());
     else
-      FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
-                      {kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + id});
+      Areas::Reports().DisplayStandardReport(kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + id);
   });
 }
 
@@ -1177,11 +1167,10 @@ void kontaktform::historyReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      DeveloperReports::ReportDisplay_History(RecordID(), Vb::Variant(ui->fltUser->Value()), QStringLiteral("kontaktform"));
+      Areas::Reports().HistoryReportPreview(RecordID().toQVariant(), ui->fltUser->Value(), QStringLiteral("kontaktform"));
     else
-      FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
-                      {kHistoryReport, QStringLiteral("(({tasks.task_kundenummer}=") + id +
-                                           QStringLiteral(") and ({tasks.task_udført}=true))")});
+      Areas::Reports().DisplayStandardReport(kHistoryReport, QStringLiteral("(({tasks.task_kundenummer}=") + id +
+                                                                 QStringLiteral(") and ({tasks.task_udført}=true))"));
   });
 }
 
@@ -1215,7 +1204,7 @@ void kontaktform::cancel() {
 
 void kontaktform::dial(const QString& number) {
   ResumeNext(QStringLiteral("kontaktform.Dial"),
-             [&] { FormCalls::Call(QStringLiteral("frmPhoneDialer"), "Dial", {number, 0}); });
+             [&] { Areas::Activities().Dial(number); });
 }
 
 void kontaktform::salespersonLinks() {

@@ -1,5 +1,7 @@
 #include "kontaktk.h"
 
+#include "ActivitiesFace.h"
+#include "CampaignsFace.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -135,10 +137,10 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
     if (ui->Text1_3->DataChanged()) ZipLookup();
   });
   connect(ui->txe_0, &nvtTextBox::ButtonClick, this, [this] {
-    FormCalls::Call(QStringLiteral("frmPhoneDialer"), "Dial", {ui->txe_0->Text(), 0});
+    Areas::Activities().Dial(ui->txe_0->Text());
   });
   connect(ui->txe_1, &nvtTextBox::ButtonClick, this, [this] {
-    FormCalls::Call(QStringLiteral("frmPhoneDialer"), "Dial", {ui->txe_1->Text(), 0});
+    Areas::Activities().Dial(ui->txe_1->Text());
   });
   connect(ui->txe_2, &nvtTextBox::ButtonClick, this,
           [this] { ResumeNext([this] { TARGET::OpenMailTo(ui->txe_2->Text().trimmed(), this); }); });
@@ -526,10 +528,7 @@ bool kontaktk::SaveContact() {
   refreshCustomer(customer);
   if (SearchConditions::Chosen(oldCustomer)) {
     refreshCustomer(oldCustomer);
-    if (deactivated > 0) {
-      refreshLoaded(QStringLiteral("frmCamp"), Vb::Variant::null());
-      refreshLoaded(QStringLiteral("frmCampElm"), Vb::Variant::null());
-    }
+    if (deactivated > 0) Areas::Campaigns().ParticipantsChanged(true);
   }
   ResumeNext([] { NvtLib::globalContext().Contacts().Refresh(); });
   loadedCustomer_ = customer;

@@ -1,5 +1,6 @@
 #include "kundeform.h"
 
+#include "ActivitiesFace.h"
 #include "BoundControl.h"
 #include "Clock.h"
 #include "DataControl.h"
@@ -16,6 +17,7 @@
 #include "NvtFields.h"
 #include "NvtLib.h"
 #include "OwnFieldDropDown.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SessionState.h"
@@ -849,7 +851,7 @@ void kundeform::sideButton(int index) {
   ResumeNext([&] {
     switch (index) {
       case 0:
-        FormCalls::Call(QStringLiteral("frmPhoneDialer"), "Dial", {ui->txe_0->Text(), 0});
+        Areas::Activities().Dial(ui->txe_0->Text());
         break;
       case 1:
         TARGET::OpenUrl(ui->txe_1->Text(), this);
@@ -876,8 +878,7 @@ void kundeform::openReport() {
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.134"), Desktop::MsgBox::Critical);
     return;
   }
-  FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport",
-                  {kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + longSql(RecordID())});
+  Areas::Reports().DisplayStandardReport(kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + longSql(RecordID()));
 }
 
 void kundeform::openSearch() {

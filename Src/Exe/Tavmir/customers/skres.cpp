@@ -12,6 +12,7 @@
 #include "MsgBoxStyle.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SearchResult.h"
@@ -151,9 +152,7 @@ void skres::CampAttach() {
 void skres::Cancel() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
   ResumeNext([this] { modFormUtil::UnloadForm(this); });
-  ResumeNext([] {
-    if (QWidget* reports = FormRegistry::Loaded(QStringLiteral("rapporter"))) modFormUtil::UnloadForm(reports);
-  });
+  ResumeNext([] { Areas::Reports().CloseReportOutput(); });
 }
 
 

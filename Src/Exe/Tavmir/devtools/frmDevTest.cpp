@@ -1,6 +1,7 @@
 #include "frmDevTest.h"
 
 #include "BoundControl.h"
+#include "CampaignsFace.h"
 #include "DataControl.h"
 #include "FormCalls.h"
 #include "JetRecordset.h"
@@ -108,7 +109,7 @@ frmDevTest::frmDevTest(QWidget* parent) : QWidget(parent) {
   select->setObjectName(QStringLiteral("cmdCCSelect"));
   select->setAutoDefault(false);
   layout->addWidget(select);
-  connect(select, &QPushButton::clicked, this, [] { FormCalls::Open(QStringLiteral("frmCCSelect")); });
+  connect(select, &QPushButton::clicked, this, [] { Areas::Campaigns().OpenCriteriaSelection(); });
   connect(chkCalibrate_, &QCheckBox::toggled, this, [this] { Test(kWithoutCombo); });
 
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });

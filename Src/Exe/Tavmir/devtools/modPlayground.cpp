@@ -1,7 +1,7 @@
 #include "modPlayground.h"
 
 #include "DialogService.h"
-#include "FormCalls.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -13,7 +13,7 @@ namespace {
 long customerNumber(const Vb::Variant& recordId) { return static_cast<long>(recordId.toLong()); }
 
 void showReport(int reportNo, const QString& formula) {
-  FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {reportNo, formula});
+  Areas::Reports().DisplayStandardReport(reportNo, formula);
 }
 
 // The error's description in a message box titled with its number.

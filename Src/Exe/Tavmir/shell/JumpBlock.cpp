@@ -175,7 +175,26 @@ QWidget* JumpBlock::FetchForm(const QString& name) {
   return FormCalls::Get(name);
 }
 
-QWidget* JumpBlock::ownList(int) { return FormCalls::Get(QStringLiteral("frmSimpleList1")); }
+QWidget* JumpBlock::ownList(int SS) { return FormCalls::Get(WindowFor(1, SS)); }
+
+QString JumpBlock::WindowFor(int JR, int SS) {
+  const auto pick = [JR](const char* list, const char* record, const char* addNew) {
+    return QString::fromLatin1(JR == 1 ? list : JR == 2 ? record : addNew);
+  };
+  switch (SS) {
+    case 2: return QStringLiteral("kundeform");
+    case 3: return QStringLiteral("kontaktk");
+    case 4: return pick("frmCamps", "frmCamp", "frmCamp");
+    case 5: return pick("frmCCQueries", "frmCCSearch", "frmCCSearch");
+    case 7: return pick("frmCamp", "frmCampElm", "frmCampElm");
+    case 8:
+    case 9:
+    case 10: return QStringLiteral("frmSimpleList1");
+    case 13: return JR == 3 ? QStringLiteral("frmCampParticipAdd") : QString();
+    case 18: return pick("frmCCSearch", "frmCCCriteria", "frmCCCriteria");
+    default: return {};
+  }
+}
 
 void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant RecordID) {
   try {
@@ -192,33 +211,30 @@ void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant Rec
     NvtLib::WorkScope work(description);
     QWidget* form = nullptr;
     bool chosen = true;
-    const auto pick = [JR](const char* list, const char* record, const char* addNew) {
-      return QString::fromLatin1(JR == 1 ? list : JR == 2 ? record : addNew);
-    };
+    const QString window = WindowFor(JR, SS);
     switch (SS) {
       case 2:
       case 3: {
-        const QString name = SS == 2 ? QStringLiteral("kundeform") : QStringLiteral("kontaktk");
         chosen = false;
-        if (QWidget* editor = FormCalls::Get(name)) {
+        if (QWidget* editor = FormCalls::Get(window)) {
           if (auto* record = dynamic_cast<RecordForm*>(editor)) record->DisplayRecord(RecordID);
           modFormUtil::ShowFormSafe(editor);
         }
         break;
       }
-      case 4: form = FetchForm(pick("frmCamps", "frmCamp", "frmCamp")); break;
-      case 5: form = FetchForm(pick("frmCCQueries", "frmCCSearch", "frmCCSearch")); break;
-      case 7: form = FetchForm(pick("frmCamp", "frmCampElm", "frmCampElm")); break;
+      case 4:
+      case 5:
+      case 7:
+      case 18: form = FetchForm(window); break;
       case 8:
       case 9:
       case 10: form = ownList(SS); break;
       case 13:
         if (JR == 3)
-          form = FetchForm(QStringLiteral("frmCampParticipAdd"));
+          form = FetchForm(window);
         else
           chosen = false;
         break;
-      case 18: form = FetchForm(pick("frmCCSearch", "frmCCCriteria", "frmCCCriteria")); break;
       default:
         chosen = false;
         Desktop::Dialogs().messageBox(description + QStringLiteral("\r\nnot implemented"),

@@ -42,6 +42,11 @@ class JumpBlock : public QFrame {
   void PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant RecordID);
   // Shows notification un (0 update failed .. 6 form exposure problem), titled source.
   void UserNotification(int un, const QString& source, const QString& error = {});
+  // The window a jump of kind JR (1 list, 2 record, 3 new) to record kind SS opens; ""
+  // when the kind has none. The editors of kinds 2 and 3 take DisplayRecord whatever
+  // the jump; the own code list (8 to 10) is shown as it is; every other window takes
+  // the jump's member of the record-form protocol when it offers it.
+  static QString WindowFor(int JR, int SS);
   // The loaded window of that name; a new one for the campaign and criteria windows.
   QWidget* FetchForm(const QString& name);
   // Carries out the oldest waiting request.

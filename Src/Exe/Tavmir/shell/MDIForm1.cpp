@@ -1,6 +1,7 @@
 #include "MDIForm1.h"
 
-#include "ActivityQueries.h"
+#include "ActivitiesFace.h"
+#include "AdminFace.h"
 #include "Clock.h"
 #include "DialogService.h"
 #include "FormCalls.h"
@@ -13,7 +14,8 @@
 #include "ToolbarIcons.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
-#include "ReportQueries.h"
+#include "SalesFace.h"
+#include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
 #include "SessionState.h"
@@ -62,8 +64,6 @@ void recordCall(const QString& formName, const std::function<void(RecordForm&)>&
   if (auto* record = dynamic_cast<RecordForm*>(form)) call(*record);
   modFormUtil::ShowFormSafe(form);
 }
-
-QVariant null() { return QVariant(); }
 
 // A caption as a message names it: without its access key and trailing dots.
 QString shownName(QString caption) {
@@ -283,10 +283,10 @@ void MDIForm1::command(MainMenu::Command c, int n) {
   switch (c) {
     case Command::None: break;
     case Command::NewActivity:
-      FormCalls::Call(QStringLiteral("frmActivity"), "DisplayNew", {null(), 0, null(), n, 0, 0, 0});
+      Areas::Activities().NewActivity(nullptr, 0, Vb::Variant::null(), n);
       break;
     case Command::NewCase:
-      FormCalls::Call(QStringLiteral("TimeSag"), "DisplayAddNew", {null(), QString(), QString()});
+      Areas::Activities().NewCase(Vb::Variant::null(), QString(), QString());
       break;
     case Command::LogOn: logOnAs(n); break;
     case Command::Settings:
@@ -296,14 +296,14 @@ void MDIForm1::command(MainMenu::Command c, int n) {
     case Command::LogOff: LogOff(); break;
     case Command::Exit: close(); break;
     case Command::CaseJournal:
-      FormCalls::Call(QStringLiteral("sagsj"), "Display", {0, QString(), QString(), null()});
+      Areas::Activities().CaseJournal();
       break;
     case Command::PhonePopup: ShowPhonePopup(); break;
     case Command::Today:
-      FormCalls::Call(QStringLiteral("frmTavmirToday"), "ShowActivities", {Session().CurrentUserNo, false});
+      Areas::Activities().ShowToday(Session().CurrentUserNo, false);
       break;
     case Command::OfferJournal:
-      FormCalls::Call(QStringLiteral("tilbudj"), "Display", {0, QString(), QString(), QString(), QString(), null(), 0});
+      Areas::Sales().OfferJournal();
       break;
     case Command::Currencies: DisplayStandardList2(0); break;
     case Command::Configuration: frmConfig::Display(); break;
@@ -432,18 +432,12 @@ void MDIForm1::fillReportMenu(QMenu* m, QAction* none, bool standard) {
     old[i]->deleteLater();
   }
   none->setVisible(true);
-  const std::vector<ReportQueries::MenuReport> reports = ReportQueries::MenuReports(standard);
-  for (const ReportQueries::MenuReport& r : reports) {
+  const std::vector<ReportsFace::MenuReport> reports = Areas::Reports().MenuReports(standard);
+  for (const ReportsFace::MenuReport& r : reports) {
     QAction* a = m->addAction(standard ? r.name + QStringLiteral(" - ") + r.fileName : r.name);
     a->setObjectName(m->objectName().chopped(1) + QStringLiteral("_%1").arg(r.number));
     connect(a, &QAction::triggered, this, [n = r.number, a] {
-      ResumeNext([&] {
-        const QString form = QStringLiteral("rapporter");
-        if (!FormRegistry::IsAvailable(form))
-          FormCalls::NotAvailable(form, a->text());
-        else
-          FormCalls::Call(form, "DisplayStandardReport", {n, QString()});
-      });
+      ResumeNext([&] { Areas::Reports().DisplayStandardReport(n, QString(), a->text()); });
     });
   }
   none->setVisible(reports.empty());
@@ -461,44 +455,20 @@ void MDIForm1::UpdateReportMenus() {
 
 // ---------------------------------------------------------------- code lists
 
-namespace {
-
-// The window of that name under the key (made when it is not open), its member
-// called and the window shown in front.
-void callKeyed(const QString& form, const QString& key, const char* member, const QVariantList& args) {
-  if (!FormRegistry::IsAvailable(form)) {
-    FormCalls::NotAvailable(form);
-    return;
-  }
-  QWidget* window = FormRegistry::Load(form, key);
-  if (!window) return;
-  FormCalls::Invoke(window, member, args);
-  modFormUtil::ShowFormSafe(window);
-}
-
-}  // namespace
-
 // Each code list has a window of its own, keyed by its number; asking for an
 // open list again brings its window to the front.
 void MDIForm1::DisplayTavmirList(int n) {
-  ResumeNext([n] {
-    callKeyed(QStringLiteral("frmSimpleList1"), QString::number(n), "DisplayTavmir3List", {n});
-  });
+  ResumeNext([n] { Areas::Admin().ShowCodeList(n); });
 }
 
 void MDIForm1::DisplayTavmir2List(int n) {
-  ResumeNext(QStringLiteral("MDIForm1.DisplayTavmir2List(%1)").arg(n), [n] {
-    callKeyed(QStringLiteral("frmSimpleList2"), QString::number(n), "DisplayTavmir3List", {n});
-  });
+  ResumeNext(QStringLiteral("MDIForm1.DisplayTavmir2List(%1)").arg(n), [n] { Areas::Admin().ShowCodeList2(n); });
 }
 
 // The currency list opens a new window at each call.
 void MDIForm1::DisplayStandardList2(int n) {
   if (n != 0) return;
-  static int opened = 0;
-  ResumeNext(QStringLiteral("MDIForm1.DisplayStandardList(%1)").arg(n), [] {
-    callKeyed(QStringLiteral("frmStdList2"), QString::number(++opened), "DisplaySystemData", {0});
-  });
+  ResumeNext(QStringLiteral("MDIForm1.DisplayStandardList(%1)").arg(n), [] { Areas::Admin().ShowCurrencies(); });
 }
 
 // ---------------------------------------------------------------- alarm
@@ -531,7 +501,7 @@ void MDIForm1::AlarmTick() {
   ResumeNext([this] {
     const QDateTime now = Desktop::appClock().now();
     if (now <= AlarmArmedAt().addSecs(60LL * Session().UserPopupInterval)) return;
-    if (ActivityQueries::HasDuePhoneTask(Session().CurrentUserNo, now)) ShowPhonePopup();
+    if (Areas::Activities().HasDuePhoneTask(Session().CurrentUserNo, now)) ShowPhonePopup();
   });
 }
 
@@ -544,7 +514,7 @@ void MDIForm1::ShowPhonePopup() {
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.241"), 16);
       return;
     }
-    FormCalls::Call(QStringLiteral("frmTavmirToday"), "ShowActivities", {Session().CurrentUserNo, true});
+    Areas::Activities().ShowToday(Session().CurrentUserNo, true);
   });
 }
 

@@ -3,13 +3,13 @@
 #include "Clock.h"
 #include "DialogService.h"
 #include "InstallationSettings.h"
+#include "IntegrationFace.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "JetWorkspace.h"
 #include "MDIForm1.h"
 #include "MsgBoxStyle.h"
-#include "Neighbours.h"
 #include "NewP.h"
 #include "NvtLib.h"
 #include "PasswordHash.h"
@@ -505,7 +505,7 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
   });
   accept();
   ResumeNext(where, [] { upstart::Unload(); });
-  ResumeNext(where, [] { Neighbours::ReplicaDisplay(1); });
+  ResumeNext(where, [] { Areas::Integration().ReplicaDisplay(1); });
   QApplication::processEvents();
 }
 

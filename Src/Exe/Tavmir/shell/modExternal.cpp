@@ -4,8 +4,8 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetWorkspace.h"
-#include "Neighbours.h"
 #include "NvtLib.h"
+#include "ReportsFace.h"
 #include "SessionState.h"
 #include "TARGET.h"
 #include "modTavmirLog.h"
@@ -50,9 +50,9 @@ void BindExternalComponents() {
   step(where, [&] { NvtLib::globalContext().Bind(ctx.Database(), ctx.CurrentUserNo()); });
   step(where, [&] {
     if (TARGET::IsDeveloperUser(InstallationSettings::DeveloperUserId())) {
-      Neighbours::InstallSpoolTables();
-      Neighbours::InstallReportQueries();
-      Neighbours::CopyReportFiles();
+      Areas::Reports().InstallSpoolTables();
+      Areas::Reports().InstallReportQueries();
+      Areas::Reports().CopyReportFiles();
     }
   });
   work.Pop(entry);

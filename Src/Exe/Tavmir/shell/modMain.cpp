@@ -1,10 +1,10 @@
 #include "modMain.h"
 
 #include "DialogService.h"
+#include "IntegrationFace.h"
 #include "JetDatabase.h"
 #include "MDIForm1.h"
 #include "MsgBoxStyle.h"
-#include "Neighbours.h"
 #include "NvtLib.h"
 #include "ProgramInfo.h"
 #include "ResumeNext.h"
@@ -346,7 +346,7 @@ void CloseDown() {
       });
     }
   }
-  ResumeNext([] { Neighbours::ReplicaDisplay(0); });
+  ResumeNext([] { Areas::Integration().ReplicaDisplay(0); });
   {
     NvtLib::WorkScope scope(entry);
     ResumeNext([] { modExternal::ReleaseExternalComponents(); });

@@ -7,6 +7,7 @@
 #include "JetDatabase.h"
 #include "NvtLib.h"
 #include "RegisterCore.h"
+#include "RegisterCustomers.h"
 #include "Translator.h"
 #include "modStdDataCtl.h"
 #include "modTavmirLog.h"
@@ -26,6 +27,7 @@ void ProgButtonsFixture::SetUp() {
   NvtLib::translator().SetLanguageID(1);
   ControlSupport::Install();
   RegisterCore();
+  RegisterCustomers();
 }
 
 void ProgButtonsFixture::TearDown() {

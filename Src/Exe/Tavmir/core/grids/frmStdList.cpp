@@ -1,5 +1,6 @@
 #include "frmStdList.h"
 
+#include "CustomersFace.h"
 #include "ui_frmStdList.h"
 
 #include "DataControl.h"
@@ -246,15 +247,7 @@ void frmStdList::JumpClick() {
     const Vb::Variant value(col->Value());
     if (modUtil::IsBlank(value)) return;
     if (field != kCustomer) return;
-    const QString card = QStringLiteral("kontaktform");
-    if (!FormRegistry::IsAvailable(card)) {
-      FormCalls::NotAvailable(card);
-      return;
-    }
-    if (RecordForm* form = FormRegistry::Record(card)) {
-      form->Display(value);
-      modFormUtil::GotoForm(card);
-    }
+    Areas::Customers().ShowCustomerCard(value);
   });
 }
 

@@ -1,0 +1,51 @@
+#include "CampaignsFace.h"
+
+#include "AreaCalls.h"
+#include "ResumeNext.h"
+
+#include <QByteArray>
+#include <QList>
+
+void CampaignsFace::AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer,
+                                   const Vb::Variant& contact) {
+  AreaCalls::Call("frmCampParticipAdd", "Display", {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
+}
+
+void CampaignsFace::AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
+                                           const QString& contactField, const QString& caption) {
+  AreaCalls::Call("frmCampParticipAdd", "DisplayFromSet",
+                  {AreaCalls::SetArg(set), QVariant::fromValue(QList<QByteArray>()), customerField, contactField,
+                   caption});
+}
+
+void CampaignsFace::DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact,
+                                    const Vb::Variant& campaign, const Vb::Variant& element) {
+  AreaCalls::Call("frmCampResp", "Display",
+                  {customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(), QString()});
+}
+
+void CampaignsFace::ParticipantsChanged(bool withElements) {
+  const auto refresh = [](RecordForm& f) { f.DataUpdated(Vb::Variant::null()); };
+  ResumeNext([&] { AreaCalls::Loaded("frmCamp", "DataUpdated", refresh); });
+  if (withElements) ResumeNext([&] { AreaCalls::Loaded("frmCampElm", "DataUpdated", refresh); });
+}
+
+void CampaignsFace::OpenCriteriaSelection() { AreaCalls::Open("frmCCSelect"); }
+
+namespace Areas {
+
+namespace {
+std::unique_ptr<CampaignsFace>& installed() {
+  static std::unique_ptr<CampaignsFace> face;
+  return face;
+}
+}  // namespace
+
+void InstallCampaigns(std::unique_ptr<CampaignsFace> face) { installed() = std::move(face); }
+
+CampaignsFace& Campaigns() {
+  static CampaignsFace fallback;
+  return installed() ? *installed() : fallback;
+}
+
+}  // namespace Areas

@@ -1,0 +1,55 @@
+#include "CustomersFace.h"
+
+#include "AreaCalls.h"
+#include "ResumeNext.h"
+#include "modFormUtil.h"
+
+#include <QString>
+
+void CustomersFace::ShowCustomerCard(const Vb::Variant& customer) {
+  bool shown = false;
+  AreaCalls::Record("kontaktform", "Display", [&](RecordForm& f) {
+    f.Display(customer);
+    shown = true;
+  });
+  if (shown) modFormUtil::GotoForm(QStringLiteral("kontaktform"));
+}
+
+void CustomersFace::CustomerCodesChanged() {
+  ResumeNext([] {
+    AreaCalls::Loaded("kontaktform", "DataUpdated", [](RecordForm& f) {
+      if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(Vb::Variant::null());
+    });
+  });
+  ResumeNext([] {
+    AreaCalls::Loaded("kundeform", "DataRecalc", [](RecordForm& f) {
+      if (f.Offers(RecordForm::mDataRecalc)) f.DataRecalc();
+    });
+  });
+}
+
+void CustomersFace::ContactCodesChanged() {
+  ResumeNext([] {
+    AreaCalls::Loaded("kontaktk", "DataRecalc", [](RecordForm& f) {
+      if (f.Offers(RecordForm::mDataRecalc)) f.DataRecalc();
+    });
+  });
+}
+
+namespace Areas {
+
+namespace {
+std::unique_ptr<CustomersFace>& installed() {
+  static std::unique_ptr<CustomersFace> face;
+  return face;
+}
+}  // namespace
+
+void InstallCustomers(std::unique_ptr<CustomersFace> face) { installed() = std::move(face); }
+
+CustomersFace& Customers() {
+  static CustomersFace fallback;
+  return installed() ? *installed() : fallback;
+}
+
+}  // namespace Areas

@@ -1,0 +1,26 @@
+#pragma once
+// What the other areas and the core ask of the customers: the customer card on a
+// customer, and the refresh of the open customer windows after their code lists
+// changed. The customers area installs its own face in RegisterCustomers(); the
+// default below reaches the same windows by name.
+#include "Variant.h"
+
+#include <memory>
+
+class CustomersFace {
+ public:
+  virtual ~CustomersFace() = default;
+
+  // The customer card on the customer, brought to the front.
+  virtual void ShowCustomerCard(const Vb::Variant& customer);
+  // The open customer card and editor read the customer codes again.
+  virtual void CustomerCodesChanged();
+  // The open contact editor reads the contact codes again.
+  virtual void ContactCodesChanged();
+};
+
+namespace Areas {
+// Installs the customers' face (nothing: the default again).
+void InstallCustomers(std::unique_ptr<CustomersFace> face);
+CustomersFace& Customers();
+}  // namespace Areas

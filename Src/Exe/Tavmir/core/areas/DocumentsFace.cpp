@@ -1,0 +1,41 @@
+#include "DocumentsFace.h"
+
+#include "AreaCalls.h"
+
+#include <QObject>
+
+void DocumentsFace::NewDocument(int customer, int userNo, bool attach) {
+  AreaCalls::Call("TDOC", "DisplayAddNew", {customer, userNo, attach, QVariant(), QVariant()});
+}
+
+void DocumentsFace::OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
+                                 const QVariant& documentUser) {
+  AreaCalls::Call("modMailMerge", "Zoom_Document", {fileName, attachment, common, documentUser});
+}
+
+void DocumentsFace::DeleteSelectedDocumentFiles(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
+                                                const QString& fileNameField, const QString& commonField,
+                                                const QString& userField, const QString& attachmentField,
+                                                const QString& movedField) {
+  AreaCalls::Call("modMailMerge", "DeleteSelectedDocuments",
+                  {QVariant::fromValue(grid), AreaCalls::SetArg(set), fileNameField, commonField, userField,
+                   attachmentField, movedField});
+}
+
+namespace Areas {
+
+namespace {
+std::unique_ptr<DocumentsFace>& installed() {
+  static std::unique_ptr<DocumentsFace> face;
+  return face;
+}
+}  // namespace
+
+void InstallDocuments(std::unique_ptr<DocumentsFace> face) { installed() = std::move(face); }
+
+DocumentsFace& Documents() {
+  static DocumentsFace fallback;
+  return installed() ? *installed() : fallback;
+}
+
+}  // namespace Areas

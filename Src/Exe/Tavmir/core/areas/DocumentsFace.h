@@ -1,0 +1,37 @@
+#pragma once
+// What the other areas ask of the documents: a new document for a customer, a
+// document row opened in the word processor, and the files of deleted document
+// rows. The documents area installs its own face in RegisterDocuments(); until
+// then the default below answers.
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QObject;
+
+namespace Jet {
+class Recordset;
+}
+
+class DocumentsFace {
+ public:
+  virtual ~DocumentsFace() = default;
+
+  // A new document of the customer for the user; attach: an attached file rather than a letter.
+  virtual void NewDocument(int customer, int userNo, bool attach);
+  // Opens a document row's file (its file name, attachment, common flag and user).
+  virtual void OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
+                            const QVariant& documentUser);
+  // Before the grid deletes its selected document rows of the set: deletes their
+  // files that no other row refers to. The fields name the set's columns.
+  virtual void DeleteSelectedDocumentFiles(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
+                                           const QString& fileNameField, const QString& commonField,
+                                           const QString& userField, const QString& attachmentField,
+                                           const QString& movedField);
+};
+
+namespace Areas {
+// Installs the documents' face (nothing: the default again).
+void InstallDocuments(std::unique_ptr<DocumentsFace> face);
+DocumentsFace& Documents();
+}  // namespace Areas

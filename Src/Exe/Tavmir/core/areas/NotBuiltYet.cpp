@@ -1,0 +1,58 @@
+#include "NotBuiltYet.h"
+
+#include <array>
+
+namespace Areas {
+
+namespace {
+
+// One row a window: {"<form name>", "<area>"}. The include-direction test reads
+// these rows too (cmake/CheckWindowNames.cmake), so keep them one to a line.
+constexpr auto kPending = std::to_array<PendingWindow>({
+    {"frmActivity", "activities"},
+    {"frmTavmirToday", "activities"},
+    {"kalender2", "activities"},
+    {"todo", "activities"},
+    {"Dagsseddel", "activities"},
+    {"TimeSag", "activities"},
+    {"sagsj", "activities"},
+    {"SagSoeg", "activities"},
+    {"frmPhoneDialer", "activities"},
+    {"TDOC", "documents"},
+    {"modMailMerge", "documents"},
+    {"Mail", "documents"},
+    {"MailSet", "documents"},
+    {"frmTemplates", "documents"},
+    {"Tilbud", "sales"},
+    {"tilbudj", "sales"},
+    {"Tilbuds", "sales"},
+    {"produkter1", "sales"},
+    {"fprojekt", "sales"},
+    {"oprojekt", "sales"},
+    {"aaproj", "sales"},
+    {"ProjektProdukter", "sales"},
+    {"frmCamp", "campaigns"},
+    {"frmCamps", "campaigns"},
+    {"frmCampElm", "campaigns"},
+    {"frmCampBrowser", "campaigns"},
+    {"frmCampParticipAdd", "campaigns"},
+    {"frmCampResp", "campaigns"},
+    {"frmCCSearch", "campaigns"},
+    {"frmCCQueries", "campaigns"},
+    {"frmCCCriteria", "campaigns"},
+    {"frmCCSelect", "campaigns"},
+    {"View_Report", "reports"},
+    {"frmCrystalReport", "reports"},
+    {"frm_SpFilter", "reports"},
+    {"RapMan", "reports"},
+    {"frmSendMail", "integration"},
+    {"frmInbox", "integration"},
+    {"import", "integration"},
+    {"Replica", "integration"},
+});
+
+}  // namespace
+
+std::span<const PendingWindow> NotBuiltYet() { return kPending; }
+
+}  // namespace Areas

@@ -1,0 +1,2 @@
+#pragma once
+// The core's console part, which the tools may include.

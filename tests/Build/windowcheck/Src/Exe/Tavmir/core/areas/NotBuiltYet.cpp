@@ -1,0 +1,2 @@
+// An area not built yet.
+    {"frmActivity", "activities"},

@@ -1,0 +1,2 @@
+// The customers register their editor.
+void RegisterCustomers() { FormRegistry::Register(QStringLiteral("kundeform"), [] { return new kundeform; }); }
