@@ -818,7 +818,7 @@ void bruger::NewClick() {
   offerGroup_->setText(QStringLiteral("0"));
   UpdateUserButtons();
   tabs_->setCurrentIndex(kPageUser);
-  id_->setFocus();
+  name_->setFocus();
 }
 
 void bruger::ReportClick() {

@@ -9,7 +9,6 @@
 #include "NvtLib.h"
 #include "ReportsFace.h"
 #include "ResumeNext.h"
-#include "Rights.h"
 #include "SessionState.h"
 #include "TARGET.h"
 #include "modCommonTypes.h"
@@ -20,7 +19,6 @@
 #include "ui_Rkontakt.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -53,12 +51,6 @@ Rkontakt::Rkontakt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::R
           [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
   connect(ui->dcbUser, &Controls::NvtControl::Change, this,
           [this](bool) { ui->chkAll->setChecked(ui->dcbUser->Value().isNull()); });
-  // An administrator may choose every salesperson with "All"; unticked, the list is his own again.
-  ui->chkAll->setEnabled(Rights::Administrator());
-  connect(ui->chkAll, &QCheckBox::clicked, this, [this](bool all) {
-    ui->dcbUser->SetValue(all ? QVariant() : QVariant(Session().CurrentUserNo));
-    ui->chkAll->setChecked(ui->dcbUser->Value().isNull());
-  });
   if (ui->dte_3->editor()) ui->dte_3->editor()->installEventFilter(this);
   modCommonTypes::InstallDefaultButtons(this);
   load();

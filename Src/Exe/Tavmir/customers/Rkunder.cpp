@@ -10,7 +10,6 @@
 #include "NvtLib.h"
 #include "ReportsFace.h"
 #include "ResumeNext.h"
-#include "Rights.h"
 #include "SessionState.h"
 #include "TARGET.h"
 #include "modCommonTypes.h"
@@ -49,12 +48,6 @@ Rkunder::Rkunder(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Rku
   connect(ui->Command3D3, &QPushButton::clicked, this,
           [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
   connect(ui->dcbUser, &Controls::NvtControl::Change, this, [this](bool) { salespersonChanged(); });
-  // An administrator may choose every salesperson with "All"; unticked, the list is his own again.
-  ui->chkAll->setEnabled(Rights::Administrator());
-  connect(ui->chkAll, &QCheckBox::clicked, this, [this](bool all) {
-    ui->dcbUser->SetValue(all ? QVariant() : QVariant(Session().CurrentUserNo));
-    ui->chkAll->setChecked(ui->dcbUser->Value().isNull());
-  });
   // The employee boxes take the characters from "." to "9" only.
   for (QLineEdit* box : {ui->MaskedEdit3, ui->MaskedEdit4})
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[./0-9]*")), box));

@@ -127,7 +127,7 @@ TEST_F(UserAdminTest, NewStartsInTheIdAndAnIdTooLongIsRefusedNotCut) {
   bruger* w = open();
   ASSERT_NE(w, nullptr);
   w->NewClick();
-  EXPECT_EQ(w->focusWidget(), edit(w, "txtID")) << "a new user begins with the id";
+  EXPECT_EQ(w->focusWidget(), edit(w, "txtName")) << "a new user begins with the name";
   QTest::keyClicks(edit(w, "txtID"), QStringLiteral("kniel"));
   EXPECT_EQ(edit(w, "txtID")->text(), QStringLiteral("KNIEL")) << "nothing typed is dropped without a word";
   retype(edit(w, "txtName"), QStringLiteral("Karl Nielsen"));

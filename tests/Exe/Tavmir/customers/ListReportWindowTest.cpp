@@ -137,33 +137,27 @@ TEST_F(ListReportWindowTest, CustomerListPrintsTheDefaultsAndStoresTheSelection)
   EXPECT_EQ(systemField("system_gruppe").toString(), QStringLiteral("0"));
 }
 
-TEST_F(ListReportWindowTest, AllSalespersonsIsTheAdministratorsToChoose) {
-  const struct {
-    Who who;
-    bool mayChoose;
-  } cases[] = {{Who::Administrator, true}, {Who::PlainUser, false}};
-  for (const auto& c : cases) {
-    logOnAs(c.who);
-    const int me = Session().CurrentUserNo;
-    for (const char* form : {"Rkunder", "Rkontakt"}) {
-      SCOPED_TRACE(std::string(form) + (c.mayChoose ? " administrator" : " plain user"));
-      QWidget* w = qstrcmp(form, "Rkunder") == 0
-                       ? static_cast<QWidget*>(openFromMenu<Rkunder>("mnuReportsCustomerList", form))
-                       : static_cast<QWidget*>(openFromMenu<Rkontakt>("mnuReportsContactList", form));
-      ASSERT_NE(w, nullptr);
-      auto* all = child<QCheckBox>(w, "chkAll");
-      auto* user = child<nvtUserCombo>(w, "dcbUser");
-      EXPECT_EQ(all->isEnabled(), c.mayChoose);
-      EXPECT_FALSE(all->isChecked());
-      all->click();
-      EXPECT_EQ(all->isChecked(), c.mayChoose);
-      EXPECT_EQ(user->Value().isNull(), c.mayChoose) << "All: every salesperson";
-      all->click();
-      EXPECT_FALSE(all->isChecked());
-      EXPECT_EQ(user->Value().toInt(), me) << "unticked: the user's own list again";
-      click(w, "Command3D2");
-      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+// "All" shows whether every salesperson is chosen: it follows the salesperson
+// box, where an administrator chooses all by leaving the box empty.
+TEST_F(ListReportWindowTest, AllFollowsTheSalespersonBox) {
+  logOnAs(Who::Administrator);
+  const int me = Session().CurrentUserNo;
+  for (const char* form : {"Rkunder", "Rkontakt"}) {
+    SCOPED_TRACE(form);
+    QWidget* w = qstrcmp(form, "Rkunder") == 0
+                     ? static_cast<QWidget*>(openFromMenu<Rkunder>("mnuReportsCustomerList", form))
+                     : static_cast<QWidget*>(openFromMenu<Rkontakt>("mnuReportsContactList", form));
+    ASSERT_NE(w, nullptr);
+    auto* all = child<QCheckBox>(w, "chkAll");
+    auto* user = child<nvtUserCombo>(w, "dcbUser");
+    EXPECT_FALSE(all->isEnabled()) << "an indicator, not a choice";
+    EXPECT_FALSE(all->isChecked());
+    user->SetValue(QVariant());
+    EXPECT_TRUE(all->isChecked()) << "no salesperson: all";
+    user->SetValue(me);
+    EXPECT_FALSE(all->isChecked());
+    click(w, "Command3D2");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

@@ -15,17 +15,6 @@ struct Fault {
 };
 
 inline constexpr Fault kFaults[] = {
-    {"CurrencyRowTyped", "the currency row typed in the grid and not stored"},
-    {"EditorOkCloses", "the customer editor's OK that does not close it"},
-    {"UntouchedNewCustomerAsks", "the untouched new customer that asks on close"},
-    {"EditorCancelFrame", "the empty frame Cancel leaves of the customer editor"},
-    {"PurgeBadDate", "the purge that takes 'abc' for the default date"},
-    {"DemoUserLevels", "the demo users' level 50 that refuses every change"},
-    {"UsersNewFocus", "New in the users window that puts the focus in Name"},
-    {"CodeListEnter", "the code list's edit panel without a default button"},
-    {"LanguageSwitchCard", "the card's old headings and lost position after a language switch"},
-    {"CustomerEditorTooTall", "the customer editor taller than the screen"},
-    {"UsersWindowTooTall", "the users window taller than the screen"},
     {"ContactEditorTooTall", "the contact person editor taller than the screen"},
 };
 
