@@ -512,6 +512,8 @@ nvtRecordGrid::nvtRecordGrid(QWidget* parent) : QTableView(parent), model_(new n
 }
 
 nvtRecordGrid::~nvtRecordGrid() {
+  // The focus leaves the grid while it goes: no row is stored then.
+  disconnect(qApp, nullptr, this, nullptr);
   // The model reads the columns while the view goes; let it go first.
   setModel(nullptr);
   delete model_;
@@ -782,7 +784,7 @@ void nvtRecordGrid::SetAllowAddNew(bool allow) {
   followSource();
 }
 
-bool nvtRecordGrid::DataChanged() const { return model_->pendingRow_ >= 0; }
+bool nvtRecordGrid::DataChanged() const { return model_ && model_->pendingRow_ >= 0; }
 
 bool nvtRecordGrid::commitEditor() {
   if (state() != QAbstractItemView::EditingState) return true;

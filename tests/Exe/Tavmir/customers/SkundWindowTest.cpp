@@ -132,12 +132,20 @@ TEST_F(SkundTest, WithoutAResultWindowTheCountIsShownAndLogged) {
   EXPECT_EQ(w->LastCount(), 1);
 }
 
+// Teams show for the developer user, whose own search takes the developer road:
+// the window opens for him, and the search runs as a plain user's.
+void notTheDeveloperAnyMore(const QString& dataPath) {
+  QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+  ini.setValue(QStringLiteral("Installation/DeveloperUserId"), QString());
+}
+
 TEST_F(SkundTest, NothingToSearchOrABadPriorityOpensNoResult) {
   withResultWindow();
   setSwitch(tcfgEnableTeams, true);
   makeDeveloperUser();
   skund* w = open(3);
   ASSERT_NE(w, nullptr);
+  notTheDeveloperAnyMore(dataPath);
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Does not compute"));
   search(w);
 
@@ -191,6 +199,7 @@ TEST_F(SkundTest, CodeListsTeamsAndLinksReachTheirColumns) {
   makeDeveloperUser();
   skund* w = open(1);
   ASSERT_NE(w, nullptr);
+  notTheDeveloperAnyMore(dataPath);
   EXPECT_FALSE(child<QWidget>(w, "fraLinks")->isHidden()) << "user links are switched on";
   child<nvtBasicCombo>(w, "dcbPick_0")->SetValue(1);
   child<nvtBasicCombo>(w, "dcbPick_1")->SetValue(2);

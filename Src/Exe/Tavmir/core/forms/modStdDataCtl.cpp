@@ -207,9 +207,11 @@ bool Std_Data_Save(DataControl* data, const QString& validationKey) {
   if (dataMutex()) return false;
   NvtLib::WorkScope work(QStringLiteral("Std_Data_Save"));
   pumpEvents();
-  for (;;) {
+  // A row written again over another user's change is stored, but the save
+  // that met the change still answers False, as it always has.
+  for (bool clashed = false;; clashed = true) {
     const SaveOutcome outcome = saveOnce(data);
-    if (outcome == SaveOutcome::Saved) return true;
+    if (outcome == SaveOutcome::Saved) return !clashed;
     if (outcome == SaveOutcome::Failed) return false;
     // No: write the row again, over the other user's change.
     if (!Std_Data_AskOverwrite(data, outcome)) return false;
