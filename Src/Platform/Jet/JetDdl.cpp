@@ -63,7 +63,7 @@ void Translator::columnDefinition(const ColumnDef* c, bool alter) {
             QStringLiteral("Syntax error in field definition: the default of '%1' names '%2', but a default is a "
                            "constant.")
                 .arg(c->name, cx_.params.back().name));
-    render_.expr(c->defaultValue, kPrimary);
+    storedDefault(c);
   } else if (c->type == DdlType::YesNo) {
     out_ += " DEFAULT 0";
   }

@@ -133,6 +133,7 @@ void opStore(const Call& c);   // a value INSERT or UPDATE writes, in the field'
 // ---- aggregates (JetAggregates.cpp)
 void firstStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void lastStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void oneStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);  // with firstLastFinal
 void firstLastFinal(sqlite3_context* ctx);
 void spreadStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 // StDev (Root) and Var, of a sample or of the whole population.
