@@ -102,13 +102,12 @@ void IniSettingsStore::setUserValue(const QString& app, const QString& section, 
   const QString file = userFile(app);
   if (file.isEmpty()) return;
   QDir().mkpath(QFileInfo(file).absolutePath());
-  const bool created = !QFileInfo::exists(file);
   QSettings ini(file, QSettings::IniFormat);
   const QString group = groupOf(section);
   ini.setValue(group.isEmpty() ? keyOf(name) : group + u'/' + keyOf(name), value);
   ini.sync();
-  // The user's own settings: a new file is kept from every other account.
-  if (created) QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // The user's own settings, kept from every other account.
+  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 std::optional<QString> IniSettingsStore::registryValue(RegistryRoot root, const QString& keyPath,
