@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -105,6 +106,8 @@ void IniSettingsStore::setUserValue(const QString& app, const QString& section, 
   const QString group = groupOf(section);
   ini.setValue(group.isEmpty() ? keyOf(name) : group + u'/' + keyOf(name), value);
   ini.sync();
+  // The user's own settings, kept from every other account.
+  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 std::optional<QString> IniSettingsStore::registryValue(RegistryRoot root, const QString& keyPath,

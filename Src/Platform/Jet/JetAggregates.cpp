@@ -38,6 +38,16 @@ void firstStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
   s->seen = true;
 }
 
+// jet_one(value): the value of a sub-query that stands for one value; a second
+// row is an error, as it is in Jet.
+void oneStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* s = static_cast<FirstLast*>(sqlite3_aggregate_context(ctx, sizeof(FirstLast)));
+  if (!s) return sqlite3_result_error_nomem(ctx);
+  if (s->seen) return sqlite3_result_error(ctx, "At most one record can be returned by this subquery.", -1);
+  s->value = sqlite3_value_dup(argv[0]);
+  s->seen = true;
+}
+
 void lastStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
   auto* s = static_cast<FirstLast*>(sqlite3_aggregate_context(ctx, sizeof(FirstLast)));
   if (!s) return sqlite3_result_error_nomem(ctx);

@@ -86,11 +86,31 @@ void Binder::collectSources(TableRef* t, std::vector<TableRef*>& out) {
   } else {
     t->refName = t->alias.isEmpty() ? t->table->name : t->alias.toString();
   }
-  for (const TableRef* other : out)
-    if (sameName(other->refName, t->refName))
-      raise(Err::AmbiguousField, QStringLiteral("The table '%1' appears more than once in the FROM clause; give each an alias.")
-                      .arg(t->refName));
   out.push_back(t);
+}
+
+void Binder::collectSources(Span<TableRef*> items, std::vector<TableRef*>& out) {
+  for (TableRef* t : items) collectSources(t, out);
+  // Each name once: compared pairwise in a short list, through their folded
+  // forms in a long one.
+  auto twice = [&](const TableRef* t) {
+    raise(Err::AmbiguousField, QStringLiteral("The table '%1' appears more than once in the FROM clause; give each an alias.")
+                    .arg(t->refName));
+  };
+  constexpr size_t kShort = 32;
+  if (out.size() <= kShort) {
+    for (size_t i = 1; i < out.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (sameName(out[j]->refName, out[i]->refName)) twice(out[i]);
+    return;
+  }
+  QSet<QString> seen;
+  seen.reserve(static_cast<qsizetype>(out.size()));
+  for (const TableRef* t : out) {
+    const qsizetype before = seen.size();
+    seen.insert(foldName(t->refName));
+    if (seen.size() == before) twice(t);
+  }
 }
 
 void Binder::bindJoinConditions(TableRef* t, Scope& sc) {
@@ -190,7 +210,7 @@ void Binder::bindQuery(Query* q, Scope* parent) {
 }
 
 void Binder::bindSelect(Select* s, Scope* parent) {
-  for (TableRef* t : s->from) collectSources(t, s->sources);
+  collectSources(s->from, s->sources);
   Scope sc{&s->sources, s, parent};
   for (TableRef* t : s->from) bindJoinConditions(t, sc);
 
@@ -414,28 +434,23 @@ void Binder::bindParam(Expr* e, int slot) {
 
 int Binder::paramSlot(Expr* e) {
   const QString key = parameterKey(e);
-  for (size_t k = 0; k < cx_.params.size(); ++k)
-    if (cx_.params[k].key == key) return static_cast<int>(k);
+  if (const auto it = cx_.slotOfKey.constFind(key); it != cx_.slotOfKey.constEnd()) return it.value();
   ParamSlot p;
   p.key = key;
   p.name = e->parts.size == 1 ? e->parts[0].toString() : textOf(e);
   cx_.params.push_back(std::move(p));
-  return static_cast<int>(cx_.params.size() - 1);
+  const int slot = static_cast<int>(cx_.params.size() - 1);
+  cx_.slotOfKey.insert(key, slot);
+  return slot;
 }
 
 void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
   // A name that the PARAMETERS clause declares is that parameter.
-  if (!cx_.declarations.empty()) {
-    bool unitDeclares = false;
-    for (const Declaration& d : cx_.declarations) unitDeclares = unitDeclares || d.unit == e->unit;
-    if (unitDeclares) {
-      const QString key = parameterKey(e);
-      for (const Declaration& d : cx_.declarations) {
-        if (d.unit == e->unit && cx_.params[static_cast<size_t>(d.slot)].key == key) {
-          bindParam(e, d.slot);
-          return;
-        }
-      }
+  if (cx_.declaringUnits.contains(e->unit)) {
+    const auto it = cx_.declaredSlot.constFind(QString::number(e->unit) + u':' + parameterKey(e));
+    if (it != cx_.declaredSlot.constEnd()) {
+      bindParam(e, it.value());
+      return;
     }
   }
   if (e->parts.size == 1) {

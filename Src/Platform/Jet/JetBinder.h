@@ -96,7 +96,8 @@ class Binder {
 
   void bindQuery(Query* q, Scope* parent);
   void bindExpr(Expr* e, Scope& sc, const Clause& cl);
-  void collectSources(TableRef* t, std::vector<TableRef*>& out);
+  // The tables and sub-queries of FROM items, in order; 3079 for a name given twice.
+  void collectSources(Span<TableRef*> items, std::vector<TableRef*>& out);
   void bindJoinConditions(TableRef* t, Scope& sc);
   // Binds a SET or INSERT column name to a column of one of the sources.
   bool bindTargetColumn(Expr* e, TableRef* const* sources, size_t count);
@@ -110,6 +111,7 @@ class Binder {
   static QString textOf(const Expr* e) { return e->src->mid(e->pos, e->end - e->pos); }
 
  private:
+  void collectSources(TableRef* t, std::vector<TableRef*>& out);
   void bindSelect(Select* s, Scope* parent);
   void bindItem(SelectItem* item, Scope& sc);
   void nameOutputs(Select* s);

@@ -11,10 +11,21 @@
 #include "JetValueConversion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace Jet {
 
@@ -48,6 +59,23 @@ int fileFormat(sqlite3* db) {
   const StatementHandle s = prepareStatement(db, QByteArrayLiteral("PRAGMA user_version"), 0, rc);
   if (!s) raiseSqliteError(db, rc, QStringLiteral("PRAGMA user_version"));
   return sqlite3_step(s.get()) == SQLITE_ROW ? sqlite3_column_int(s.get(), 0) : 0;
+}
+
+// Makes the empty file of a new database, kept from other accounts: the users
+// of one installation share its files through the data folder's group (the
+// rollback journal takes the file's permissions).
+void createShared(const QByteArray& file) {
+  constexpr mode_t kShared = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
+  const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kShared);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EEXIST)
+      Engine::raise(Err::DuplicateObject, QStringLiteral("Database '%1' already exists.").arg(QString::fromUtf8(file)));
+    Engine::raise(Err::CannotOpenDatabase, QStringLiteral("The database engine cannot open the file '%1'. (%2)")
+                                               .arg(QString::fromUtf8(file), QString::fromLocal8Bit(strerror(error))));
+  }
+  ::fchmod(fd, kShared);  // the group may write, whatever the umask
+  ::close(fd);
 }
 
 // The declared column type that SELECT INTO gives a new column.
@@ -116,31 +144,35 @@ void Database::open(bool create) {
     // every file this engine makes holds its schema from the start.
     Engine::raise(Err::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path_));
   }
-  const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-                    (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
   const QByteArray file = path_.toUtf8();
+  if (create) createShared(file);
+  const int flags = (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(file.constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();
     sqlite3_close(db_);
     db_ = nullptr;
+    if (create) ::unlink(file.constData());
     Engine::raise(Err::CannotOpenDatabase,
                   QStringLiteral("The database engine cannot open the file '%1'. (%2)").arg(path_, msg));
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  busyTimeoutMs_ = kBusyTimeoutMs;
+  sqlite3_busy_handler(db_, &Database::busyWait, this);
   registerEngineFunctions(db_);
   try {
     // A rollback journal (never WAL), so several workstations can share the file.
     if (!readOnly_) execRaw(db_, QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // A new file gets its header now, marked as holding money in
+    // ten-thousandths: closed untouched, it is still a database.
+    if (create) execRaw(db_, QStringLiteral("PRAGMA user_version = %1").arg(kMoneyInUnits));
     schema_ = std::make_unique<FileSchema>(db_);
-    if (create)
-      execRaw(db_, QStringLiteral("PRAGMA user_version = %1").arg(kMoneyInUnits));
-    else
-      upgradeMoney();
+    if (!create) upgradeMoney();
+    if (!readOnly_) openTurn();
   } catch (const JetError& e) {
     sqlite3_close(db_);
     db_ = nullptr;
+    if (create) ::unlink(file.constData());
     if (e.number() == Err::UnrecognizedFormat)
       Engine::raise(Err::UnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path_));
     throw;
@@ -206,6 +238,8 @@ void Database::Close() {
   schema_.reset();
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  if (turnFd_ >= 0) ::close(turnFd_);
+  turnFd_ = -1;
 }
 
 void Database::ensureOpen() const {
@@ -328,6 +362,31 @@ void Database::bindParameters(sqlite3_stmt* stmt, const Translation& t, const st
   }
 }
 
+// An action statement outside a transaction: it takes the write lock in the
+// writers' turn, as a transaction does, in a transaction of its own.
+class Database::WriteInTurn {
+ public:
+  explicit WriteInTurn(Database& db) : db_(db) {
+    if (db.turnFd_ < 0 || !sqlite3_get_autocommit(db.db_)) return;
+    db.beginWrite();
+    open_ = true;
+  }
+  ~WriteInTurn() {
+    if (open_) sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  WriteInTurn(const WriteInTurn&) = delete;
+  WriteInTurn& operator=(const WriteInTurn&) = delete;
+  void commit() {
+    if (!open_) return;
+    execRaw(db_.db_, QStringLiteral("COMMIT"));
+    open_ = false;
+  }
+
+ private:
+  Database& db_;
+  bool open_ = false;
+};
+
 void Database::Execute(const QString& sql, int options) { Execute(sql, {}, options); }
 
 void Database::Execute(const QString& sql, const std::vector<QVariant>& parameters, int /*options*/) {
@@ -372,6 +431,7 @@ bool Database::executeByShape(const QString& sql) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
   for (size_t i = 0; i < values.size(); ++i) bindValue(stmt, static_cast<int>(i + 1), values[i]);
+  WriteInTurn write(*this);
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
     sqlite3_reset(stmt);
@@ -379,6 +439,7 @@ bool Database::executeByShape(const QString& sql) {
   }
   sqlite3_reset(stmt);
   recordsAffected_ = sqlite3_changes64(db_);
+  write.commit();
   return true;
 }
 
@@ -424,6 +485,7 @@ void Database::executeTranslation(const Translation& t, const std::vector<QVaria
         stmt = once.handle();
       }
       bindParameters(stmt, t, parameters);
+      WriteInTurn write(*this);
       const int rc = sqlite3_step(stmt);
       if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         sqlite3_reset(stmt);
@@ -431,6 +493,7 @@ void Database::executeTranslation(const Translation& t, const std::vector<QVaria
       }
       sqlite3_reset(stmt);
       recordsAffected_ = sqlite3_changes64(db_);
+      write.commit();
       return;
     }
   }
@@ -501,15 +564,93 @@ ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& pa
 
 void Database::SetBusyTimeout(int milliseconds) {
   ensureOpen();
-  sqlite3_busy_timeout(db_, milliseconds);
+  busyTimeoutMs_ = std::max(0, milliseconds);
+}
+
+// ---- waiting for other writers ------------------------------------------------------
+
+namespace {
+long long steadyMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// A short pause between two looks at a lock, varied so that waiters do not look
+// in step: up to 2 ms at first, shorter the longer the writer has waited (down to
+// a tenth after 100 ms), so that those waiting longest look most often and are
+// the likeliest to find the lock free.
+void pauseBriefly(long long waitedMicroseconds) {
+  thread_local std::minstd_rand random(static_cast<unsigned>(steadyMicroseconds()));
+  const long long longest = std::max(200LL, 2000LL - waitedMicroseconds / 50);
+  std::this_thread::sleep_for(std::chrono::microseconds(50 + static_cast<long long>(random()) % longest));
+}
+}  // namespace
+
+// SQLite's own wait sleeps longer the longer it has waited (up to 100 ms a
+// time), so a writer that has waited long looks seldom and loses the file to
+// those that look often. This one looks every millisecond or so until the
+// timeout.
+int Database::busyWait(void* self, int count) {
+  auto* db = static_cast<Database*>(self);
+  const long long now = steadyMicroseconds();
+  if (count == 0) db->busySince_ = now;
+  if (now - db->busySince_ >= static_cast<long long>(db->busyTimeoutMs_) * 1000) return 0;
+  pauseBriefly(now - db->busySince_);
+  return 1;
+}
+
+void Database::openTurn() {
+  // Beside the file, as Jet keeps its lock file: "<name>.ldb".
+  QString turn = path_;
+  if (turn.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) turn.chop(4);
+  turn += QStringLiteral(".ldb");
+  const QByteArray name = QFile::encodeName(turn);
+  constexpr mode_t kShared = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
+  constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+  turnFd_ = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, kShared);
+  if (turnFd_ >= 0)
+    ::fchmod(turnFd_, kShared);
+  else if (errno == EEXIST)
+    turnFd_ = ::open(name.constData(), kFlags);
+  // Without it (a folder others may not write) writers wait as SQLite lets them.
+}
+
+bool Database::takeTurn() {
+  if (turnFd_ < 0) return true;
+  const long long since = steadyMicroseconds();
+  for (;;) {
+    if (::flock(turnFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no turns on this file system
+    const long long waited = steadyMicroseconds() - since;
+    if (waited >= static_cast<long long>(busyTimeoutMs_) * 1000) return false;
+    pauseBriefly(waited);
+  }
+}
+
+void Database::releaseTurn() {
+  if (turnFd_ >= 0) ::flock(turnFd_, LOCK_UN);
+}
+
+void Database::beginWrite() {
+  ensureOpen();
+  if (!takeTurn())
+    Engine::raise(Err::TableLocked, QStringLiteral("Could not update; currently locked by another user."));
+  try {
+    execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
+  } catch (...) {
+    releaseTurn();
+    throw;
+  }
+  releaseTurn();
 }
 
 void Database::BeginTrans() {
   ensureOpen();
-  if (transactionLevel_ == 0)
-    execRaw(db_, QStringLiteral("BEGIN IMMEDIATE"));
-  else
+  if (transactionLevel_ == 0) {
+    beginWrite();
+  } else {
     execRaw(db_, QStringLiteral("SAVEPOINT jet_level_%1").arg(transactionLevel_ + 1));
+  }
   ++transactionLevel_;
 }
 
@@ -629,6 +770,19 @@ void Database::DeleteProperty(const QString& name) {
   Statement s(db_, QStringLiteral("DELETE FROM %1 WHERE Name = ?1").arg(QLatin1String(kPropertiesTable)).toUtf8());
   s.bind(1, name);
   s.step();
+}
+
+// ---- checking ---------------------------------------------------------------
+
+QStringList Database::CheckIntegrity() {
+  ensureOpen();
+  Statement s(db_, QByteArrayLiteral("PRAGMA integrity_check"));
+  QStringList faults;
+  while (s.step()) {
+    const QString line = columnText(s.handle(), 0).value_or(QString());
+    if (line != QLatin1String("ok")) faults << line;
+  }
+  return faults;
 }
 
 // ---- table definitions ----------------------------------------------------

@@ -76,6 +76,11 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   void CreateProperty(const QString& name, int type, const QVariant& value);  // 3367 when it exists
   void DeleteProperty(const QString& name);
 
+  // SQLite's integrity check of the whole file, run with the engine's
+  // collations (the stock sqlite3 shell cannot check an index of text). Empty
+  // when the file is sound, else one line per fault.
+  QStringList CheckIntegrity();
+
   // Table definitions.
   QStringList TableDefNames() const;
   TableInfo TableDef(const QString& name) const;  // 3265 when there is none
@@ -104,6 +109,9 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // Re-reads the schema (after DDL, or when another connection changed it).
   void schemaChanged();
   void ensureOpen() const;
+  // Starts a write transaction (BEGIN IMMEDIATE) in the writers' turn; 3260
+  // when the file stays locked beyond the busy timeout.
+  void beginWrite();
   // Makes the file of an IN '<file>' clause available as schema jet_ext.
   void attachExternal(const QString& file);
 
@@ -123,6 +131,13 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   void executeSelectInto(const Translation& t, const std::vector<QVariant>& parameters);
   void bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters);
   void ensurePropertiesTable();
+  // The writers' turn: a writer that starts a transaction first takes the turn,
+  // so one that commits and starts again waits behind those already waiting.
+  void openTurn();
+  bool takeTurn();
+  void releaseTurn();
+  static int busyWait(void* self, int count);
+  class WriteInTurn;
   void clearCaches();
   template <class F>
   auto retryOnStaleSchema(F&& f) -> decltype(f());
@@ -135,6 +150,9 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   mutable QString externalFile_;
   long long recordsAffected_ = 0;
   int transactionLevel_ = 0;
+  int busyTimeoutMs_ = 0;
+  long long busySince_ = 0;  // when the current wait for a lock began (steady clock, microseconds)
+  int turnFd_ = -1;
   Dialect dialect_;
   QHash<QString, std::shared_ptr<const Translation>> translations_;
   // The plans of INSERT shapes by key; null for a shape seen once.

@@ -63,13 +63,7 @@ void Translator::columnDefinition(const ColumnDef* c, bool alter) {
             QStringLiteral("Syntax error in field definition: the default of '%1' names '%2', but a default is a "
                            "constant.")
                 .arg(c->name, cx_.params.back().name));
-    if (c->type == DdlType::Currency) {
-      out_ += '(';
-      render_.unitsOf(c->defaultValue);  // as the field holds money
-      out_ += ')';
-    } else {
-      render_.expr(c->defaultValue, kPrimary);
-    }
+    storedDefault(c);
   } else if (c->type == DdlType::YesNo) {
     out_ += " DEFAULT 0";
   }

@@ -38,6 +38,7 @@ QString ErrorText(int number) {
     const char* text;
   };
   static const Entry texts[] = {
+      {Err::OutOfStringSpace, "Out of string space."},
       {91, "Object variable or With block variable not set."},
       {Err::Reserved, "Reserved error; there is no message for this error."},
       {Err::InvalidArgument, "Invalid argument."},
@@ -87,6 +88,8 @@ QString ErrorText(int number) {
       {Err::FieldRequired, "The field cannot contain a Null value."},
       {Err::ZeroLengthString, "Field cannot be a zero-length string."},
       {Err::UnrecognizedFormat, "Unrecognized database format."},
+      {Err::NumericFieldOverflow, "Numeric field overflow."},
+      {Err::SubqueryRows, "At most one record can be returned by this subquery."},
       {Err::TableNotFoundForDrop, "Table does not exist."},
       {Err::FieldAlreadyExists, "Field already exists in table."},
       {Err::ObjectInvalid, "Object invalid or no longer set."},

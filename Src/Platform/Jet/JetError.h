@@ -12,6 +12,7 @@ namespace Err {
 enum : int {
   Overflow = 6,                         // a number too large for its type
   DivisionByZero = 11,
+  OutOfStringSpace = 14,                // a text longer than the engine keeps
   ServerDuplicateKey = 2627,            // a duplicate key, as a database server reports it
   Reserved = 3000,                      // fallback for an engine failure without a mapped number
   InvalidArgument = 3001,
@@ -79,6 +80,7 @@ enum : int {
   ZeroLengthString = 3315,
   UnrecognizedFormat = 3343,
   NumericFieldOverflow = 3349,          // a value beyond the range of the field it is written to
+  SubqueryRows = 3354,                  // a sub-query for one value gave more than one row
   ValueCountMismatch = 3346,            // INSERT values and fields do not match in number
   ObjectExists = 3367,                  // cannot append: an object of that name is in the collection
   QueryTooComplex = 3360,               // a statement nested deeper than the engine follows

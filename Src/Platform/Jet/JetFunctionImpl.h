@@ -142,6 +142,7 @@ void firstStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void moneyAvgStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void moneyAvgFinal(sqlite3_context* ctx);
 void lastStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void oneStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);  // with firstLastFinal
 void firstLastFinal(sqlite3_context* ctx);
 void spreadStep(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 // StDev (Root) and Var, of a sample or of the whole population.

@@ -79,6 +79,7 @@ void registerFunction(sqlite3* db, const FunctionSpec& f) {
 }  // namespace
 
 void registerEngineFunctions(sqlite3* db) {
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
   Text::detail::registerTextRules(db);
   for (const FunctionSpec& f : kJetFunctions) registerFunction(db, f);
   for (const FunctionSpec& f : kJetHelpers) registerFunction(db, f);
@@ -95,6 +96,10 @@ void registerEngineFunctions(sqlite3* db) {
                                      const_cast<char*>(a.name.data()), nullptr, a.step, a.final, nullptr),
           a.sqlName);
   }
+  check(db,
+        sqlite3_create_function_v2(db, "jet_one", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                   nullptr, Fn::oneStep, Fn::firstLastFinal, nullptr),
+        "jet_one");
 }
 
 }  // namespace Jet

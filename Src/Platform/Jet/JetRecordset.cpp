@@ -414,6 +414,7 @@ std::shared_ptr<Recordset> Recordset::Clone() {
   c->name_ = name_;
   c->index_ = index_;
   c->indexColumns_ = indexColumns_;
+  c->indexDescending_ = indexDescending_;
   c->moveTo(rows_->nextLive(0) ? Place::OnRow : Place::BeforeFirst, rows_->nextLive(0).value_or(0));
   return c;
 }
@@ -461,16 +462,19 @@ void Recordset::SetIndex(const QString& name) {
       if (foldName(idx.name) == foldName(name)) found = &idx;
   if (!found) fail(Err::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
   QStringList order;
-  for (const QString& c : found->columns) order << bracket(c);
+  for (int j = 0; j < found->columns.size(); ++j)
+    order << bracket(found->columns[j]) + (found->descending[static_cast<size_t>(j)] ? QStringLiteral(" DESC") : QString());
   const QString jet = QStringLiteral("SELECT * FROM ") + bracket(table->name) + QStringLiteral(" ORDER BY ") +
                       order.join(QStringLiteral(", "));
   const QString indexName = found->name;
   const QStringList columns = found->columns;
+  const std::vector<bool> descending = found->descending;
   detail::Definition def;
   def.t = db_->translation(jet);
   rows_ = buildRowSet(db_, std::move(def), true);
   index_ = indexName;
   indexColumns_ = columns;
+  indexDescending_ = descending;
   readAhead_.reset();
   moveTo(rows_->nextLive(0) ? Place::OnRow : Place::BeforeFirst, rows_->nextLive(0).value_or(0));
 }
@@ -491,14 +495,16 @@ void Recordset::Seek(const QString& comparison, const std::vector<QVariant>& key
     for (int j = 0; j < k; ++j) terms << column(j) + QStringLiteral(" = ") + value(j);
     where = terms.join(QStringLiteral(" AND "));
   } else {
-    // In the index's order: earlier columns equal, then this one beyond.
+    // In the index's order: earlier columns equal, then this one beyond (a
+    // descending column's values beyond come below it).
     const bool up = op.startsWith(u'>');
     const bool inclusive = op.endsWith(u'=');
     QStringList alternatives;
     for (int j = 0; j < k; ++j) {
       QStringList terms;
       for (int e = 0; e < j; ++e) terms << column(e) + QStringLiteral(" = ") + value(e);
-      const QString cmp = QString(up ? u'>' : u'<') + (inclusive && j == k - 1 ? QStringLiteral("=") : QString());
+      const bool greater = up != indexDescending_[static_cast<size_t>(j)];
+      const QString cmp = QString(greater ? u'>' : u'<') + (inclusive && j == k - 1 ? QStringLiteral("=") : QString());
       terms << column(j) + u' ' + cmp + u' ' + value(j);
       alternatives << u'(' + terms.join(QStringLiteral(" AND ")) + u')';
     }
@@ -507,7 +513,7 @@ void Recordset::Seek(const QString& comparison, const std::vector<QVariant>& key
   QStringList order;
   const bool descending = op.startsWith(u'<');
   for (int j = 0; j < indexColumns_.size(); ++j)
-    order << column(j) + (descending ? QStringLiteral(" DESC") : QString());
+    order << column(j) + (descending != indexDescending_[static_cast<size_t>(j)] ? QStringLiteral(" DESC") : QString());
   // A value for a money column is taken as money (exactly, in the index's terms).
   QStringList declared;
   if (const TableInfo* table = db_->findTable(rows_->keyTables.value(0))) {

@@ -223,6 +223,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   bool noMatch_ = false;
   QString index_;
   QStringList indexColumns_;
+  std::vector<bool> indexDescending_;
   QString filter_;
   QString sort_;
 

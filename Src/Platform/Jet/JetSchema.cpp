@@ -155,6 +155,7 @@ void FileSchema::reload() {
         IndexInfo pk;
         pk.name = QStringLiteral("PrimaryKey");
         pk.columns << c.name;
+        pk.descending.push_back(false);
         pk.unique = pk.primary = true;
         t->indexes.push_back(pk);
       }
@@ -174,8 +175,13 @@ void FileSchema::reload() {
         idx.push_back(i);
       }
       for (auto& i : idx) {
-        Stmt c(db_, QStringLiteral("PRAGMA %1.index_info(%2)").arg(schema, quoteIdent(i.sqliteName)));
-        while (c.step()) i.columns << c.text(2);
+        // index_xinfo keeps each column's direction; its rows past the key columns are the rowid.
+        Stmt c(db_, QStringLiteral("PRAGMA %1.index_xinfo(%2)").arg(schema, quoteIdent(i.sqliteName)));
+        while (c.step()) {
+          if (c.integer(5) == 0) continue;
+          i.columns << c.text(2);
+          i.descending.push_back(c.integer(3) != 0);
+        }
         t->indexes.push_back(i);
       }
     }

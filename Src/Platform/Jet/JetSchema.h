@@ -28,6 +28,7 @@ struct IndexInfo {
   QString name;        // the index's Jet name ("PrimaryKey", "firma_navn")
   QString sqliteName;  // the name in the file ("Kunder.firma_navn"), empty for the rowid key
   QStringList columns;
+  std::vector<bool> descending;  // by column: the index runs from the highest value down
   bool unique = false;
   bool primary = false;
 };

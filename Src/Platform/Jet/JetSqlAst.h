@@ -7,6 +7,8 @@
 #include "JetSqlTranslator.h"
 #include "JetTypes.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <cstddef>
@@ -329,6 +331,11 @@ struct Context {
   std::vector<QString> expanding;       // stored queries being read (to find circular ones)
   std::vector<ParamSlot> params;
   std::vector<Declaration> declarations;
+  // Look-ups of the two above: the slot of a parameter's key, and the slot a
+  // unit declares under a key ("<unit>:<key>"); the units that declare any.
+  QHash<QString, int> slotOfKey;
+  QHash<QString, int> declaredSlot;
+  QSet<int> declaringUnits;
   int seq = 0;
   int units = 1;
   QString externalFile;

@@ -451,13 +451,9 @@ void Parser::parameters() {
       expect(Tok::RParen, Err::SyntaxErrorInParameters);
     }
     const QString key = parameterKey(n);
-    bool again = false;
-    for (const Declaration& d : cx_.declarations)
-      if (d.unit == unit_ && cx_.params[static_cast<size_t>(d.slot)].key == key) again = true;
-    if (again) continue;
-    int slot = -1;
-    for (size_t k = 0; k < cx_.params.size(); ++k)
-      if (cx_.params[k].key == key) slot = static_cast<int>(k);
+    const QString unitKey = QString::number(unit_) + u':' + key;
+    if (cx_.declaredSlot.contains(unitKey)) continue;
+    int slot = cx_.slotOfKey.value(key, -1);
     if (slot < 0) {
       ParamSlot p;
       p.key = key;
@@ -467,8 +463,11 @@ void Parser::parameters() {
       p.declOrder = static_cast<int>(cx_.declarations.size());
       cx_.params.push_back(p);
       slot = static_cast<int>(cx_.params.size() - 1);
+      cx_.slotOfKey.insert(key, slot);
     }
     cx_.declarations.push_back({unit_, slot});
+    cx_.declaredSlot.insert(unitKey, slot);
+    cx_.declaringUnits.insert(unit_);
   } while (accept(Tok::Comma));
   expect(Tok::Semicolon, Err::SyntaxErrorInParameters);
 }

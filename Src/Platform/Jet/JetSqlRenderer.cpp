@@ -322,6 +322,11 @@ void Renderer::query(const Query* q) {
   }
 }
 
+// A query that gives one row at most: an aggregate of all its rows.
+bool Renderer::atMostOneRow(const Query* q) {
+  return q->core && q->core->hasAggregate && q->core->groupBy.empty();
+}
+
 // A sub-query whose rows are only tested (IN, EXISTS): its order means
 // nothing there (and SQLite cannot order it by the outer query's columns).
 void Renderer::unorderedQuery(const Query* q) {
@@ -1146,9 +1151,16 @@ void Renderer::plainExpr(const Expr* e, int prec) {
       out_ += ')';
       break;
     case ExprKind::Subquery:
-      out_ += '(';
-      query(e->query);
-      out_ += ')';
+      if (atMostOneRow(e->query)) {
+        out_ += '(';
+        query(e->query);
+        out_ += ')';
+      } else {
+        // A value, not a list: a second row fails (3354) instead of being dropped.
+        out_ += "(WITH jet_rows(v) AS (";
+        query(e->query);
+        out_ += ") SELECT jet_one(v) FROM jet_rows)";
+      }
       break;
     case ExprKind::IsNull:
       expr(e->a, kRelation);

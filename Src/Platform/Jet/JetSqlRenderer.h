@@ -94,6 +94,7 @@ class Renderer {
   enum class Mode { Rows, Keys, Row, Block, Count, After };
   void query(const Query* q);
   void unorderedQuery(const Query* q);
+  static bool atMostOneRow(const Query* q);
   void select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase = 0);
   void expr(const Expr* e, int prec);
   void from(const Select* s);

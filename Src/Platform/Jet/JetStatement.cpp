@@ -2,6 +2,7 @@
 
 #include "JetDateTime.h"
 #include "JetError.h"
+#include "JetText.h"
 
 #include <sqlite3.h>
 
@@ -240,6 +241,13 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
     Engine::raise(Err::QueryTooComplex, QStringLiteral("Query is too complex. (%1)").arg(msg), sql);
   if (msg.startsWith(QLatin1String("Division by zero")))
     Engine::raise(Err::DivisionByZero, msg, sql);
+  if (primary == SQLITE_TOOBIG || msg.startsWith(QLatin1String("Out of string space")))
+    Engine::raise(Err::OutOfStringSpace, QStringLiteral("Out of string space: a value longer than %1 bytes. (%2)")
+                                             .arg(kMaxValueBytes)
+                                             .arg(msg),
+                  sql);
+  if (msg.startsWith(QLatin1String("At most one record")))
+    Engine::raise(Err::SubqueryRows, QStringLiteral("At most one record can be returned by this subquery."), sql);
   // A value beyond its field's range; SQLite's own for a sum of whole numbers
   // (money) beyond 64 bits.
   if (msg.startsWith(QLatin1String("Numeric field overflow")) || msg.startsWith(QLatin1String("integer overflow")))

@@ -44,4 +44,9 @@ namespace Jet {
 // Registers the JETNOCASE collation, the LIKE override, the operator helpers
 // and every function of JetFunctionTable.h on a connection.
 void registerEngineFunctions(sqlite3* db);
+
+// The longest value the engine makes or keeps, in bytes (a text as UTF-8): 64 MiB,
+// within Jet's memo limit. A longer one is refused (14, Out of string space)
+// before it is made.
+inline constexpr int kMaxValueBytes = 64 * 1024 * 1024;
 }  // namespace Jet

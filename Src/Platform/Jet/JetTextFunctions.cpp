@@ -309,6 +309,11 @@ void fnHex(const Call& c) {
 void fnCStr(const Call& c) { c.textResult(cstrText(c, 0)); }
 
 void opConcat(const Call& c) {
+  // The joined text is refused before it is made when its parts are too long.
+  qint64 total = 0;
+  for (int i = 0; i < c.argc; ++i)
+    if (c.type(i) != SQLITE_NULL) total += sqlite3_value_bytes(c.value(i));
+  checkLength(c, total);
   std::string out;
   bool any = false;
   for (int i = 0; i < c.argc; ++i) {

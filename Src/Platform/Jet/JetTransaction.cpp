@@ -21,9 +21,18 @@ sqlite3* openHandle(Database& db) {
 
 }  // namespace
 
-Transaction::Transaction(Database& db, Kind kind) : Transaction(openHandle(db), kind) {}
+Transaction::Transaction(Database& db, Kind kind) : db_(openHandle(db)), kind_(kind) {
+  if (kind_ == Write && sqlite3_get_autocommit(db_)) {
+    db.beginWrite();  // in the writers' turn
+    began_ = true;
+    return;
+  }
+  start();
+}
 
-Transaction::Transaction(sqlite3* db, Kind kind) : db_(db), kind_(kind) {
+Transaction::Transaction(sqlite3* db, Kind kind) : db_(db), kind_(kind) { start(); }
+
+void Transaction::start() {
   const bool open = !sqlite3_get_autocommit(db_);
   if (kind_ == Read) {
     if (!open) began_ = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -40,6 +40,7 @@ class Transaction {
   void Commit();
 
  private:
+  void start();
   sqlite3* db_;
   Kind kind_;
   bool nested_ = false;  // a savepoint inside an open transaction

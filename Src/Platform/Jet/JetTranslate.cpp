@@ -118,8 +118,9 @@ std::optional<QVariant> boundStored(const QVariant& v) {
 bool storedAsItIs(DataType from, DataType to) {
   const auto whole = [](DataType t) { return t == dbByte || t == dbInteger || t == dbLong; };
   switch (to) {
-    case dbByte:
-    case dbInteger:
+    // A whole number fits a field of its own size or a larger one.
+    case dbByte: return from == dbByte;
+    case dbInteger: return from == dbByte || from == dbInteger;
     case dbLong: return whole(from);
     case dbCurrency: return from == dbCurrency;  // in ten-thousandths, as a money expression gives them
     case dbText:
@@ -130,6 +131,16 @@ bool storedAsItIs(DataType from, DataType to) {
     case dbUnknown: return true;  // kept as they come
     default: return from != dbUnknown && from != dbCurrency && classOf(from) == classOf(to);
   }
+}
+
+// Whether a value of that type, computed by that expression, needs no check
+// on its way into the field: a field's own value of a kind that fits, or any
+// value for a field that is not a whole number (arithmetic on whole numbers
+// can leave the field's range).
+bool storedUnchecked(const Expr* e, DataType from, DataType to) {
+  if (!storedAsItIs(from, to)) return false;
+  if (to != dbByte && to != dbInteger && to != dbLong) return true;
+  return !e || (e->kind == ExprKind::Name && e->bind == Bind::Column);
 }
 
 // Whether an expression reads only columns of `tables` (and no sub-query).
@@ -254,19 +265,83 @@ void Translator::storedValue(const Expr* v, const ColumnInfo& field) {
       raise(Err::DataTypeConversion, QStringLiteral("Data type conversion error: %1 cannot be stored in the %2 field "
                                                     "'%3'.")
                                          .arg(Binder::textOf(v), typeName(field.type), field.name));
+    if (!detail::fitsField(*stored, field.type))
+      raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow: %1 does not fit the %2 field '%3'.")
+                                           .arg(Binder::textOf(v), typeName(field.type), field.name));
     appendStored(out_, *stored);
     return;
   }
   // A parameter's value comes as the caller gives it, whatever its declared
   // type; but for money, bound in ten-thousandths.
   const DataType from = v->bind == Bind::Param && v->type != dbCurrency ? dbUnknown : v->type;
-  if (storedAsItIs(from, field.type)) {
+  if (storedUnchecked(v, from, field.type)) {
     render_.expr(v, kNone);
     return;
   }
   storeOpen();
   render_.expr(v, kNone);
   storeClose(from, field.type);
+}
+
+namespace {
+DataType fieldTypeOf(DdlType t) {
+  switch (t) {
+    case DdlType::Text: return dbText;
+    case DdlType::Memo: return dbMemo;
+    case DdlType::Long: return dbLong;
+    case DdlType::Short: return dbInteger;
+    case DdlType::Byte: return dbByte;
+    case DdlType::YesNo: return dbBoolean;
+    case DdlType::DateTime: return dbDate;
+    case DdlType::Currency: return dbCurrency;
+    case DdlType::Double: return dbDouble;
+    case DdlType::Single: return dbSingle;
+    case DdlType::Counter: return dbLong;
+    case DdlType::LongBinary: return dbLongBinary;
+    case DdlType::Guid: return dbGUID;
+    case DdlType::Decimal: return dbDecimal;
+  }
+  return dbUnknown;
+}
+}  // namespace
+
+void Translator::storedDefault(const ColumnDef* c) {
+  const DataType type = fieldTypeOf(c->type);
+  const Expr* v = c->defaultValue;
+  if (auto literal = literalValue(v)) {
+    // Converted now, as a value written to the field would be: the file holds
+    // the stored form, and a default that has none is refused with the table.
+    // A number for money is read from its digits, exactly, in ten-thousandths.
+    if (type == dbCurrency && Jet::isNumberValue(*literal)) *literal = numberText(v);
+    std::optional<QVariant> stored;
+    try {
+      stored = detail::tryConvertForField(*literal, type);
+    } catch (const detail::FieldOverflow&) {
+      raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow: the default %1 is beyond the range of "
+                                                      "the %2 field '%3'.")
+                                           .arg(Binder::textOf(v), typeName(type), c->name));
+    }
+    if (!stored)
+      raise(Err::DataTypeConversion, QStringLiteral("Data type conversion error: the default %1 cannot be stored in "
+                                                    "the %2 field '%3'.")
+                                         .arg(Binder::textOf(v), typeName(type), c->name));
+    if (!detail::fitsField(*stored, type))
+      raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow: the default %1 does not fit the %2 "
+                                                      "field '%3'.")
+                                           .arg(Binder::textOf(v), typeName(type), c->name));
+    appendStored(out_, *stored);
+    return;
+  }
+  // A constant expression: converted as it is written, on each new row.
+  out_ += '(';
+  if (storedAsItIs(v->type, type) && type != dbByte && type != dbInteger && type != dbLong) {
+    render_.expr(v, kNone);
+  } else {
+    storeOpen();
+    render_.expr(v, kNone);
+    storeClose(v->type, type);
+  }
+  out_ += ')';
 }
 
 void Translator::numberParameters() {
@@ -506,7 +581,8 @@ void Translator::insertStatement(Statement* st) {
   if (st->query) {
     const std::vector<OutCol>& outs = *st->query->outputs;
     bool convert = false;
-    for (size_t i = 0; i < outs.size(); ++i) convert = convert || !storedAsItIs(outs[i].type, field(i).type);
+    for (size_t i = 0; i < outs.size(); ++i)
+      convert = convert || !storedUnchecked(outs[i].expr, outs[i].type, field(i).type);
     out_ += ' ';
     if (!convert) {
       render_.query(st->query);
@@ -525,7 +601,7 @@ void Translator::insertStatement(Statement* st) {
       out_ += ") SELECT ";
       for (size_t i = 0; i < outs.size(); ++i) {
         if (i > 0) out_ += ", ";
-        const bool asItIs = storedAsItIs(outs[i].type, field(i).type);
+        const bool asItIs = storedUnchecked(outs[i].expr, outs[i].type, field(i).type);
         if (!asItIs) storeOpen();
         out_ += "\"jet_v";
         out_.number(static_cast<qint64>(i) + 1);
@@ -546,7 +622,7 @@ void Translator::insertStatement(Statement* st) {
 }
 
 void Translator::updateStatement(Statement* st) {
-  for (TableRef* t : st->fromItems) binder_.collectSources(t, st->sources);
+  binder_.collectSources(st->fromItems, st->sources);
   Scope sc{&st->sources, nullptr, nullptr};
   for (TableRef* t : st->fromItems) binder_.bindJoinConditions(t, sc);
   TableRef* target = nullptr;
@@ -558,6 +634,9 @@ void Translator::updateStatement(Statement* st) {
                                          .arg(Binder::textOf(a->column)));
     if (target && target != a->column->source) unsupported(QStringLiteral("UPDATE of fields of more than one table"));
     target = a->column->source;
+    if (target->table && target->table->columns[static_cast<size_t>(a->column->column)].autoIncrement)
+      raise(Err::FieldNotUpdatable, QStringLiteral("Field cannot be updated: '%1' is a counter.")
+                                        .arg(Binder::textOf(a->column)));
   }
   {
     std::vector<const Expr*> written;
@@ -623,7 +702,7 @@ void Translator::updateStatement(Statement* st) {
 }
 
 void Translator::deleteStatement(Statement* st) {
-  for (TableRef* t : st->fromItems) binder_.collectSources(t, st->sources);
+  binder_.collectSources(st->fromItems, st->sources);
   Scope sc{&st->sources, nullptr, nullptr};
   for (TableRef* t : st->fromItems) binder_.bindJoinConditions(t, sc);
   if (st->where) {
@@ -803,7 +882,7 @@ bool liftedValues(const QString& sql, const InsertShape& shape, const InsertPlan
     } catch (const detail::FieldOverflow&) {
       return false;  // the statement's own road reports it
     }
-    if (!converted) return false;
+    if (!converted || !detail::fitsField(*converted, plan.fields[i])) return false;
     std::optional<QVariant> bound = Sql::boundStored(*converted);
     if (!bound) return false;
     values.push_back(std::move(*bound));

@@ -52,6 +52,8 @@ class Translator {
   // kind: a literal converted now (3421 when it has no form in that kind), any
   // other value through jet_store unless its type is already the field's.
   void storedValue(const Expr* v, const ColumnInfo& field);
+  // A column's DEFAULT, bound, in the column's own kind.
+  void storedDefault(const ColumnDef* c);
   // jet_store( ... , field type, value type) around a value the caller writes between.
   void storeOpen();
   void storeClose(DataType from, DataType to);

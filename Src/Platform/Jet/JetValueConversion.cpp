@@ -7,6 +7,7 @@
 #include "JetFunctionImpl.h"
 #include "JetRecordsetErrors.h"
 #include "JetStatement.h"
+#include "JetText.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -125,6 +126,31 @@ std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type)
   }
 }
 
+bool tooLong(const QVariant& stored) {
+  switch (stored.typeId()) {
+    case QMetaType::QString: {
+      const QString s = stored.toString();
+      return s.size() * 3 > Jet::kMaxValueBytes && s.toUtf8().size() > Jet::kMaxValueBytes;
+    }
+    case QMetaType::QByteArray: return stored.toByteArray().size() > Jet::kMaxValueBytes;
+    default: return false;
+  }
+}
+
+bool fitsField(const QVariant& stored, DataType type) {
+  if (stored.isNull()) return true;
+  const auto within = [&](qlonglong low, qlonglong high) {
+    const qlonglong n = stored.toLongLong();
+    return n >= low && n <= high;
+  };
+  switch (type) {
+    case dbByte: return within(0, 255);
+    case dbInteger: return within(-32768, 32767);
+    case dbLong: return within(-2147483648LL, 2147483647LL);
+    default: return true;
+  }
+}
+
 QVariant convertForField(const QVariant& value, DataType type) {
   std::optional<QVariant> v;
   try {
@@ -132,8 +158,10 @@ QVariant convertForField(const QVariant& value, DataType type) {
   } catch (const FieldOverflow&) {
     fail(Err::Overflow, QStringLiteral("Overflow."));
   }
-  if (v) return *v;
-  fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));
+  if (!v) fail(Err::DataTypeConversion, QStringLiteral("Data type conversion error."));
+  if (!fitsField(*v, type)) fail(Err::Overflow, QStringLiteral("Overflow."));
+  if (tooLong(*v)) fail(Err::OutOfStringSpace, QStringLiteral("Out of string space."));
+  return *v;
 }
 
 QVariant parameterValue(const QVariant& value, DataType declared) {
@@ -197,6 +225,8 @@ void opStore(const Call& c) {
   }
   if (!stored)
     fail("Data type conversion error", c.fn, QStringLiteral("'%1' is no %2 value").arg(c.text(0), typeName(target)));
+  if (!detail::fitsField(*stored, target))
+    fail("Numeric field overflow", c.fn, QStringLiteral("%1 does not fit a %2 field").arg(c.text(0), typeName(target)));
   resultValue(c.ctx, *stored);
 }
 

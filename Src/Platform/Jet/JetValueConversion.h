@@ -28,8 +28,16 @@ struct FieldOverflow {};
 // and from date serials. Nothing when the value has no form in that kind.
 std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type);
 
+// Whether a text or binary value is longer than the engine keeps.
+bool tooLong(const QVariant& stored);
+
+// Whether a converted value lies in its field's range (Byte 0..255, Integer
+// and Long their 16 and 32 bits); a value outside it is an overflow.
+bool fitsField(const QVariant& stored, DataType type);
+
 // The same, failing with 3421 (Data type conversion error) when there is no
-// form and with 6 (Overflow) beyond the field's range (a statement gives 3349).
+// form and with 6 (Overflow) when the value lies outside the field's range (a
+// statement gives 3349).
 QVariant convertForField(const QVariant& value, DataType type);
 
 // A parameter's value as it is bound: a declared date given as text in the

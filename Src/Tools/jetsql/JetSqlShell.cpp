@@ -69,7 +69,8 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
 
 int usage(QTextStream& err) {
   err << "Usage: jetsql [--new] FILE [SQL]\n"
-         "       jetsql [--new] FILE --script SCRIPT\n";
+         "       jetsql [--new] FILE --script SCRIPT\n"
+         "       jetsql --check FILE\n";
   err.flush();
   return 2;
 }
@@ -121,7 +122,25 @@ QStringList splitScript(const QString& script) {
   return statements;
 }
 
+// The file's integrity check, with the engine's collations loaded: "ok", or
+// one line per fault found.
+int check(const QString& file, QTextStream& out, QTextStream& err) {
+  try {
+    const auto db = Jet::Database::Open(file, true);
+    const QStringList faults = db->CheckIntegrity();
+    out << (faults.isEmpty() ? QStringLiteral("ok") : faults.join(u'\n')) << '\n';
+    out.flush();
+    return faults.isEmpty() ? 0 : 1;
+  } catch (const Jet::JetError& e) {
+    err << "Error " << e.number() << ": " << e.description() << '\n';
+    err.flush();
+    return 1;
+  }
+}
+
 int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+  if (!arguments.isEmpty() && arguments[0] == QLatin1String("--check"))
+    return arguments.size() == 2 ? check(arguments[1], out, err) : usage(err);
   bool create = false;
   QString file, sql, script;
   bool haveSql = false;

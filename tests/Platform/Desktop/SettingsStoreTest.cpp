@@ -50,6 +50,9 @@ TEST(IniSettingsStore, ValuesLiveInTheApplicationsIniFileBySection) {
   EXPECT_EQ(ini.value(QStringLiteral("DPATH/ServerPath")).toString(), QStringLiteral("/srv/tavmir/"));
   EXPECT_EQ(ini.value(QStringLiteral("Form/kontaktform/grd(2)/ColsWidth")).toString(), QStringLiteral("3-1440-2000-800-"));
   EXPECT_TRUE(ini.childGroups().contains(QStringLiteral("DPATH")));
+  // The user's own file: read and written by the user alone, after every write.
+  EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
   // An application name that is not a plain file name names no file.
   store.setUserValue(QStringLiteral("../evil"), QStringLiteral("DPATH"), QStringLiteral("x"), QStringLiteral("y"));

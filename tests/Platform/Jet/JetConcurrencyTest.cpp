@@ -7,6 +7,9 @@
 
 #include <QProcess>
 
+#include <thread>
+#include <vector>
+
 using namespace Jet;
 
 namespace {
@@ -52,6 +55,42 @@ TEST(Concurrency, ProcessesWritingOneFileLoseNoRow) {
   auto ids = db->Select(QStringLiteral("SELECT Count(*), Count(Id), Max(Id) FROM Log"));
   EXPECT_EQ(ids.rows[0][0].toInt(), 4 * kRows);
   EXPECT_EQ(ids.rows[0][2].toInt(), 4 * kRows);  // every key handed out once
+}
+
+TEST(Concurrency, WritersInTightLoopsEachGetTheirTurn) {
+  // Writers that start their next transaction as soon as one commits: none may
+  // keep the file while the others wait out their timeout.
+  auto dir = TestSupport::scratchDir();
+  const QString path = dir->path() + QStringLiteral("/turns.mdb");
+  Database::Create(path)->Execute(QStringLiteral("CREATE TABLE Log (Id COUNTER PRIMARY KEY, Writer LONG, N LONG)"));
+  constexpr int kWriters = 8;
+  constexpr int kTransactions = 250;
+  std::vector<std::shared_ptr<Database>> connections;
+  for (int w = 0; w < kWriters; ++w) {
+    connections.push_back(Database::Open(path));
+    connections.back()->SetBusyTimeout(3000);
+  }
+  std::vector<int> refused(kWriters, 0);
+  std::vector<std::thread> threads;
+  for (int w = 0; w < kWriters; ++w) {
+    threads.emplace_back([&, w] {
+      Database& db = *connections[static_cast<size_t>(w)];
+      for (int i = 0; i < kTransactions; ++i) {
+        try {
+          db.BeginTrans();
+          db.Execute(QStringLiteral("INSERT INTO Log (Writer, N) VALUES (%1, %2)").arg(w).arg(i));
+          db.CommitTrans();
+        } catch (const JetError&) {
+          ++refused[static_cast<size_t>(w)];
+          if (db.TransactionLevel() > 0) db.Rollback();
+        }
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (int w = 0; w < kWriters; ++w) EXPECT_EQ(refused[static_cast<size_t>(w)], 0) << "writer " << w;
+  auto db = Database::Open(path);
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Count(*) FROM Log")).rows[0][0].toInt(), kWriters * kTransactions);
 }
 
 TEST(Concurrency, AWriterWaitsForTheLockAndFailsWith3260WhenItIsHeldTooLong) {

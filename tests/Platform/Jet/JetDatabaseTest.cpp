@@ -2,6 +2,7 @@
 // and table definitions, over real files.
 #include "JetDatabase.h"
 #include "JetQueryDef.h"
+#include "JetRecordset.h"
 #include "JetText.h"
 #include "JetTransaction.h"
 #include "JetWorkspace.h"
@@ -87,6 +88,76 @@ TEST_F(DatabaseTest, OpeningAndCreatingFilesGiveTheEngineErrors) {
   windowsStyle.replace(u'/', u'\\');
   windowsStyle.replace(0, 1, u'/');
   EXPECT_NO_THROW(Database::Open(windowsStyle));
+}
+
+TEST_F(DatabaseTest, ANewFileClosedUntouchedOpensAgainAndIsKeptFromOtherAccounts) {
+  const QString fresh = dir->path() + QStringLiteral("/fresh.mdb");
+  Database::Create(fresh)->Close();
+  EXPECT_GT(QFileInfo(fresh).size(), 0);
+  auto again = Database::Open(fresh);
+  EXPECT_TRUE(again->TableDefNames().isEmpty());
+  // Shared by the installation's users through the folder's group, by nobody else.
+  for (const QString& file : {fresh, path}) {
+    const QFileDevice::Permissions mode = QFile::permissions(file);
+    EXPECT_TRUE(mode.testFlag(QFileDevice::ReadGroup) && mode.testFlag(QFileDevice::WriteGroup)) << file.toStdString();
+    EXPECT_FALSE(mode & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)) << file.toStdString();
+  }
+  // A link where the new file belongs is not followed.
+  const QString target = dir->path() + QStringLiteral("/elsewhere.mdb");
+  const QString link = dir->path() + QStringLiteral("/linked.mdb");
+  ASSERT_TRUE(QFile::link(target, link));
+  EXPECT_NE(errorNumberOf([&] { Database::Create(link); }), 0);
+  EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(DatabaseTest, DefaultsAreStoredInTheFieldsKind) {
+  db->Execute(QStringLiteral("CREATE TABLE Std (Id COUNTER PRIMARY KEY, A LONG DEFAULT '12', B YESNO DEFAULT 'yes', "
+                             "C DATETIME DEFAULT '3/15/2024', T TEXT(5) DEFAULT 7)"));
+  db->Execute(QStringLiteral("ALTER TABLE Std ADD COLUMN H SHORT DEFAULT '-3'"));
+  db->Execute(QStringLiteral("INSERT INTO Std (Id) VALUES (1)"));
+  EXPECT_EQ(rawText(path, QStringLiteral("SELECT typeof(A) || ':' || A || ' ' || typeof(H) || ':' || H || ' ' || B || "
+                                         "' ' || C || ' ' || typeof(T) FROM Std")),
+            QStringLiteral("integer:12 integer:-3 1 2024-03-15 00:00:00 text"));
+  // A recordset and a criterion read the same stored value.
+  EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM Std WHERE A = 12 AND H = -3 AND B = True AND "
+                                       "C = #3/15/2024# AND T = '7'"))
+                .toInt(),
+            1);
+  auto rs = db->OpenRecordset(QStringLiteral("Std"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("A")).Value(), QVariant(12));
+  EXPECT_EQ(errorNumberOf([&] { db->Execute(QStringLiteral("CREATE TABLE Bad (A LONG DEFAULT 'abc')")); }),
+            Err::DataTypeConversion);
+  EXPECT_EQ(errorNumberOf([&] { db->Execute(QStringLiteral("ALTER TABLE Std ADD COLUMN Y BYTE DEFAULT 256")); }),
+            Err::NumericFieldOverflow);
+  EXPECT_FALSE(db->TableDefNames().contains(QStringLiteral("Bad")));
+}
+
+TEST_F(DatabaseTest, ASubqueryForOneValueThatGivesSeveralChangesNoRow) {
+  for (const char* name : {"Alfa", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"})
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('%1')").arg(QLatin1String(name)));
+  const char* statements[] = {
+      "DELETE FROM Kunder WHERE Firma_Nummer IN (1, (SELECT Firma_Nummer FROM Kunder WHERE Firma_Nummer > 4))",
+      "DELETE FROM Kunder WHERE Firma_Nummer = (SELECT Firma_Nummer FROM Kunder WHERE Firma_Nummer > 3)",
+      "UPDATE Kunder SET Firma_Ændret_Af = (SELECT Firma_Navn FROM Kunder) WHERE Firma_Nummer = 1",
+      "UPDATE Kunder SET Firma_Ændret_Af = 'x' WHERE Firma_Nummer >= (SELECT Firma_Nummer FROM Kunder WHERE "
+      "Firma_Nummer > 1)",
+  };
+  for (const char* sql : statements) {
+    EXPECT_EQ(errorNumberOf([&] { db->Execute(QString::fromUtf8(sql)); }), Err::SubqueryRows) << sql;
+    db->BeginTrans();
+    EXPECT_EQ(errorNumberOf([&] { db->Execute(QString::fromUtf8(sql)); }), Err::SubqueryRows) << sql;
+    db->CommitTrans();
+  }
+  EXPECT_EQ(scalar(*db, QStringLiteral("SELECT Count(*) FROM Kunder WHERE Firma_Ændret_Af IS NULL")).toInt(), 6);
+  EXPECT_EQ(errorNumberOf([&] { db->Select(QStringLiteral("SELECT (SELECT Firma_Nummer FROM Kunder) AS v")); }),
+            Err::SubqueryRows);
+  // One row or none is a value; a list after IN is no value.
+  EXPECT_EQ(scalar(*db, QStringLiteral("SELECT (SELECT Firma_Navn FROM Kunder WHERE Firma_Nummer = 2) AS v")),
+            QVariant(QStringLiteral("Beta")));
+  EXPECT_TRUE(scalar(*db, QStringLiteral("SELECT (SELECT Firma_Navn FROM Kunder WHERE Firma_Nummer = 99) AS v")).isNull());
+  db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Nummer IN (SELECT Firma_Nummer FROM Kunder WHERE "
+                             "Firma_Nummer > 4)"));
+  EXPECT_EQ(db->RecordsAffected(), 2);
 }
 
 TEST_F(DatabaseTest, ActionStatementsCountTheRowsTheyTouch) {

@@ -23,7 +23,7 @@ class FieldWritesTest : public ::testing::Test {
     path = dir->path() + QStringLiteral("/writes.mdb");
     db = Database::Create(path);
     db->Execute(QStringLiteral("CREATE TABLE Felter (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, L LONG, D DOUBLE, "
-                               "B YESNO, T DATETIME, S TEXT(30), C CURRENCY)"));
+                               "B YESNO, T DATETIME, S TEXT(30), C CURRENCY, Y BYTE, H SHORT)"));
     db->Execute(QStringLiteral("CREATE TABLE Een (x LONG)"));
     db->Execute(QStringLiteral("INSERT INTO Een (x) VALUES (1)"));
   }
@@ -201,6 +201,129 @@ TEST_F(FieldWritesTest, EveryRoadStoresTheSameValueOrRefusesIt) {
               expected)
         << "recordset";
   }
+}
+
+TEST_F(FieldWritesTest, WholeNumbersOutsideTheirFieldsRangeAreRefusedOnEveryRoad) {
+  struct Case {
+    const char* field;
+    const char* literal;
+    QVariant value;
+    const char* stored;  // "<SQLite type>:<text>", or "overflow": 3349 through SQL, 6 through a recordset
+  };
+  const Case cases[] = {
+      {"L", "2147483647", 2147483647LL, "integer:2147483647"},
+      {"L", "-2147483648", -2147483648LL, "integer:-2147483648"},
+      {"L", "2147483648", 2147483648LL, "overflow"},
+      {"L", "-2147483649", -2147483649LL, "overflow"},
+      {"L", "2147483647.5", 2147483647.5, "overflow"},  // rounds to the even 2147483648
+      {"L", "'2147483648'", QStringLiteral("2147483648"), "overflow"},
+      {"H", "32767", 32767, "integer:32767"},
+      {"H", "-32768", -32768, "integer:-32768"},
+      {"H", "40000", 40000, "overflow"},
+      {"H", "1e10", 1e10, "overflow"},
+      {"H", "-32769", -32769, "overflow"},
+      {"Y", "255", 255, "integer:255"},
+      {"Y", "0", 0, "integer:0"},
+      {"Y", "256", 256, "overflow"},
+      {"Y", "-1", -1, "overflow"},
+      {"Y", "True", true, "overflow"},  // True is -1
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    const QString field = QString::fromLatin1(c.field);
+    const QString literal = QString::fromUtf8(c.literal);
+    SCOPED_TRACE(QStringLiteral("%1 <- %2").arg(field, literal).toStdString());
+    const bool overflow = QByteArray(c.stored) == "overflow";
+    const QString sql = overflow ? QStringLiteral("error 3349") : QString::fromUtf8(c.stored);
+    const int values = ++id;
+    EXPECT_EQ(outcome(values, field, [&] {
+                db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
+              }),
+              sql)
+        << "INSERT ... VALUES";
+    const int update = ++id;
+    db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(update));
+    EXPECT_EQ(outcome(update, field, [&] {
+                db->Execute(QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
+              }),
+              sql)
+        << "UPDATE ... SET";
+    const int selected = ++id;
+    EXPECT_EQ(outcome(selected, field, [&] {
+                db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
+                                .arg(field)
+                                .arg(selected - 1)
+                                .arg(literal));
+              }),
+              sql)
+        << "INSERT ... SELECT";
+    if (c.value.typeId() != QMetaType::Bool) {
+      const int parameter = ++id;
+      EXPECT_EQ(outcome(parameter, field, [&] {
+                  db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
+                              {c.value});
+                }),
+                sql)
+          << "parameter";
+    }
+    const int recordset = ++id;
+    EXPECT_EQ(outcome(recordset, field, [&] {
+                auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
+                rs->AddNew();
+                rs->Fields(QStringLiteral("Id")).SetValue(recordset);
+                try {
+                  rs->Fields(field).SetValue(c.value);
+                } catch (const JetError&) {
+                  rs->CancelUpdate();
+                  throw;
+                }
+                rs->Update();
+              }),
+              overflow ? QStringLiteral("error 6") : QString::fromUtf8(c.stored))
+        << "recordset";
+  }
+  // Arithmetic on whole-number fields is checked as it is stored, and a failed
+  // statement changes no row.
+  db->Execute(QStringLiteral("INSERT INTO Felter (Id, L, H, Y) VALUES (1000, 200, 200, 200)"));
+  EXPECT_EQ(outcome(1000, QStringLiteral("Y"),
+                    [&] { db->Execute(QStringLiteral("UPDATE Felter SET Y = Y + L WHERE Id = 1000")); }),
+            QStringLiteral("error 3349"));
+  EXPECT_EQ(outcome(1000, QStringLiteral("H"),
+                    [&] { db->Execute(QStringLiteral("UPDATE Felter SET H = H * L WHERE Id >= 1000")); }),
+            QStringLiteral("error 3349"));
+  EXPECT_EQ(outcome(1000, QStringLiteral("L"),
+                    [&] { db->Execute(QStringLiteral("UPDATE Felter SET L = L * 100000000 WHERE Id = 1000")); }),
+            QStringLiteral("error 3349"));
+  EXPECT_EQ(outcome(1000, QStringLiteral("H"), [&] { db->Execute(QStringLiteral("UPDATE Felter SET H = Y WHERE Id = 1000")); }),
+            QStringLiteral("integer:200"));
+  EXPECT_EQ(outcome(1001, QStringLiteral("Y"), [&] {
+              db->Execute(QStringLiteral("INSERT INTO Felter (Id, Y) SELECT Id + 1, L + 100 FROM Felter WHERE Id = 1000"));
+            }),
+            QStringLiteral("error 3349"));
+  EXPECT_EQ(stored(1001, QStringLiteral("Y")), QStringLiteral("no row"));
+}
+
+TEST_F(FieldWritesTest, ACounterCannotBeUpdated) {
+  db->Execute(QStringLiteral("CREATE TABLE Tæller (Nr COUNTER PRIMARY KEY, V LONG)"));
+  db->Execute(QStringLiteral("INSERT INTO Tæller (V) VALUES (1)"));
+  for (const char* sql : {"UPDATE Tæller SET Nr = 5", "UPDATE Tæller SET V = 2, Nr = Nr + 1 WHERE V = 1"}) {
+    try {
+      db->Execute(QString::fromUtf8(sql));
+      ADD_FAILURE() << sql << ": the counter was written";
+    } catch (const JetError& e) {
+      EXPECT_EQ(e.number(), Err::FieldNotUpdatable) << sql;
+    }
+  }
+  auto rs = db->OpenRecordset(QStringLiteral("Tæller"), dbOpenDynaset);
+  rs->Edit();
+  try {
+    rs->Fields(QStringLiteral("Nr")).SetValue(5);
+    ADD_FAILURE() << "the recordset wrote the counter";
+  } catch (const JetError& e) {
+    EXPECT_EQ(e.number(), Err::FieldNotUpdatable);
+  }
+  rs->CancelUpdate();
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT Nr, V FROM Tæller")).rows[0][0].toInt(), 1);
 }
 
 TEST_F(FieldWritesTest, ConvertedValuesBehaveInLaterStatements) {

@@ -307,6 +307,19 @@ TEST_F(MoneyTest, ADefaultIsAnAmount) {
   db->Execute(QStringLiteral("CREATE TABLE Pris (Id LONG, P CURRENCY DEFAULT 1.5)"));
   db->Execute(QStringLiteral("INSERT INTO Pris (Id) VALUES (1)"));
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT P FROM Pris"))), QStringLiteral("15000"));
+  // Read from its digits and held in ten-thousandths; beyond the range, refused with the table.
+  db->Execute(QStringLiteral("CREATE TABLE Loft (Id LONG, P CURRENCY DEFAULT -922337203685477.5807, Q CURRENCY "
+                             "DEFAULT '12.34565')"));
+  db->Execute(QStringLiteral("INSERT INTO Loft (Id) VALUES (1)"));
+  const ResultTable r = db->Select(QStringLiteral("SELECT P, Q, P + 1 AS R FROM Loft WHERE P < 0 AND Q = 12.3456"));
+  ASSERT_EQ(r.rows.size(), 1u);
+  EXPECT_EQ(unitsOf(r.rows[0][0]), QStringLiteral("-9223372036854775807"));
+  EXPECT_EQ(unitsOf(r.rows[0][1]), QStringLiteral("123456"));
+  EXPECT_EQ(unitsOf(r.rows[0][2]), QStringLiteral("-9223372036854765807"));
+  EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("CREATE TABLE Over (P CURRENCY DEFAULT 922337203685477.5808)")); }),
+            Err::NumericFieldOverflow);
+  EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("ALTER TABLE Pris ADD COLUMN Q CURRENCY DEFAULT 'x'")); }),
+            Err::DataTypeConversion);
 }
 
 TEST_F(MoneyTest, AFileOfAnEarlierBuildReadsItsAmounts) {

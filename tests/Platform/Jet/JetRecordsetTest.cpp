@@ -483,6 +483,32 @@ TEST_F(RecordsetTest, SeekOnTheIndexOfATableTypeSet) {
             Err::InvalidOperation);
 }
 
+TEST_F(RecordsetTest, ADescendingIndexKeepsItsDirection) {
+  addCustomers({QStringLiteral("Delta"), QStringLiteral("Alfa"), QStringLiteral("Charlie")});
+  db->Execute(QStringLiteral("CREATE INDEX NavnNed ON Kunder (Firma_Navn DESC)"));
+  const TableInfo table = db->TableDef(QStringLiteral("Kunder"));
+  for (const IndexInfo& i : table.indexes)
+    if (i.name == QLatin1String("NavnNed")) {
+      EXPECT_EQ(i.descending, std::vector<bool>{true});
+    }
+  auto rs = db->OpenRecordset(QStringLiteral("Kunder"), dbOpenTable);
+  rs->SetIndex(QStringLiteral("NavnNed"));
+  EXPECT_EQ(name(rs), QStringLiteral("Delta"));  // from the highest down
+  rs->MoveLast();
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  // ">=" and "<" follow the index's order: after "d" come Charlie and Alfa.
+  rs->Seek(QStringLiteral(">="), {QStringLiteral("d")});
+  EXPECT_EQ(name(rs), QStringLiteral("Charlie"));
+  rs->Seek(QStringLiteral(">"), {QStringLiteral("charlie")});
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+  rs->Seek(QStringLiteral("<"), {QStringLiteral("Alfa")});
+  EXPECT_EQ(name(rs), QStringLiteral("Charlie"));
+  rs->Seek(QStringLiteral("<="), {QStringLiteral("E")});
+  EXPECT_TRUE(rs->NoMatch());
+  rs->Seek(QStringLiteral("="), {QStringLiteral("alfa")});
+  EXPECT_EQ(name(rs), QStringLiteral("Alfa"));
+}
+
 // ---- filter, sort ------------------------------------------------------------------------
 
 TEST_F(RecordsetTest, FilterAndSortTakeEffectInASetOpenedFromTheSet) {

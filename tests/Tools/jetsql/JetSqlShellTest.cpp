@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -57,6 +58,60 @@ TEST(JetSqlShell, MoneyPrintsWhole) {
                                   "2\t-1234567890123.4567\t-2469135780246.9134\n"
                                   "3\t12.5\t25\n"
                                   "Beløb\n922337203685477.5807\n"));
+}
+
+TEST(JetSqlShell, ANewFileWithoutAStatementOpensAgain) {
+  auto dir = TestSupport::scratchDir();
+  const QString file = dir->path() + QStringLiteral("/empty.mdb");
+  auto r = shell({QStringLiteral("--new"), file});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  r = shell({file, QStringLiteral("SELECT 1 AS x")});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("x\n1\n"));
+}
+
+int reversed(void*, int n1, const void* a, int n2, const void* b) {
+  return -QString::fromUtf8(static_cast<const char*>(a), n1).compare(QString::fromUtf8(static_cast<const char*>(b), n2));
+}
+
+TEST(JetSqlShell, CheckRunsTheIntegrityCheckWithTheEnginesCollation) {
+  auto dir = TestSupport::scratchDir();
+  const QString file = dir->path() + QStringLiteral("/check.mdb");
+  ASSERT_EQ(shell({QStringLiteral("--new"), file}, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY, Navn TEXT(20))\n"
+                                                                  "CREATE INDEX Navn ON T (Navn)\n"
+                                                                  "INSERT INTO T (Navn) VALUES ('Ærø')\n"
+                                                                  "INSERT INTO T (Navn) VALUES ('beta')\n"))
+                .status,
+            0);
+  // The stock check cannot read the text index; the engine's can.
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    const bool ran = sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+                     sqlite3_step(stmt) == SQLITE_ROW &&
+                     QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+    EXPECT_FALSE(ran);
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+  }
+  auto r = shell({QStringLiteral("--check"), file});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("ok\n"));
+  // Rows written in another order than the engine's: the index is out of order.
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_create_collation(raw, "JETNOCASE", SQLITE_UTF8, nullptr, &reversed);
+    EXPECT_EQ(sqlite3_exec(raw, "INSERT INTO T (Navn) VALUES ('alfa'), ('gamma'), ('delta')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+  }
+  r = shell({QStringLiteral("--check"), file});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(r.out.isEmpty());
+  EXPECT_NE(r.out, QStringLiteral("ok\n"));
+  EXPECT_EQ(shell({QStringLiteral("--check")}).status, 2);
 }
 
 TEST(JetSqlShell, ErrorsAreNumberedAndTheStatusIsOne) {

@@ -9,6 +9,7 @@
 #include "modTavmirLog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,6 +49,24 @@ TEST_F(LogTest, WritesBothLogsAfterLogon) {
                                         line("02-01-27 14:35", QStringLiteral("[KQ]\tÆblegrød på 2. sal")));
   EXPECT_EQ(readFile(userLog()),
             line("13-12-26 9:05", login) + line("02-01-27 14:35", QStringLiteral("Æblegrød på 2. sal")));
+}
+
+TEST_F(LogTest, LogsAreNotFollowedThroughLinksAndAreKeptFromOtherAccounts) {
+  // A link planted where the user's log belongs: the line must not reach its target.
+  const QString victim = root + QStringLiteral("victim.txt");
+  {
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kept\n");
+  }
+  ASSERT_TRUE(QFile::link(victim, userLog()));
+  modTavmirLog::WriteLog(QStringLiteral("Login: KQ"));
+  EXPECT_EQ(readFile(victim), QByteArray("kept\n"));
+  EXPECT_EQ(readFile(programLog()), line("13-12-26 9:05", QStringLiteral("[KQ]\tLogin: KQ")));
+  // A new log: read and written by its owner and the folder's group, nobody else.
+  const QFileDevice::Permissions mode = QFile::permissions(programLog());
+  EXPECT_TRUE(mode.testFlag(QFileDevice::ReadGroup) && mode.testFlag(QFileDevice::WriteGroup));
+  EXPECT_FALSE(mode & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
 }
 
 TEST_F(LogTest, TimeStampFormat) {

@@ -12,6 +12,7 @@
 #include "modUtil.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
 namespace TARGET {
@@ -199,7 +200,12 @@ bool CreateUserDirectory(const QString& userId) {
       throw Vb::Error(Vb::ErrNo::PathNotFound, QStringLiteral("Path not found"));
     const QString target = modStdDisk::JoinPath(folder, QStringLiteral("flet.mdb"));
     const QString source = modStdDisk::ToSlashes(Session().DataPath) + QStringLiteral("flet.mdb");
-    if (!modStdDisk::FileExists(target) && modStdDisk::FileExists(source)) modStdDisk::CopyFileSafe(source, target);
+    if (!modStdDisk::FileExists(target) && modStdDisk::FileExists(source)) {
+      modStdDisk::CopyFileSafe(source, target);
+      // A data file of the installation: its users share it through the folder's group.
+      QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::WriteGroup);
+    }
     return true;
   } catch (const std::exception& e) {
     modTavmirLog::LogError(modTavmirLog::ErrorNumber(e), modTavmirLog::ErrorDescription(e),

@@ -13,6 +13,11 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace modTavmirLog {
 
 namespace {
@@ -36,6 +41,29 @@ QString logFolder() {
   const QString data = Session().DataPath;
   if (!modUtil::IsBlank(data)) return modStdDisk::ToSlashes(data);
   return modStdDisk::GetTempFolder() + u'/';
+}
+
+// A log file for appending, never through a link (a link planted in the data
+// folder would have the program write wherever it points). A new log is kept
+// from other accounts: the installation's users share it through the folder's
+// group. -1 when it cannot be opened.
+int openLogFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+  constexpr mode_t kShared = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
+  int fd = ::open(name.constData(), kFlags | O_CREAT | O_EXCL, kShared);
+  if (fd >= 0) {
+    ::fchmod(fd, kShared);  // the group may write, whatever the umask
+  } else if (errno == EEXIST) {
+    fd = ::open(name.constData(), kFlags);
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 QString errorTextOf(const std::exception* error) {
@@ -75,11 +103,17 @@ void AppendLogLine(const QString& path, const QString& text) {
   try {
     const QString stamp = Desktop::appClock().now().toString(QStringLiteral("dd-MM-yy h:mm"));
     const QByteArray line = (stamp + u'\t' + text + QStringLiteral("\r\n")).toUtf8();
-    QFile file(modStdDisk::ToSlashes(path));
     // One open, one write, one close: lines of several workstations interleave whole.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    file.write(line);
-    file.close();
+    const int fd = openLogFile(modStdDisk::ToSlashes(path));
+    if (fd < 0) return;
+    qsizetype done = 0;
+    while (done < line.size()) {
+      const ssize_t n = ::write(fd, line.constData() + done, static_cast<size_t>(line.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += n;
+    }
+    ::close(fd);
   } catch (...) {
   }
 }
