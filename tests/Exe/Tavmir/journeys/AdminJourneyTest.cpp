@@ -80,25 +80,26 @@ TEST_F(AdminJourney, CodeListNewEntry) {
 // Admin > System Data > Misc > Currencies: a row typed into the grid's new row is
 // stored, with the rate as the user's language writes numbers.
 TEST_F(AdminJourney, CurrencyTypedInTheGridIsStored) {
+  UNTIL_MENDED("AdminMenuFirstTexts");
   menu("Admin", "System Data", "Misc", "Currencies");
   ASSERT_NE(window(QStringLiteral("frmStdList2")), nullptr) << visibleWindows().join(u'|').toStdString();
   const QList<int> columns = shownColumns();
   ASSERT_EQ(columns.size(), 3) << headings().join(u'|').toStdString();
   const int newRow = rows();
-  gridType(newRow, columns[0], QStringLiteral("EUR"));
+  gridType(newRow, columns[0], QStringLiteral("CHF"));
   key(Qt::Key_Tab);
-  type(QStringLiteral("Euro"));
+  type(QStringLiteral("Schweizer Franken"));
   key(Qt::Key_Tab);
   type(QStringLiteral("7.46"));
   key(Qt::Key_Return);
   key(Qt::Key_Down);
   UNTIL_MENDED("CurrencyRowTyped");
-  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyName FROM Currencies WHERE ISOCurrency = 'EUR'")), QStringLiteral("Euro"))
+  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyName FROM Currencies WHERE ISOCurrency = 'CHF'")), QStringLiteral("Schweizer Franken"))
       << questions().join(u'|').toStdString();
-  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'EUR'")).toDouble(), 7.46);
+  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'CHF'")).toDouble(), 7.46);
   // OK closes the window; the row is still there.
   press(QStringLiteral("OK"));
-  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'EUR'")), QStringLiteral("1"));
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'CHF'")), QStringLiteral("1"));
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 }
 
@@ -114,15 +115,15 @@ TEST_F(DanishAdminJourney, CurrencyRateWithADecimalComma) {
   const QList<int> columns = shownColumns();
   ASSERT_EQ(columns.size(), 3);
   const int newRow = rows();
-  gridType(newRow, columns[0], QStringLiteral("SEK"));
+  gridType(newRow, columns[0], QStringLiteral("ISK"));
   key(Qt::Key_Tab);
-  type(QStringLiteral("Svenske kroner"));
+  type(QStringLiteral("Islandske kroner"));
   key(Qt::Key_Tab);
   UNTIL_MENDED("CurrencyRowTyped");
   type(QStringLiteral("64,5"));
   key(Qt::Key_Return);
   key(Qt::Key_Down);
-  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'SEK'")).toDouble(), 64.5)
+  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'ISK'")).toDouble(), 64.5)
       << questions().join(u'|').toStdString();
 }
 

@@ -204,7 +204,8 @@ TEST_F(CustomerJourney, PurgeRefusesBadDateAndDeletesAfterYes) {
   const int kept = db.value(others).toInt();
   const int before = db.value(completed).toInt();
   ASSERT_GT(before, 0);
-  menu("Admin", "Historic Activities");
+  UNTIL_MENDED("AdminMenuFirstTexts");
+  menu("Admin", "Delete Old Activities");
   ASSERT_NE(window(QStringLiteral("slethist")), nullptr) << visibleWindows().join(u'|').toStdString();
   typeInto(QStringLiteral("dte"), QStringLiteral("abc"));
   UNTIL_MENDED("PurgeBadDate");

@@ -113,7 +113,9 @@ void Journey::logOnThroughTheWindow() {
   main.setWindowState(Qt::WindowNoState);
   main.setGeometry(0, 0, 1366, 768);
   main.activateWindow();
-  wait(20);
+  // The main window translates its menus once, 300 ms after it loads: the user
+  // reads them after that.
+  wait(500);
 }
 
 void Journey::TearDown() {
