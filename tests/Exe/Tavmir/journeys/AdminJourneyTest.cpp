@@ -80,7 +80,6 @@ TEST_F(AdminJourney, CodeListNewEntry) {
 // Admin > System Data > Misc > Currencies: a row typed into the grid's new row is
 // stored, with the rate as the user's language writes numbers.
 TEST_F(AdminJourney, CurrencyTypedInTheGridIsStored) {
-  UNTIL_MENDED("AdminMenuFirstTexts");
   menu("Admin", "System Data", "Misc", "Currencies");
   ASSERT_NE(window(QStringLiteral("frmStdList2")), nullptr) << visibleWindows().join(u'|').toStdString();
   const QList<int> columns = shownColumns();

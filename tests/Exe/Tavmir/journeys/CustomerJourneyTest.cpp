@@ -204,7 +204,6 @@ TEST_F(CustomerJourney, PurgeRefusesBadDateAndDeletesAfterYes) {
   const int kept = db.value(others).toInt();
   const int before = db.value(completed).toInt();
   ASSERT_GT(before, 0);
-  UNTIL_MENDED("AdminMenuFirstTexts");
   menu("Admin", "Delete Old Activities");
   ASSERT_NE(window(QStringLiteral("slethist")), nullptr) << visibleWindows().join(u'|').toStdString();
   typeInto(QStringLiteral("dte"), QStringLiteral("abc"));

@@ -16,7 +16,6 @@ struct Fault {
 
 inline constexpr Fault kFaults[] = {
     {"CustomerEditorTooTall", "the customer editor wider than the screen's workspace"},
-    {"AdminMenuFirstTexts", "the Admin menu read in its first texts before the language refresh"},
     {"UsersWindowTooTall", "the users window taller than the screen's workspace"},
     {"ContactEditorTooTall", "the contact person editor taller than the screen"},
 };
