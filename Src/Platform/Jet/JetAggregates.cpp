@@ -64,8 +64,10 @@ void firstLastFinal(sqlite3_context* ctx) {
   s->value = nullptr;
 }
 
+// SQLite's aggregate memory is aligned for 8 bytes only: the 128-bit sum is
+// copied in and out.
 struct MoneySum {
-  __int128 sum;
+  unsigned char sum[sizeof(__int128)];
   qint64 n;
 };
 
@@ -73,16 +75,21 @@ void moneyAvgStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
   auto* s = static_cast<MoneySum*>(sqlite3_aggregate_context(ctx, sizeof(MoneySum)));
   if (!s) return sqlite3_result_error_nomem(ctx);
-  s->sum += sqlite3_value_int64(argv[0]);
+  __int128 sum;
+  std::memcpy(&sum, s->sum, sizeof sum);
+  sum += sqlite3_value_int64(argv[0]);
+  std::memcpy(s->sum, &sum, sizeof sum);
   ++s->n;
 }
 
 void moneyAvgFinal(sqlite3_context* ctx) {
   auto* s = static_cast<MoneySum*>(sqlite3_aggregate_context(ctx, 0));
   if (!s || s->n == 0) return sqlite3_result_null(ctx);
+  __int128 total;
+  std::memcpy(&total, s->sum, sizeof total);
   // The mean of amounts within the range is within it.
-  __int128 q = s->sum / s->n;
-  const __int128 rest = s->sum % s->n;
+  __int128 q = total / s->n;
+  const __int128 rest = total % s->n;
   const __int128 twice = rest < 0 ? -2 * rest : 2 * rest;
   if (twice > s->n || (twice == s->n && q % 2 != 0)) q += rest < 0 ? -1 : 1;
   sqlite3_result_int64(ctx, static_cast<qint64>(q));
