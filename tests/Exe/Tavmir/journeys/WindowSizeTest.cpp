@@ -26,9 +26,7 @@ class WindowSizeTest : public Journey {};
 
 // Windows that other mends will make fit; each is still opened and measured.
 bool knownTooLarge(const QString& form) {
-  if (form == QLatin1String("kundeform")) return KnownBroken::Reason("CustomerEditorTooTall") != nullptr;
   if (form == QLatin1String("bruger")) return KnownBroken::Reason("UsersWindowTooTall") != nullptr;
-  if (form == QLatin1String("kontaktk")) return KnownBroken::Reason("ContactEditorTooTall") != nullptr;
   return false;
 }
 
