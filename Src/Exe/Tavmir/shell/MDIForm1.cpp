@@ -28,6 +28,7 @@
 #include "modFormUtil.h"
 #include "modMain.h"
 #include "modPersistenceUtil.h"
+#include "modStdDataCtl.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
@@ -594,6 +595,7 @@ void MDIForm1::TranslationTick() {
       ResumeNext([&] {
         NvtLib::WorkScope translating(QStringLiteral("Translate ") + form->objectName());
         modTranslateUtil::TranslateForm(form);
+        modStdDataCtl::RewritePositionCaptions(form);
       });
   });
 }

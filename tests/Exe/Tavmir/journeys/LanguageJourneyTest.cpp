@@ -42,4 +42,28 @@ TEST_F(LanguageJourney, SwitchToDanishWithACardOpen) {
       << menuTexts(languages->actions()).join(u'|').toStdString();
 }
 
+// Every editor wired the standard way keeps its position in the caption when the
+// language changes under it, not only the card.
+TEST_F(LanguageJourney, TheEditorsKeepTheirPositionInTheCaption) {
+  const struct {
+    const char* menuEntry;
+    const char* form;
+    const char* danishTitle;
+  } editors[] = {{"Customers", "kundeform", "Kunder / Emner ["}, {"Contact Persons", "kontaktk", "Kontaktpersoner ["}};
+  for (const auto& editor : editors) {
+    menu("Edit", editor.menuEntry);
+    wait(400);  // the editor's timer settles the row first
+  }
+  menu("Tool", "Select Language", "Dansk");
+  wait(800);  // the main window's language refresh runs on its timer
+  for (const auto& editor : editors) {
+    SCOPED_TRACE(editor.form);
+    QWidget* form = window(QString::fromLatin1(editor.form));
+    ASSERT_NE(form, nullptr) << visibleWindows().join(u'|').toStdString();
+    EXPECT_TRUE(form->windowTitle().startsWith(QString::fromUtf8(editor.danishTitle)))
+        << form->windowTitle().toStdString();
+    EXPECT_TRUE(form->windowTitle().contains(QStringLiteral(" / "))) << form->windowTitle().toStdString();
+  }
+}
+
 }  // namespace

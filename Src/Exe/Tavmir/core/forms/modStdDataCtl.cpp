@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -326,6 +327,35 @@ void SetFormCaptionWithPosition(DataControl* data, const QString& title, const V
   }
 }
 
+namespace {
+
+// The caption "title [n / m] - row" of a form whose data control is wired the
+// standard way, kept so that it can be written again after a translation.
+class PositionCaption : public QObject {
+ public:
+  PositionCaption(DataControl* data, QObject* context, std::function<QString()> title,
+                  std::function<Vb::Variant()> rowText)
+      : QObject(context), data_(data), title_(std::move(title)), rowText_(std::move(rowText)) {
+    setObjectName(QStringLiteral("positionCaption"));
+  }
+  void write() const {
+    if (data_) SetFormCaptionWithPosition(data_, title_ ? title_() : QString(), rowText_ ? rowText_() : Vb::Variant());
+  }
+
+ private:
+  QPointer<DataControl> data_;
+  std::function<QString()> title_;
+  std::function<Vb::Variant()> rowText_;
+};
+
+}  // namespace
+
+void RewritePositionCaptions(QWidget* form) {
+  if (!form) return;
+  for (QObject* child : form->findChildren<QObject*>(QStringLiteral("positionCaption")))
+    if (auto* caption = dynamic_cast<PositionCaption*>(child)) caption->write();
+}
+
 void WireStandardEvents(Controls::DataControl* data, QObject* context, std::function<QString()> validationKey,
                         std::function<QString()> title, std::function<Vb::Variant()> rowText) {
   QObject::connect(data, &Controls::DataControl::Validate, context,
@@ -334,11 +364,8 @@ void WireStandardEvents(Controls::DataControl* data, QObject* context, std::func
                    });
   QObject::connect(data, &Controls::DataControl::Error, context,
                    [data](int err, int& response) { Std_Data_Error(data, err, response); });
-  QObject::connect(data, &Controls::DataControl::Reposition, context,
-                   [data, title = std::move(title), rowText = std::move(rowText)] {
-                     SetFormCaptionWithPosition(data, title ? title() : QString(),
-                                                rowText ? rowText() : Vb::Variant());
-                   });
+  auto* caption = new PositionCaption(data, context, std::move(title), std::move(rowText));
+  QObject::connect(data, &Controls::DataControl::Reposition, caption, [caption] { caption->write(); });
 }
 
 DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset) {

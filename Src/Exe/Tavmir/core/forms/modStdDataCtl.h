@@ -92,6 +92,9 @@ void SetFormCaptionWithPosition(Controls::DataControl* data, const QString& titl
 // three above, for as long as context lives. rowText may be empty.
 void WireStandardEvents(Controls::DataControl* data, QObject* context, std::function<QString()> validationKey,
                         std::function<QString()> title, std::function<Vb::Variant()> rowText = {});
+// Writes the position caption again on the forms wired above that lie in
+// `form` (or are it): a translation puts back the bare title.
+void RewritePositionCaptions(QWidget* form);
 
 DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset);
 // "[<n> / <count>]", "[<new marker> / <count>]" while adding, "[ERR #<n> !!!]" when unreadable.
