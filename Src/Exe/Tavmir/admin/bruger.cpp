@@ -257,12 +257,9 @@ void bruger::load() {
         modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grdTeams);
       });
     });
-    connect(ui->grdTeams, &nvtRecordGrid::ColResize, this,
-            [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(ui->grdTeams, col, cancel); });
+    modGrdUtil::ConnectStandardEvents(ui->grdTeams);
     connect(ui->grdTeams, &nvtRecordGrid::BeforeDelete, this,
             [this](bool& cancel, int& prompt) { modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grdTeams, cancel, prompt, {}); });
-    connect(ui->grdTeams, &nvtRecordGrid::Error, this,
-            [this](int error, int& response) { modGrdUtil::GridErrorHandler(ui->grdTeams, error, response); });
     connect(ui->grdTeams, &nvtRecordGrid::BeforeUpdate, this, [this](bool&) {
       ResumeNext([this] {
         auto rs = ui->datTeams->Recordset();

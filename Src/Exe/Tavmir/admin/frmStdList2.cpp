@@ -108,8 +108,7 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent), ui(std::make_unique
     });
   });
   connect(ui->grd, &nvtRecordGrid::BtnClick, this, &frmStdList2::JumpClick);
-  connect(ui->grd, &nvtRecordGrid::ColResize, this,
-          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(ui->grd, col, cancel); });
+  modGrdUtil::ConnectStandardEvents(ui->grd);
   connect(ui->dat, &Controls::DataControl::Reposition, this, &frmStdList2::reposition);
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmStdList2::columnSetUp);
   connect(ui->grd, &nvtRecordGrid::HeadClick, this, [this](int col) {
@@ -121,8 +120,6 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent), ui(std::make_unique
   });
   connect(ui->grd, &nvtRecordGrid::BeforeUpdate, this, &frmStdList2::beforeUpdate);
   connect(ui->grd, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int&) { beforeDelete(cancel); });
-  connect(ui->grd, &nvtRecordGrid::Error, this,
-          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(ui->grd, dataError, response); });
   connect(ui->cmdPrint, &QPushButton::clicked, this,
           [this] { ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); }); });
   connect(ui->cmdOk, &QPushButton::clicked, this, [this] {
@@ -136,15 +133,12 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent), ui(std::make_unique
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
 }
 
-frmStdList2::~frmStdList2() {
-  ClearDrops();
-  ui->grd->SetDataSource(nullptr);
-}
+frmStdList2::~frmStdList2() { ui->grd->SetDataSource(nullptr); }
 
-nvtRecordGrid* frmStdList2::grd() const { return ui->grd; }
-Controls::DataControl* frmStdList2::dat() const { return ui->dat; }
 nvtBottomPanel* frmStdList2::BottomPanel2() const { return ui->nvtBottomPanel2; }
 QCheckBox* frmStdList2::chkGridFit() const { return ui->chkGridFit; }
+nvtRecordGrid* frmStdList2::grd() const { return ui->grd; }
+Controls::DataControl* frmStdList2::dat() const { return ui->dat; }
 
 QPushButton* frmStdList2::cmdOptional(int index) const {
   QPushButton* const buttons[] = {ui->cmdOptional_0, ui->cmdOptional_1, ui->cmdOptional_2};
@@ -208,14 +202,7 @@ void frmStdList2::DisplaySystemData(int kind) {
 void frmStdList2::retrieve() {
   NvtLib::WorkScope work(QStringLiteral("Retrieve"));
   ui->nvtBottomPanel1->SetCaption(QStringLiteral("..."));
-  ResumeNext([&] {
-    if (!sort_.isEmpty() && base_) {
-      base_->SetSort(sort_);
-      modDBUtil::BindDataControl(ui->dat, base_->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges));
-    } else {
-      modDBUtil::BindDataControl(ui->dat, base_);
-    }
-  });
+  StdListGrid::BindRows(ui->dat, base_, sort_);
   reposition();
 }
 

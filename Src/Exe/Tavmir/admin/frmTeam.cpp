@@ -70,6 +70,11 @@ QString pageCaption(int page) {
 
 QString title() { return modTranslateUtil::GetText(QStringLiteral("Team.Caption"), QStringLiteral("Team")); }
 
+// The statement's rows whose team column is one of the teams (a comma list).
+QString rowsOfTeams(const QString& select, const QString& column, const QString& teams) {
+  return select + QStringLiteral(" WHERE (") + column + QStringLiteral(" IN (") + teams + QStringLiteral("))");
+}
+
 }  // namespace
 
 frmTeam::frmTeam(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTeam>()) {
@@ -161,26 +166,23 @@ QString frmTeam::rowQuery() const {
 // statements; every other table is joined to it by LEFT JOIN on that table's
 // key, so a row deleted or added in a grid is a row of that first table alone.
 QString frmTeam::MembersSql(const QString& teams) {
-  return QStringLiteral(
-             "SELECT TeamMembers.*, (user.User_ID & ' - ' & Teams.Name) AS PartOf_Name FROM (TeamMembers LEFT JOIN "
-             "Teams ON TeamMembers.Team = Teams.Team) LEFT JOIN user ON Teams.Leader = user.User_Nummer WHERE "
-             "(TeamMembers.Team IN (") +
-         teams + QStringLiteral("))");
+  return rowsOfTeams(QStringLiteral("SELECT TeamMembers.*, (user.User_ID & ' - ' & Teams.Name) AS PartOf_Name FROM "
+                                    "(TeamMembers LEFT JOIN Teams ON TeamMembers.Team = Teams.Team) LEFT JOIN user ON "
+                                    "Teams.Leader = user.User_Nummer"),
+                     QStringLiteral("TeamMembers.Team"), teams);
 }
 
 QString frmTeam::SubTeamsSql(const QString& teams) {
-  return QStringLiteral(
-             "SELECT TeamLinks.*, user.User_Navn, Teams_1.Name AS PartOf_Name FROM ((TeamLinks LEFT JOIN Teams ON "
-             "TeamLinks.SubTeam = Teams.Team) LEFT JOIN user ON Teams.Leader = user.User_Nummer) LEFT JOIN Teams AS "
-             "Teams_1 ON TeamLinks.Team = Teams_1.Team WHERE (TeamLinks.Team IN (") +
-         teams + QStringLiteral("))");
+  return rowsOfTeams(QStringLiteral("SELECT TeamLinks.*, user.User_Navn, Teams_1.Name AS PartOf_Name FROM ((TeamLinks "
+                                    "LEFT JOIN Teams ON TeamLinks.SubTeam = Teams.Team) LEFT JOIN user ON Teams.Leader = "
+                                    "user.User_Nummer) LEFT JOIN Teams AS Teams_1 ON TeamLinks.Team = Teams_1.Team"),
+                     QStringLiteral("TeamLinks.Team"), teams);
 }
 
 QString frmTeam::PartOfSql(const QString& teams) {
-  return QStringLiteral(
-             "SELECT TeamLinks.*, user.User_Navn FROM (TeamLinks LEFT JOIN Teams ON TeamLinks.Team = Teams.Team) LEFT "
-             "JOIN user ON Teams.Leader = user.User_Nummer WHERE (TeamLinks.SubTeam IN (") +
-         teams + QStringLiteral("))");
+  return rowsOfTeams(QStringLiteral("SELECT TeamLinks.*, user.User_Navn FROM (TeamLinks LEFT JOIN Teams ON "
+                                    "TeamLinks.Team = Teams.Team) LEFT JOIN user ON Teams.Leader = user.User_Nummer"),
+                     QStringLiteral("TeamLinks.SubTeam"), teams);
 }
 
 nvtRecordGrid* frmTeam::grd(int page) const { return page >= 0 && page < 3 ? grids_[page] : nullptr; }

@@ -49,10 +49,7 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmTeams::columnSetUp);
   connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmTeams::HeadClick);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
-  connect(ui->grd, &nvtRecordGrid::ColResize, this,
-          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(ui->grd, col, cancel); });
-  connect(ui->grd, &nvtRecordGrid::Error, this,
-          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(ui->grd, dataError, response); });
+  modGrdUtil::ConnectStandardEvents(ui->grd);
   connect(ui->dat, &Controls::DataControl::Error, this,
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
   connect(ui->cmdNew, &QPushButton::clicked, this, &frmTeams::NewClick);

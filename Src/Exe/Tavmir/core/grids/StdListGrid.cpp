@@ -3,6 +3,7 @@
 #include "CustomersFace.h"
 #include "JetRecordset.h"
 #include "ResumeNext.h"
+#include "modDBUtil.h"
 #include "frmDrp.h"
 #include "modGrdUtil.h"
 #include "modTranslateUtil.h"
@@ -94,6 +95,17 @@ void SetUpColumns(nvtRecordGrid* grid, const StdListDrops& drops,
   if (grid->Columns(kCustomer) && !grid->Columns(QStringLiteral("Jump_") + kCustomer))
     ResumeNext([&] { modGrdUtil::AddJumpColumn(grid, kCustomer, QStringLiteral("F6")); });
   grid->setUpdatesEnabled(true);
+}
+
+void BindRows(Controls::DataControl* data, const std::shared_ptr<Jet::Recordset>& base, const QString& sort) {
+  ResumeNext([&] {
+    if (!sort.isEmpty() && base) {
+      base->SetSort(sort);
+      modDBUtil::BindDataControl(data, base->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges));
+    } else {
+      modDBUtil::BindDataControl(data, base);
+    }
+  });
 }
 
 void JumpClick(nvtRecordGrid* grid) {

@@ -71,13 +71,10 @@ frmStdList::frmStdList(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmStdList::ColumnSetUp);
   connect(ui->grd, &nvtRecordGrid::BtnClick, this, &frmStdList::JumpClick);
   connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmStdList::HeadClick);
-  connect(ui->grd, &nvtRecordGrid::ColResize, this,
-          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(ui->grd, col, cancel); });
+  modGrdUtil::ConnectStandardEvents(ui->grd);
   connect(ui->grd, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int& prompt) {
     modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grd, cancel, prompt, windowTitle());
   });
-  connect(ui->grd, &nvtRecordGrid::Error, this,
-          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(ui->grd, dataError, response); });
   connect(ui->grd, &nvtRecordGrid::BeforeUpdate, this, &frmStdList::newRowMaster);
   connect(ui->cmdOk, &QPushButton::clicked, this, &frmStdList::OkClick);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmStdList::ExportClick);
@@ -87,10 +84,7 @@ frmStdList::frmStdList(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
 }
 
-frmStdList::~frmStdList() {
-  ClearDrops();
-  ui->grd->SetDataSource(nullptr);
-}
+frmStdList::~frmStdList() { ui->grd->SetDataSource(nullptr); }
 
 nvtRecordGrid* frmStdList::grd() const { return ui->grd; }
 Controls::DataControl* frmStdList::dat() const { return ui->dat; }
@@ -175,14 +169,7 @@ void frmStdList::Retrieve() {
   ui->nvtBottomPanel1->SetCaption(QStringLiteral("..."));
   QCoreApplication::processEvents();
   ui->grd->setUpdatesEnabled(false);
-  ResumeNext([&] {
-    if (!sort_.isEmpty() && base_) {
-      base_->SetSort(sort_);
-      modDBUtil::BindDataControl(ui->dat, base_->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges));
-    } else {
-      modDBUtil::BindDataControl(ui->dat, base_);
-    }
-  });
+  StdListGrid::BindRows(ui->dat, base_, sort_);
   ui->grd->setUpdatesEnabled(true);
   reposition();
 }
