@@ -41,7 +41,31 @@ Firma_s::Firma_s(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Fir
   connect(ui->Currencies, &nvtBasicCombo::Change, this, [this](bool user) { CurrencyChange(user); });
   connect(ui->firma, &Controls::DataControl::Error, this,
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->firma, err, response); });
-  load();
+
+  // Load.
+  const QString where = QStringLiteral("load");
+  ResumeNext(where, [this] { modFormUtil::CenterForm(this); });
+  ResumeNext(where, [this] { modTranslateUtil::TranslateForm(this); });
+  // The program keeps its company in one row; an empty table gets it here, so no edit is lost.
+  ResumeNext(where, [] {
+    Jet::Database& db = *DatabaseContext::instance().Database();
+    const auto t = db.Select(QStringLiteral("SELECT COUNT(*) FROM firma"));
+    if (!t.rows.empty() && t.rows.front().front().toInt() == 0)
+      db.Execute(QStringLiteral("INSERT INTO firma (Firma_Currency) VALUES (0)"));
+  });
+  const bool currency = modVersionCheck::DbVersionAtLeast(6, 3);
+  if (currency) {
+    modCurrency::SetUpCurrencyCombo(ui->Currencies);
+  } else {
+    // An older database has no currency column to bind.
+    ui->Currencies->setProperty("DataField", QVariant());
+  }
+  for (QWidget* w : {static_cast<QWidget*>(ui->Currencies), static_cast<QWidget*>(ui->lblCurrency),
+                     static_cast<QWidget*>(ui->lblRateCaption), static_cast<QWidget*>(ui->lblRate)})
+    w->setVisible(currency);
+  ui->firma->BindFormControls(this);
+  ResumeNext(where, [this] { modStdDataCtl::Std_Data_Assign_Sql(ui->firma, QStringLiteral("SELECT * FROM firma")); });
+  if (currency) CurrencyChange(false);
 }
 
 Firma_s::~Firma_s() = default;
@@ -56,44 +80,8 @@ nvtBasicCombo* Firma_s::Currencies() const { return ui->Currencies; }
 QLabel* Firma_s::RateLabel() const { return ui->lblRate; }
 Controls::DataControl* Firma_s::firma() const { return ui->firma; }
 
-void Firma_s::load() {
-  const QString where = QStringLiteral("load");
-  ResumeNext(where, [this] { modFormUtil::CenterForm(this); });
-  ResumeNext(where, [this] { modTranslateUtil::TranslateForm(this); });
-  // The program keeps its company in one row; an empty table gets it here, so no edit is lost.
-  ResumeNext(where, [] {
-    Jet::Database& db = *DatabaseContext::instance().Database();
-    const auto t = db.Select(QStringLiteral("SELECT COUNT(*) FROM firma"));
-    if (!t.rows.empty() && t.rows.front().front().toInt() == 0)
-      db.Execute(QStringLiteral("INSERT INTO firma (Firma_Currency) VALUES (0)"));
-  });
-  const bool currency = modVersionCheck::DbVersionAtLeast(6, 3);
-  if (currency) {
-    ui->Currencies->setListsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
-                                           "where not isnull(currencyexchangerate) order by isocurrency "));
-    ui->Currencies->setLookupsql(
-        QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
-                       "where (not isnull(currencyexchangerate)) and (RecordId = prm) "));
-  } else {
-    // An older database has no currency column to bind.
-    ui->Currencies->setProperty("DataField", QVariant());
-  }
-  for (QWidget* w : {static_cast<QWidget*>(ui->Currencies), static_cast<QWidget*>(ui->lblCurrency),
-                     static_cast<QWidget*>(ui->lblRateCaption), static_cast<QWidget*>(ui->lblRate)})
-    w->setVisible(currency);
-  ui->firma->BindFormControls(this);
-  ResumeNext(where, [this] { modStdDataCtl::Std_Data_Assign_Sql(ui->firma, QStringLiteral("SELECT * FROM firma")); });
-  if (currency) CurrencyChange(false);
-}
-
 void Firma_s::CurrencyChange(bool userChange) {
-  ResumeNext(QStringLiteral("Firma_s.CurrencyChange"), [&] {
-    QString code, name;
-    double rate = 100;
-    const QVariant v = ui->Currencies->Value();
-    modCurrency::GetCurrency(v.isNull() ? 0 : v.toInt(), code, name, rate);
-    ui->lblRate->setText(Desktop::numberText(rate, 2));
-  });
+  ResumeNext(QStringLiteral("Firma_s.CurrencyChange"), [&] { modCurrency::ShowRate(ui->Currencies, ui->lblRate); });
   if (userChange)
     modTranslateUtil::ShowTextMessageArg(
         QStringLiteral("Text.RateMustBe100"),

@@ -41,8 +41,6 @@ class Firma_s : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void load();
-
   std::unique_ptr<Ui::Firma_s> ui;
   bool closing_ = false;
 };

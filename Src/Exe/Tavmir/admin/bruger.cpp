@@ -199,10 +199,7 @@ void bruger::load() {
     ui->fraGroupware->hide();
   }
   if (modVersionCheck::DbVersionAtLeast(6, 3)) {
-    ui->dcbCurrency->setListsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield "
-                                         "from currencies where not isnull(currencyexchangerate) order by isocurrency "));
-    ui->dcbCurrency->setLookupsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield "
-                                           "from currencies where (not isnull(currencyexchangerate)) and (RecordId = prm) "));
+    modCurrency::SetUpCurrencyCombo(ui->dcbCurrency);
   } else {
     ui->dcbCurrency->setProperty("DataField", QVariant());
     for (QWidget* w : {static_cast<QWidget*>(ui->dcbCurrency), static_cast<QWidget*>(ui->lblCurrency),
@@ -697,13 +694,7 @@ void bruger::spreadsheetChosen(int code) {
 }
 
 void bruger::currencyChanged() {
-  ResumeNext([this] {
-    QString code, name;
-    double rate = 100;
-    const QVariant v = ui->dcbCurrency->Value();
-    modCurrency::GetCurrency(v.isNull() ? 0 : v.toInt(), code, name, rate);
-    ui->lblRate->setText(Desktop::numberText(rate, 2));
-  });
+  ResumeNext([this] { modCurrency::ShowRate(ui->dcbCurrency, ui->lblRate); });
 }
 
 void bruger::DeactivateUser() {
