@@ -163,6 +163,11 @@ void SimpleListWindow::showError(const QString& key, QLineEdit* focus) {
   if (focus) focus->setFocus();
 }
 
+int SimpleListWindow::usedBy(bool forChange) {
+  NvtLib::WorkScope work(forChange ? QStringLiteral("Change Check") : QStringLiteral("Delete Check"));
+  return inUseCount(forChange);
+}
+
 void SimpleListWindow::NewClick() {
   if (!modStdDataCtl::Std_Data_AddNew(dat_)) return;
   edit();
@@ -175,16 +180,9 @@ void SimpleListWindow::EditClick() {
 
 void SimpleListWindow::GridEdit() {
   if (modUtil::IsBlank(RecordID())) return;
-  if (changeKey()) {
-    int used = 1;
-    {
-      NvtLib::WorkScope work(QStringLiteral("Change Check"));
-      used = inUseCount(true);
-    }
-    if (used > 0) {
-      modTranslateUtil::ShowTextMessage(QString::fromUtf8(changeKey()));
-      return;
-    }
+  if (changeKey() && usedBy(true) > 0) {
+    modTranslateUtil::ShowTextMessage(QString::fromUtf8(changeKey()));
+    return;
   }
   edit();
 }
@@ -208,16 +206,9 @@ void SimpleListWindow::OkClick() {
 }
 
 void SimpleListWindow::DeleteClick() {
-  if (deleteKey()) {
-    int used = 1;
-    {
-      NvtLib::WorkScope work(QStringLiteral("Delete Check"));
-      used = inUseCount(false);
-    }
-    if (used > 0) {
-      showError(QString::fromUtf8(deleteKey()), nullptr);
-      return;
-    }
+  if (deleteKey() && usedBy(false) > 0) {
+    showError(QString::fromUtf8(deleteKey()), nullptr);
+    return;
   }
   modStdDataCtl::Std_Data_Delete(dat_);
   browse();

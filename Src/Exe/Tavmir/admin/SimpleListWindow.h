@@ -86,6 +86,8 @@ class SimpleListWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showError(const QString& key, QLineEdit* focus);
+  // The rows that use the current one (inUseCount), counted under the work status of the check.
+  int usedBy(bool forChange);
 
   int window_;
   int list_ = 0;
