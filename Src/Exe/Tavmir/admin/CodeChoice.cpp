@@ -29,19 +29,31 @@ void CodeCombo::setBoundValue(const QVariant& value) {
   setCurrentIndex(value.isValid() && !value.isNull() ? findData(value.toInt()) : -1);
 }
 
-CodeOptions::CodeOptions(QWidget* parent) : QGroupBox(parent) { new QVBoxLayout(this); }
+CodeOptions::CodeOptions(QWidget* parent) : QGroupBox(parent) {}
 
 QRadioButton* CodeOptions::AddOption(int code, const QString& name, const QString& caption, const QString& tag) {
   auto* b = new QRadioButton(caption, this);
   b->setObjectName(name);
   b->setProperty("Tag", tag);
+  if (!layout()) new QVBoxLayout(this);
   layout()->addWidget(b);
+  adopt(code, b);
+  return b;
+}
+
+void CodeOptions::AddDeclaredOptions() {
+  for (QRadioButton* b : findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    const QVariant code = b->property("Code");
+    if (code.isValid() && !options_.values().contains(b)) adopt(code.toInt(), b);
+  }
+}
+
+void CodeOptions::adopt(int code, QRadioButton* b) {
   options_.insert(code, b);
   connect(b, &QRadioButton::clicked, this, [this, code] {
     valueChanged();
     emit Chosen(code);
   });
-  return b;
 }
 
 QVariant CodeOptions::Code() const {

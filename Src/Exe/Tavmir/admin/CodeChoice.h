@@ -34,6 +34,9 @@ class CodeOptions : public QGroupBox, public Controls::BoundControl {
  public:
   explicit CodeOptions(QWidget* parent = nullptr);
   QRadioButton* AddOption(int code, const QString& name, const QString& caption, const QString& tag);
+  // Takes the option buttons declared in the window's .ui file: each child button with
+  // the dynamic property "Code" stands for that code.
+  void AddDeclaredOptions();
   QRadioButton* Option(int code) const { return options_.value(code); }
   // The chosen code; Null when none.
   QVariant Code() const;
@@ -50,5 +53,7 @@ class CodeOptions : public QGroupBox, public Controls::BoundControl {
   void Chosen(int code);
 
  private:
+  void adopt(int code, QRadioButton* button);
+
   QHash<int, QRadioButton*> options_;
 };

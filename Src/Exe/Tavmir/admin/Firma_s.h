@@ -4,12 +4,15 @@
 // edits and closes; Cancel, Escape and closing the window discard them. When
 // the table is empty the window adds its row first. Only administrators open it.
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class nvtBasicCombo;
 
+namespace Ui {
+class Firma_s;
+}
 namespace Controls {
 class DataControl;
 }
@@ -22,9 +25,9 @@ class Firma_s : public QWidget {
 
   // Text1 .. Text11.
   QLineEdit* Text(int n) const;
-  nvtBasicCombo* Currencies() const { return currencies_; }
-  QLabel* RateLabel() const { return rate_; }
-  Controls::DataControl* firma() const { return dat_; }
+  nvtBasicCombo* Currencies() const;
+  QLabel* RateLabel() const;
+  Controls::DataControl* firma() const;
 
   void OkClick();
   void CancelClick();
@@ -38,16 +41,6 @@ class Firma_s : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void load();
-
-  Controls::DataControl* dat_ = nullptr;
-  QLineEdit* text_[12] = {};
-  nvtBasicCombo* currencies_ = nullptr;
-  QLabel* currencyLabel_ = nullptr;
-  QLabel* rateCaption_ = nullptr;
-  QLabel* rate_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  QPushButton* help_ = nullptr;
+  std::unique_ptr<Ui::Firma_s> ui;
   bool closing_ = false;
 };

@@ -17,103 +17,37 @@
 #include "nvtRecordGrid.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(QWidget* parent, int index, const QString& text, const QString& tag) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QStringLiteral("cmd_%1").arg(index));
-  b->setProperty("Tag", tag);
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
-
-SimpleListWindow::SimpleListWindow(int window, QWidget* parent) : QWidget(parent), window_(window) {
-  setWindowTitle(QStringLiteral("List"));
-  auto* layout = new QVBoxLayout(this);
-  grd_ = new nvtRecordGrid(this);
-  grd_->setObjectName(QStringLiteral("grd"));
+SimpleListWindow::SimpleListWindow(int window, const std::function<void(QWidget*)>& setupUi, QWidget* parent)
+    : QWidget(parent), window_(window) {
+  setupUi(this);
+  // The controls the window's .ui file declares.
+  auto find = [this](auto* type, const QString& name) { return findChild<std::remove_pointer_t<decltype(type)>*>(name); };
+  grd_ = find(grd_, QStringLiteral("grd"));
+  dat_ = find(dat_, QStringLiteral("dat"));
+  panEdit_ = find(panEdit_, QStringLiteral("panEdit"));
+  lblTitle_ = find(lblTitle_, QStringLiteral("lblTitle"));
+  for (int i : {3, 4, 5, 6, 8, 9, 11}) cmd_[i] = find(cmd_[i], QStringLiteral("cmd_%1").arg(i));
+  for (int i = 0; i < (window_ == 1 ? 1 : 3); ++i) {
+    const QString suffix = window_ == 1 ? QString() : QStringLiteral("_%1").arg(i);
+    txt_[i] = find(txt_[i], QStringLiteral("txt") + suffix);
+    lbl_[i] = find(lbl_[i], QStringLiteral("lbl") + suffix);
+    if (txt_[i]) txt_[i]->installEventFilter(this);
+  }
+  for (int i = 0; i < 5; ++i) {
+    imgIcon_[i] = find(imgIcon_[i], QStringLiteral("imgIcon_%1").arg(i));
+    imgIcon_[i]->setPixmap(ListIcon(i));
+  }
   grd_->SetAllowAddNew(false);
   grd_->SetAllowDelete(false);
   grd_->SetAllowUpdate(false);
-  layout->addWidget(grd_, 1);
-
-  auto* top = new QHBoxLayout;
-  cmd_[4] = button(this, 4, QStringLiteral("&Ny"), QStringLiteral("Button.New"));
-  top->addWidget(cmd_[4]);
-  if (window_ == 2) {
-    cmd_[3] = button(this, 3, QStringLiteral("&Rediger"), QStringLiteral("Button.Edit"));
-    top->addWidget(cmd_[3]);
-  }
-  top->addStretch();
-  cmd_[11] = button(this, 11, QStringLiteral("&Hjælp"), QStringLiteral("Button.Help"));
-  cmd_[9] = button(this, 9, QStringLiteral("&Annuller"), QStringLiteral("Button.Cancel"));
-  top->addWidget(cmd_[11]);
-  top->addWidget(cmd_[9]);
-  layout->addLayout(top);
-
-  panEdit_ = new QFrame(this);
-  panEdit_->setObjectName(QStringLiteral("panEdit"));
-  auto* form = new QFormLayout;
-  auto addBox = [&](int i, const QString& field, const QString& label, bool right) {
-    txt_[i] = new QLineEdit(panEdit_);
-    txt_[i]->setObjectName(window_ == 1 ? QStringLiteral("txt") : QStringLiteral("txt_%1").arg(i));
-    if (!field.isEmpty()) {
-      txt_[i]->setProperty("DataSource", QStringLiteral("dat"));
-      txt_[i]->setProperty("DataField", field);
-    }
-    if (right) txt_[i]->setAlignment(Qt::AlignRight);
-    lbl_[i] = new QLabel(label, panEdit_);
-    lbl_[i]->setObjectName(window_ == 1 ? QStringLiteral("lbl") : QStringLiteral("lbl_%1").arg(i));
-    form->addRow(lbl_[i], txt_[i]);
-    txt_[i]->installEventFilter(this);
-  };
-  if (window_ == 1) {
-    addBox(0, QStringLiteral("DisplayField"), QStringLiteral("NewText"), false);
-    txt_[0]->setMaxLength(40);
-  } else {
-    addBox(1, QStringLiteral("NumberField"), QStringLiteral("Number"), true);
-    addBox(0, QStringLiteral("NameField"), QStringLiteral("Text"), false);
-    addBox(2, QString(), QStringLiteral("Extra"), true);
-  }
-  auto* editButtons = new QHBoxLayout;
-  cmd_[5] = button(panEdit_, 5, QStringLiteral("&Slet"), QStringLiteral("Button.Delete"));
-  cmd_[8] = button(panEdit_, 8, QStringLiteral("&OK"), QStringLiteral("Button.OK"));
-  // Undo, not a second Cancel: the two buttons do different things.
-  cmd_[6] = button(panEdit_, 6, QStringLiteral("&Fortryd"), QStringLiteral("Button.Undo"));
-  editButtons->addWidget(cmd_[5]);
-  editButtons->addStretch();
-  editButtons->addWidget(cmd_[8]);
-  editButtons->addWidget(cmd_[6]);
-  auto* panLayout = new QVBoxLayout(panEdit_);
-  panLayout->addLayout(form);
-  panLayout->addLayout(editButtons);
-  layout->addWidget(panEdit_);
-
-  lblTitle_ = new QLabel(QStringLiteral("List"), this);
-  lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-  lblTitle_->hide();
-  for (int i = 0; i < 5; ++i) {
-    imgIcon_[i] = new QLabel(this);
-    imgIcon_[i]->setObjectName(QStringLiteral("imgIcon_%1").arg(i));
-    imgIcon_[i]->setPixmap(ListIcon(i));
-    imgIcon_[i]->hide();
-  }
-  dat_ = new Controls::DataControl(this);
-  dat_->setObjectName(QStringLiteral("dat"));
-  dat_->hide();
   grd_->SetDataSource(dat_);
   dat_->BindFormControls(this);
 
@@ -229,6 +163,11 @@ void SimpleListWindow::showError(const QString& key, QLineEdit* focus) {
   if (focus) focus->setFocus();
 }
 
+int SimpleListWindow::usedBy(bool forChange) {
+  NvtLib::WorkScope work(forChange ? QStringLiteral("Change Check") : QStringLiteral("Delete Check"));
+  return inUseCount(forChange);
+}
+
 void SimpleListWindow::NewClick() {
   if (!modStdDataCtl::Std_Data_AddNew(dat_)) return;
   edit();
@@ -241,16 +180,9 @@ void SimpleListWindow::EditClick() {
 
 void SimpleListWindow::GridEdit() {
   if (modUtil::IsBlank(RecordID())) return;
-  if (changeKey()) {
-    int used = 1;
-    {
-      NvtLib::WorkScope work(QStringLiteral("Change Check"));
-      used = inUseCount(true);
-    }
-    if (used > 0) {
-      modTranslateUtil::ShowTextMessage(QString::fromUtf8(changeKey()));
-      return;
-    }
+  if (changeKey() && usedBy(true) > 0) {
+    modTranslateUtil::ShowTextMessage(QString::fromUtf8(changeKey()));
+    return;
   }
   edit();
 }
@@ -274,16 +206,9 @@ void SimpleListWindow::OkClick() {
 }
 
 void SimpleListWindow::DeleteClick() {
-  if (deleteKey()) {
-    int used = 1;
-    {
-      NvtLib::WorkScope work(QStringLiteral("Delete Check"));
-      used = inUseCount(false);
-    }
-    if (used > 0) {
-      showError(QString::fromUtf8(deleteKey()), nullptr);
-      return;
-    }
+  if (deleteKey() && usedBy(false) > 0) {
+    showError(QString::fromUtf8(deleteKey()), nullptr);
+    return;
   }
   modStdDataCtl::Std_Data_Delete(dat_);
   browse();

@@ -12,6 +12,7 @@
 #include "Variant.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -29,7 +30,10 @@ class DataControl;
 class SimpleListWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit SimpleListWindow(int window, QWidget* parent = nullptr);
+  // setupUi builds the window from its .ui file: the grid "grd", its data "dat", the
+  // buttons "cmd_<n>", the edit panel "panEdit" with its boxes "txt" / "txt_<n>" and
+  // labels "lbl" / "lbl_<n>", the hidden "lblTitle" and the icons "imgIcon_0" to 4.
+  SimpleListWindow(int window, const std::function<void(QWidget*)>& setupUi, QWidget* parent = nullptr);
   ~SimpleListWindow() override;
 
   // The key (ValueField) of the current row; Empty when there is none.
@@ -82,6 +86,8 @@ class SimpleListWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showError(const QString& key, QLineEdit* focus);
+  // The rows that use the current one (inUseCount), counted under the work status of the check.
+  int usedBy(bool forChange);
 
   int window_;
   int list_ = 0;

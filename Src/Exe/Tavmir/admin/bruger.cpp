@@ -38,6 +38,7 @@
 #include "modUtil.h"
 #include "modVersionCheck.h"
 #include "nvtRecordGrid.h"
+#include "ui_bruger.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,35 +73,6 @@ constexpr int kNotes = 3;
 const char* const kNotesBoxes[] = {"txtLNFullServerName", "txtLNServerName",     "txtLNMailDbName",
                                    "txtLNFullUserName",   "txtLNCalendarFolder", "txtLNInboxFolder"};
 
-QLabel* label(QWidget* parent, const char* name, const char* text, const char* tag) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setProperty("Tag", QString::fromLatin1(tag));
-  return l;
-}
-
-QLineEdit* box(QWidget* parent, const char* name, const char* field, int maxLength = 0) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  if (field) {
-    e->setProperty("DataSource", QStringLiteral("datUser"));
-    e->setProperty("DataField", QString::fromUtf8(field));
-  }
-  if (maxLength > 0) e->setMaxLength(maxLength);
-  return e;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, const char* field, const char* text, const char* tag) {
-  auto* c = new QCheckBox(QString::fromUtf8(text), parent);
-  c->setObjectName(QString::fromLatin1(name));
-  c->setProperty("Tag", QString::fromLatin1(tag));
-  if (field) {
-    c->setProperty("DataSource", QStringLiteral("datUser"));
-    c->setProperty("DataField", QString::fromUtf8(field));
-  }
-  return c;
-}
-
 // Typed letters become capitals.
 void capitals(QLineEdit* e) {
   QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& text) {
@@ -126,303 +98,57 @@ QString withBackslash(const QString& folder) {
 
 }  // namespace
 
-bruger::bruger(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("bruger"));
-  setWindowTitle(QStringLiteral("Administration af brugere"));
-  setProperty("Tag", QStringLiteral("Users.Caption"));
-  build();
-  load();
-}
-
-bruger::~bruger() {
-  if (grdTeams_) grdTeams_->SetDataSource(nullptr);
-}
-
-void bruger::build() {
-  auto* layout = new QVBoxLayout(this);
-  title_ = label(this, "lblTitle", "Administration af brugere", "Users.Caption");
-  title_->hide();
-
-  // The index searches and the quick search.
-  auto* top = new QHBoxLayout;
-  indexLabel_ = label(this, "lblIndex", "Index", "Users.Index");
-  indexId_ = box(this, "txtIndexId", nullptr, 4);
-  indexName_ = box(this, "txtIndexName", nullptr, 35);
-  quick_ = box(this, "txtQuickSearch", nullptr);
-  quick_->setText(QStringLiteral("*"));
-  top->addWidget(indexLabel_);
-  top->addWidget(indexId_);
-  top->addWidget(indexName_, 1);
-  top->addWidget(label(this, "lblQuick", "Quick søg", "Users.QuickSearch"));
-  top->addWidget(quick_);
-  layout->addLayout(top);
-
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName(QStringLiteral("SSTab1"));
-  const char* pageKeys[] = {"Users.PageUser", "Users.PageParameters", "Users.PageTeams", "Users.PageGroupware"};
-  const char* pageTexts[] = {"Bruger", "Parametre", "Teams", " Groupware"};
-  for (int i = 0; i < 4; ++i) {
-    pages_[i] = new QFrame;
-    pages_[i]->setObjectName(QStringLiteral("fraPage_%1").arg(i));
-    tabs_->addTab(pages_[i], QString::fromUtf8(pageTexts[i]));
-    tabs_->setTabToolTip(i, QString());
-    pages_[i]->setProperty("TabKey", QString::fromLatin1(pageKeys[i]));
-  }
-  layout->addWidget(tabs_, 1);
-
-  // Page 0: the user.
-  {
-    QFrame* p = pages_[kPageUser];
-    auto* grid = new QGridLayout(p);
-    key_ = box(p, "txtUserNummer", "User_Nummer");
-    key_->hide();
-    // No length limit on typing: an id longer than four characters is refused with a
-    // message when the row is saved (Users.InvalidId), never cut short without a word.
-    id_ = box(p, "txtID", "User_ID");
-    capitals(id_);
-    onlyTyped(id_, QStringLiteral("[A-Za-z0-9]*"));
-    name_ = box(p, "txtName", "User_Navn", 35);
-    password_ = box(p, "txtPassword", nullptr, 8);
-    password_->setEchoMode(QLineEdit::Password);
-    capitals(password_);
-    // The stored hash: never shown, written only when a password is typed.
-    passwordHash_ = box(p, "txtPasswordHash", "User_Password");
-    passwordHash_->hide();
-    postcode_ = box(p, "txtPostcode", "User_postnummer", 15);
-    town_ = box(p, "txtTown", "User_postdistrikt", 35);
-    auto* phone = box(p, "txtPhone", "User_telefon", 20);
-    auto* mobile = box(p, "txtMobile", "User_Mobiltelefon", 20);
-    onlyTyped(phone, QStringLiteral("[0-9 ()+-]*"));
-    onlyTyped(mobile, QStringLiteral("[0-9 ()+-]*"));
-    auto* birthday = new nvtDateEntry(p);
-    birthday->setObjectName(QStringLiteral("dtBirthday"));
-    birthday->setProperty("DataSource", QStringLiteral("datUser"));
-    birthday->setProperty("DataField", QStringLiteral("user_fødelsdato"));
-    auto* info = new QPlainTextEdit(p);
-    info->setObjectName(QStringLiteral("txtInfo"));
-    info->setProperty("DataSource", QStringLiteral("datUser"));
-    info->setProperty("DataField", QStringLiteral("User_Info"));
-    passwordLabel_ = label(p, "lblPassword", "Password:", "Users.Password");
-    struct Row {
-      QLabel* label;
-      QWidget* control;
-    };
-    const Row rows[] = {
-        {label(p, "lblID", "ID:", "Users.ID"), id_},
-        {label(p, "lblName", "Navn:", "Users.Name"), name_},
-        {passwordLabel_, password_},
-        {label(p, "lblTitle2", "Titel:", "Users.JobTitle"), box(p, "txtJobTitle", "User_Stilling", 35)},
-        {label(p, "lblDepartment", "Afdeling:", "Users.Department"), box(p, "txtDepartment", "User_Afdeling", 35)},
-        {label(p, "lblAddress", "Besøgsadresse:", "Users.VisitAddress"),
-         box(p, "txtAddress", "User_besøgsadresse", 35)},
-        {label(p, "lblPostcode", "Postnummer:", "Users.ZipCode"), postcode_},
-        {label(p, "lblTown", "Postdistrikt:", "Users.City"), town_},
-        {label(p, "lblPhone", "Telefon:", "Users.Phone"), phone},
-        {label(p, "lblMobile", "Mobiltelefon:", "Users.Mobile"), mobile},
-        {label(p, "lblPager", "Personsøger:", "Users.Pager"), box(p, "txtPager", "User_Personsøger", 20)},
-        {label(p, "lblExtension", "Lokal:", "Users.Extension"), box(p, "txtExtension", "User_Lokalnummer", 4)},
-        {label(p, "lblBirthday", "Fødselsdag:", "Users.Birthday"), birthday},
-    };
-    int r = 0;
-    for (const Row& row : rows) {
-      grid->addWidget(row.label, r, 0);
-      grid->addWidget(row.control, r, 1);
-      ++r;
-    }
-    grid->addWidget(label(p, "lblInfo", "Yderligere Information", "Users.Info"), r++, 0, 1, 2);
-    grid->addWidget(info, r++, 0, 1, 2);
-
-    rights_ = new QFrame(p);
-    rights_->setObjectName(QStringLiteral("fraRights"));
-    auto* rl = new QGridLayout(rights_);
-    level_ = box(rights_, "txtLevel", "user_brugerniveau", 4);
-    onlyTyped(level_, QStringLiteral("[0-9]{0,4}"));
-    offerGroup_ = box(rights_, "txtOfferGroup", "user_gruppe", 1);
-    onlyTyped(offerGroup_, QStringLiteral("[0-9]?"));
-    category_ = box(rights_, "txtCategory", "user_kategori", 1);
-    onlyTyped(category_, QStringLiteral("[0-9]?"));
-    rl->addWidget(label(rights_, "lblLevel", "Brugerniveau:", "Users.Level"), 0, 0);
-    rl->addWidget(level_, 0, 1);
-    rl->addWidget(label(rights_, "lblOfferGroup", "Tilbuds gruppe:", "Users.OfferGroup"), 1, 0);
-    rl->addWidget(offerGroup_, 1, 1);
-    rl->addWidget(label(rights_, "lblCategory", "Kategori", "Users.Category"), 2, 0);
-    rl->addWidget(category_, 2, 1);
-    super_ = check(rights_, "chkSuper", "User_Super", "Super bruger", "Users.SuperUser");
-    master_ = check(rights_, "chkMaster", "User_Master", "Administrator", "Users.Administrator");
-    auto* timeFixed =
-        check(rights_, "chkTimeFixed", "User_tidsfastsatte", "Ret egen historik", "Users.EditOwnHistory");
-    inactive_ = check(rights_, "chkInactive", "User_brugere", "Inaktiveret", "Users.Inactive");
-    auto* dev = check(rights_, "chkDev", "User_Dev", "dev", "");
-    dev->hide();
-    rl->addWidget(super_, 3, 0, 1, 2);
-    rl->addWidget(master_, 4, 0, 1, 2);
-    rl->addWidget(timeFixed, 5, 0, 1, 2);
-    rl->addWidget(inactive_, 6, 0, 1, 2);
-    grid->addWidget(rights_, 0, 2, r, 1, Qt::AlignTop);
-  }
-
-  // Page 1: the parameters.
-  {
-    QFrame* p = pages_[kPageParameters];
-    auto* form = new QFormLayout(p);
-    days_ = box(p, "txtDays", "user_antal_dage", 3);
-    onlyTyped(days_, QStringLiteral("[0-9]*"));
-    alarm_ = box(p, "txtAlarm", "user_firma_id", 3);
-    onlyTyped(alarm_, QStringLiteral("[0-9]*"));
-    wordProc_ = new CodeCombo(p);
-    wordProc_->setObjectName(QStringLiteral("cboWordProcessor"));
-    wordProc_->setProperty("DataSource", QStringLiteral("datUser"));
-    wordProc_->setProperty("DataField", QStringLiteral("user_tekstbehandling"));
-    wpProgram_ = box(p, "txtWpProgram", "user_tprogram", 12);
-    wpPath_ = box(p, "txtWpPath", "user_sti");
-    spreadsheet_ = new CodeCombo(p);
-    spreadsheet_->setObjectName(QStringLiteral("cboSpreadsheet"));
-    spreadsheet_->setProperty("DataSource", QStringLiteral("datUser"));
-    spreadsheet_->setProperty("DataField", QStringLiteral("user_regneark"));
-    ssProgram_ = box(p, "txtSsProgram", "user_rprogram", 12);
-    ssPath_ = box(p, "txtSsPath", "user_rsti");
-    auto* wpBrowse = modFormUtil::TaggedButton(p, "cmdBrowseWp", "...", "");
-    auto* ssBrowse = modFormUtil::TaggedButton(p, "cmdBrowseSs", "...", "");
-    auto* wpRow = new QHBoxLayout;
-    wpRow->addWidget(wpPath_, 1);
-    wpRow->addWidget(wpBrowse);
-    auto* ssRow = new QHBoxLayout;
-    ssRow->addWidget(ssPath_, 1);
-    ssRow->addWidget(ssBrowse);
-    auto* modem = box(p, "txtModem", "user_modemstreng", 50);
-    modem->setPlaceholderText(QStringLiteral("ATDT"));
-    modemPort_ = box(p, "txtModemPort", "user_brevnummer", 1);
-    onlyTyped(modemPort_, QStringLiteral("[0-9]?"));
-    tapi_ = check(p, "chkTapi", nullptr, "TAPI", "");
-    tapi_->setEnabled(false);
-    auto* portRow = new QHBoxLayout;
-    portRow->addWidget(modemPort_);
-    portRow->addWidget(tapi_);
-    currency_ = new nvtBasicCombo(p);
-    currency_->setObjectName(QStringLiteral("dcbCurrency"));
-    currency_->setProperty("DataSource", QStringLiteral("datUser"));
-    currency_->setProperty("DataField", QStringLiteral("User_Currency"));
-    rate_ = new QLabel(Desktop::numberText(100, 2), p);
-    rate_->setObjectName(QStringLiteral("lblRate"));
-    auto* currencyRow = new QHBoxLayout;
-    currencyRow->addWidget(currency_, 1);
-    currencyRow->addWidget(label(p, "lblRateCaption", "Rate", "Company.Rate"));
-    currencyRow->addWidget(rate_);
-    currencyLabel_ = label(p, "lblCurrency", "Currency", "Company.Currency");
-    calendar_ = check(p, "chkCalendar", "User_Kontakt", "Se og oprette aftaler i andres kalendere",
-                      "Users.OthersCalendars");
-    form->addRow(label(p, "lblDays", "Aktivitet skal vises antal dage før:", "Users.DaysAhead"), days_);
-    form->addRow(label(p, "lblAlarm", "Interval for telefon popup i min.:", "Users.PopupInterval"), alarm_);
-    form->addRow(label(p, "lblWordProcessor", "Tekstbehandling:", "Users.WordProcessor"), wordProc_);
-    form->addRow(label(p, "lblWpProgram", "Program navn:", "Users.ProgramName"), wpProgram_);
-    form->addRow(label(p, "lblWpPath", "Sti til tekstbehandlingsprogrammet:", "Users.WordProcessorPath"), wpRow);
-    form->addRow(label(p, "lblSpreadsheet", "Regneark:", "Users.Spreadsheet"), spreadsheet_);
-    form->addRow(label(p, "lblSsProgram", "Program navn:", "Users.ProgramName"), ssProgram_);
-    form->addRow(label(p, "lblSsPath", "Sti til regnearksprogrammet:", "Users.SpreadsheetPath"), ssRow);
-    form->addRow(label(p, "lblModem", "Modemstreng:", "Users.ModemString"), modem);
-    form->addRow(label(p, "lblModemPort", "Modemport:", "Users.ModemPort"), portRow);
-    form->addRow(currencyLabel_, currencyRow);
-    form->addRow(calendar_);
-    connect(wpBrowse, &QPushButton::clicked, this, [this] { browse(wpPath_, wpProgram_); });
-    connect(ssBrowse, &QPushButton::clicked, this, [this] { browse(ssPath_, ssProgram_); });
-  }
-
-  // Page 2: the team memberships.
-  {
-    QFrame* p = pages_[kPageTeams];
-    auto* l = new QVBoxLayout(p);
-    grdTeams_ = new nvtRecordGrid(p);
-    grdTeams_->setObjectName(QStringLiteral("grdTeams"));
-    grdTeams_->SetAllowAddNew(true);
-    grdTeams_->SetAllowDelete(true);
-    l->addWidget(grdTeams_);
-    datTeams_ = new Controls::DataControl(p);
-    datTeams_->setObjectName(QStringLiteral("datTeams"));
-    datTeams_->hide();
-  }
-
-  // Page 3: groupware, kept as plain data.
-  {
-    QFrame* p = pages_[kPageGroupware];
-    auto* l = new QVBoxLayout(p);
-    groupware_ = new CodeOptions(p);
-    groupware_->setObjectName(QStringLiteral("fraGroupware"));
-    groupware_->setTitle(QStringLiteral(" Groupware integration "));
-    groupware_->setProperty("Tag", QStringLiteral("Users.GroupwareIntegration"));
-    groupware_->setProperty("DataSource", QStringLiteral("datUser"));
-    groupware_->setProperty("DataField", QStringLiteral("user_Groupware"));
-    groupware_->AddOption(0, QStringLiteral("optGroupware_0"), QStringLiteral("Ingen"), QStringLiteral("Caption.None"));
-    groupware_->AddOption(kOutlook, QStringLiteral("optGroupware_1"), QStringLiteral("Microsoft Outlook"), QString());
-    groupware_->AddOption(kGroupWise, QStringLiteral("optGroupware_2"), QStringLiteral("Novell GroupWise"), QString());
-    groupware_->AddOption(kNotes, QStringLiteral("optGroupware_3"), QStringLiteral("Lotus Notes"), QString());
-    l->addWidget(groupware_);
-    auto* form = new QFormLayout;
-    form->addRow(label(p, "lblMailbox", "Outlook postkasse:", "Users.OutlookMailbox"),
-                 box(p, "txtMailboxEntryId", "User_Mailbox_EntryId"));
-    form->addRow(label(p, "lblMailboxName", "GroupWise userid:", "Users.GroupwiseUserId"),
-                 box(p, "txtMailboxName", "User_Mailbox_Name", 50));
-    const char* fields[] = {"LN_FullServerName", "LN_ServerName",         "LN_MailDbName",
-                            "LN_FullUserName",   "LN_CalendarFolderName", "LN_InboxFolderName"};
-    const char* labels[] = {"Lotus Notes full server name:", "Lotus Notes server name:",
-                            "Lotus Notes mail database name:", "Lotus Notes full user name:",
-                            "Lotus Notes calendar folder name:", "Lotus Notes inbox folder name:"};
-    const char* keys[] = {"Users.LNFullServerName", "Users.LNServerName",     "Users.LNMailDbName",
-                          "Users.LNFullUserName",   "Users.LNCalendarFolder", "Users.LNInboxFolder"};
-    for (int i = 0; i < 6; ++i) {
-      const QByteArray name = QByteArray("lbl") + QByteArray(kNotesBoxes[i]).mid(3);
-      form->addRow(label(p, name.constData(), labels[i], keys[i]), box(p, kNotesBoxes[i], fields[i], 50));
-    }
-    l->addLayout(form);
-    l->addStretch();
-  }
-
-  auto* buttons = new QHBoxLayout;
-  new_ = modFormUtil::TaggedButton(this, "Command3d1", "&Ny", "Button.New");
-  ok_ = modFormUtil::TaggedButton(this, "Command3d2", "&OK", "Button.OK");
-  cancel_ = modFormUtil::TaggedButton(this, "Command3d3", "&Annuller", "Button.Cancel");
-  report_ = modFormUtil::TaggedButton(this, "Command3d4", "&Rapport", "Button.Report");
-  help_ = modFormUtil::TaggedButton(this, "Command3d5", "&Hjælp", "Button.Help");
-  buttons->addWidget(new_);
-  buttons->addWidget(report_);
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  buttons->addWidget(help_);
-  layout->addLayout(buttons);
-
-  dat_ = new Controls::DataControl(this);
-  dat_->setObjectName(QStringLiteral("datUser"));
-  dat_->hide();
+bruger::bruger(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::bruger>()) {
+  ui->setupUi(this);
+  ui->fraGroupware->AddDeclaredOptions();
+  // What typing may put into the boxes.
+  // No length limit on typing the id: an id longer than four characters is refused with a
+  // message when the row is saved (Users.InvalidId), never cut short without a word.
+  capitals(ui->txtID);
+  onlyTyped(ui->txtID, QStringLiteral("[A-Za-z0-9]*"));
+  capitals(ui->txtPassword);
+  onlyTyped(ui->txtPhone, QStringLiteral("[0-9 ()+-]*"));
+  onlyTyped(ui->txtMobile, QStringLiteral("[0-9 ()+-]*"));
+  onlyTyped(ui->txtLevel, QStringLiteral("[0-9]{0,4}"));
+  onlyTyped(ui->txtOfferGroup, QStringLiteral("[0-9]?"));
+  onlyTyped(ui->txtCategory, QStringLiteral("[0-9]?"));
+  onlyTyped(ui->txtDays, QStringLiteral("[0-9]*"));
+  onlyTyped(ui->txtAlarm, QStringLiteral("[0-9]*"));
+  onlyTyped(ui->txtModemPort, QStringLiteral("[0-9]?"));
+  ui->lblRate->setText(Desktop::numberText(100, 2));
+  ui->grdTeams->SetAllowAddNew(true);
+  ui->grdTeams->SetAllowDelete(true);
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);
   timer_->setInterval(300);
-
-  connect(new_, &QPushButton::clicked, this, [this] { NewClick(); });
-  connect(ok_, &QPushButton::clicked, this, [this] { OkClick(); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { CancelClick(); });
-  connect(report_, &QPushButton::clicked, this, [this] { ReportClick(); });
-  connect(help_, &QPushButton::clicked, this, [this] { HelpClick(); });
+  connect(ui->cmdBrowseWp, &QPushButton::clicked, this, [this] { browse(ui->txtWpPath, ui->txtWpProgram); });
+  connect(ui->cmdBrowseSs, &QPushButton::clicked, this, [this] { browse(ui->txtSsPath, ui->txtSsProgram); });
+  connect(ui->Command3d1, &QPushButton::clicked, this, [this] { NewClick(); });
+  connect(ui->Command3d2, &QPushButton::clicked, this, [this] { OkClick(); });
+  connect(ui->Command3d3, &QPushButton::clicked, this, [this] { CancelClick(); });
+  connect(ui->Command3d4, &QPushButton::clicked, this, [this] { ReportClick(); });
+  connect(ui->Command3d5, &QPushButton::clicked, this, [this] { HelpClick(); });
   connect(timer_, &QTimer::timeout, this, [this] { RefreshTeams(); });
-  connect(indexId_, &QLineEdit::textEdited, this, [this] { IndexSearch(false); });
-  connect(indexName_, &QLineEdit::textEdited, this, [this] { IndexSearch(true); });
-  connect(quick_, &QLineEdit::returnPressed, this, [this] { QuickSearchUser(); });
-  connect(name_, &QLineEdit::textEdited, this, [this] { nameEdited_ = true; });
-  connect(postcode_, &QLineEdit::textEdited, this, [this] { postcodeEdited_ = true; });
-  connect(days_, &QLineEdit::textEdited, this, [this] { daysEdited_ = true; });
-  connect(alarm_, &QLineEdit::textEdited, this, [this] { alarmEdited_ = true; });
-  connect(wpPath_, &QLineEdit::textEdited, this, [this] { wpPathEdited_ = true; });
-  connect(ssPath_, &QLineEdit::textEdited, this, [this] { ssPathEdited_ = true; });
-  connect(modemPort_, &QLineEdit::textChanged, this, [this](const QString& t) {
+  connect(ui->txtIndexId, &QLineEdit::textEdited, this, [this] { IndexSearch(false); });
+  connect(ui->txtIndexName, &QLineEdit::textEdited, this, [this] { IndexSearch(true); });
+  connect(ui->txtQuickSearch, &QLineEdit::returnPressed, this, [this] { QuickSearchUser(); });
+  connect(ui->txtName, &QLineEdit::textEdited, this, [this] { nameEdited_ = true; });
+  connect(ui->txtPostcode, &QLineEdit::textEdited, this, [this] { postcodeEdited_ = true; });
+  connect(ui->txtDays, &QLineEdit::textEdited, this, [this] { daysEdited_ = true; });
+  connect(ui->txtAlarm, &QLineEdit::textEdited, this, [this] { alarmEdited_ = true; });
+  connect(ui->txtWpPath, &QLineEdit::textEdited, this, [this] { wpPathEdited_ = true; });
+  connect(ui->txtSsPath, &QLineEdit::textEdited, this, [this] { ssPathEdited_ = true; });
+  connect(ui->txtModemPort, &QLineEdit::textChanged, this, [this](const QString& t) {
     bool ok = false;
     const int port = t.trimmed().toInt(&ok);
-    tapi_->setChecked(!(ok && port >= 1 && port <= 4));
+    ui->chkTapi->setChecked(!(ok && port >= 1 && port <= 4));
   });
-  connect(inactive_, &QCheckBox::clicked, this, [this](bool on) {
+  connect(ui->chkInactive, &QCheckBox::clicked, this, [this](bool on) {
     if (on) DeactivateUser();
   });
-  connect(wordProc_, &CodeCombo::Chosen, this, [this](int code) { wordProcessorChosen(code); });
-  connect(spreadsheet_, &CodeCombo::Chosen, this, [this](int code) { spreadsheetChosen(code); });
-  connect(groupware_, &CodeOptions::Chosen, this, [this](int code) {
+  connect(ui->cboWordProcessor, &CodeCombo::Chosen, this, [this](int code) { wordProcessorChosen(code); });
+  connect(ui->cboSpreadsheet, &CodeCombo::Chosen, this, [this](int code) { spreadsheetChosen(code); });
+  connect(ui->fraGroupware, &CodeOptions::Chosen, this, [this](int code) {
     ShowGroupwareFields();
     if (code == kNotes) {
       // Chosen by the user: the Notes folders get their fixed names.
@@ -430,103 +156,110 @@ void bruger::build() {
       Control<QLineEdit>("txtLNInboxFolder")->setText(QStringLiteral("($Inbox)"));
     }
   });
-  connect(currency_, &nvtBasicCombo::Change, this, [this](bool) { currencyChanged(); });
-  for (QWidget* w : {static_cast<QWidget*>(name_), static_cast<QWidget*>(postcode_), static_cast<QWidget*>(days_),
-                     static_cast<QWidget*>(alarm_), static_cast<QWidget*>(wpPath_), static_cast<QWidget*>(ssPath_)})
+  connect(ui->dcbCurrency, &nvtBasicCombo::Change, this, [this](bool) { currencyChanged(); });
+  for (QWidget* w : {static_cast<QWidget*>(ui->txtName), static_cast<QWidget*>(ui->txtPostcode), static_cast<QWidget*>(ui->txtDays),
+                     static_cast<QWidget*>(ui->txtAlarm), static_cast<QWidget*>(ui->txtWpPath), static_cast<QWidget*>(ui->txtSsPath)})
     w->installEventFilter(this);
+  load();
+}
+
+bruger::~bruger() { ui->grdTeams->SetDataSource(nullptr); }
+
+Controls::DataControl* bruger::Data() const { return ui->datUser; }
+Controls::DataControl* bruger::TeamData() const { return ui->datTeams; }
+nvtRecordGrid* bruger::TeamGrid() const { return ui->grdTeams; }
+QTabWidget* bruger::Pages() const { return ui->SSTab1; }
+
+QFrame* bruger::page(int index) const {
+  QFrame* const pages[] = {ui->fraPage_0, ui->fraPage_1, ui->fraPage_2, ui->fraPage_3};
+  return pages[index];
 }
 
 void bruger::load() {
   NvtLib::WorkScope work(QStringLiteral("Load bruger"));
   const QString where = QStringLiteral("bruger.Load");
-  ResumeNext([this] { modStdDataCtl::UnbindDataControl(dat_); });
-  ResumeNext([this] { modStdDataCtl::UnbindDataControl(datTeams_); });
+  ResumeNext([this] { modStdDataCtl::UnbindDataControl(ui->datUser); });
+  ResumeNext([this] { modStdDataCtl::UnbindDataControl(ui->datTeams); });
   searchById_.reset();
   searchByName_.reset();
   ResumeNext([this] { modFormUtil::CenterForm(this); });
   ResumeNext(where, [this] {
     modTranslateUtil::TranslateForm(this);
     for (int i = 0; i < 4; ++i) {
-      const QString text = modTranslateUtil::GetText(pages_[i]->property("TabKey").toString(), QString());
-      if (!text.isEmpty()) tabs_->setTabText(i, text);
+      const QString text = modTranslateUtil::GetText(page(i)->property("TabKey").toString(), QString());
+      if (!text.isEmpty()) ui->SSTab1->setTabText(i, text);
     }
   });
 
   // Groupware from database version 5.15; older databases keep only the mailbox.
   groupwareOn_ = modVersionCheck::DbVersionAtLeast(5, 15);
   if (!groupwareOn_) {
-    modStdDataCtl::DisconnectControl(groupware_);
-    groupware_->setProperty("DataField", QVariant());
-    groupware_->hide();
+    modStdDataCtl::DisconnectControl(ui->fraGroupware);
+    ui->fraGroupware->setProperty("DataField", QVariant());
+    ui->fraGroupware->hide();
   }
   if (modVersionCheck::DbVersionAtLeast(6, 3)) {
-    currency_->setListsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield "
-                                         "from currencies where not isnull(currencyexchangerate) order by isocurrency "));
-    currency_->setLookupsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield "
-                                           "from currencies where (not isnull(currencyexchangerate)) and (RecordId = prm) "));
+    modCurrency::SetUpCurrencyCombo(ui->dcbCurrency);
   } else {
-    currency_->setProperty("DataField", QVariant());
-    for (QWidget* w : {static_cast<QWidget*>(currency_), static_cast<QWidget*>(currencyLabel_),
-                       static_cast<QWidget*>(rate_), findChild<QWidget*>(QStringLiteral("lblRateCaption"))})
+    ui->dcbCurrency->setProperty("DataField", QVariant());
+    for (QWidget* w : {static_cast<QWidget*>(ui->dcbCurrency), static_cast<QWidget*>(ui->lblCurrency),
+                       static_cast<QWidget*>(ui->lblRate), findChild<QWidget*>(QStringLiteral("lblRateCaption"))})
       if (w) w->hide();
   }
   if (!modVersionCheck::DbVersionAtLeast(5, 6)) {
-    super_->setProperty("DataField", QVariant());
-    super_->hide();
+    ui->chkSuper->setProperty("DataField", QVariant());
+    ui->chkSuper->hide();
   }
   if (!modVersionCheck::DbVersionAtLeast(5, 9))
     Control<QLineEdit>("txtMailboxName")->setProperty("DataField", QVariant());
 
   // The office programs.
-  wordProc_->AddCode(0, modTranslateUtil::GetText(QStringLiteral("Users.NoWordProcessor"), QStringLiteral("No word processor")));
+  ui->cboWordProcessor->AddCode(0, modTranslateUtil::GetText(QStringLiteral("Users.NoWordProcessor"), QStringLiteral("No word processor")));
   const std::pair<int, const char*> wordProcessors[] = {
       {11, "Word 97/2000 for Windows"},          {7, "Word for Windows ver. 7.0 Dansk"},
       {8, "Word for Windows ver. 7.0 English"},  {10, "Word for Windows ver. 7.0 Svensk"},
       {13, "Word for Windows ver. 7.0 Deutsch"}, {14, "WordPerfect 9 Dk SP1 (Build 9.0.0.588)"}};
-  for (const auto& [code, caption] : wordProcessors) wordProc_->AddCode(code, QString::fromLatin1(caption));
-  spreadsheet_->AddCode(0, modTranslateUtil::GetText(QStringLiteral("Users.NoSpreadsheet"), QStringLiteral("No spreadsheet")));
+  for (const auto& [code, caption] : wordProcessors) ui->cboWordProcessor->AddCode(code, QString::fromLatin1(caption));
+  ui->cboSpreadsheet->AddCode(0, modTranslateUtil::GetText(QStringLiteral("Users.NoSpreadsheet"), QStringLiteral("No spreadsheet")));
   const std::pair<int, const char*> spreadsheets[] = {{5, "Excel 2000"}, {4, "Excel 97"}, {3, "Excel 95"}, {2, "Excel 5"}};
-  for (const auto& [code, caption] : spreadsheets) spreadsheet_->AddCode(code, QString::fromLatin1(caption));
+  for (const auto& [code, caption] : spreadsheets) ui->cboSpreadsheet->AddCode(code, QString::fromLatin1(caption));
 
   // The teams page.
   bool teams = false;
   ResumeNext([&] { teams = modTeams::TeamsEnabled() && Rights::Administrator(); });
   ResumeNext([&] { teams = teams || (modTeams::TeamsEnabled() && NvtLib::globalContext().CurrentUser().TeamRight()); });
-  tabs_->setTabVisible(kPageTeams, teams);
+  ui->SSTab1->setTabVisible(kPageTeams, teams);
   if (teams) {
     drpTeam_ = new frmDrp(this);
-    drpTeam_->SetGrd(grdTeams_);
+    drpTeam_->SetGrd(ui->grdTeams);
     drpTeam_->SetDatafield(QStringLiteral("Team"));
     ResumeNext(where, [this] {
       drpTeam_->SetSql(QStringLiteral(
           "SELECT Teams.Team AS ValueField, (user.User_ID & ' - ' & Teams.Name) AS DisplayField, user.User_ID, "
           "Teams.Name FROM user RIGHT JOIN Teams ON user.User_Nummer = Teams.Leader ORDER BY User_ID, Teams.Name"));
     });
-    connect(grdTeams_, &nvtRecordGrid::InitColumnProps, this, [this] {
+    connect(ui->grdTeams, &nvtRecordGrid::InitColumnProps, this, [this] {
       ResumeNext([this] {
-        for (int i = 0; i < grdTeams_->Cols(); ++i) {
-          nvtGridColumn* c = grdTeams_->Columns(i);
+        for (int i = 0; i < ui->grdTeams->Cols(); ++i) {
+          nvtGridColumn* c = ui->grdTeams->Columns(i);
           const QString caption = modTranslateUtil::GetText(QStringLiteral("Users.TeamColumn.") + c->DataField(), QString());
           if (!caption.isEmpty()) c->SetCaption(caption);
           c->SetLocked(c->DataField().compare(QStringLiteral("Role"), Qt::CaseInsensitive) != 0);
           if (c->DataField().compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
             c->SetNumberFormat(QStringLiteral("Short Date"));
         }
-        modGrdUtil::AttachDropToColumn(grdTeams_, QStringLiteral("Team"), drpTeam_);
-        if (nvtGridColumn* drop = grdTeams_->Columns(QStringLiteral("Drop_Team"))) drop->SetLocked(false);
-        modGrdUtil::AddJumpColumn(grdTeams_, QStringLiteral("Team"), QStringLiteral(">>"));
-        modGrdUtil::Std_SSDBGrid_InitColumnProps(grdTeams_);
+        modGrdUtil::AttachDropToColumn(ui->grdTeams, QStringLiteral("Team"), drpTeam_);
+        if (nvtGridColumn* drop = ui->grdTeams->Columns(QStringLiteral("Drop_Team"))) drop->SetLocked(false);
+        modGrdUtil::AddJumpColumn(ui->grdTeams, QStringLiteral("Team"), QStringLiteral(">>"));
+        modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grdTeams);
       });
     });
-    connect(grdTeams_, &nvtRecordGrid::ColResize, this,
-            [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grdTeams_, col, cancel); });
-    connect(grdTeams_, &nvtRecordGrid::BeforeDelete, this,
-            [this](bool& cancel, int& prompt) { modGrdUtil::Std_SSDBGrid_BeforeDelete(grdTeams_, cancel, prompt, {}); });
-    connect(grdTeams_, &nvtRecordGrid::Error, this,
-            [this](int error, int& response) { modGrdUtil::GridErrorHandler(grdTeams_, error, response); });
-    connect(grdTeams_, &nvtRecordGrid::BeforeUpdate, this, [this](bool&) {
+    modGrdUtil::ConnectStandardEvents(ui->grdTeams);
+    connect(ui->grdTeams, &nvtRecordGrid::BeforeDelete, this,
+            [this](bool& cancel, int& prompt) { modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grdTeams, cancel, prompt, {}); });
+    connect(ui->grdTeams, &nvtRecordGrid::BeforeUpdate, this, [this](bool&) {
       ResumeNext([this] {
-        auto rs = datTeams_->Recordset();
+        auto rs = ui->datTeams->Recordset();
         if (!rs || rs->EditMode() != Jet::dbEditAdd) return;
         // A new membership belongs to the user shown; it is made now.
         rs->Fields(QStringLiteral("User_Nummer")).SetValue(RecordID().toQVariant());
@@ -534,23 +267,23 @@ void bruger::load() {
           rs->Fields(QStringLiteral("Created")).SetValue(Desktop::appClock().now());
       });
     });
-    connect(grdTeams_, &nvtRecordGrid::BtnClick, this, [this] { teamJump(); });
+    connect(ui->grdTeams, &nvtRecordGrid::BtnClick, this, [this] { teamJump(); });
   }
 
-  dat_->BindFormControls(this);
+  ui->datUser->BindFormControls(this);
   // Before the save question: a row the user may not change is never saved.
-  connect(dat_, &Controls::DataControl::Validate, this, [this](int& action, bool& save) { validateEvent(action, save); });
+  connect(ui->datUser, &Controls::DataControl::Validate, this, [this](int& action, bool& save) { validateEvent(action, save); });
   modStdDataCtl::WireStandardEvents(
-      dat_, this, [] { return QString(); }, [this] { return title_->text(); },
-      [this] { return Vb::Variant(name_->text()); });
+      ui->datUser, this, [] { return QString(); }, [this] { return ui->lblTitle->text(); },
+      [this] { return Vb::Variant(ui->txtName->text()); });
   // A row saved on the way to another one passes the same checks as OK; a wrong one keeps the form on it.
-  connect(dat_, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
+  connect(ui->datUser, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
     if (save && !readyToStore()) {
       action = 0;
       save = false;
     }
   });
-  connect(dat_, &Controls::DataControl::Reposition, this, [this] { reposition(); });
+  connect(ui->datUser, &Controls::DataControl::Reposition, this, [this] { reposition(); });
 
   const bool startEmpty = modConfig::GetConfigSwitch(tcfgUserSetStartEmpty);
   ResumeNext(where, [&] {
@@ -560,21 +293,21 @@ void bruger::load() {
     if (!Rights::Administrator())
       sql = QStringLiteral("SELECT * FROM User WHERE ") +
             modDBUtil::SqlIdCondition(QStringLiteral("User_Nummer"), Vb::Variant(Session().CurrentUserNo));
-    modStdDataCtl::Std_Data_Assign_Sql(dat_, sql);
+    modStdDataCtl::Std_Data_Assign_Sql(ui->datUser, sql);
   });
 
   if (!Rights::Administrator()) {
-    calendar_->hide();
-    rights_->hide();
-    new_->hide();
-    passwordLabel_->hide();
-    password_->hide();
+    ui->chkCalendar->hide();
+    ui->fraRights->hide();
+    ui->Command3d1->hide();
+    ui->lblPassword->hide();
+    ui->txtPassword->hide();
   }
   reposition();
 }
 
 Vb::Variant bruger::RecordID() const {
-  const QString t = key_->text().trimmed();
+  const QString t = ui->txtUserNummer->text().trimmed();
   if (t.isEmpty()) return Vb::Variant::null();
   bool ok = false;
   const int n = t.toInt(&ok);
@@ -586,16 +319,16 @@ void bruger::Display(const Vb::Variant& id, const QString&, const QString&) {
   ResumeNext(QStringLiteral("bruger.Display"), [&] {
     modFormUtil::GotoForm(this);
     const QString condition = QStringLiteral("User_Nummer=") + modDBUtil::SqlValue(id);
-    if (dat_->Recordset()) {
-      if (!dat_->FindFirst(condition)) return;  // the changed row was kept
-      if (!dat_->Recordset()->NoMatch()) return;
+    if (ui->datUser->Recordset()) {
+      if (!ui->datUser->FindFirst(condition)) return;  // the changed row was kept
+      if (!ui->datUser->Recordset()->NoMatch()) return;
     }
-    modStdDataCtl::Std_Data_Assign_Sql(dat_, QStringLiteral("SELECT * FROM [user] WHERE ") + condition);
+    modStdDataCtl::Std_Data_Assign_Sql(ui->datUser, QStringLiteral("SELECT * FROM [user] WHERE ") + condition);
   });
 }
 
 bool bruger::adding() const {
-  const auto& rs = dat_->Recordset();
+  const auto& rs = ui->datUser->Recordset();
   return rs && rs->EditMode() == Jet::dbEditAdd;
 }
 
@@ -605,16 +338,16 @@ bool bruger::ownRow() const {
 }
 
 void bruger::reposition() {
-  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(dat_, title_->text(), Vb::Variant(name_->text())); });
+  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->datUser, ui->lblTitle->text(), Vb::Variant(ui->txtName->text())); });
   ResumeNext([this] { UpdateUserButtons(); });
   nameEdited_ = postcodeEdited_ = daysEdited_ = alarmEdited_ = wpPathEdited_ = ssPathEdited_ = false;
-  password_->clear();
-  grdTeams_->setEnabled(false);
+  ui->txtPassword->clear();
+  ui->grdTeams->setEnabled(false);
   timer_->start();
 }
 
 bool bruger::UpdateUserButtons() {
-  const auto& rs = dat_->Recordset();
+  const auto& rs = ui->datUser->Recordset();
   bool onRow = false;
   bool editing = false;
   try {
@@ -627,32 +360,32 @@ bool bruger::UpdateUserButtons() {
   bool changed = false;
   if (lastEnabled_ != (enabled ? 1 : 0)) {
     lastEnabled_ = enabled ? 1 : 0;
-    for (QFrame* page : pages_) page->setEnabled(enabled);
-    indexId_->setEnabled(enabled);
-    indexName_->setEnabled(enabled);
-    indexLabel_->setEnabled(enabled);
+    for (int i = 0; i < 4; ++i) page(i)->setEnabled(enabled);
+    ui->txtIndexId->setEnabled(enabled);
+    ui->txtIndexName->setEnabled(enabled);
+    ui->lblIndex->setEnabled(enabled);
     changed = true;
   }
-  report_->setEnabled(!editing && onRow);
-  new_->setEnabled(!isNew);
-  id_->setReadOnly(!isNew);
+  ui->Command3d4->setEnabled(!editing && onRow);
+  ui->Command3d1->setEnabled(!isNew);
+  ui->txtID->setReadOnly(!isNew);
   const QString builtin = InstallationSettings::BuiltinAdminId();
-  const bool nameLocked = !builtin.isEmpty() && id_->text() == builtin;
-  name_->setReadOnly(nameLocked);
-  for (QLineEdit* e : {id_, name_}) {
+  const bool nameLocked = !builtin.isEmpty() && ui->txtID->text() == builtin;
+  ui->txtName->setReadOnly(nameLocked);
+  for (QLineEdit* e : {ui->txtID, ui->txtName}) {
     QPalette p = e->palette();
     p.setColor(QPalette::Base, e->isReadOnly() ? QApplication::palette().color(QPalette::Button)
                                                : QApplication::palette().color(QPalette::Base));
     e->setPalette(p);
   }
-  master_->setEnabled(!nameLocked);
+  ui->chkMaster->setEnabled(!nameLocked);
   ShowGroupwareFields();
   return changed;
 }
 
 void bruger::ShowGroupwareFields() {
   if (!groupwareOn_) return;
-  const QVariant v = groupware_->Code();
+  const QVariant v = ui->fraGroupware->Code();
   const int kind = v.isValid() ? v.toInt() : 0;
   auto show = [this](const char* name, bool on) {
     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(on);
@@ -669,22 +402,22 @@ void bruger::ShowGroupwareFields() {
 
 void bruger::RefreshTeams() {
   timer_->stop();
-  if (!tabs_->isTabVisible(kPageTeams)) return;
+  if (!ui->SSTab1->isTabVisible(kPageTeams)) return;
   ResumeNext([this] {
-    grdTeams_->setUpdatesEnabled(false);
-    modStdDataCtl::Std_Data_Assign_Sql(datTeams_, QStringLiteral("SELECT TeamMembers.* FROM TeamMembers WHERE ") +
+    ui->grdTeams->setUpdatesEnabled(false);
+    modStdDataCtl::Std_Data_Assign_Sql(ui->datTeams, QStringLiteral("SELECT TeamMembers.* FROM TeamMembers WHERE ") +
                                                       modDBUtil::SqlIdCondition(QStringLiteral("TeamMembers.User_Nummer"),
                                                                                 RecordID()));
-    if (grdTeams_->DataSource() != datTeams_) grdTeams_->SetDataSource(datTeams_);
-    modGrdUtil::FitGridColumns(grdTeams_);
+    if (ui->grdTeams->DataSource() != ui->datTeams) ui->grdTeams->SetDataSource(ui->datTeams);
+    modGrdUtil::FitGridColumns(ui->grdTeams);
   });
-  grdTeams_->setUpdatesEnabled(true);
-  grdTeams_->setEnabled(!RecordID().isNull() && !adding());
+  ui->grdTeams->setUpdatesEnabled(true);
+  ui->grdTeams->setEnabled(!RecordID().isNull() && !adding());
 }
 
 void bruger::teamJump() {
   ResumeNext([this] {
-    nvtGridColumn* team = grdTeams_->Columns(QStringLiteral("Team"));
+    nvtGridColumn* team = ui->grdTeams->Columns(QStringLiteral("Team"));
     if (!team) return;
     const Vb::Variant value(team->Value());
     if (modUtil::IsBlank(value)) return;
@@ -703,14 +436,14 @@ bool bruger::Validate() {
       if (focus) focus->setFocus();
       return false;
     };
-    if (isBlank(name_->text())) return refuse("Text.33", name_);
-    if (isBlank(password_->text()) && isBlank(passwordHash_->text())) return refuse("Text.34", password_);
-    const QString levelKey = UserRules::LevelProblem(level_->text());
-    if (!levelKey.isEmpty()) return refuse(levelKey.toLatin1().constData(), level_);
+    if (isBlank(ui->txtName->text())) return refuse("Text.33", ui->txtName);
+    if (isBlank(ui->txtPassword->text()) && isBlank(ui->txtPasswordHash->text())) return refuse("Text.34", ui->txtPassword);
+    const QString levelKey = UserRules::LevelProblem(ui->txtLevel->text());
+    if (!levelKey.isEmpty()) return refuse(levelKey.toLatin1().constData(), ui->txtLevel);
     bool ok = false;
-    const int category = category_->text().trimmed().toInt(&ok);
-    if (!ok || category < 1 || category > 4) return refuse("Text.295", category_);
-    const int kind = groupware_->Code().isValid() ? groupware_->Code().toInt() : 0;
+    const int category = ui->txtCategory->text().trimmed().toInt(&ok);
+    if (!ok || category < 1 || category > 4) return refuse("Text.295", ui->txtCategory);
+    const int kind = ui->fraGroupware->Code().isValid() ? ui->fraGroupware->Code().toInt() : 0;
     if (groupwareOn_ && kind == kGroupWise && isBlank(Control<QLineEdit>("txtMailboxName")->text()))
       modTranslateUtil::ShowTextMessage(QStringLiteral("text.ErrorNoGroupwiseID"));
     if (groupwareOn_ && kind == kNotes) {
@@ -724,15 +457,15 @@ bool bruger::Validate() {
         return false;
       }
     }
-    const QString id = id_->text().trimmed();
-    if (!UserRules::IsValidUserId(id)) return refuse("Users.InvalidId", id_);
+    const QString id = ui->txtID->text().trimmed();
+    if (!UserRules::IsValidUserId(id)) return refuse("Users.InvalidId", ui->txtID);
     const auto sameId = UserRules::OtherUsersWithId(id, RecordID());
-    if (!sameId || *sameId > 0) return refuse("Text.40", id_);
+    if (!sameId || *sameId > 0) return refuse("Text.40", ui->txtID);
     // The last active administrator keeps the right and stays active; a count that
     // cannot be read refuses the change.
-    if (!(UserRules::IsAdministrator(id, master_->isChecked()) && !inactive_->isChecked())) {
+    if (!(UserRules::IsAdministrator(id, ui->chkMaster->isChecked()) && !ui->chkInactive->isChecked())) {
       const auto others = UserRules::OtherActiveAdministrators(RecordID());
-      if (!others || *others == 0) return refuse("Text.39", master_);
+      if (!others || *others == 0) return refuse("Text.39", ui->chkMaster);
     }
     return true;
   } catch (const std::exception& e) {
@@ -744,14 +477,14 @@ bool bruger::Validate() {
 bool bruger::readyToStore() {
   if (!Validate()) return false;
   // A typed password is stored only as its hash.
-  if (isBlank(password_->text())) return true;
-  const QString hash = PasswordHash::Hash(password_->text().trimmed());
+  if (isBlank(ui->txtPassword->text())) return true;
+  const QString hash = PasswordHash::Hash(ui->txtPassword->text().trimmed());
   if (hash.isEmpty()) {
     modTavmirLog::LogError(51, QStringLiteral("The password could not be hashed"), QStringLiteral("bruger.OkClick"));
     return false;
   }
-  passwordHash_->setText(hash);
-  password_->clear();
+  ui->txtPasswordHash->setText(hash);
+  ui->txtPassword->clear();
   return true;
 }
 
@@ -768,22 +501,22 @@ void bruger::OkClick() {
     ~Reset() { flag = false; }
   } reset{inOk_};
   QWidget* focus = QApplication::focusWidget();
-  if (focus == postcode_) {
+  if (focus == ui->txtPostcode) {
     postcodeEdited_ = true;
-    town_->setFocus();
+    ui->txtTown->setFocus();
     PostcodeLeft();
     return;
   }
-  if (focus == quick_) {
+  if (focus == ui->txtQuickSearch) {
     QuickSearchUser();
     return;
   }
   if (!readyToStore()) return;
-  if (!modStdDataCtl::Std_Data_Save(dat_)) return;
-  password_->clear();
+  if (!modStdDataCtl::Std_Data_Save(ui->datUser)) return;
+  ui->txtPassword->clear();
   const QString where = QStringLiteral("brugere.command3d2.click");
   const SessionState& s = Session();
-  ResumeNext(where, [&] { UserRules::EnsureUserFolder(s.DocumentPath, s.DataPath, id_->text()); });
+  ResumeNext(where, [&] { UserRules::EnsureUserFolder(s.DocumentPath, s.DataPath, ui->txtID->text()); });
   ResumeNext(where, [] { NvtLib::globalContext().Users().Refresh(); });
   const Vb::Variant saved = RecordID();
   if (!saved.isNull() && saved.toLong() == Session().CurrentUserNo) ResumeNext(where, [this] { sessionRefresh(); });
@@ -794,31 +527,31 @@ void bruger::sessionRefresh() {
   NvtLib::globalContext().CurrentUser().Refresh();
   SessionState& s = Session();
   s.AlarmResetTime = Desktop::appClock().now().time().msecsSinceStartOfDay() / 1000;
-  s.UserPopupInterval = static_cast<qint16>(alarm_->text().trimmed().toInt());
-  s.UserWordProcessor = static_cast<qint16>(wordProc_->Code().toInt());
-  s.UserWordProcessorProgram = wpProgram_->text().trimmed();
-  s.UserSpreadsheetProgram = ssProgram_->text().trimmed();
-  s.UserWordProcessorPath = wpPath_->text();
-  s.UserSpreadsheetPath = ssPath_->text();
+  s.UserPopupInterval = static_cast<qint16>(ui->txtAlarm->text().trimmed().toInt());
+  s.UserWordProcessor = static_cast<qint16>(ui->cboWordProcessor->Code().toInt());
+  s.UserWordProcessorProgram = ui->txtWpProgram->text().trimmed();
+  s.UserSpreadsheetProgram = ui->txtSsProgram->text().trimmed();
+  s.UserWordProcessorPath = ui->txtWpPath->text();
+  s.UserSpreadsheetPath = ui->txtSsPath->text();
 }
 
 void bruger::CancelClick() {
   bool cancelled = false;
-  ResumeNext([&] { cancelled = modStdDataCtl::Std_Data_Cancel(dat_); });
+  ResumeNext([&] { cancelled = modStdDataCtl::Std_Data_Cancel(ui->datUser); });
   ResumeNext([] { Areas::Reports().CloseReportViewer(); });
   if (cancelled) modFormUtil::UnloadForm(this);
 }
 
 void bruger::NewClick() {
   if (!Rights::Administrator()) return;
-  if (!modStdDataCtl::Std_Data_AddNew(dat_)) return;
+  if (!modStdDataCtl::Std_Data_AddNew(ui->datUser)) return;
   QApplication::processEvents();
-  level_->setText(QStringLiteral("0"));
-  category_->setText(QStringLiteral("1"));
-  offerGroup_->setText(QStringLiteral("0"));
+  ui->txtLevel->setText(QStringLiteral("0"));
+  ui->txtCategory->setText(QStringLiteral("1"));
+  ui->txtOfferGroup->setText(QStringLiteral("0"));
   UpdateUserButtons();
-  tabs_->setCurrentIndex(kPageUser);
-  name_->setFocus();
+  ui->SSTab1->setCurrentIndex(kPageUser);
+  ui->txtName->setFocus();
 }
 
 void bruger::ReportClick() {
@@ -826,7 +559,7 @@ void bruger::ReportClick() {
              [] { Areas::Reports().DisplayStandardReport(1, QString()); });
 }
 
-void bruger::HelpClick() { TARGET::ShowHelpContext(tabs_->currentIndex() == kPageParameters ? 87 : 24); }
+void bruger::HelpClick() { TARGET::ShowHelpContext(ui->SSTab1->currentIndex() == kPageParameters ? 87 : 24); }
 
 std::shared_ptr<Jet::Recordset> bruger::User_SearchRS(const QString& text) {
   const auto& db = DatabaseContext::instance().Database();
@@ -845,16 +578,16 @@ void bruger::QuickSearchUser() {
   modStdDataCtl::SetDataMutex(true);
   NvtLib::WorkScope work(QStringLiteral("QuickSearch"));
   ResumeNext([this] {
-    std::shared_ptr<Jet::Recordset> found = User_SearchRS(quick_->text());
+    std::shared_ptr<Jet::Recordset> found = User_SearchRS(ui->txtQuickSearch->text());
     modStdDataCtl::SetDataMutex(false);
     if (!found || found->EOF()) {
-      modStdDataCtl::Std_Data_Assign_Sql(dat_, QStringLiteral("SELECT * FROM User WHERE (1=2)"));
+      modStdDataCtl::Std_Data_Assign_Sql(ui->datUser, QStringLiteral("SELECT * FROM User WHERE (1=2)"));
       UpdateUserButtons();
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.68"), 16);
-      quick_->setFocus();
+      ui->txtQuickSearch->setFocus();
       return;
     }
-    modDBUtil::BindDataControl(dat_, found);
+    modDBUtil::BindDataControl(ui->datUser, found);
     UpdateUserButtons();
   });
   modStdDataCtl::SetDataMutex(false);
@@ -863,22 +596,22 @@ void bruger::QuickSearchUser() {
 void bruger::IndexSearch(bool byName) {
   if (inIndex_) return;
   inIndex_ = true;
-  QLineEdit* typed = byName ? indexName_ : indexId_;
+  QLineEdit* typed = byName ? ui->txtIndexName : ui->txtIndexId;
   const QString prefix = typed->text().left(typed->cursorPosition());
   bool found = false;
   ResumeNext([&] {
-    if (prefix.isEmpty() || !dat_->Recordset()) return;
+    if (prefix.isEmpty() || !ui->datUser->Recordset()) return;
     const QString field = byName ? QStringLiteral("User_Navn") : QStringLiteral("User_ID");
-    found = dat_->FindFirst(field + QStringLiteral(" LIKE ") +
+    found = ui->datUser->FindFirst(field + QStringLiteral(" LIKE ") +
                             modDBUtil::SqlValue(Vb::Variant(Jet::Text::likeLiteral(prefix) + QStringLiteral("*")))) &&
-            !dat_->Recordset()->NoMatch();
+            !ui->datUser->Recordset()->NoMatch();
   });
   if (found) {
-    indexId_->setText(id_->text());
-    indexName_->setText(name_->text());
+    ui->txtIndexId->setText(ui->txtID->text());
+    ui->txtIndexName->setText(ui->txtName->text());
   } else {
-    indexId_->clear();
-    indexName_->clear();
+    ui->txtIndexId->clear();
+    ui->txtIndexName->clear();
     typed->setText(prefix);
   }
   typed->setCursorPosition(qMin(prefix.size(), typed->text().size()));
@@ -888,43 +621,43 @@ void bruger::IndexSearch(bool byName) {
 void bruger::NameLeft() {
   if (!nameEdited_) return;
   nameEdited_ = false;
-  if (isBlank(name_->text()) || !isBlank(id_->text()) || id_->isReadOnly()) return;
-  id_->setText(UserRules::InitialsId(name_->text()));
+  if (isBlank(ui->txtName->text()) || !isBlank(ui->txtID->text()) || ui->txtID->isReadOnly()) return;
+  ui->txtID->setText(UserRules::InitialsId(ui->txtName->text()));
 }
 
 void bruger::PostcodeLeft() {
   if (!postcodeEdited_) return;
   postcodeEdited_ = false;
-  const QString code = postcode_->text().trimmed();
+  const QString code = ui->txtPostcode->text().trimmed();
   if (code.isEmpty()) return;
   ResumeNext([&] {
     const auto& db = DatabaseContext::instance().Database();
     if (!db) return;
     const auto t = db->Select(QStringLiteral("SELECT [by] FROM postnummer WHERE postnummer = ") +
                               modDBUtil::SqlValue(Vb::Variant(code), Vb::vbString));
-    if (!t.rows.empty() && !t.rows.front().empty()) town_->setText(t.rows.front().front().toString());
+    if (!t.rows.empty() && !t.rows.front().empty()) ui->txtTown->setText(t.rows.front().front().toString());
   });
 }
 
 void bruger::daysLeft() {
   if (!daysEdited_) return;
   daysEdited_ = false;
-  const int days = days_->text().trimmed().toInt();
+  const int days = ui->txtDays->text().trimmed().toInt();
   if (days > 365)
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.218"));
   else if (days < 1)
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.215"));
   else
     return;
-  QTimer::singleShot(0, days_, [this] { days_->setFocus(); });
+  QTimer::singleShot(0, ui->txtDays, [this] { ui->txtDays->setFocus(); });
 }
 
 void bruger::alarmLeft() {
   if (!alarmEdited_) return;
   alarmEdited_ = false;
-  if (alarm_->text().trimmed().toInt() <= 60) return;
+  if (ui->txtAlarm->text().trimmed().toInt() <= 60) return;
   modTranslateUtil::ShowTextMessage(QStringLiteral("Text.219"));
-  QTimer::singleShot(0, alarm_, [this] { alarm_->setFocus(); });
+  QTimer::singleShot(0, ui->txtAlarm, [this] { ui->txtAlarm->setFocus(); });
 }
 
 void bruger::folderLeft(QLineEdit* folder, QLineEdit* program, const char* key) {
@@ -947,33 +680,27 @@ void bruger::browse(QLineEdit* folder, QLineEdit* program) {
 }
 
 void bruger::wordProcessorChosen(int code) {
-  const QString caption = wordProc_->currentText();
+  const QString caption = ui->cboWordProcessor->currentText();
   if (caption.startsWith(QLatin1String("WordPerfect")))
-    wpProgram_->clear();
+    ui->txtWpProgram->clear();
   else if (caption.startsWith(QLatin1String("Word ")))
-    wpProgram_->setText(code == 11 ? QString() : QStringLiteral("WinWord.exe"));
+    ui->txtWpProgram->setText(code == 11 ? QString() : QStringLiteral("WinWord.exe"));
   else if (caption.startsWith(QLatin1String("Lotus")))
-    wpProgram_->setText(QStringLiteral("WordPro.exe"));
+    ui->txtWpProgram->setText(QStringLiteral("WordPro.exe"));
 }
 
 void bruger::spreadsheetChosen(int code) {
-  if (code > 0) ssProgram_->setText(QStringLiteral("Excel.Exe"));
+  if (code > 0) ui->txtSsProgram->setText(QStringLiteral("Excel.Exe"));
 }
 
 void bruger::currencyChanged() {
-  ResumeNext([this] {
-    QString code, name;
-    double rate = 100;
-    const QVariant v = currency_->Value();
-    modCurrency::GetCurrency(v.isNull() ? 0 : v.toInt(), code, name, rate);
-    rate_->setText(Desktop::numberText(rate, 2));
-  });
+  ResumeNext([this] { modCurrency::ShowRate(ui->dcbCurrency, ui->lblRate); });
 }
 
 void bruger::DeactivateUser() {
   auto untick = [this] {
-    inactive_->setChecked(false);
-    if (auto* bound = Controls::boundControlOf(inactive_)) bound->SetDataChanged(false);
+    ui->chkInactive->setChecked(false);
+    if (auto* bound = Controls::boundControlOf(ui->chkInactive)) bound->SetDataChanged(false);
   };
   if (adding()) {
     Desktop::Dialogs().messageBox(
@@ -989,7 +716,7 @@ void bruger::DeactivateUser() {
     return;
   }
   // The last active administrator stays active.
-  if (UserRules::IsAdministrator(id_->text(), master_->isChecked())) {
+  if (UserRules::IsAdministrator(ui->txtID->text(), ui->chkMaster->isChecked())) {
     const auto others = UserRules::OtherActiveAdministrators(id);
     if (!others || *others == 0) {
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.39"));
@@ -1002,17 +729,17 @@ void bruger::DeactivateUser() {
 
 bool bruger::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
-    if (watched == name_) NameLeft();
-    if (watched == postcode_) PostcodeLeft();
-    if (watched == days_) daysLeft();
-    if (watched == alarm_) alarmLeft();
-    if (watched == wpPath_ && wpPathEdited_) {
+    if (watched == ui->txtName) NameLeft();
+    if (watched == ui->txtPostcode) PostcodeLeft();
+    if (watched == ui->txtDays) daysLeft();
+    if (watched == ui->txtAlarm) alarmLeft();
+    if (watched == ui->txtWpPath && wpPathEdited_) {
       wpPathEdited_ = false;
-      folderLeft(wpPath_, wpProgram_, "Text.216");
+      folderLeft(ui->txtWpPath, ui->txtWpProgram, "Text.216");
     }
-    if (watched == ssPath_ && ssPathEdited_) {
+    if (watched == ui->txtSsPath && ssPathEdited_) {
       ssPathEdited_ = false;
-      folderLeft(ssPath_, ssProgram_, "Text.217");
+      folderLeft(ui->txtSsPath, ui->txtSsProgram, "Text.217");
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -1020,20 +747,20 @@ bool bruger::eventFilter(QObject* watched, QEvent* event) {
 
 void bruger::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F && (event->modifiers() & Qt::ControlModifier)) {
-    quick_->setFocus();
-    quick_->selectAll();
+    ui->txtQuickSearch->setFocus();
+    ui->txtQuickSearch->selectAll();
     return;
   }
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
     OkClick();
     return;
   }
-  if (modStdDataCtl::DataNavigateKey(dat_, event)) return;
+  if (modStdDataCtl::DataNavigateKey(ui->datUser, event)) return;
   QWidget::keyPressEvent(event);
 }
 
 void bruger::closeEvent(QCloseEvent* event) {
-  if (!dat_->Leave(Controls::DataControl::vbDataActionUnload)) {
+  if (!ui->datUser->Leave(Controls::DataControl::vbDataActionUnload)) {
     event->ignore();
     return;
   }

@@ -13,21 +13,16 @@
 #include <QWidget>
 #include <memory>
 
-class QCheckBox;
 class QFrame;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QTimer;
-class CodeCombo;
-class CodeOptions;
 class frmDrp;
-class nvtBasicCombo;
-class nvtDateEntry;
 class nvtRecordGrid;
 
+namespace Ui {
+class bruger;
+}
 namespace Controls {
 class DataControl;
 }
@@ -48,10 +43,10 @@ class bruger : public QWidget, public StdRecordForm {
   // The key box's number; Null when it is blank.
   Vb::Variant RecordID() const override;
 
-  Controls::DataControl* Data() const { return dat_; }
-  Controls::DataControl* TeamData() const { return datTeams_; }
-  nvtRecordGrid* TeamGrid() const { return grdTeams_; }
-  QTabWidget* Pages() const { return tabs_; }
+  Controls::DataControl* Data() const;
+  Controls::DataControl* TeamData() const;
+  nvtRecordGrid* TeamGrid() const;
+  QTabWidget* Pages() const;
   template <class T>
   T* Control(const char* name) const {
     return findChild<T*>(QString::fromLatin1(name));
@@ -85,7 +80,7 @@ class bruger : public QWidget, public StdRecordForm {
 
  protected:
   QWidget* formWidget() override { return this; }
-  Controls::DataControl* dataControl() const override { return dat_; }
+  Controls::DataControl* dataControl() const override { return Data(); }
   QString rowQuery() const override { return QStringLiteral("SELECT * FROM [user]"); }
   QString keyField() const override { return QStringLiteral("User_Nummer"); }
   QString tableName() const override { return QStringLiteral("user"); }
@@ -96,7 +91,7 @@ class bruger : public QWidget, public StdRecordForm {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void build();
+  QFrame* page(int index) const;
   void load();
   void reposition();
   bool adding() const;
@@ -114,52 +109,8 @@ class bruger : public QWidget, public StdRecordForm {
   void teamJump();
   void sessionRefresh();
 
-  Controls::DataControl* dat_ = nullptr;
-  Controls::DataControl* datTeams_ = nullptr;
-  nvtRecordGrid* grdTeams_ = nullptr;
+  std::unique_ptr<Ui::bruger> ui;
   frmDrp* drpTeam_ = nullptr;
-  QTabWidget* tabs_ = nullptr;
-  QFrame* pages_[4] = {};
-  QFrame* rights_ = nullptr;
-  QLabel* title_ = nullptr;
-  QLineEdit* key_ = nullptr;
-  QLineEdit* id_ = nullptr;
-  QLineEdit* name_ = nullptr;
-  QLineEdit* password_ = nullptr;
-  QLineEdit* passwordHash_ = nullptr;
-  QLabel* passwordLabel_ = nullptr;
-  QLineEdit* postcode_ = nullptr;
-  QLineEdit* town_ = nullptr;
-  QLineEdit* level_ = nullptr;
-  QLineEdit* offerGroup_ = nullptr;
-  QLineEdit* category_ = nullptr;
-  QCheckBox* super_ = nullptr;
-  QCheckBox* master_ = nullptr;
-  QCheckBox* inactive_ = nullptr;
-  QCheckBox* calendar_ = nullptr;
-  QLineEdit* days_ = nullptr;
-  QLineEdit* alarm_ = nullptr;
-  CodeCombo* wordProc_ = nullptr;
-  QLineEdit* wpProgram_ = nullptr;
-  QLineEdit* wpPath_ = nullptr;
-  CodeCombo* spreadsheet_ = nullptr;
-  QLineEdit* ssProgram_ = nullptr;
-  QLineEdit* ssPath_ = nullptr;
-  QLineEdit* modemPort_ = nullptr;
-  QCheckBox* tapi_ = nullptr;
-  nvtBasicCombo* currency_ = nullptr;
-  QLabel* currencyLabel_ = nullptr;
-  QLabel* rate_ = nullptr;
-  CodeOptions* groupware_ = nullptr;
-  QLineEdit* indexId_ = nullptr;
-  QLineEdit* indexName_ = nullptr;
-  QLabel* indexLabel_ = nullptr;
-  QLineEdit* quick_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  QPushButton* new_ = nullptr;
-  QPushButton* report_ = nullptr;
-  QPushButton* help_ = nullptr;
   QTimer* timer_ = nullptr;
 
   bool inOk_ = false;

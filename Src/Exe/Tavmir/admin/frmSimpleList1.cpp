@@ -15,14 +15,15 @@
 #include "modStdSql.h"
 #include "modTranslateUtil.h"
 #include "nvtRecordGrid.h"
+#include "ui_frmSimpleList1.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 using namespace SystemDataLists;
 
-frmSimpleList1::frmSimpleList1(QWidget* parent) : SimpleListWindow(1, parent) {
-  setObjectName(QStringLiteral("frmSimpleList1"));
+frmSimpleList1::frmSimpleList1(QWidget* parent)
+    : SimpleListWindow(1, [](QWidget* w) { Ui::frmSimpleList1().setupUi(w); }, parent) {
   setHelpId(36);
   dct_ = new nvtDataContext(this);
   dct_->setObjectName(QStringLiteral("dct"));

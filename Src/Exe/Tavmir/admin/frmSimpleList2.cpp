@@ -8,6 +8,7 @@
 #include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
+#include "ui_frmSimpleList2.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,8 +17,8 @@
 
 using namespace SystemDataLists;
 
-frmSimpleList2::frmSimpleList2(QWidget* parent) : SimpleListWindow(2, parent) {
-  setObjectName(QStringLiteral("frmSimpleList2"));
+frmSimpleList2::frmSimpleList2(QWidget* parent)
+    : SimpleListWindow(2, [](QWidget* w) { Ui::frmSimpleList2().setupUi(w); }, parent) {
   modStdDataCtl::UnbindDataControl(dat());
   connect(grd(), &nvtRecordGrid::InitColumnProps, this, [this] {
     for (int i = 0; i < grd()->Cols(); ++i)

@@ -15,6 +15,7 @@
 #include "NvtPanels.h"
 #include "RecordForm.h"
 #include "ResumeNext.h"
+#include "StdListGrid.h"
 #include "SystemDataLists.h"
 #include "frmDrp.h"
 #include "modDBUtil.h"
@@ -26,14 +27,13 @@
 #include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
+#include "ui_frmStdList2.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace CurrencyPricing {
 
@@ -75,103 +75,56 @@ long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int
 namespace {
 
 const QString kEditable = QStringLiteral(";ISOCURRENCY;CURRENCYNAME;CURRENCYEXCHANGERATE;");
-const QString kCustomer = QStringLiteral("Customer");
-
-// The fields a replicable database adds to its tables; the list never shows them.
-bool isReplicationField(const QString& name) {
-  static const QStringList names{QStringLiteral("s_GUID"), QStringLiteral("s_Lineage"),
-                                 QStringLiteral("s_Generation"), QStringLiteral("s_ColLineage")};
-  return names.contains(name, Qt::CaseInsensitive) || name.startsWith(QStringLiteral("Gen_"), Qt::CaseInsensitive);
-}
 
 }  // namespace
 
-frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
+frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmStdList2>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmStdList2"));
-  setObjectName(QStringLiteral("frmStdList2"));
-  setWindowTitle(QStringLiteral("Standard List"));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  grd_ = new nvtRecordGrid(this);
-  grd_->setObjectName(QStringLiteral("grd"));
-  grd_->setProperty("Tag", QStringLiteral("#Columns"));
-  // One row at a time: each deletion is checked for the currency's use.
-  grd_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grd_->SetAllowAddNew(false);
-  grd_->SetAllowDelete(false);
-  grd_->SetAllowUpdate(false);
-  layout->addWidget(grd_, 1);
-
-  panel2_ = new nvtBottomPanel(this);
-  panel2_->setObjectName(QStringLiteral("nvtBottomPanel2"));
-  auto* row2 = new QHBoxLayout(panel2_);
-  row2->addStretch();
+  ui->setupUi(this);
+  ui->grd->SetAllowAddNew(false);
+  ui->grd->SetAllowDelete(false);
+  ui->grd->SetAllowUpdate(false);
+  ui->grd->SetDataSource(ui->dat);
   for (int i = 0; i < 3; ++i) {
-    optional_[i] = modFormUtil::TaggedButton(panel2_, QStringLiteral("cmdOptional_%1").arg(i), QStringLiteral("Optional"), {});
-    optional_[i]->hide();
-    row2->addWidget(optional_[i]);
-    connect(optional_[i], &QPushButton::clicked, this, [this, i] {
-      if (kind_ == 0 && i == 0) UpdateOfferLines(optional_[i]);
+    QPushButton* optional = cmdOptional(i);
+    connect(optional, &QPushButton::clicked, this, [this, i, optional] {
+      if (kind_ == 0 && i == 0) UpdateOfferLines(optional);
     });
   }
-  layout->addWidget(panel2_);
-
-  panel1_ = new nvtBottomPanel(this);
-  panel1_->setObjectName(QStringLiteral("nvtBottomPanel1"));
-  auto* row1 = new QHBoxLayout(panel1_);
-  row1->addStretch();
-  chkGridFit_ = new QCheckBox(QStringLiteral("GridFit"), panel1_);
-  chkGridFit_->setObjectName(QStringLiteral("chkGridFit"));
-  chkGridFit_->setProperty("Tag", QStringLiteral("Caption.GridFit"));
-  row1->addWidget(chkGridFit_);
-  cmdPrint_ = modFormUtil::TaggedButton(panel1_, QStringLiteral("cmdPrint"), QStringLiteral("Html"), QStringLiteral("Button.Html"));
-  cmdOk_ = modFormUtil::TaggedButton(panel1_, QStringLiteral("cmdOk"), QStringLiteral("&OK"), QStringLiteral("Button.OK"));
-  row1->addWidget(cmdPrint_);
-  row1->addWidget(cmdOk_);
-  layout->addWidget(panel1_);
-
-  dat_ = new Controls::DataControl(this);
-  dat_->setObjectName(QStringLiteral("dat"));
-  dat_->hide();
-  grd_->SetDataSource(dat_);
   tim_ = new QTimer(this);
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(300);
   tim_->setSingleShot(true);
 
   connect(tim_, &QTimer::timeout, this, [this] {
-    if (chkGridFit_->isChecked()) ResumeNext([this] { modGrdUtil::FitGridColumns(grd_); });
+    if (ui->chkGridFit->isChecked()) ResumeNext([this] { modGrdUtil::FitGridColumns(ui->grd); });
   });
-  connect(chkGridFit_, &QCheckBox::clicked, this, [this] {
+  connect(ui->chkGridFit, &QCheckBox::clicked, this, [this] {
     ResumeNext([this] {
-      if (chkGridFit_->isChecked())
-        modGrdUtil::FitGridColumns(grd_);
+      if (ui->chkGridFit->isChecked())
+        modGrdUtil::FitGridColumns(ui->grd);
       else
-        grd_->RebuildColumns();
+        ui->grd->RebuildColumns();
     });
   });
-  connect(grd_, &nvtRecordGrid::BtnClick, this, &frmStdList2::JumpClick);
-  connect(grd_, &nvtRecordGrid::ColResize, this,
-          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grd_, col, cancel); });
-  connect(dat_, &Controls::DataControl::Reposition, this, &frmStdList2::reposition);
-  connect(grd_, &nvtRecordGrid::InitColumnProps, this, &frmStdList2::columnSetUp);
-  connect(grd_, &nvtRecordGrid::HeadClick, this, [this](int col) {
+  connect(ui->grd, &nvtRecordGrid::BtnClick, this, &frmStdList2::JumpClick);
+  modGrdUtil::ConnectStandardEvents(ui->grd);
+  connect(ui->dat, &Controls::DataControl::Reposition, this, &frmStdList2::reposition);
+  connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmStdList2::columnSetUp);
+  connect(ui->grd, &nvtRecordGrid::HeadClick, this, [this](int col) {
     QString sort;
-    ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(grd_, col, sort_, dat_->Recordset().get()); });
+    ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(ui->grd, col, sort_, ui->dat->Recordset().get()); });
     if (sort.isEmpty()) return;
     sort_ = sort;
     retrieve();
   });
-  connect(grd_, &nvtRecordGrid::BeforeUpdate, this, &frmStdList2::beforeUpdate);
-  connect(grd_, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int&) { beforeDelete(cancel); });
-  connect(grd_, &nvtRecordGrid::Error, this,
-          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(grd_, dataError, response); });
-  connect(cmdPrint_, &QPushButton::clicked, this,
-          [this] { ResumeNext([this] { modGrdUtil::GridExport(grd_, dat_->Recordset(), this, windowTitle()); }); });
-  connect(cmdOk_, &QPushButton::clicked, this, [this] {
+  connect(ui->grd, &nvtRecordGrid::BeforeUpdate, this, &frmStdList2::beforeUpdate);
+  connect(ui->grd, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int&) { beforeDelete(cancel); });
+  connect(ui->cmdPrint, &QPushButton::clicked, this,
+          [this] { ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); }); });
+  connect(ui->cmdOk, &QPushButton::clicked, this, [this] {
     // A row still being typed is stored first; one that cannot be keeps the window open.
-    if (!grd_->Update()) return;
+    if (!ui->grd->Update()) return;
     hide();
     QCoreApplication::processEvents();
     modFormUtil::UnloadForm(this);
@@ -180,46 +133,25 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent) {
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
 }
 
-frmStdList2::~frmStdList2() {
-  ClearDrops();
-  grd_->SetDataSource(nullptr);
+frmStdList2::~frmStdList2() { ui->grd->SetDataSource(nullptr); }
+
+nvtBottomPanel* frmStdList2::BottomPanel2() const { return ui->nvtBottomPanel2; }
+QCheckBox* frmStdList2::chkGridFit() const { return ui->chkGridFit; }
+nvtRecordGrid* frmStdList2::grd() const { return ui->grd; }
+Controls::DataControl* frmStdList2::dat() const { return ui->dat; }
+
+QPushButton* frmStdList2::cmdOptional(int index) const {
+  QPushButton* const buttons[] = {ui->cmdOptional_0, ui->cmdOptional_1, ui->cmdOptional_2};
+  return index >= 0 && index < 3 ? buttons[index] : nullptr;
 }
 
-frmDrp* frmStdList2::Drop(const QString& field) const { return drops_.value(field.toLower()).data(); }
+frmDrp* frmStdList2::Drop(const QString& field) const { return drops_.Drop(field); }
 
-void frmStdList2::AddDrop(const QString& field, const QString& sql) {
-  auto* drop = new frmDrp(this);
-  drop->SetGrd(grd_);
-  drop->SetDatafield(field);
-  drop->SetSql(sql);
-  if (frmDrp* old = drops_.value(field.toLower())) {
-    old->Unload();
-    old->deleteLater();
-  }
-  drops_.insert(field.toLower(), drop);
-}
+void frmStdList2::AddDrop(const QString& field, const QString& sql) { drops_.Add(this, ui->grd, field, sql); }
 
-void frmStdList2::ClearDrops() {
-  for (const QPointer<frmDrp>& drop : drops_) {
-    if (!drop) continue;
-    drop->Unload();
-    drop->deleteLater();
-  }
-  drops_.clear();
-}
+void frmStdList2::ClearDrops() { drops_.Clear(); }
 
-void frmStdList2::JumpClick() {
-  ResumeNext([this] {
-    nvtGridColumn* button = grd_->Columns(grd_->Col());
-    if (!button) return;
-    const QString field = button->DataField();
-    nvtGridColumn* col = grd_->Columns(field);
-    if (!col || field != kCustomer) return;
-    const Vb::Variant value(col->Value());
-    if (modUtil::IsBlank(value)) return;
-    Areas::Customers().ShowCustomerCard(value);
-  });
-}
+void frmStdList2::JumpClick() { StdListGrid::JumpClick(ui->grd); }
 
 void frmStdList2::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -227,7 +159,7 @@ void frmStdList2::resizeEvent(QResizeEvent* event) {
 }
 
 void frmStdList2::closeEvent(QCloseEvent* event) {
-  if (!grd_->Update()) {
+  if (!ui->grd->Update()) {
     event->ignore();
     return;
   }
@@ -253,89 +185,49 @@ void frmStdList2::DisplaySystemData(int kind) {
     ResumeNext([&] {
       base_ = DatabaseContext::instance().Database()->OpenRecordset(statement, Jet::dbOpenDynaset, Jet::dbSeeChanges);
     });
-  grd_->SetAllowAddNew(kind == 0);
-  grd_->SetAllowDelete(kind == 0);
-  grd_->SetAllowUpdate(kind == 0);
+  ui->grd->SetAllowAddNew(kind == 0);
+  ui->grd->SetAllowDelete(kind == 0);
+  ui->grd->SetAllowUpdate(kind == 0);
   retrieve();
   modFormUtil::GotoForm(this);
-  panel2_->setVisible(kind == 0);
+  ui->nvtBottomPanel2->setVisible(kind == 0);
   if (kind == 0) {
-    optional_[0]->setText(modTranslateUtil::GetText(QStringLiteral("Button.Update"), QStringLiteral("Update")));
-    optional_[0]->show();
-    optional_[1]->hide();
-    optional_[2]->hide();
+    cmdOptional(0)->setText(modTranslateUtil::GetText(QStringLiteral("Button.Update"), QStringLiteral("Update")));
+    cmdOptional(0)->show();
+    cmdOptional(1)->hide();
+    cmdOptional(2)->hide();
   }
 }
 
 void frmStdList2::retrieve() {
   NvtLib::WorkScope work(QStringLiteral("Retrieve"));
-  panel1_->SetCaption(QStringLiteral("..."));
-  ResumeNext([&] {
-    if (!sort_.isEmpty() && base_) {
-      base_->SetSort(sort_);
-      modDBUtil::BindDataControl(dat_, base_->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges));
-    } else {
-      modDBUtil::BindDataControl(dat_, base_);
-    }
-  });
+  ui->nvtBottomPanel1->SetCaption(QStringLiteral("..."));
+  StdListGrid::BindRows(ui->dat, base_, sort_);
   reposition();
 }
 
 void frmStdList2::reposition() {
-  panel1_->SetCaption(caption_ + u' ' + modStdDataCtl::RecordPositionText(dat_->Recordset()));
+  ui->nvtBottomPanel1->SetCaption(caption_ + u' ' + modStdDataCtl::RecordPositionText(ui->dat->Recordset()));
 }
 
 void frmStdList2::columnSetUp() {
-  const auto rs = grd_->Recordset();
-  for (int i = 0; i < grd_->Cols(); ++i) {
-    nvtGridColumn* col = grd_->Columns(i);
-    const QString field = col->DataField();
-    if (field.isEmpty()) {
-      col->SetVisible(true);
-      continue;
-    }
-    if (field.startsWith(u'_') || isReplicationField(field) ||
-        field.compare(QStringLiteral("MasterID"), Qt::CaseInsensitive) == 0) {
-      col->SetVisible(false);
-      continue;
-    }
-    // Only the listed columns are typed in.
+  // Only the listed columns are typed in.
+  StdListGrid::SetUpColumns(ui->grd, drops_, [](nvtGridColumn* col, const QString& field) {
     col->SetLocked(!kEditable.contains(u';' + field.toUpper() + u';'));
-    ResumeNext([&] {
-      const bool boolean = rs && rs->fieldIndex(field) >= 0 && rs->Fields(field).Type() == Jet::dbBoolean;
-      if (field.endsWith(u'?') || boolean) {
-        col->SetStyle(nvtGridColumn::StyleCheckBox);
-        col->SetAlignment(nvtGridColumn::AlignCenter);
-      }
-    });
-    if (col->Tag().isEmpty()) {
-      col->SetTag(QStringLiteral("#Columns.") + field);
-      const QString caption = modTranslateUtil::GetText(col->Tag(), QString());
-      if (!caption.isEmpty()) col->SetCaption(caption);
-    }
-  }
-  for (const QString& name : {QStringLiteral("MasterField"), QStringLiteral("ValueField")})
-    if (nvtGridColumn* col = grd_->Columns(name)) col->SetVisible(false);
-  if (grd_->Cols() >= 3)
-    if (nvtGridColumn* col = grd_->Columns(QStringLiteral("DisplayField"))) col->SetVisible(false);
-  for (auto it = drops_.cbegin(); it != drops_.cend(); ++it)
-    if (it.value()) ResumeNext([&] { modGrdUtil::AttachDropToColumn(grd_, it.value()->Datafield(), it.value()); });
-  if (grd_->Columns(kCustomer) && !grd_->Columns(QStringLiteral("Jump_") + kCustomer))
-    ResumeNext([&] { modGrdUtil::AddJumpColumn(grd_, kCustomer, QStringLiteral("F6")); });
-  grd_->setUpdatesEnabled(true);
+  });
 }
 
 void frmStdList2::beforeUpdate(bool& cancel) {
   if (kind_ != 0) return;
   ResumeNext([&] {
-    const auto rs = grd_->Recordset();
+    const auto rs = ui->grd->Recordset();
     if (!rs) return;
     for (const QString& field : {QStringLiteral("isocurrency"), QStringLiteral("currencyname")}) {
       if (!modUtil::IsBlank(Vb::Variant(rs->Fields(field).Value())) &&
           !rs->Fields(field).Value().toString().trimmed().isEmpty())
         continue;
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.100"));
-      grd_->SetCol(grd_->ColumnIndex(field));
+      ui->grd->SetCol(ui->grd->ColumnIndex(field));
       cancel = true;
       return;
     }
@@ -348,7 +240,7 @@ void frmStdList2::beforeDelete(bool& cancel) {
   {
     NvtLib::WorkScope work(QStringLiteral("Delete Check"));
     Vb::Variant id;
-    ResumeNext([&] { id = Vb::Variant(grd_->Recordset()->Fields(QStringLiteral("valuefield")).Value()); });
+    ResumeNext([&] { id = Vb::Variant(ui->grd->Recordset()->Fields(QStringLiteral("valuefield")).Value()); });
     if (modUtil::IsBlank(id)) return;
     used = SystemDataLists::InUseCount(SystemDataLists::InUseSql(SystemDataLists::Use::Key, "offer_lines", "currency", id));
   }
@@ -359,13 +251,13 @@ void frmStdList2::beforeDelete(bool& cancel) {
   }
   // Unused: the grid's own delete goes on, asking first.
   int prompt = 0;
-  modGrdUtil::Std_SSDBGrid_BeforeDelete(grd_, cancel, prompt, QString());
+  modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grd, cancel, prompt, QString());
 }
 
 void frmStdList2::UpdateOfferLines(QPushButton* button) {
   if (kind_ != 0 || !button) return;
   // A rate still being typed counts: its row is stored first.
-  if (!grd_->Update()) return;
+  if (!ui->grd->Update()) return;
   const int answer = modTranslateUtil::ShowTextMessageArg(
       QStringLiteral("Text.Updateofferlines"),
       QStringLiteral("Update offer lines on open offers with current currency rates?"), QString(),

@@ -7,6 +7,8 @@
 // on a header sorts, a column "Customer" gets a jump button to the customer
 // card, a field may get a drop-down list (AddDrop), "GridFit" fits the columns
 // to the window, Html exports the rows and the window keeps its place.
+#include "StdListGrid.h"
+
 #include <QDate>
 #include <QMap>
 #include <QPointer>
@@ -22,6 +24,9 @@ class frmDrp;
 class nvtBottomPanel;
 class nvtRecordGrid;
 
+namespace Ui {
+class frmStdList2;
+}
 namespace Controls {
 class DataControl;
 }
@@ -56,11 +61,11 @@ class frmStdList2 : public QWidget {
   // Asks, then re-prices the open offers' lines; the button shows its progress.
   void UpdateOfferLines(QPushButton* button);
 
-  nvtRecordGrid* grd() const { return grd_; }
-  Controls::DataControl* dat() const { return dat_; }
-  QPushButton* cmdOptional(int index) const { return index >= 0 && index < 3 ? optional_[index] : nullptr; }
-  nvtBottomPanel* BottomPanel2() const { return panel2_; }
-  QCheckBox* chkGridFit() const { return chkGridFit_; }
+  nvtRecordGrid* grd() const;
+  Controls::DataControl* dat() const;
+  QPushButton* cmdOptional(int index) const;
+  nvtBottomPanel* BottomPanel2() const;
+  QCheckBox* chkGridFit() const;
   // The lines the last re-pricing changed (-1 when it did not run).
   long long LastRepriced() const { return lastRepriced_; }
 
@@ -79,15 +84,8 @@ class frmStdList2 : public QWidget {
   QString caption_;
   QString sort_;
   std::shared_ptr<Jet::Recordset> base_;
-  nvtRecordGrid* grd_ = nullptr;
-  Controls::DataControl* dat_ = nullptr;
-  nvtBottomPanel* panel1_ = nullptr;
-  nvtBottomPanel* panel2_ = nullptr;
-  QPushButton* optional_[3] = {};
-  QPushButton* cmdOk_ = nullptr;
-  QPushButton* cmdPrint_ = nullptr;
-  QCheckBox* chkGridFit_ = nullptr;
+  std::unique_ptr<Ui::frmStdList2> ui;
   QTimer* tim_ = nullptr;
-  QMap<QString, QPointer<frmDrp>> drops_;  // by field, lower case
+  StdListDrops drops_;
   long long lastRepriced_ = -1;
 };

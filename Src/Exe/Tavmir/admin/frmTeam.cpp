@@ -25,14 +25,12 @@
 #include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
+#include "ui_frmTeam.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,7 +38,6 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -73,127 +70,47 @@ QString pageCaption(int page) {
 
 QString title() { return modTranslateUtil::GetText(QStringLiteral("Team.Caption"), QStringLiteral("Team")); }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, const char* tag) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromUtf8(name));
-  l->setProperty("Tag", QString::fromUtf8(tag));
-  return l;
+// The statement's rows whose team column is one of the teams (a comma list).
+QString rowsOfTeams(const QString& select, const QString& column, const QString& teams) {
+  return select + QStringLiteral(" WHERE (") + column + QStringLiteral(" IN (") + teams + QStringLiteral("))");
 }
 
 }  // namespace
 
-frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
+frmTeam::frmTeam(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTeam>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmTeam"));
-  setObjectName(kForm);
-  setWindowTitle(QStringLiteral("Team"));
-  setProperty("Tag", QStringLiteral("Team.Caption"));
-
-  auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  name_ = new QLineEdit(this);
-  name_->setObjectName(QStringLiteral("txtName"));
-  name_->setMaxLength(50);
-  name_->setProperty("DataSource", QStringLiteral("dat"));
-  name_->setProperty("DataField", QStringLiteral("Name"));
-  leader_ = new nvtUserCombo(this);
-  leader_->setObjectName(QStringLiteral("dcbUser"));
-  leader_->setAllownull(true);
-  leader_->setProperty("DataSource", QStringLiteral("dat"));
-  leader_->setProperty("DataField", QStringLiteral("Leader"));
-  created_ = new nvtDateEntry(this);
-  created_->setObjectName(QStringLiteral("dteCreated"));
-  created_->setProperty("DataSource", QStringLiteral("dat"));
-  created_->setProperty("DataField", QStringLiteral("Created"));
-  created_->SetLocked(true);
-  form->addRow(makeLabel(this, "lblName", "Navn:", "Team.Name"), name_);
-  form->addRow(makeLabel(this, "lblUser", "Bruger:", "Team.Leader"), leader_);
-  form->addRow(makeLabel(this, "lblCreated", "Oprettet:", "Team.Created"), created_);
-  layout->addLayout(form);
-
-  tab_ = new QTabWidget(this);
-  tab_->setObjectName(QStringLiteral("SSIndexTab1"));
+  ui->setupUi(this);
+  grids_ = {ui->grd_0, ui->grd_1, ui->grd_2};
+  gridData_ = {ui->datGrid_0, ui->datGrid_1, ui->datGrid_2};
+  ui->dteCreated->SetLocked(true);
   for (int page = 0; page < 3; ++page) {
-    auto* grid = new nvtRecordGrid(tab_);
-    grid->setObjectName(QStringLiteral("grd_%1").arg(page));
-    grid->SetAllowAddNew(false);
-    grid->SetAllowDelete(false);
-    grid->SetAllowUpdate(false);
-    grid->setEnabled(false);
-    auto* source = new Controls::DataControl(this);
-    source->setObjectName(QStringLiteral("datGrid_%1").arg(page));
-    source->hide();
-    grid->SetDataSource(source);
-    grids_[page] = grid;
-    gridData_[page] = source;
-    tab_->addTab(grid, pageCaption(page));
+    grids_[page]->SetAllowAddNew(false);
+    grids_[page]->SetAllowDelete(false);
+    grids_[page]->SetAllowUpdate(false);
+    grids_[page]->SetDataSource(gridData_[page]);
   }
-  notes_ = new nvtMemoField(tab_);
-  notes_->setObjectName(QStringLiteral("txtNotes"));
-  notes_->setProperty("DataSource", QStringLiteral("dat"));
-  notes_->setProperty("DataField", QStringLiteral("Notes"));
-  notes_->editor()->installEventFilter(this);
-  notes_->editor()->viewport()->installEventFilter(this);
-  tab_->addTab(notes_, pageCaption(pgNotes));
-  structure_ = new QPlainTextEdit(tab_);
-  structure_->setObjectName(QStringLiteral("txtStructure"));
-  structure_->setReadOnly(true);
-  structure_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  ui->txtNotes->editor()->installEventFilter(this);
+  ui->txtNotes->editor()->viewport()->installEventFilter(this);
   QFont fixed(QStringLiteral("Monospace"));
   fixed.setStyleHint(QFont::TypeWriter);
-  structure_->setFont(fixed);
-  tab_->addTab(structure_, pageCaption(pgStructure));
-  layout->addWidget(tab_, 1);
-
-  options_ = new QWidget(this);
-  options_->setObjectName(QStringLiteral("fraOptions"));
-  auto* optionRow = new QHBoxLayout(options_);
-  optionRow->setContentsMargins(0, 0, 0, 0);
-  all_ = new QRadioButton(QStringLiteral("All"), options_);
-  all_->setObjectName(QStringLiteral("optAll"));
-  all_->setProperty("Tag", QStringLiteral("Team.All"));
-  direct_ = new QRadioButton(QStringLiteral("Direct"), options_);
-  direct_->setObjectName(QStringLiteral("optDirect"));
-  direct_->setProperty("Tag", QStringLiteral("Team.Direct"));
-  direct_->setChecked(true);
-  optionRow->addWidget(all_);
-  optionRow->addWidget(direct_);
-  optionRow->addStretch();
-  layout->addWidget(options_);
-
-  auto* buttons = new QHBoxLayout;
-  new_ = modFormUtil::TaggedButton(this, "cmdNew", "&Opret", "Button.New");
-  delete_ = modFormUtil::TaggedButton(this, "cmdDelete", "&Slet", "Button.Delete");
-  ok_ = modFormUtil::TaggedButton(this, "cmdOk", "&Ok", "Button.OK");
-  ok_->setDefault(true);
-  cancel_ = modFormUtil::TaggedButton(this, "cmdCancel", "&Annuller", "Button.Cancel");
-  cancel_->setProperty("Cancel", true);
-  buttons->addWidget(new_);
-  buttons->addWidget(delete_);
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
-
-  dat_ = new Controls::DataControl(this);
-  dat_->setObjectName(QStringLiteral("dat"));
-  dat_->hide();
+  ui->txtStructure->setFont(fixed);
 
   tim_ = new QTimer(this);
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(300);
 
   connect(tim_, &QTimer::timeout, this, &frmTeam::TimerFired);
-  connect(dat_, &Controls::DataControl::Reposition, this, &frmTeam::reposition);
-  connect(dat_, &Controls::DataControl::Validate, this, &frmTeam::validate);
-  connect(dat_, &Controls::DataControl::Error, this,
-          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(dat_, err, response); });
-  connect(name_, &QLineEdit::textEdited, this, &frmTeam::userTyped);
-  for (Controls::NvtControl* c : {static_cast<Controls::NvtControl*>(leader_), static_cast<Controls::NvtControl*>(notes_)})
+  connect(ui->dat, &Controls::DataControl::Reposition, this, &frmTeam::reposition);
+  connect(ui->dat, &Controls::DataControl::Validate, this, &frmTeam::validate);
+  connect(ui->dat, &Controls::DataControl::Error, this,
+          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
+  connect(ui->txtName, &QLineEdit::textEdited, this, &frmTeam::userTyped);
+  for (Controls::NvtControl* c : {static_cast<Controls::NvtControl*>(ui->dcbUser), static_cast<Controls::NvtControl*>(ui->txtNotes)})
     connect(c, &Controls::NvtControl::Change, this, [this](bool byUser) {
       if (byUser) userTyped();
     });
-  connect(tab_, &QTabWidget::currentChanged, this, &frmTeam::PageChanged);
-  for (QRadioButton* option : {all_, direct_})
+  connect(ui->SSIndexTab1, &QTabWidget::currentChanged, this, &frmTeam::PageChanged);
+  for (QRadioButton* option : {ui->optAll, ui->optDirect})
     connect(option, &QRadioButton::clicked, this, [this] {
       reload_ = true;
       restart();
@@ -212,19 +129,19 @@ frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
     connect(grid, &nvtRecordGrid::Error, this,
             [grid](int dataError, int& response) { modGrdUtil::GridErrorHandler(grid, dataError, response); });
   }
-  connect(ok_, &QPushButton::clicked, this, &frmTeam::OkClick);
-  connect(new_, &QPushButton::clicked, this, &frmTeam::NewClick);
-  connect(delete_, &QPushButton::clicked, this, &frmTeam::DeleteClick);
-  connect(cancel_, &QPushButton::clicked, this, &frmTeam::CancelClick);
+  connect(ui->cmdOk, &QPushButton::clicked, this, &frmTeam::OkClick);
+  connect(ui->cmdNew, &QPushButton::clicked, this, &frmTeam::NewClick);
+  connect(ui->cmdDelete, &QPushButton::clicked, this, &frmTeam::DeleteClick);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, &frmTeam::CancelClick);
 
   // Load.
-  ResumeNext([this] { modDBUtil::BindDataControl(dat_, nullptr); });
+  ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
   for (Controls::DataControl* source : gridData_)
     ResumeNext([source] { modDBUtil::BindDataControl(source, nullptr); });
-  dat_->BindFormControls(this);
+  ui->dat->BindFormControls(this);
   ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
-  for (int page = 0; page < 5; ++page) tab_->setTabText(page, pageCaption(page));
+  for (int page = 0; page < 5; ++page) ui->SSIndexTab1->setTabText(page, pageCaption(page));
   for (int page = 0; page < 3; ++page) {
     auto* drop = new frmDrp(this);
     drop->SetGrd(grids_[page]);
@@ -250,34 +167,44 @@ QString frmTeam::rowQuery() const {
 // statements; every other table is joined to it by LEFT JOIN on that table's
 // key, so a row deleted or added in a grid is a row of that first table alone.
 QString frmTeam::MembersSql(const QString& teams) {
-  return QStringLiteral(
-             "SELECT TeamMembers.*, (user.User_ID & ' - ' & Teams.Name) AS PartOf_Name FROM (TeamMembers LEFT JOIN "
-             "Teams ON TeamMembers.Team = Teams.Team) LEFT JOIN user ON Teams.Leader = user.User_Nummer WHERE "
-             "(TeamMembers.Team IN (") +
-         teams + QStringLiteral("))");
+  return rowsOfTeams(QStringLiteral("SELECT TeamMembers.*, (user.User_ID & ' - ' & Teams.Name) AS PartOf_Name FROM "
+                                    "(TeamMembers LEFT JOIN Teams ON TeamMembers.Team = Teams.Team) LEFT JOIN user ON "
+                                    "Teams.Leader = user.User_Nummer"),
+                     QStringLiteral("TeamMembers.Team"), teams);
 }
 
 QString frmTeam::SubTeamsSql(const QString& teams) {
-  return QStringLiteral(
-             "SELECT TeamLinks.*, user.User_Navn, Teams_1.Name AS PartOf_Name FROM ((TeamLinks LEFT JOIN Teams ON "
-             "TeamLinks.SubTeam = Teams.Team) LEFT JOIN user ON Teams.Leader = user.User_Nummer) LEFT JOIN Teams AS "
-             "Teams_1 ON TeamLinks.Team = Teams_1.Team WHERE (TeamLinks.Team IN (") +
-         teams + QStringLiteral("))");
+  return rowsOfTeams(QStringLiteral("SELECT TeamLinks.*, user.User_Navn, Teams_1.Name AS PartOf_Name FROM ((TeamLinks "
+                                    "LEFT JOIN Teams ON TeamLinks.SubTeam = Teams.Team) LEFT JOIN user ON Teams.Leader = "
+                                    "user.User_Nummer) LEFT JOIN Teams AS Teams_1 ON TeamLinks.Team = Teams_1.Team"),
+                     QStringLiteral("TeamLinks.Team"), teams);
 }
 
 QString frmTeam::PartOfSql(const QString& teams) {
-  return QStringLiteral(
-             "SELECT TeamLinks.*, user.User_Navn FROM (TeamLinks LEFT JOIN Teams ON TeamLinks.Team = Teams.Team) LEFT "
-             "JOIN user ON Teams.Leader = user.User_Nummer WHERE (TeamLinks.SubTeam IN (") +
-         teams + QStringLiteral("))");
+  return rowsOfTeams(QStringLiteral("SELECT TeamLinks.*, user.User_Navn FROM (TeamLinks LEFT JOIN Teams ON "
+                                    "TeamLinks.Team = Teams.Team) LEFT JOIN user ON Teams.Leader = user.User_Nummer"),
+                     QStringLiteral("TeamLinks.SubTeam"), teams);
 }
 
 nvtRecordGrid* frmTeam::grd(int page) const { return page >= 0 && page < 3 ? grids_[page] : nullptr; }
 Controls::DataControl* frmTeam::gridData(int page) const { return page >= 0 && page < 3 ? gridData_[page] : nullptr; }
+QTabWidget* frmTeam::tab() const { return ui->SSIndexTab1; }
+QLineEdit* frmTeam::txtName() const { return ui->txtName; }
+nvtUserCombo* frmTeam::dcbUser() const { return ui->dcbUser; }
+nvtDateEntry* frmTeam::dteCreated() const { return ui->dteCreated; }
+nvtMemoField* frmTeam::txtNotes() const { return ui->txtNotes; }
+QPlainTextEdit* frmTeam::txtStructure() const { return ui->txtStructure; }
+QRadioButton* frmTeam::optAll() const { return ui->optAll; }
+QRadioButton* frmTeam::optDirect() const { return ui->optDirect; }
+QPushButton* frmTeam::cmdOk() const { return ui->cmdOk; }
+QPushButton* frmTeam::cmdNew() const { return ui->cmdNew; }
+QPushButton* frmTeam::cmdDelete() const { return ui->cmdDelete; }
+QPushButton* frmTeam::cmdCancel() const { return ui->cmdCancel; }
+Controls::DataControl* frmTeam::dat() const { return ui->dat; }
 frmDrp* frmTeam::Drop(int page) const { return page >= 0 && page < 3 ? drops_[page] : nullptr; }
 
 bool frmTeam::teamIsNew() const {
-  const auto& rs = dat_->Recordset();
+  const auto& rs = ui->dat->Recordset();
   try {
     return rs && rs->EditMode() == Jet::dbEditAdd;
   } catch (...) {
@@ -297,15 +224,15 @@ void frmTeam::afterDisplaySet() {
 
 void frmTeam::presetOwnerFields(const Vb::Variant&) {
   const int userNo = DatabaseContext::instance().CurrentUserNo();
-  leader_->SetValue(userNo > 0 ? QVariant(userNo) : QVariant());
-  created_->SetValue(Desktop::appClock().now());
+  ui->dcbUser->SetValue(userNo > 0 ? QVariant(userNo) : QVariant());
+  ui->dteCreated->SetValue(Desktop::appClock().now());
   updateButtons();
-  name_->setFocus();
+  ui->txtName->setFocus();
 }
 
 void frmTeam::reposition() {
   ResumeNext([this] {
-    modStdDataCtl::SetFormCaptionWithPosition(dat_, title());
+    modStdDataCtl::SetFormCaptionWithPosition(ui->dat, title());
   });
   updateButtons();
   reload_ = true;
@@ -314,7 +241,7 @@ void frmTeam::reposition() {
 }
 
 void frmTeam::updateButtons() {
-  const auto& rs = dat_->Recordset();
+  const auto& rs = ui->dat->Recordset();
   int mode = Jet::dbEditNone;
   bool onRow = false;
   try {
@@ -324,21 +251,21 @@ void frmTeam::updateButtons() {
     }
   } catch (...) {
   }
-  ok_->setEnabled(mode != Jet::dbEditNone);
-  new_->setEnabled(mode == Jet::dbEditNone && rs);
-  delete_->setEnabled(mode != Jet::dbEditAdd && onRow);
+  ui->cmdOk->setEnabled(mode != Jet::dbEditNone);
+  ui->cmdNew->setEnabled(mode == Jet::dbEditNone && rs);
+  ui->cmdDelete->setEnabled(mode != Jet::dbEditAdd && onRow);
 }
 
 void frmTeam::userTyped() {
   ResumeNext([this] {
-    const auto& rs = dat_->Recordset();
+    const auto& rs = ui->dat->Recordset();
     if (rs && rs->EditMode() == Jet::dbEditNone && !rs->BOF() && !rs->EOF()) rs->Edit();
   });
   updateButtons();
 }
 
 void frmTeam::validate(int& action, bool& save) {
-  modStdDataCtl::Std_Data_Validate_Handler(dat_, action, save, QString());
+  modStdDataCtl::Std_Data_Validate_Handler(ui->dat, action, save, QString());
   if (!save) return;
   drops_[pgSubTeams]->SetNeedsRefresh(true);
   drops_[pgPartOf]->SetNeedsRefresh(true);
@@ -347,8 +274,8 @@ void frmTeam::validate(int& action, bool& save) {
 }
 
 void frmTeam::PageChanged() {
-  const int page = tab_->currentIndex();
-  options_->setVisible(page >= 0 && page <= 2);
+  const int page = ui->SSIndexTab1->currentIndex();
+  ui->fraOptions->setVisible(page >= 0 && page <= 2);
   reload_ = true;
   restart();
 }
@@ -373,7 +300,7 @@ void frmTeam::TimerFired() {
   }
   for (frmDrp* drop : drops_)
     if (drop->NeedsRefresh()) ResumeNext([drop] { drop->RefreshData(); });
-  const int page = tab_->currentIndex();
+  const int page = ui->SSIndexTab1->currentIndex();
   if (reload_) {
     reload_ = false;
     const Vb::Variant id = RecordID();
@@ -381,11 +308,11 @@ void frmTeam::TimerFired() {
     QString teams;
     if (!modUtil::IsBlank(id)) {
       const QString own = QString::number(id.toLong());
-      teams = all_->isChecked() ? modTeams::CollectTeamIds(id, own, page == pgPartOf) : own;
+      teams = ui->optAll->isChecked() ? modTeams::CollectTeamIds(id, own, page == pgPartOf) : own;
     }
     if (teams.isEmpty()) teams = QStringLiteral("0");
     shownTeams_ = teams;
-    const bool editable = direct_->isChecked() && !isNew;
+    const bool editable = ui->optDirect->isChecked() && !isNew;
     if (page >= 0 && page <= 2) {
       nvtRecordGrid* grid = grids_[page];
       const QString sql = page == pgMembers ? MembersSql(teams) : page == pgSubTeams ? SubTeamsSql(teams) : PartOfSql(teams);
@@ -399,7 +326,7 @@ void frmTeam::TimerFired() {
       fit_ = true;
       grid->setEnabled(!modUtil::IsBlank(id) && !isNew);
     } else if (page == pgStructure) {
-      ResumeNext([this] { structure_->setPlainText(ShowTeamStructure()); });
+      ResumeNext([this] { ui->txtStructure->setPlainText(ShowTeamStructure()); });
     }
   }
   if (fit_ && page >= 0 && page <= 2) {
@@ -491,8 +418,8 @@ void frmTeam::JumpClick(int page) {
     if (field.compare(QStringLiteral("Team"), Qt::CaseInsensitive) == 0 ||
         field.compare(QStringLiteral("SubTeam"), Qt::CaseInsensitive) == 0) {
       gotoTeam(value);
-      if (page == pgSubTeams) tab_->setCurrentIndex(pgPartOf);
-      else if (page == pgPartOf) tab_->setCurrentIndex(pgSubTeams);
+      if (page == pgSubTeams) ui->SSIndexTab1->setCurrentIndex(pgPartOf);
+      else if (page == pgPartOf) ui->SSIndexTab1->setCurrentIndex(pgSubTeams);
       return;
     }
     if (field.compare(QStringLiteral("User_Nummer"), Qt::CaseInsensitive) == 0 ||
@@ -509,7 +436,7 @@ void frmTeam::JumpClick(int page) {
 
 void frmTeam::OkClick() {
   if (modCommonTypes::HandleEnterKey(focusWidget())) return;
-  modStdDataCtl::Std_Data_Save(dat_, QString());
+  modStdDataCtl::Std_Data_Save(ui->dat, QString());
   drops_[pgSubTeams]->SetNeedsRefresh(true);
   drops_[pgPartOf]->SetNeedsRefresh(true);
   updateButtons();
@@ -518,14 +445,14 @@ void frmTeam::OkClick() {
 }
 
 void frmTeam::NewClick() {
-  if (modStdDataCtl::Std_Data_AddNew(dat_)) presetOwnerFields(Vb::Variant::null());
+  if (modStdDataCtl::Std_Data_AddNew(ui->dat)) presetOwnerFields(Vb::Variant::null());
 }
 
 void frmTeam::DeleteClick() {
   const Vb::Variant id = RecordID();
   if (modUtil::IsBlank(id)) return;
   const QString question =
-      modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")) + u' ' + name_->text();
+      modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")) + u' ' + ui->txtName->text();
   if (Desktop::Dialogs().messageBox(question, windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question) !=
       Desktop::MsgResult::Yes)
     return;
@@ -535,7 +462,7 @@ void frmTeam::DeleteClick() {
     if (!db) return;
     Jet::Transaction transaction(*db);
     modTeams::DeleteTeamRows(id);
-    if (modStdDataCtl::Std_Data_Delete(dat_)) transaction.Commit();
+    if (modStdDataCtl::Std_Data_Delete(ui->dat)) transaction.Commit();
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(kForm + QStringLiteral(".DeleteClick"), e);
   }
@@ -547,14 +474,14 @@ void frmTeam::DeleteClick() {
 
 void frmTeam::CancelClick() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
-  if (!modStdDataCtl::Std_Data_Cancel(dat_)) return;
-  ResumeNext([this] { modDBUtil::BindDataControl(dat_, nullptr); });
+  if (!modStdDataCtl::Std_Data_Cancel(ui->dat)) return;
+  ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
   hide();
 }
 
 void frmTeam::NotesDoubleClick() {
   ResumeNext([this] {
-    QPlainTextEdit* editor = notes_->editor();
+    QPlainTextEdit* editor = ui->txtNotes->editor();
     QTextCursor cursor = editor->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u'\n' + ShowTeamStructure());
@@ -564,7 +491,7 @@ void frmTeam::NotesDoubleClick() {
 
 bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonDblClick &&
-      (watched == notes_->editor() || watched == notes_->editor()->viewport())) {
+      (watched == ui->txtNotes->editor() || watched == ui->txtNotes->editor()->viewport())) {
     NotesDoubleClick();
     return true;
   }
@@ -572,12 +499,12 @@ bool frmTeam::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTeam::keyPressEvent(QKeyEvent* event) {
-  if (modStdDataCtl::DataNavigateKey(dat_, event)) return;
+  if (modStdDataCtl::DataNavigateKey(ui->dat, event)) return;
   QWidget::keyPressEvent(event);
 }
 
 void frmTeam::closeEvent(QCloseEvent* event) {
-  if (!dat_->Leave(Controls::DataControl::vbDataActionUnload)) {
+  if (!ui->dat->Leave(Controls::DataControl::vbDataActionUnload)) {
     event->ignore();
     return;
   }

@@ -33,6 +33,9 @@ class nvtMemoField;
 class nvtRecordGrid;
 class nvtUserCombo;
 
+namespace Ui {
+class frmTeam;
+}
 namespace Controls {
 class DataControl;
 }
@@ -56,22 +59,22 @@ class frmTeam : public QWidget, public StdRecordForm {
   // The drawing of the page "Structure": the teams below, an empty line, the teams above.
   QString ShowTeamStructure();
 
-  Controls::DataControl* dat() const { return dat_; }
+  Controls::DataControl* dat() const;
   nvtRecordGrid* grd(int page) const;
   Controls::DataControl* gridData(int page) const;
   frmDrp* Drop(int page) const;
-  QTabWidget* tab() const { return tab_; }
-  QLineEdit* txtName() const { return name_; }
-  nvtUserCombo* dcbUser() const { return leader_; }
-  nvtDateEntry* dteCreated() const { return created_; }
-  nvtMemoField* txtNotes() const { return notes_; }
-  QPlainTextEdit* txtStructure() const { return structure_; }
-  QRadioButton* optAll() const { return all_; }
-  QRadioButton* optDirect() const { return direct_; }
-  QPushButton* cmdOk() const { return ok_; }
-  QPushButton* cmdNew() const { return new_; }
-  QPushButton* cmdDelete() const { return delete_; }
-  QPushButton* cmdCancel() const { return cancel_; }
+  QTabWidget* tab() const;
+  QLineEdit* txtName() const;
+  nvtUserCombo* dcbUser() const;
+  nvtDateEntry* dteCreated() const;
+  nvtMemoField* txtNotes() const;
+  QPlainTextEdit* txtStructure() const;
+  QRadioButton* optAll() const;
+  QRadioButton* optDirect() const;
+  QPushButton* cmdOk() const;
+  QPushButton* cmdNew() const;
+  QPushButton* cmdDelete() const;
+  QPushButton* cmdCancel() const;
   QTimer* tim() const { return tim_; }
   // The teams the page's grid shows (after the last reload).
   const QString& ShownTeams() const { return shownTeams_; }
@@ -90,7 +93,7 @@ class frmTeam : public QWidget, public StdRecordForm {
 
  protected:
   QWidget* formWidget() override { return this; }
-  Controls::DataControl* dataControl() const override { return dat_; }
+  Controls::DataControl* dataControl() const override { return dat(); }
   QString rowQuery() const override;
   QString keyField() const override { return QStringLiteral("Team"); }
   QString tableName() const override { return QStringLiteral("Teams"); }
@@ -114,25 +117,12 @@ class frmTeam : public QWidget, public StdRecordForm {
   // Moves the editor to a team: in the bound set when it holds it, else alone.
   void gotoTeam(const Vb::Variant& id);
 
-  Controls::DataControl* dat_ = nullptr;
-  QLineEdit* name_ = nullptr;
-  nvtUserCombo* leader_ = nullptr;
-  nvtDateEntry* created_ = nullptr;
-  QTabWidget* tab_ = nullptr;
+  std::unique_ptr<Ui::frmTeam> ui;
   std::array<nvtRecordGrid*, 3> grids_{};
   std::array<Controls::DataControl*, 3> gridData_{};
   std::array<frmDrp*, 3> drops_{};
   bool built_ = false;  // every page and drop-down made
   std::array<QString, 3> sorts_{};
-  nvtMemoField* notes_ = nullptr;
-  QPlainTextEdit* structure_ = nullptr;
-  QWidget* options_ = nullptr;
-  QRadioButton* all_ = nullptr;
-  QRadioButton* direct_ = nullptr;
-  QPushButton* ok_ = nullptr;
-  QPushButton* new_ = nullptr;
-  QPushButton* delete_ = nullptr;
-  QPushButton* cancel_ = nullptr;
   QTimer* tim_ = nullptr;
   QString shownTeams_;
   bool reload_ = false;

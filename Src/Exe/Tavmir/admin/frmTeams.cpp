@@ -17,12 +17,11 @@
 #include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
+#include "ui_frmTeams.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,66 +31,41 @@ QString title() { return modTranslateUtil::GetText(QStringLiteral("Teams.Caption
 
 }  // namespace
 
-frmTeams::frmTeams(QWidget* parent) : QWidget(parent) {
+frmTeams::frmTeams(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTeams>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmTeams"));
   modTavmirLog::InstanceInc(kForm);
-  setObjectName(kForm);
-  setWindowTitle(QStringLiteral("Teams"));
-  setProperty("Tag", QStringLiteral("Teams.Caption"));
-
-  auto* layout = new QVBoxLayout(this);
-  filter_ = new nvtUserFilter(this);
-  filter_->setObjectName(QStringLiteral("fltUser"));
-  layout->addWidget(filter_);
-  grd_ = new nvtRecordGrid(this);
-  grd_->setObjectName(QStringLiteral("grd"));
-  grd_->SetAllowAddNew(false);
-  grd_->SetAllowDelete(false);
-  grd_->SetAllowUpdate(false);
-  layout->addWidget(grd_, 1);
-  auto* buttons = new QHBoxLayout;
-  new_ = modFormUtil::TaggedButton(this, "cmdNew", "&Ny", "Button.New");
-  print_ = modFormUtil::TaggedButton(this, "cmdPrint", "&Udskriv", "Teams.Print");
-  cancel_ = modFormUtil::TaggedButton(this, "cmdCancel", "&Annuller", "Button.Cancel");
-  buttons->addWidget(new_);
-  buttons->addStretch();
-  buttons->addWidget(print_);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
-  dat_ = new Controls::DataControl(this);
-  dat_->setObjectName(QStringLiteral("dat"));
-  dat_->hide();
-  grd_->SetDataSource(dat_);
+  ui->setupUi(this);
+  ui->grd->SetAllowAddNew(false);
+  ui->grd->SetAllowDelete(false);
+  ui->grd->SetAllowUpdate(false);
+  ui->grd->SetDataSource(ui->dat);
 
   tim_ = new QTimer(this);
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(300);
 
   connect(tim_, &QTimer::timeout, this, &frmTeams::TimerFired);
-  connect(filter_, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
-  connect(grd_, &nvtRecordGrid::InitColumnProps, this, &frmTeams::columnSetUp);
-  connect(grd_, &nvtRecordGrid::HeadClick, this, &frmTeams::HeadClick);
-  connect(grd_, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
-  connect(grd_, &nvtRecordGrid::ColResize, this,
-          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grd_, col, cancel); });
-  connect(grd_, &nvtRecordGrid::Error, this,
-          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(grd_, dataError, response); });
-  connect(dat_, &Controls::DataControl::Error, this,
-          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(dat_, err, response); });
-  connect(new_, &QPushButton::clicked, this, &frmTeams::NewClick);
-  connect(print_, &QPushButton::clicked, this, &frmTeams::PrintClick);
-  connect(cancel_, &QPushButton::clicked, this, &frmTeams::CancelClick);
+  connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
+  connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmTeams::columnSetUp);
+  connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmTeams::HeadClick);
+  connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
+  modGrdUtil::ConnectStandardEvents(ui->grd);
+  connect(ui->dat, &Controls::DataControl::Error, this,
+          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
+  connect(ui->cmdNew, &QPushButton::clicked, this, &frmTeams::NewClick);
+  connect(ui->cmdPrint, &QPushButton::clicked, this, &frmTeams::PrintClick);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, &frmTeams::CancelClick);
 
   // Load.
-  ResumeNext([this] { modDBUtil::BindDataControl(dat_, nullptr); });
+  ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
   ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
   requery_ = true;
   fit_ = true;
   // First the teams the logged-on user leads.
   ResumeNext([this] {
-    filter_->SetValue(DatabaseContext::instance().CurrentUserNo());
-    filter_->SetFilterOn(true);
+    ui->fltUser->SetValue(DatabaseContext::instance().CurrentUserNo());
+    ui->fltUser->SetFilterOn(true);
     FilterChanged();
   });
   loaded_ = true;
@@ -101,9 +75,13 @@ frmTeams::~frmTeams() {
   // The timer goes first: no tick may reach a window that is being taken apart.
   delete tim_;
   tim_ = nullptr;
-  grd_->SetDataSource(nullptr);
+  ui->grd->SetDataSource(nullptr);
   modTavmirLog::InstanceDec(kForm);
 }
+
+nvtRecordGrid* frmTeams::grd() const { return ui->grd; }
+Controls::DataControl* frmTeams::dat() const { return ui->dat; }
+nvtUserFilter* frmTeams::UserFilter() const { return ui->fltUser; }
 
 QString frmTeams::sqlTeams(const Vb::Variant& user) {
   QString sql = QStringLiteral(
@@ -115,8 +93,8 @@ QString frmTeams::sqlTeams(const Vb::Variant& user) {
 }
 
 Vb::Variant frmTeams::FilterUser() const {
-  if (!filter_->FilterOn()) return Vb::Variant::null();
-  return Vb::Variant(filter_->Value());
+  if (!ui->fltUser->FilterOn()) return Vb::Variant::null();
+  return Vb::Variant(ui->fltUser->Value());
 }
 
 void frmTeams::Display() { modFormUtil::GotoForm(this); }
@@ -124,10 +102,10 @@ void frmTeams::Display() { modFormUtil::GotoForm(this); }
 void frmTeams::DisplayList(int, const Vb::Variant& OwnerID, const Vb::Variant&) {
   ResumeNext([&] {
     modFormUtil::GotoForm(this);
-    filter_->SetValue(modUtil::IsBlank(OwnerID) ? QVariant() : OwnerID.toQVariant());
-    filter_->SetFilterOn(!modUtil::IsBlank(OwnerID));
+    ui->fltUser->SetValue(modUtil::IsBlank(OwnerID) ? QVariant() : OwnerID.toQVariant());
+    ui->fltUser->SetFilterOn(!modUtil::IsBlank(OwnerID));
     FilterChanged();
-    filter_->SetLocked(true);
+    ui->fltUser->SetLocked(true);
   });
 }
 
@@ -139,8 +117,8 @@ void frmTeams::DataUpdated(const Vb::Variant&) {
 }
 
 void frmTeams::FilterChanged() {
-  if (filter_->FilterOn())
-    setWindowTitle(title() + QStringLiteral(" [") + filter_->DisplayText() + QStringLiteral("]"));
+  if (ui->fltUser->FilterOn())
+    setWindowTitle(title() + QStringLiteral(" [") + ui->fltUser->DisplayText() + QStringLiteral("]"));
   else
     setWindowTitle(title());
   requery_ = true;
@@ -161,19 +139,19 @@ void frmTeams::TimerFired() {
   NvtLib::WorkScope work(QStringLiteral("Grid"));
   if (requery_) {
     requery_ = false;
-    ResumeNext([this] { modStdDataCtl::Std_Data_Assign_Sql(dat_, sqlTeams(FilterUser()), sort_); });
-    filter_->SetLocked(false);
+    ResumeNext([this] { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort_); });
+    ui->fltUser->SetLocked(false);
   }
   if (fit_) {
     fit_ = false;
-    ResumeNext([this] { modGrdUtil::FitGridColumns(grd_); });
+    ResumeNext([this] { modGrdUtil::FitGridColumns(ui->grd); });
   }
 }
 
 void frmTeams::columnSetUp() {
   static const char* const kColumns[] = {"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"};
-  for (int i = 0; i < grd_->Cols(); ++i) {
-    nvtGridColumn* col = grd_->Columns(i);
+  for (int i = 0; i < ui->grd->Cols(); ++i) {
+    nvtGridColumn* col = ui->grd->Columns(i);
     const QString field = col->DataField();
     bool shown = false;
     for (const char* name : kColumns)
@@ -183,12 +161,12 @@ void frmTeams::columnSetUp() {
     col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Team.Column.") + field, field));
     if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0) col->SetNumberFormat(QStringLiteral("Short Date"));
   }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grd_); });
+  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
 }
 
 void frmTeams::HeadClick(int colIndex) {
   QString sort;
-  ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(grd_, colIndex, sort_, dat_->Recordset().get()); });
+  ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(ui->grd, colIndex, sort_, ui->dat->Recordset().get()); });
   if (sort.isEmpty()) return;
   sort_ = sort;
   requery_ = true;
@@ -202,11 +180,11 @@ void frmTeams::GridMouseUp(int button, int x, int y) {
   inMouseUp_ = true;
   ResumeNext([&] {
     if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(grd_, dat_->Recordset(), nullptr, QString());
+      modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), nullptr, QString());
       return;
     }
-    if (button != Qt::LeftButton || !modGrdUtil::HasColumnAtPoint(grd_, x, y)) return;
-    const auto set = dat_->Recordset();
+    if (button != Qt::LeftButton || !modGrdUtil::HasColumnAtPoint(ui->grd, x, y)) return;
+    const auto set = ui->dat->Recordset();
     if (!set || set->BOF() || set->EOF()) return;
     if (RecordForm* form = editor()) form->DisplaySet(set);
   });
@@ -215,12 +193,12 @@ void frmTeams::GridMouseUp(int button, int x, int y) {
 
 void frmTeams::NewClick() {
   ResumeNext([this] {
-    if (RecordForm* form = editor()) form->DisplayNew(dat_->Recordset());
+    if (RecordForm* form = editor()) form->DisplayNew(ui->dat->Recordset());
   });
 }
 
 void frmTeams::PrintClick() {
-  ResumeNext([this] { modGrdUtil::GridExport(grd_, dat_->Recordset(), this, windowTitle()); });
+  ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); });
 }
 
 void frmTeams::CancelClick() {

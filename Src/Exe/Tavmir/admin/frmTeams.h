@@ -9,11 +9,13 @@
 #include <QWidget>
 #include <memory>
 
-class QPushButton;
 class QTimer;
 class nvtRecordGrid;
 class nvtUserFilter;
 
+namespace Ui {
+class frmTeams;
+}
 namespace Controls {
 class DataControl;
 }
@@ -37,9 +39,9 @@ class frmTeams : public QWidget, public RecordForm {
   // teams of that leader when the user is not blank.
   static QString sqlTeams(const Vb::Variant& user);
 
-  nvtRecordGrid* grd() const { return grd_; }
-  Controls::DataControl* dat() const { return dat_; }
-  nvtUserFilter* UserFilter() const { return filter_; }
+  nvtRecordGrid* grd() const;
+  Controls::DataControl* dat() const;
+  nvtUserFilter* UserFilter() const;
   QTimer* tim() const { return tim_; }
   bool Loaded() const { return loaded_; }
   // The leader the list is filtered on (Null: every team).
@@ -63,12 +65,7 @@ class frmTeams : public QWidget, public RecordForm {
   void columnSetUp();
   RecordForm* editor() const;
 
-  nvtUserFilter* filter_ = nullptr;
-  nvtRecordGrid* grd_ = nullptr;
-  Controls::DataControl* dat_ = nullptr;
-  QPushButton* new_ = nullptr;
-  QPushButton* print_ = nullptr;
-  QPushButton* cancel_ = nullptr;
+  std::unique_ptr<Ui::frmTeams> ui;
   QTimer* tim_ = nullptr;
   QString sort_;
   bool requery_ = false;

@@ -5,6 +5,7 @@
 // and fails if the road is still broken. TAVMIR_JOURNEYS_UNSKIP=1 ignores the list,
 // to see what each listed fault does today.
 #include <QtGlobal>
+#include <array>
 #include <cstring>
 
 namespace KnownBroken {
@@ -14,9 +15,8 @@ struct Fault {
   const char* reason;  // shown in the skip: "until <reason> is mended"
 };
 
-inline constexpr Fault kFaults[] = {
-    {"UsersWindowTooTall", "the users window taller than the screen's workspace"},
-};
+// None is listed today: every journey walks its road to the end.
+inline constexpr std::array<Fault, 0> kFaults{};
 
 // The reason when the fault is listed and the list is in force; nullptr otherwise.
 inline const char* Reason(const char* id) {

@@ -1,8 +1,12 @@
 #include "modCurrency.h"
 
 #include "JetRecordset.h"
+#include "NumberText.h"
+#include "NvtCombos.h"
 #include "modNvtDbFuncs.h"
 #include "modTavmirLog.h"
+
+#include <QLabel>
 
 namespace modCurrency {
 
@@ -26,6 +30,21 @@ void GetCurrency(int currencyKey, QString& code, QString& name, double& rate) {
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("modCurrency.GetCurrency"), e);
   }
+}
+
+void SetUpCurrencyCombo(nvtBasicCombo* combo) {
+  combo->setListsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
+                                   "where not isnull(currencyexchangerate) order by isocurrency "));
+  combo->setLookupsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
+                                     "where (not isnull(currencyexchangerate)) and (RecordId = prm) "));
+}
+
+void ShowRate(const nvtBasicCombo* combo, QLabel* rate) {
+  QString code, name;
+  double value = 100;
+  const QVariant key = combo->Value();
+  GetCurrency(key.isNull() ? 0 : key.toInt(), code, name, value);
+  rate->setText(Desktop::numberText(value, 2));
 }
 
 }  // namespace modCurrency

@@ -14,6 +14,7 @@
 #include "NvtLib.h"
 #include "RecordForm.h"
 #include "ResumeNext.h"
+#include "StdListGrid.h"
 #include "frmDrp.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -32,15 +33,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kCustomer = QStringLiteral("Customer");
-
-// The fields a replicable database adds to its tables; the list never shows them.
-bool isReplicationField(const QString& name) {
-  static const QStringList names{QStringLiteral("s_GUID"), QStringLiteral("s_Lineage"),
-                                 QStringLiteral("s_Generation"), QStringLiteral("s_ColLineage")};
-  return names.contains(name, Qt::CaseInsensitive) || name.startsWith(QStringLiteral("Gen_"), Qt::CaseInsensitive);
-}
 
 // The RecordID of the main window's active child window, as text ("" when it has none).
 QString activeChildRecordId(const QWidget* self) {
@@ -79,13 +71,10 @@ frmStdList::frmStdList(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmStdList::ColumnSetUp);
   connect(ui->grd, &nvtRecordGrid::BtnClick, this, &frmStdList::JumpClick);
   connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmStdList::HeadClick);
-  connect(ui->grd, &nvtRecordGrid::ColResize, this,
-          [this](int col, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(ui->grd, col, cancel); });
+  modGrdUtil::ConnectStandardEvents(ui->grd);
   connect(ui->grd, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int& prompt) {
     modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grd, cancel, prompt, windowTitle());
   });
-  connect(ui->grd, &nvtRecordGrid::Error, this,
-          [this](int dataError, int& response) { modGrdUtil::GridErrorHandler(ui->grd, dataError, response); });
   connect(ui->grd, &nvtRecordGrid::BeforeUpdate, this, &frmStdList::newRowMaster);
   connect(ui->cmdOk, &QPushButton::clicked, this, &frmStdList::OkClick);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmStdList::ExportClick);
@@ -95,14 +84,11 @@ frmStdList::frmStdList(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
 }
 
-frmStdList::~frmStdList() {
-  ClearDrops();
-  ui->grd->SetDataSource(nullptr);
-}
+frmStdList::~frmStdList() { ui->grd->SetDataSource(nullptr); }
 
 nvtRecordGrid* frmStdList::grd() const { return ui->grd; }
 Controls::DataControl* frmStdList::dat() const { return ui->dat; }
-frmDrp* frmStdList::Drop(const QString& field) const { return drops_.value(field.toLower()).data(); }
+frmDrp* frmStdList::Drop(const QString& field) const { return drops_.Drop(field); }
 QString frmStdList::PanelCaption() const { return ui->nvtBottomPanel1->Caption(); }
 
 void frmStdList::Display(const QString& sql, const QString& title, bool mergeReport) {
@@ -183,73 +169,14 @@ void frmStdList::Retrieve() {
   ui->nvtBottomPanel1->SetCaption(QStringLiteral("..."));
   QCoreApplication::processEvents();
   ui->grd->setUpdatesEnabled(false);
-  ResumeNext([&] {
-    if (!sort_.isEmpty() && base_) {
-      base_->SetSort(sort_);
-      modDBUtil::BindDataControl(ui->dat, base_->OpenRecordset(Jet::dbOpenDynaset, Jet::dbSeeChanges));
-    } else {
-      modDBUtil::BindDataControl(ui->dat, base_);
-    }
-  });
+  StdListGrid::BindRows(ui->dat, base_, sort_);
   ui->grd->setUpdatesEnabled(true);
   reposition();
 }
 
-void frmStdList::ColumnSetUp() {
-  nvtRecordGrid* grid = ui->grd;
-  const auto rs = grid->Recordset();
-  for (int i = 0; i < grid->Cols(); ++i) {
-    nvtGridColumn* col = grid->Columns(i);
-    const QString field = col->DataField();
-    if (field.startsWith(u'_')) {
-      col->SetVisible(false);
-      continue;
-    }
-    if (field.isEmpty()) {
-      col->SetVisible(true);
-      continue;
-    }
-    if (isReplicationField(field) || field.compare(QStringLiteral("MasterID"), Qt::CaseInsensitive) == 0) {
-      col->SetVisible(false);
-      continue;
-    }
-    ResumeNext([&] {
-      const bool boolean = rs && rs->fieldIndex(field) >= 0 && rs->Fields(field).Type() == Jet::dbBoolean;
-      if (field.endsWith(u'?') || boolean) {
-        col->SetStyle(nvtGridColumn::StyleCheckBox);
-        col->SetAlignment(nvtGridColumn::AlignCenter);
-      }
-    });
-    if (col->Tag().isEmpty()) {
-      col->SetTag(QStringLiteral("#Columns.") + field);
-      const QString caption = modTranslateUtil::GetText(col->Tag(), QString());
-      if (!caption.isEmpty()) col->SetCaption(caption);
-    }
-  }
-  for (const QString& name : {QStringLiteral("MasterField"), QStringLiteral("ValueField")})
-    if (nvtGridColumn* col = grid->Columns(name)) col->SetVisible(false);
-  if (grid->Cols() >= 3)
-    if (nvtGridColumn* col = grid->Columns(QStringLiteral("DisplayField"))) col->SetVisible(false);
-  for (auto it = drops_.cbegin(); it != drops_.cend(); ++it)
-    if (it.value()) ResumeNext([&] { modGrdUtil::AttachDropToColumn(grid, it.value()->Datafield(), it.value()); });
-  if (grid->Columns(kCustomer) && !grid->Columns(QStringLiteral("Jump_") + kCustomer))
-    ResumeNext([&] { modGrdUtil::AddJumpColumn(grid, kCustomer, QStringLiteral("F6")); });
-  grid->setUpdatesEnabled(true);
-}
+void frmStdList::ColumnSetUp() { StdListGrid::SetUpColumns(ui->grd, drops_); }
 
-void frmStdList::JumpClick() {
-  ResumeNext([this] {
-    nvtGridColumn* button = ui->grd->Columns(ui->grd->Col());
-    if (!button) return;
-    const QString field = button->DataField();
-    nvtGridColumn* col = ui->grd->Columns(field);
-    if (!col) return;
-    const Vb::Variant value(col->Value());
-    if (modUtil::IsBlank(value)) return;
-    if (field != kCustomer) return;
-    Areas::Customers().ShowCustomerCard(value);
-  });
-}
+void frmStdList::JumpClick() { StdListGrid::JumpClick(ui->grd); }
 
 void frmStdList::HeadClick(int colIndex) {
   QString sort;
@@ -296,26 +223,9 @@ void frmStdList::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void frmStdList::AddDrop(const QString& field, const QString& sql) {
-  auto* drop = new frmDrp(this);
-  drop->SetGrd(ui->grd);
-  drop->SetDatafield(field);
-  drop->SetSql(sql);
-  if (frmDrp* old = drops_.value(field.toLower())) {
-    old->Unload();
-    old->deleteLater();
-  }
-  drops_.insert(field.toLower(), drop);
-}
+void frmStdList::AddDrop(const QString& field, const QString& sql) { drops_.Add(this, ui->grd, field, sql); }
 
-void frmStdList::ClearDrops() {
-  for (const QPointer<frmDrp>& drop : drops_) {
-    if (!drop) continue;
-    drop->Unload();
-    drop->deleteLater();
-  }
-  drops_.clear();
-}
+void frmStdList::ClearDrops() { drops_.Clear(); }
 
 void frmStdList::reposition() {
   ui->nvtBottomPanel1->SetCaption(title_ + u' ' + modStdDataCtl::RecordPositionText(ui->dat->Recordset()));

@@ -20,6 +20,8 @@
 // fields and those whose name ends with "?" show as check boxes; captions come
 // from the texts "#Columns.<field>"; a column "Customer" gets a jump button
 // "F6" after it that opens the customer card. A click on a header sorts.
+#include "StdListGrid.h"
+
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
@@ -87,6 +89,6 @@ class frmStdList : public QWidget {
   QString masterId_;
   std::shared_ptr<Jet::QueryDef> query_;
   std::shared_ptr<Jet::Recordset> base_;
-  QMap<QString, QPointer<frmDrp>> drops_;  // by field, lower case
+  StdListDrops drops_;
   bool positionSaved_ = false;
 };

@@ -316,6 +316,13 @@ void GridErrorHandler(nvtRecordGrid* grid, int dataError, int& response) {
   response = 0;
 }
 
+void ConnectStandardEvents(nvtRecordGrid* grid) {
+  QObject::connect(grid, &nvtRecordGrid::ColResize, grid,
+                   [grid](int colIndex, bool& cancel) { Std_SSDBGrid_ColResize(grid, colIndex, cancel); });
+  QObject::connect(grid, &nvtRecordGrid::Error, grid,
+                   [grid](int dataError, int& response) { GridErrorHandler(grid, dataError, response); });
+}
+
 // ==== special columns =====================================================================
 
 bool GridHasColumn(const nvtRecordGrid* grid, const QString& name) { return grid && grid->ColumnIndex(name) >= 0; }

@@ -8,9 +8,8 @@
 // A form wires its grid's events to these:
 //
 //   connect(grd, &nvtRecordGrid::InitColumnProps, [grd] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grd); });
-//   connect(grd, &nvtRecordGrid::ColResize, [grd](int c, bool& cancel) { modGrdUtil::Std_SSDBGrid_ColResize(grd, c, cancel); });
 //   connect(grd, &nvtRecordGrid::BeforeDelete, [grd](bool& c, int& p) { modGrdUtil::Std_SSDBGrid_BeforeDelete(grd, c, p, {}); });
-//   connect(grd, &nvtRecordGrid::Error, [grd](int e, int& r) { modGrdUtil::GridErrorHandler(grd, e, r); });
+//   modGrdUtil::ConnectStandardEvents(grd);  // ColResize and Error
 //
 // Column widths: the per-user setting ColsWidth of section "Form\<grid path>"
 // (modPersistenceUtil::ControlPath), "<count>-<w0>-...-<w(count-1)>-" in whole
@@ -66,6 +65,8 @@ void Std_SSDBGrid_BeforeDelete(nvtRecordGrid* grid, bool& cancel, int& dispPromp
 // The grid's error step: "<form caption>.<grid>(<index>) problem." and the
 // error text; Response 0. Error 3607 is left to the grid.
 void GridErrorHandler(nvtRecordGrid* grid, int dataError, int& response);
+// The grid's ColResize to Std_SSDBGrid_ColResize and its Error to GridErrorHandler.
+void ConnectStandardEvents(nvtRecordGrid* grid);
 
 // ---- special columns ----
 // Puts a column "Drop_<field>" with the drop-down attached after the field's
