@@ -21,6 +21,8 @@
 
 namespace Jet::detail {
 
+class Run;
+
 // A name in brackets, for Jet SQL.
 inline QString bracket(const QString& name) { return u'[' + name + u']'; }
 
@@ -261,7 +263,7 @@ class RowSet {
   sqlite3_stmt* rowStatement();
   // Binds the set's parameters and the key of row i to it and steps it; false
   // when the row is no longer in the file. The caller resets it.
-  bool stepRowStatement(sqlite3_stmt* s, size_t i);
+  bool stepRowStatement(Run& run, size_t i);
   void loadRows(const QByteArray& sql, const QString& jetSql);
   bool loadKeysWithFilter();
   TableInfo viewTable(bool sourcedOnly) const;
