@@ -218,7 +218,8 @@ RowSet::~RowSet() {
   if (keys.capacity() > spare.capacity() && keys.capacity() <= kKeptKeys) spare.swap(keys);
 }
 
-bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out, size_t most) {
+bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out, size_t most,
+                      size_t mostSorted) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
   Run run(stmt);
@@ -226,7 +227,10 @@ bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
   if (std::vector<qint64>& spare = spareKeys(); spare.capacity() > out.capacity()) spare.swap(out);
   out.clear();
   for (size_t rows = 0; run.step(); ++rows) {
-    if (rows == most) return true;
+    if (rows == most) {
+      if (mostSorted <= most || sqlite3_stmt_status(stmt.handle(), SQLITE_STMTSTATUS_SORT, 0) == 0) return true;
+      most = mostSorted;  // the rows are sorted already: reading on is cheap
+    }
     for (int p = 0; p < width; ++p) {
       if (sqlite3_column_type(stmt.handle(), p) == SQLITE_NULL)
         out.push_back(kNullKey);
@@ -238,7 +242,7 @@ bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
 }
 
 void RowSet::readFirstKeys() {
-  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys);
+  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys, kSortedKeys);
   counted_.reset();
 }
 

@@ -1106,16 +1106,22 @@ void Renderer::sumExpr(const Expr* e, int own) {
   }
 }
 
+// The operand that BETWEEN or IN tests: money compared in ten-thousandths or as
+// amounts, text without regard to case, anything else as it is.
+void Renderer::testedOperand(const Expr* a, bool money, bool units, bool nocase) {
+  if (money)
+    comparedOperand(a, units, kRelation);
+  else if (nocase)
+    collated(a);
+  else
+    expr(a, kRelation);
+}
+
 void Renderer::betweenExpr(const Expr* e) {
   const bool nocase = !knownNonText(e->a->type) && !knownNonText(e->b->type) && !knownNonText(e->c->type);
   const bool money = isMoney(e->a) || isMoney(e->b) || isMoney(e->c);
   const bool units = money && unitsExact(e->a) && unitsExact(e->b) && unitsExact(e->c);
-  if (money)
-    comparedOperand(e->a, units, kRelation);
-  else if (nocase)
-    collated(e->a);
-  else
-    expr(e->a, kRelation);
+  testedOperand(e->a, money, units, nocase);
   out_ += e->negated ? " NOT BETWEEN " : " BETWEEN ";
   if (money) {
     comparedOperand(e->b, units, kRelation);
@@ -1138,12 +1144,7 @@ void Renderer::inListExpr(const Expr* e) {
     units = units && unitsExact(x);
   }
   units = units && money;
-  if (money)
-    comparedOperand(e->a, units, kRelation);
-  else if (nocase)
-    collated(e->a);
-  else
-    expr(e->a, kRelation);
+  testedOperand(e->a, money, units, nocase);
   out_ += e->negated ? " NOT IN (" : " IN (";
   for (int i = 0; i < e->list.size; ++i) {
     if (i > 0) out_ += ", ";

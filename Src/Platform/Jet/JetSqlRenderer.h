@@ -154,6 +154,7 @@ class Renderer {
   void aggregateExpr(const Expr* e);
   void binaryExpr(const Expr* e, int own);
   void sumExpr(const Expr* e, int own);
+  void testedOperand(const Expr* a, bool money, bool units, bool nocase);
   void betweenExpr(const Expr* e);
   void inListExpr(const Expr* e);
   void inQueryExpr(const Expr* e);
