@@ -1207,8 +1207,8 @@ TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsHoldsThemFromItsOpening) {
   other->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) SELECT Firma_Nummer, 'C' FROM "
                                 "Kunder WHERE Firma_Navn = 'Firma 0001'"));
   QStringList expected;
-  for (const QString contact : {QStringLiteral("B"), QStringLiteral("A")})
-    for (const QString& n : names) expected << n + u' ' + contact;
+  for (const char* contact : {"B", "A"})
+    for (const QString& n : names) expected << n + u' ' + QLatin1String(contact);
   auto row = [&] { return name(rs) + u' ' + rs->Fields(QStringLiteral("Kontakt_Navn")).Value().toString(); };
   QStringList seen;
   for (; !rs->EOF(); rs->MoveNext()) seen << row();
