@@ -5,7 +5,7 @@
 #include "JetError.h"
 #include "JetQueryDef.h"
 #include "JetRecordset.h"
-#include "JetStatement.h"
+#include "JetValues.h"
 #include "DialogService.h"
 #include "NumberText.h"
 

@@ -6,7 +6,7 @@
 #include "GridFormat.h"
 #include "JetError.h"
 #include "JetRecordset.h"
-#include "JetStatement.h"
+#include "JetValues.h"
 #include "Variant.h"
 #include "WindowPlacement.h"
 

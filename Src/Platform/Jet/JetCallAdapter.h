@@ -15,6 +15,7 @@
 // starts on Sunday where the system's setting would be used, and the short date
 // and time forms are the stored ISO forms ("YYYY-MM-DD", "HH:MM:SS").
 #include "JetDateTime.h"
+#include "JetValues.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -28,14 +29,10 @@
 #include <string>
 #include <string_view>
 
-namespace Jet::detail {
-// VBA's number -> text (JetCallAdapter.cpp).
-QByteArray numberText(double v);
-}  // namespace Jet::detail
-
 namespace Jet::Fn {
 
 using detail::numberText;
+using detail::parseNumberText;
 
 // ---------------------------------------------------------------------------
 // Errors: a function fails with a message that SQLite passes on as the
@@ -71,10 +68,6 @@ inline qint64 floorDiv(qint64 a, qint64 b) {
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
 }
-
-// VBA's conversion of a whole text to a number (CDbl, IsNumeric): blanks around,
-// a sign, decimal digits with "." and an exponent, or &H / &O.
-std::optional<double> parseNumberText(std::string_view s);
 
 // VBA's Val: blanks anywhere are dropped, the longest leading number is read.
 double valOf(std::string_view in, const char* fn);

@@ -2,13 +2,14 @@
 
 #include "JetDateTime.h"
 #include "JetFunctionTable.h"
-#include "JetInsertShape.h"
+#include "JetInsertPlan.h"
 #include "JetQueryDef.h"
 #include "JetRegistry.h"
+#include "JetSqliteGuards.h"
 #include "JetStatement.h"
 #include "JetText.h"
 #include "JetTransaction.h"
-#include "JetValueConversion.h"
+#include "JetValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,16 +353,6 @@ sqlite3_stmt* Database::cachedStatement(const QByteArray& sqliteSql, const QStri
 
 // ---- execution ----------------------------------------------------------
 
-void Database::bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters) {
-  if (parameters.size() < t.parameters.size())
-    Engine::raise(Err::TooFewParameters,
-                  QStringLiteral("Too few parameters. Expected %1.").arg(t.parameters.size() - parameters.size()),
-                  t.jetSql);
-  for (size_t i = 0; i < t.parameters.size(); ++i) {
-    bindValue(stmt, static_cast<int>(i + 1), detail::parameterValue(parameters[i], t.parameters[i].type));
-  }
-}
-
 // An action statement outside a transaction: it takes the write lock in the
 // writers' turn, as a transaction does, in a transaction of its own.
 class Database::WriteInTurn {
@@ -427,20 +418,17 @@ bool Database::executeByShape(const QString& sql) {
   if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   const Translation& t = plan->translation;
   if (!t.externalFile.isEmpty()) attachExternal(t.externalFile);
-  sqlite3_stmt* stmt = cachedStatement(t.sql, sql);
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  for (size_t i = 0; i < values.size(); ++i) bindValue(stmt, static_cast<int>(i + 1), values[i]);
-  WriteInTurn write(*this);
-  const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    sqlite3_reset(stmt);
-    raiseSqliteError(db_, rc, sql);
-  }
-  sqlite3_reset(stmt);
-  recordsAffected_ = sqlite3_changes64(db_);
-  write.commit();
+  detail::Run run(db_, cachedStatement(t.sql, sql), sql);
+  for (size_t i = 0; i < values.size(); ++i) run.bind(static_cast<int>(i + 1), values[i]);
+  runAction(run);
   return true;
+}
+
+void Database::runAction(detail::Run& run) {
+  WriteInTurn write(*this);
+  run.finish();
+  recordsAffected_ = run.changes();
+  write.commit();
 }
 
 void Database::executeTranslation(const Translation& t, const std::vector<QVariant>& parameters, bool reuse) {
@@ -475,25 +463,10 @@ void Database::executeTranslation(const Translation& t, const std::vector<QVaria
       // A statement run once (most carry their values as literals) is prepared for
       // that run only; one that comes again keeps its prepared form.
       Statement once;
-      sqlite3_stmt* stmt = nullptr;
-      if (reuse) {
-        stmt = cachedStatement(t.sql, t.jetSql);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-      } else {
-        once = Statement(db_, t.sql, t.jetSql);
-        stmt = once.handle();
-      }
-      bindParameters(stmt, t, parameters);
-      WriteInTurn write(*this);
-      const int rc = sqlite3_step(stmt);
-      if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        sqlite3_reset(stmt);
-        raiseSqliteError(db_, rc, t.jetSql);
-      }
-      sqlite3_reset(stmt);
-      recordsAffected_ = sqlite3_changes64(db_);
-      write.commit();
+      if (!reuse) once = Statement(db_, t.sql, t.jetSql);
+      detail::Run run(db_, reuse ? cachedStatement(t.sql, t.jetSql) : once.handle(), t.jetSql);
+      run.bind(t, parameters);
+      runAction(run);
       return;
     }
   }
@@ -520,9 +493,10 @@ void Database::executeSelectInto(const Translation& t, const std::vector<QVarian
   if (transactionLevel_ == 0) tx.emplace(db_);
   execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
   Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
-  bindParameters(fill.handle(), t, parameters);
-  fill.step();
-  recordsAffected_ = sqlite3_changes64(db_);
+  detail::Run run(fill);
+  run.bind(t, parameters);
+  run.finish();
+  recordsAffected_ = run.changes();
   if (tx) tx->Commit();
 }
 
@@ -533,9 +507,8 @@ ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& pa
     Engine::raise(Err::InvalidOperation, QStringLiteral("Invalid operation: the statement does not return rows."), sql);
   if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
   sqlite3_stmt* stmt = cachedStatement(t->sql, t->jetSql);
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  bindParameters(stmt, *t, parameters);
+  detail::Run run(db_, stmt, sql);
+  run.bind(*t, parameters);
   ResultTable result;
   result.columns = t->columns;
   const int n = sqlite3_column_count(stmt);
@@ -544,19 +517,12 @@ ResultTable Database::Select(const QString& sql, const std::vector<QVariant>& pa
     c.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(result.columns.size())));
     result.columns.push_back(c);
   }
-  for (;;) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) {
-      sqlite3_reset(stmt);
-      raiseSqliteError(db_, rc, sql);
-    }
+  while (run.step()) {
     std::vector<QVariant> row;
     row.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) row.push_back(columnValue(stmt, i, result.columns[static_cast<size_t>(i)].type));
     result.rows.push_back(std::move(row));
   }
-  sqlite3_reset(stmt);
   return result;
 }
 
@@ -672,7 +638,7 @@ void Database::Rollback() {
     Engine::raise(Err::TransactionNotStarted,
                   QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
   // Statements must not hold the transaction open while it ends.
-  for (const auto& [sql, s] : statements_) sqlite3_reset(s.get());
+  for (const auto& [sql, s] : statements_) detail::resetStatement(s.get());
   if (transactionLevel_ == 1) {
     execRaw(db_, QStringLiteral("ROLLBACK"));
   } else {

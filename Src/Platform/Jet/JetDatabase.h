@@ -22,6 +22,9 @@ struct sqlite3_stmt;
 namespace Jet {
 
 struct InsertPlan;
+namespace detail {
+class Run;
+}
 
 class QueryDef;
 class Recordset;
@@ -129,7 +132,8 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // such shape, one whose literal the plan cannot take).
   bool executeByShape(const QString& sql);
   void executeSelectInto(const Translation& t, const std::vector<QVariant>& parameters);
-  void bindParameters(sqlite3_stmt* stmt, const Translation& t, const std::vector<QVariant>& parameters);
+  // Runs an action statement in the writers' turn and keeps the number of rows it changed.
+  void runAction(detail::Run& run);
   void ensurePropertiesTable();
   // The writers' turn: a writer that starts a transaction first takes the turn,
   // so one that commits and starts again waits behind those already waiting.

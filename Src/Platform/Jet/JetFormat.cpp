@@ -50,6 +50,65 @@ QString formatDate(const Moment& m, const QString& fmt);
 
 QString longDate(const Moment& m) { return formatDate(m, QStringLiteral("dddd, mmmm d, yyyy")); }
 
+bool startsWithCi(const QString& fmt, qsizetype i, const char* what) {
+  const qsizetype len = static_cast<qsizetype>(std::strlen(what));
+  return i + len <= fmt.size() && QStringView(fmt).mid(i, len).compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
+}
+
+// A 12-hour clock when an AM/PM designator appears outside quotes.
+bool twelveHourClock(const QString& fmt) {
+  const qsizetype n = fmt.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (fmt[i] == u'"') {
+      while (++i < n && fmt[i] != u'"') {
+      }
+    } else if (fmt[i] == u'\\') {
+      ++i;
+    } else if (startsWithCi(fmt, i, "am/pm") || startsWithCi(fmt, i, "a/p") || startsWithCi(fmt, i, "ampm")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the next date part after position i is a second (then m means minute).
+bool nextIsSecond(const QString& fmt, qsizetype i) {
+  const qsizetype n = fmt.size();
+  for (; i < n; ++i) {
+    const QChar ch = fmt[i];
+    if (ch == u'"') {
+      while (++i < n && fmt[i] != u'"') {
+      }
+      continue;
+    }
+    if (ch == u'\\') {
+      ++i;
+      continue;
+    }
+    if (ch.isLetter()) return ch.toLower() == u's';
+  }
+  return false;
+}
+
+// An AM/PM designator at position i: appends it for the hour and steps over it;
+// false when there is none.
+bool appendDesignator(QString& out, const QString& fmt, qsizetype& i, int hour) {
+  const bool upper = fmt[i].isUpper();
+  if (startsWithCi(fmt, i, "am/pm")) {
+    out.append(QLatin1String(hour < 12 ? (upper ? "AM" : "am") : (upper ? "PM" : "pm")));
+    i += 5;
+  } else if (startsWithCi(fmt, i, "a/p")) {
+    out.append(QLatin1String(hour < 12 ? (upper ? "A" : "a") : (upper ? "P" : "p")));
+    i += 3;
+  } else if (startsWithCi(fmt, i, "ampm")) {
+    out.append(QLatin1String(hour < 12 ? "AM" : "PM"));
+    i += 4;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // Custom date formats: d dd ddd dddd ddddd dddddd w ww m mm mmm mmmm q y yy yyyy
 // h hh n nn s ss ttttt c AM/PM am/pm A/P a/p AMPM, "quoted" and \escaped
 // literals; "/" and ":" stand for themselves.
@@ -58,40 +117,7 @@ QString formatDate(const Moment& m, const QString& fmt) {
   const int hour = m.secs / 3600, minute = (m.secs / 60) % 60, second = m.secs % 60;
   const qsizetype n = fmt.size();
   auto at = [&](qsizetype i) { return i < n ? fmt[i].toLower().unicode() : char16_t(0); };
-  auto startsWithCi = [&](qsizetype i, const char* what) {
-    const qsizetype len = static_cast<qsizetype>(std::strlen(what));
-    return i + len <= n &&
-           QStringView(fmt).mid(i, len).compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
-  };
-  // A 12-hour clock when an AM/PM designator appears outside quotes.
-  bool twelve = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    if (fmt[i] == u'"') {
-      while (++i < n && fmt[i] != u'"') {
-      }
-    } else if (fmt[i] == u'\\') {
-      ++i;
-    } else if (startsWithCi(i, "am/pm") || startsWithCi(i, "a/p") || startsWithCi(i, "ampm")) {
-      twelve = true;
-    }
-  }
-  // Whether the next date part after position i is a second (then m means minute).
-  auto nextIsSecond = [&](qsizetype i) {
-    for (; i < n; ++i) {
-      const QChar ch = fmt[i];
-      if (ch == u'"') {
-        while (++i < n && fmt[i] != u'"') {
-        }
-        continue;
-      }
-      if (ch == u'\\') {
-        ++i;
-        continue;
-      }
-      if (ch.isLetter()) return ch.toLower() == u's';
-    }
-    return false;
-  };
+  const bool twelve = twelveHourClock(fmt);
 
   QString out;
   bool afterHour = false;
@@ -108,24 +134,7 @@ QString formatDate(const Moment& m, const QString& fmt) {
       i += 2;
       continue;
     }
-    const bool upperDesignator = ch.isUpper();
-    if (startsWithCi(i, "am/pm")) {
-      out.append(QLatin1String(hour < 12 ? (upperDesignator ? "AM" : "am")
-                                          : (upperDesignator ? "PM" : "pm")));
-      i += 5;
-      continue;
-    }
-    if (startsWithCi(i, "a/p")) {
-      out.append(QLatin1String(hour < 12 ? (upperDesignator ? "A" : "a")
-                                          : (upperDesignator ? "P" : "p")));
-      i += 3;
-      continue;
-    }
-    if (startsWithCi(i, "ampm")) {
-      out.append(QLatin1String(hour < 12 ? "AM" : "PM"));
-      i += 4;
-      continue;
-    }
+    if (appendDesignator(out, fmt, i, hour)) continue;
     const char16_t lc = at(i);
     qsizetype run = 1;
     while (i + run < n && at(i + run) == lc) ++run;
@@ -154,7 +163,7 @@ QString formatDate(const Moment& m, const QString& fmt) {
         out.append(QString::number(run == 1 ? sundayDow(d) : weekOfYear(d, 1, 1)));
         break;
       case u'm':
-        if (run <= 2 && (afterHour || nextIsSecond(i + run))) {
+        if (run <= 2 && (afterHour || nextIsSecond(fmt, i + run))) {
           out.append(run == 1 ? QString::number(minute) : twoDigits(minute));
         } else if (run == 1) {
           out.append(QString::number(d.month()));
@@ -205,10 +214,8 @@ QString formatDate(const Moment& m, const QString& fmt) {
   return out;
 }
 
-// Numeric formats: 0 and # digit placeholders, "." decimal point, "," thousands
-// separator, "%" (times 100), E+00 / E-00 exponents, literals; up to three
-// sections "positive;negative;zero".
-QString formatSection(double v, const QString& sec, bool showMinus) {
+// A numeric format section read into its tokens and its places.
+struct NumberFormat {
   struct Tok {
     enum Kind { Lit, Zero, Hash, Point, Exp } kind;
     QString text;
@@ -217,6 +224,15 @@ QString formatSection(double v, const QString& sec, bool showMinus) {
   };
   std::vector<Tok> toks;
   bool grouping = false, percent = false;
+  size_t pointAt = 0, expAt = 0, intEnd = 0;  // the point, the exponent, the end of the integer part
+  int intPlaces = 0, minInt = 0, fracPlaces = 0;
+
+  static bool isPlace(const Tok& t) { return t.kind == Tok::Zero || t.kind == Tok::Hash; }
+};
+
+std::vector<NumberFormat::Tok> numberTokens(const QString& sec, bool& grouping, bool& percent) {
+  using Tok = NumberFormat::Tok;
+  std::vector<Tok> toks;
   const qsizetype n = sec.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar ch = sec[i];
@@ -253,60 +269,64 @@ QString formatSection(double v, const QString& sec, bool showMinus) {
       toks.push_back({Tok::Lit, QString(ch)});
     }
   }
+  return toks;
+}
 
+NumberFormat readNumberFormat(const QString& sec) {
+  using Tok = NumberFormat::Tok;
+  NumberFormat f;
+  f.toks = numberTokens(sec, f.grouping, f.percent);
+  const std::vector<Tok>& toks = f.toks;
   // Integer part: tokens before the point (or the exponent); fraction: after.
-  size_t pointAt = toks.size(), expAt = toks.size();
+  f.pointAt = f.expAt = toks.size();
   for (size_t k = 0; k < toks.size(); ++k) {
-    if (toks[k].kind == Tok::Point && pointAt == toks.size()) pointAt = k;
-    if (toks[k].kind == Tok::Exp && expAt == toks.size()) expAt = k;
+    if (toks[k].kind == Tok::Point && f.pointAt == toks.size()) f.pointAt = k;
+    if (toks[k].kind == Tok::Exp && f.expAt == toks.size()) f.expAt = k;
   }
-  const size_t intEnd = std::min(pointAt, expAt);
-  int intPlaces = 0, minInt = 0, fracPlaces = 0;
+  f.intEnd = std::min(f.pointAt, f.expAt);
   bool zeroSeen = false;
-  for (size_t k = 0; k < intEnd; ++k) {
+  for (size_t k = 0; k < f.intEnd; ++k) {
     if (toks[k].kind == Tok::Zero) zeroSeen = true;
-    if (toks[k].kind == Tok::Zero || toks[k].kind == Tok::Hash) {
-      ++intPlaces;
-      if (zeroSeen) ++minInt;
+    if (NumberFormat::isPlace(toks[k])) {
+      ++f.intPlaces;
+      if (zeroSeen) ++f.minInt;
     }
   }
-  for (size_t k = pointAt; k < expAt; ++k)
-    if (toks[k].kind == Tok::Zero || toks[k].kind == Tok::Hash) ++fracPlaces;
+  for (size_t k = f.pointAt; k < f.expAt; ++k)
+    if (NumberFormat::isPlace(toks[k])) ++f.fracPlaces;
+  return f;
+}
 
-  double a = std::fabs(v) * (percent ? 100.0 : 1.0);
-  int exponent = 0;
+// The digits of a number written with `lead` whole digits and an exponent.
+Decimal scientificDigits(double a, int lead, int fracPlaces, int& exponent) {
   Decimal dec;
-  if (expAt < toks.size()) {
-    const int lead = std::max(intPlaces, 1);
-    if (a != 0) {
-      char buf[64];
-      const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific,
-                                   lead + fracPlaces - 1);
-      std::string s(buf, r.ptr);
-      const auto e = s.find('e');
-      int e10 = 0;
-      std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
-      std::string digits;
-      for (size_t k = 0; k < e; ++k)
-        if (s[k] != '.') digits += s[k];
-      exponent = e10 - (lead - 1);
-      dec.intDigits = digits.substr(0, lead);
-      dec.fracDigits = digits.substr(lead);
-    } else {
-      dec.fracDigits.assign(fracPlaces, '0');
-    }
-  } else {
-    dec = toDecimal(a, fracPlaces, false);
+  if (a == 0) {
+    dec.fracDigits.assign(fracPlaces, '0');
+    return dec;
   }
-  const bool allZero = dec.intDigits.find_first_not_of('0') == std::string::npos &&
-                       dec.fracDigits.find_first_not_of('0') == std::string::npos;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, lead + fracPlaces - 1);
+  std::string s(buf, r.ptr);
+  const auto e = s.find('e');
+  int e10 = 0;
+  std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
+  std::string digits;
+  for (size_t k = 0; k < e; ++k)
+    if (s[k] != '.') digits += s[k];
+  exponent = e10 - (lead - 1);
+  dec.intDigits = digits.substr(0, lead);
+  dec.fracDigits = digits.substr(lead);
+  return dec;
+}
 
-  // Integer digits, padded to the zero placeholders.
-  std::string digits = dec.intDigits;
-  if (static_cast<int>(digits.size()) < minInt) digits.insert(0, minInt - digits.size(), '0');
-
+// The integer part with its literals: grouped in thousands at the first
+// placeholder, or the digits filling the placeholders from the right (the
+// leftmost takes the rest).
+QString integerText(const NumberFormat& f, const std::string& digits) {
+  using Tok = NumberFormat::Tok;
+  const std::vector<Tok>& toks = f.toks;
   QString intText;
-  if (grouping) {
+  if (f.grouping) {
     std::string g;
     const int len = static_cast<int>(digits.size());
     for (int k = 0; k < len; ++k) {
@@ -314,7 +334,7 @@ QString formatSection(double v, const QString& sec, bool showMinus) {
       g += digits[k];
     }
     bool placed = false;
-    for (size_t k = 0; k < intEnd; ++k) {
+    for (size_t k = 0; k < f.intEnd; ++k) {
       if (toks[k].kind == Tok::Lit) {
         intText.append(toks[k].text);
       } else if (!placed) {
@@ -322,44 +342,45 @@ QString formatSection(double v, const QString& sec, bool showMinus) {
         placed = true;
       }
     }
-  } else {
-    // Digits fill the placeholders from the right; the leftmost takes the rest.
-    int firstPlace = -1;
-    for (size_t k = 0; k < intEnd; ++k)
-      if (toks[k].kind == Tok::Zero || toks[k].kind == Tok::Hash) {
-        firstPlace = static_cast<int>(k);
-        break;
-      }
-    QString rev;
-    int left = static_cast<int>(digits.size());
-    for (int k = static_cast<int>(intEnd) - 1; k >= 0; --k) {
-      const Tok& t = toks[k];
-      if (t.kind == Tok::Lit) {
-        QString lit = t.text;
-        std::reverse(lit.begin(), lit.end());
-        rev.append(lit);
-      } else if (k == firstPlace) {
-        while (left > 0) rev.append(QChar(digits[--left]));
-      } else if (left > 0) {
-        rev.append(QChar(digits[--left]));
-      }
-    }
-    std::reverse(rev.begin(), rev.end());
-    intText = rev;
+    return intText;
   }
+  int firstPlace = -1;
+  for (size_t k = 0; k < f.intEnd; ++k)
+    if (NumberFormat::isPlace(toks[k])) {
+      firstPlace = static_cast<int>(k);
+      break;
+    }
+  QString rev;
+  int left = static_cast<int>(digits.size());
+  for (int k = static_cast<int>(f.intEnd) - 1; k >= 0; --k) {
+    const Tok& t = toks[k];
+    if (t.kind == Tok::Lit) {
+      QString lit = t.text;
+      std::reverse(lit.begin(), lit.end());
+      rev.append(lit);
+    } else if (k == firstPlace) {
+      while (left > 0) rev.append(QChar(digits[--left]));
+    } else if (left > 0) {
+      rev.append(QChar(digits[--left]));
+    }
+  }
+  std::reverse(rev.begin(), rev.end());
+  return rev;
+}
 
-  QString out;
-  if (showMinus && v < 0 && !allZero) out.append(u'-');
-  out.append(intText);
-  // Fraction: '#' places drop trailing zeros, '0' places keep them.
+// What follows the integer part: the point, the fraction ('#' places drop
+// trailing zeros, '0' places keep them), the exponent and the literals.
+void appendFraction(QString& out, const NumberFormat& f, const Decimal& dec, int exponent) {
+  using Tok = NumberFormat::Tok;
+  const std::vector<Tok>& toks = f.toks;
   const auto lastNonZero = dec.fracDigits.find_last_not_of('0');
   int lastZeroPlace = -1, place = 0;
-  for (size_t k = pointAt; k < expAt; ++k) {
+  for (size_t k = f.pointAt; k < f.expAt; ++k) {
     if (toks[k].kind == Tok::Zero) lastZeroPlace = place;
-    if (toks[k].kind == Tok::Zero || toks[k].kind == Tok::Hash) ++place;
+    if (NumberFormat::isPlace(toks[k])) ++place;
   }
   place = 0;
-  for (size_t k = intEnd; k < toks.size(); ++k) {
+  for (size_t k = f.intEnd; k < toks.size(); ++k) {
     const Tok& t = toks[k];
     switch (t.kind) {
       case Tok::Lit:
@@ -370,12 +391,10 @@ QString formatSection(double v, const QString& sec, bool showMinus) {
         break;
       case Tok::Zero:
       case Tok::Hash:
-        if (k < expAt) {
+        if (k < f.expAt) {
           const bool keep = t.kind == Tok::Zero || place <= lastZeroPlace ||
-                            (lastNonZero != std::string::npos &&
-                             place <= static_cast<int>(lastNonZero));
-          if (keep && place < static_cast<int>(dec.fracDigits.size()))
-            out.append(QChar(dec.fracDigits[place]));
+                            (lastNonZero != std::string::npos && place <= static_cast<int>(lastNonZero));
+          if (keep && place < static_cast<int>(dec.fracDigits.size())) out.append(QChar(dec.fracDigits[place]));
           ++place;
         }
         break;
@@ -390,6 +409,26 @@ QString formatSection(double v, const QString& sec, bool showMinus) {
       }
     }
   }
+}
+
+// Numeric formats: 0 and # digit placeholders, "." decimal point, "," thousands
+// separator, "%" (times 100), E+00 / E-00 exponents, literals; up to three
+// sections "positive;negative;zero".
+QString formatSection(double v, const QString& sec, bool showMinus) {
+  const NumberFormat f = readNumberFormat(sec);
+  const double a = std::fabs(v) * (f.percent ? 100.0 : 1.0);
+  int exponent = 0;
+  const Decimal dec = f.expAt < f.toks.size() ? scientificDigits(a, std::max(f.intPlaces, 1), f.fracPlaces, exponent)
+                                              : toDecimal(a, f.fracPlaces, false);
+  const bool allZero = dec.intDigits.find_first_not_of('0') == std::string::npos &&
+                       dec.fracDigits.find_first_not_of('0') == std::string::npos;
+  // Integer digits, padded to the zero placeholders.
+  std::string digits = dec.intDigits;
+  if (static_cast<int>(digits.size()) < f.minInt) digits.insert(0, f.minInt - digits.size(), '0');
+  QString out;
+  if (showMinus && v < 0 && !allZero) out.append(u'-');
+  out.append(integerText(f, digits));
+  appendFraction(out, f, dec, exponent);
   return out;
 }
 

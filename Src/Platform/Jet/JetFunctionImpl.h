@@ -127,7 +127,7 @@ void fnWeekdayName(const Call& c);
 void opDateAddDays(const Call& c);   // date + number, date - number
 void opDateDiffDays(const Call& c);  // date - date
 
-// ---- writing fields (JetValueConversion.cpp)
+// ---- writing fields (JetValues.cpp)
 void opStore(const Call& c);   // a value INSERT or UPDATE writes, in the field's kind
 
 // ---- money (JetNumberFunctions.cpp): ten-thousandths, as a CURRENCY field holds them

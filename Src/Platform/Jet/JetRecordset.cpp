@@ -9,7 +9,7 @@
 #include "JetSqliteGuards.h"
 #include "JetStatement.h"
 #include "JetTransaction.h"
-#include "JetValueConversion.h"
+#include "JetValues.h"
 
 #include <QSet>
 #include <sqlite3.h>
@@ -532,9 +532,10 @@ void Recordset::Seek(const QString& comparison, const std::vector<QVariant>& key
       if (name == foldName(QStringLiteral("jet_seek_value%1").arg(j + 1))) values[p] = keyValues[static_cast<size_t>(j)];
   }
   Statement stmt(db_->handle(), t->keySql, jet);
-  bindStatementParameters(stmt.handle(), *t, values);
+  Run run(stmt);
+  run.bind(*t, values);
   std::optional<size_t> hit;
-  if (stmt.step()) {
+  if (run.step()) {
     const qint64 key = sqlite3_column_type(stmt.handle(), 0) == SQLITE_NULL ? kNullKey
                                                                               : sqlite3_column_int64(stmt.handle(), 0);
     hit = rows_->indexOfKey(&key);
@@ -619,13 +620,12 @@ void Recordset::Update() {
   for (size_t c = 0; c < changes_.size(); ++c)
     if (changes_[c]) byPart[static_cast<size_t>(rs.columns[c].keyPart)].push_back(c);
   auto runWrite = [&](const QString& sql, const std::vector<QVariant>& values, std::optional<qint64> key) {
-    sqlite3_stmt* s = db_->cachedStatement(sql.toUtf8(), sql);
-    ResetOnExit guard{s};
+    Run run(h, db_->cachedStatement(sql.toUtf8(), sql), rs.t().jetSql);
     int n = 1;
-    for (const QVariant& v : values) bindValue(s, n++, v);
-    if (key) sqlite3_bind_int64(s, n, *key);
-    stepRow(h, s, rs.t().jetSql);
-    return sqlite3_changes64(h);
+    for (const QVariant& v : values) run.bind(n++, v);
+    if (key) run.bindKey(n, *key);
+    run.finish();
+    return run.changes();
   };
 
   if (editMode_ == dbEditInProgress) {
@@ -747,13 +747,10 @@ void Recordset::Delete() {
   }
   if (key == kNullKey) recordDeleted();
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(rs.keyTables[part]));
-  {
-    sqlite3_stmt* s = db_->cachedStatement(sql.toUtf8(), sql);
-    ResetOnExit guard{s};
-    sqlite3_bind_int64(s, 1, key);
-    stepRow(h, s, rs.t().jetSql);
-  }
-  if (sqlite3_changes64(h) == 0) recordDeleted();
+  Run run(h, db_->cachedStatement(sql.toUtf8(), sql), rs.t().jetSql);
+  run.bindKey(1, key);
+  run.finish();
+  if (run.changes() == 0) recordDeleted();
   tx.Commit();
   rs.deleted[index] = true;
   ++rs.deletedCount;

@@ -179,13 +179,13 @@ void RowSet::readKeysAfter(size_t most, RowStore* block, std::vector<size_t>* in
   if (complete || most == 0) return;
   db->ensureOpen();
   sqlite3_stmt* s = db->cachedStatement(block ? afterRowsSql_ : afterKeysSql_, t().jetSql);
-  ResetOnExit guard{s};
-  bindStatementParameters(s, t(), def.parameters);
+  Run run(db->handle(), s, t().jetSql);
+  run.bind(t(), def.parameters);
   const int base = static_cast<int>(t().parameters.size());
-  sqlite3_bind_int64(s, base + 1, keys.empty() ? std::numeric_limits<qint64>::min() : keys.back());
-  sqlite3_bind_int64(s, base + 2, static_cast<sqlite3_int64>(most));
+  run.bindInt(base + 1, keys.empty() ? std::numeric_limits<qint64>::min() : keys.back());
+  run.bindInt(base + 2, static_cast<qint64>(most));
   size_t read = 0;
-  while (stepRow(db->handle(), s, t().jetSql)) {
+  while (run.step()) {
     const qint64 k = sqlite3_column_int64(s, 0);
     append(&k);
     ++read;
@@ -218,14 +218,19 @@ RowSet::~RowSet() {
   if (keys.capacity() > spare.capacity() && keys.capacity() <= kKeptKeys) spare.swap(keys);
 }
 
-bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out, size_t most) {
+bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out, size_t most,
+                      size_t mostSorted) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
-  bindStatementParameters(stmt.handle(), t(), def.parameters);
+  Run run(stmt);
+  run.bind(t(), def.parameters);
   if (std::vector<qint64>& spare = spareKeys(); spare.capacity() > out.capacity()) spare.swap(out);
   out.clear();
-  for (size_t rows = 0; stmt.step(); ++rows) {
-    if (rows == most) return true;
+  for (size_t rows = 0; run.step(); ++rows) {
+    if (rows == most) {
+      if (mostSorted <= most || sqlite3_stmt_status(stmt.handle(), SQLITE_STMTSTATUS_SORT, 0) == 0) return true;
+      most = mostSorted;  // the rows are sorted already: reading on is cheap
+    }
     for (int p = 0; p < width; ++p) {
       if (sqlite3_column_type(stmt.handle(), p) == SQLITE_NULL)
         out.push_back(kNullKey);
@@ -237,7 +242,7 @@ bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
 }
 
 void RowSet::readFirstKeys() {
-  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys);
+  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys, kSortedKeys);
   counted_.reset();
 }
 
@@ -247,8 +252,9 @@ size_t RowSet::total() {
     db->ensureOpen();
     const QByteArray sql = t().countSql.isEmpty() ? "SELECT count(*) FROM (" + keySql() + ")" : t().countSql;
     Statement stmt(db->handle(), sql, t().jetSql);
-    bindStatementParameters(stmt.handle(), t(), def.parameters);
-    counted_ = stmt.step() ? static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)) : 0;
+    Run run(stmt);
+    run.bind(t(), def.parameters);
+    counted_ = run.step() ? static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)) : 0;
   }
   return std::max(*counted_, size());
 }
@@ -497,10 +503,11 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
 void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   sqlite3* h = db->handle();
   Statement stmt(h, sql, jetSql);
-  bindStatementParameters(stmt.handle(), t(), def.parameters);
+  Run run(stmt);
+  run.bind(t(), def.parameters);
   values.reset(columnTypes());
   sqlite3_stmt* s = stmt.handle();
-  while (stmt.step()) values.appendRow(s);
+  while (run.step()) values.appendRow(s);
   deleted.assign(values.rows(), false);
 }
 
@@ -673,22 +680,22 @@ sqlite3_stmt* RowSet::rowStatement() {
   return db->cachedStatement(lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
 }
 
-bool RowSet::stepRowStatement(sqlite3_stmt* s, size_t i) {
+bool RowSet::stepRowStatement(Run& run, size_t i) {
   const Translation& tr = t();
-  bindStatementParameters(s, tr, def.parameters);
+  run.bind(tr, def.parameters);
   const int first = static_cast<int>(tr.parameters.size()) + 1;
   const qint64* k = key(i);
   int bound = 0;
   for (int p = 0; p < width; ++p)
-    if (!lookedUp(p)) bindKey(s, first + bound++, k[p]);
-  return stepRow(db->handle(), s, tr.jetSql);
+    if (!lookedUp(p)) run.bindKey(first + bound++, k[p]);
+  return run.step();
 }
 
 bool RowSet::readRow(size_t i, std::vector<QVariant>& out, std::vector<qint64>* fullKey) {
   db->ensureOpen();
   sqlite3_stmt* s = rowStatement();
-  ResetOnExit guard{s};
-  if (!stepRowStatement(s, i)) return false;
+  Run run(db->handle(), s, t().jetSql);
+  if (!stepRowStatement(run, i)) return false;
   const int n = static_cast<int>(columns.size());
   out.clear();
   out.reserve(static_cast<size_t>(n));
@@ -762,20 +769,16 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
     Transaction tx(db->handle(), Transaction::Read);
     size_t next = 0;
     for (size_t first = 0; first < wanted.size(); first += static_cast<size_t>(kReadAheadRows)) {
-      ResetOnExit guard{s};
+      Run run(db->handle(), s, t().jetSql);
       if (range) {
-        sqlite3_bind_int64(s, 1, low);
-        sqlite3_bind_int64(s, 2, high);
+        run.bindInt(1, low);
+        run.bindInt(2, high);
         first = wanted.size();
       } else {
-        for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j) {
-          if (first + j < wanted.size())
-            bindKey(s, static_cast<int>(j + 1), wanted[first + j].first);
-          else
-            sqlite3_bind_null(s, static_cast<int>(j + 1));
-        }
+        for (size_t j = 0; j < static_cast<size_t>(kReadAheadRows); ++j)
+          run.bindKey(static_cast<int>(j + 1), first + j < wanted.size() ? wanted[first + j].first : kNullKey);
       }
-      while (stepRow(db->handle(), s, t().jetSql)) {
+      while (run.step()) {
         const qint64 k = sqlite3_column_int64(s, 0);
         while (next < wanted.size() && wanted[next].first < k) ++next;
         if (next == wanted.size()) break;
@@ -793,8 +796,8 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
   Transaction tx(db->handle(), Transaction::Read);
   sqlite3_stmt* s = rowStatement();
   for (size_t j = 0; j < indices.size(); ++j) {
-    ResetOnExit guard{s};
-    if (!stepRowStatement(s, indices[j])) continue;
+    Run run(db->handle(), s, t().jetSql);
+    if (!stepRowStatement(run, indices[j])) continue;
     rowOf[j] = static_cast<int>(block.rows());
     block.appendRow(s);
   }
@@ -909,10 +912,9 @@ std::optional<size_t> RowSet::search(const Plan& plan, std::optional<size_t> sta
   sqlite3* h = db->handle();
   Statement test(h, plan.sql);
   auto matches = [&](const QVariant* row) {
-    sqlite3_stmt* s = test.handle();
-    ResetOnExit guard{s};
-    for (size_t c = 0; c < columns.size(); ++c) bindValue(s, static_cast<int>(c + 1), row[c]);
-    return stepRow(h, s, QString());
+    Run run(test);
+    for (size_t c = 0; c < columns.size(); ++c) run.bind(static_cast<int>(c + 1), row[c]);
+    return run.step();
   };
   if (!keyed) {
     std::vector<QVariant> row(columns.size());

@@ -21,6 +21,8 @@
 
 namespace Jet::detail {
 
+class Run;
+
 // A name in brackets, for Jet SQL.
 inline QString bracket(const QString& name) { return u'[' + name + u']'; }
 
@@ -36,6 +38,10 @@ constexpr size_t kReadAheadBytes = 256 * 1024;
 // The keys a dynaset reads at open; the others are read when a caller first
 // goes past them (RowSet::complete).
 constexpr size_t kFirstKeys = 256;
+// A key statement that sorted its rows has read them all before it gave the
+// first: the keys of a set up to this size are then read on at open, rather
+// than sorted again when a caller first goes past the first ones.
+constexpr size_t kSortedKeys = 65536;
 
 struct ColumnMeta {
   OutputColumn out;
@@ -104,7 +110,7 @@ class RowSet {
 
   std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
   // A keyed set without filter or sort holds the first kFirstKeys keys after
-  // open; the other keys are read by the key statement again when a move, a
+  // open (up to kSortedKeys when its statement sorted them); the other keys are read by the key statement again when a move, a
   // search, a bookmark or a new row needs them (readRest), and follow the held
   // ones in that statement's order; a set that continuesByRowid reads them on
   // from its last key as a walk goes. The positions of the rows held never change.
@@ -244,9 +250,10 @@ class RowSet {
     return nextLiveAmongDeleted(from);
   }
   std::optional<size_t> previousLive(size_t from) const;
-  // Reads the keys the statement gives, at most `most` rows; true when it had more.
+  // Reads the keys the statement gives, at most `most` rows (`mostSorted` when
+  // the statement sorted its rows before giving the first); true when it had more.
   bool readKeys(const QByteArray& sql, const QString& jetSql, std::vector<qint64>& out,
-                size_t most = static_cast<size_t>(-1));
+                size_t most = static_cast<size_t>(-1), size_t mostSorted = 0);
 
  private:
   void setupColumns();
@@ -261,7 +268,7 @@ class RowSet {
   sqlite3_stmt* rowStatement();
   // Binds the set's parameters and the key of row i to it and steps it; false
   // when the row is no longer in the file. The caller resets it.
-  bool stepRowStatement(sqlite3_stmt* s, size_t i);
+  bool stepRowStatement(Run& run, size_t i);
   void loadRows(const QByteArray& sql, const QString& jetSql);
   bool loadKeysWithFilter();
   TableInfo viewTable(bool sourcedOnly) const;

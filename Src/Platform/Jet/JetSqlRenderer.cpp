@@ -956,31 +956,9 @@ void Renderer::plainExpr(const Expr* e, int prec) {
     case ExprKind::Date: appendStringValue(out_, e->dateText); break;
     case ExprKind::Bool: out_ += e->boolValue ? u'1' : u'0'; break;
     case ExprKind::Null: out_ += "NULL"; break;
-    case ExprKind::Name:
-      if (e->bind == Bind::Column) {
-        columnRef(e->source, e->column);
-      } else if (e->bind != Bind::Param) {
-        Engine::raise(Err::Reserved, QStringLiteral("Internal error: the name '%1' was not resolved.")
-                                         .arg(e->src->mid(e->pos, e->end - e->pos)),
-                      cx_.sql);
-      } else {
-        out_ += '?';
-        out_.number(cx_.params[static_cast<size_t>(e->param)].number);
-      }
-      break;
+    case ExprKind::Name: nameExpr(e); break;
     case ExprKind::Call: callExpr(e); break;
-    case ExprKind::Aggregate: {
-      out_ += e->aggregate->sqlName;
-      out_ += '(';
-      if (e->a && isMoney(e->a) && !isMoney(e) && e->aggregate->result != AggregateResult::Long)
-        realOf(e->a, kNone);  // StDev, Var: on the amounts
-      else if (e->a)
-        expr(e->a, kNone);
-      else
-        out_ += '*';
-      out_ += ')';
-      break;
-    }
+    case ExprKind::Aggregate: aggregateExpr(e); break;
     case ExprKind::Unary:
       if (e->op == Op::Not) {
         out_ += "NOT ";
@@ -990,196 +968,232 @@ void Renderer::plainExpr(const Expr* e, int prec) {
         number(e->a, kPrimary);
       }
       break;
-    case ExprKind::Binary:
-      if (const FunctionSpec* h = textArithmetic(e)) {
-        function(h->sqlName, {e->a, e->b});
-        break;
-      }
-      switch (e->op) {
-        case Op::Or:
-        case Op::And:
-          expr(e->a, own);
-          out_ += e->op == Op::Or ? " OR " : " AND ";
-          expr(e->b, own);
-          break;
-        case Op::Xor:
-        case Op::Eqv:
-          truth(e->a);
-          out_ += e->op == Op::Xor ? " <> " : " = ";
-          truth(e->b);
-          break;
-        case Op::Imp:
-          out_ += "NOT ";
-          truth(e->a);
-          out_ += " OR ";
-          truth(e->b);
-          break;
-        case Op::Eq:
-        case Op::Ne:
-        case Op::Lt:
-        case Op::Gt:
-        case Op::Le:
-        case Op::Ge: comparison(e); break;
-        case Op::Add:
-        case Op::Sub: {
-          const bool da = e->a->type == dbDate;
-          const bool db = e->b->type == dbDate;
-          if (da && db) {
-            function(helper(Helper::DateDiffDays).sqlName, {e->a, e->b});
-          } else if (da || db) {
-            const Expr* date = da ? e->a : e->b;
-            const Expr* days = da ? e->b : e->a;
-            out_ += helper(Helper::DateAddDays).sqlName;
-            out_ += '(';
-            expr(date, kNone);
-            out_ += ", ";
-            if (e->op == Op::Sub) {
-              out_ += '-';
-              number(days, kPrimary);
-            } else {
-              number(days, kNone);
-            }
-            out_ += ')';
-          } else if (own == kConcat) {
-            expr(e->a, kConcat);
-            out_ += " || ";
-            expr(e->b, kConcat + 1);
-          } else {
-            number(e->a, kAdd);
-            out_ += e->op == Op::Add ? " + " : " - ";
-            number(e->b, kAdd + 1);
-          }
-          break;
-        }
-        case Op::Mul:
-          number(e->a, kMul);
-          out_ += " * ";
-          number(e->b, kMul + 1);
-          break;
-        case Op::Div:
-          if (nonZeroNumber(e->b)) {
-            out_ += "CAST(";
-            number(e->a, kNone);
-            out_ += " AS REAL) / ";
-            number(e->b, kMul + 1);
-          } else {
-            function(helper(Helper::Div).sqlName, {e->a, e->b});  // by zero: an error, not SQLite's Null
-          }
-          break;
-        case Op::IntDiv: function(helper(Helper::IntDiv).sqlName, {e->a, e->b}); break;
-        case Op::Mod: function(helper(Helper::Mod).sqlName, {e->a, e->b}); break;
-        case Op::Pow: function(helper(Helper::Pow).sqlName, {e->a, e->b}); break;
-        case Op::Concat: {
-          out_ += helper(Helper::Concat).sqlName;
-          out_ += '(';
-          bool first = true;
-          concatOperands(e, first);
-          out_ += ')';
-          break;
-        }
-        default: break;
-      }
-      break;
-    case ExprKind::Between: {
-      const bool nocase = !knownNonText(e->a->type) && !knownNonText(e->b->type) && !knownNonText(e->c->type);
-      const bool money = isMoney(e->a) || isMoney(e->b) || isMoney(e->c);
-      const bool units = money && unitsExact(e->a) && unitsExact(e->b) && unitsExact(e->c);
-      if (money)
-        comparedOperand(e->a, units, kRelation);
-      else if (nocase)
-        collated(e->a);
-      else
-        expr(e->a, kRelation);
-      out_ += e->negated ? " NOT BETWEEN " : " BETWEEN ";
-      if (money) {
-        comparedOperand(e->b, units, kRelation);
-        out_ += " AND ";
-        comparedOperand(e->c, units, kRelation);
-        break;
-      }
-      expr(e->b, kRelation);
-      out_ += " AND ";
-      expr(e->c, kRelation);
-      break;
-    }
-    case ExprKind::InList: {
-      bool nocase = !knownNonText(e->a->type);
-      bool money = isMoney(e->a);
-      bool units = unitsExact(e->a);
-      for (const Expr* x : e->list) {
-        nocase = nocase && !knownNonText(x->type);
-        money = money || isMoney(x);
-        units = units && unitsExact(x);
-      }
-      units = units && money;
-      if (money)
-        comparedOperand(e->a, units, kRelation);
-      else if (nocase)
-        collated(e->a);
-      else
-        expr(e->a, kRelation);
-      out_ += e->negated ? " NOT IN (" : " IN (";
-      for (int i = 0; i < e->list.size; ++i) {
-        if (i > 0) out_ += ", ";
-        if (money)
-          comparedOperand(e->list[i], units, kNone);
-        else
-          expr(e->list[i], kNone);
-      }
-      out_ += ')';
-      break;
-    }
-    case ExprKind::InQuery: {
-      const DataType listed = (*e->query->outputs)[0].type;
-      const bool nocase = !knownNonText(e->a->type) && !knownNonText(listed);
-      if (listed == dbCurrency)
-        unitsOf(e->a);  // the sub-query gives ten-thousandths
-      else if (isMoney(e->a))
-        realOf(e->a, kRelation);
-      else if (nocase)
-        collated(e->a);
-      else
-        expr(e->a, kRelation);
-      out_ += e->negated ? " NOT IN (" : " IN (";
-      unorderedQuery(e->query);
-      out_ += ')';
-      break;
-    }
+    case ExprKind::Binary: binaryExpr(e, own); break;
+    case ExprKind::Between: betweenExpr(e); break;
+    case ExprKind::InList: inListExpr(e); break;
+    case ExprKind::InQuery: inQueryExpr(e); break;
     case ExprKind::Exists:
       out_ += "EXISTS (";
       unorderedQuery(e->query);
       out_ += ')';
       break;
-    case ExprKind::Subquery:
-      if (atMostOneRow(e->query)) {
-        out_ += '(';
-        query(e->query);
-        out_ += ')';
-      } else {
-        // A value, not a list: a second row fails (3354) instead of being dropped.
-        out_ += "(WITH jet_rows(v) AS (";
-        query(e->query);
-        out_ += ") SELECT jet_one(v) FROM jet_rows)";
-      }
-      break;
+    case ExprKind::Subquery: subqueryExpr(e); break;
     case ExprKind::IsNull:
       expr(e->a, kRelation);
       out_ += e->negated ? " IS NOT NULL" : " IS NULL";
       break;
-    case ExprKind::Like:
-      if (dialect_.wildcards == Wildcards::Ansi) {
-        if (e->negated) out_ += "NOT ";
-        function("jet_like_ansi", {e->b, e->a});
-      } else if (!e->negated && prefixRange(e)) {
-        break;
-      } else {
-        expr(e->a, kRelation);
-        out_ += e->negated ? " NOT LIKE " : " LIKE ";
-        expr(e->b, kRelation);
-      }
-      break;
+    case ExprKind::Like: likeExpr(e); break;
   }
   if (paren) out_ += ')';
+}
+
+void Renderer::nameExpr(const Expr* e) {
+  if (e->bind == Bind::Column) {
+    columnRef(e->source, e->column);
+  } else if (e->bind != Bind::Param) {
+    Engine::raise(Err::Reserved, QStringLiteral("Internal error: the name '%1' was not resolved.")
+                                     .arg(e->src->mid(e->pos, e->end - e->pos)),
+                  cx_.sql);
+  } else {
+    out_ += '?';
+    out_.number(cx_.params[static_cast<size_t>(e->param)].number);
+  }
+}
+
+void Renderer::aggregateExpr(const Expr* e) {
+  out_ += e->aggregate->sqlName;
+  out_ += '(';
+  if (e->a && isMoney(e->a) && !isMoney(e) && e->aggregate->result != AggregateResult::Long)
+    realOf(e->a, kNone);  // StDev, Var: on the amounts
+  else if (e->a)
+    expr(e->a, kNone);
+  else
+    out_ += '*';
+  out_ += ')';
+}
+
+void Renderer::binaryExpr(const Expr* e, int own) {
+  if (const FunctionSpec* h = textArithmetic(e)) {
+    function(h->sqlName, {e->a, e->b});
+    return;
+  }
+  switch (e->op) {
+    case Op::Or:
+    case Op::And:
+      expr(e->a, own);
+      out_ += e->op == Op::Or ? " OR " : " AND ";
+      expr(e->b, own);
+      break;
+    case Op::Xor:
+    case Op::Eqv:
+      truth(e->a);
+      out_ += e->op == Op::Xor ? " <> " : " = ";
+      truth(e->b);
+      break;
+    case Op::Imp:
+      out_ += "NOT ";
+      truth(e->a);
+      out_ += " OR ";
+      truth(e->b);
+      break;
+    case Op::Eq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Gt:
+    case Op::Le:
+    case Op::Ge: comparison(e); break;
+    case Op::Add:
+    case Op::Sub: sumExpr(e, own); break;
+    case Op::Mul:
+      number(e->a, kMul);
+      out_ += " * ";
+      number(e->b, kMul + 1);
+      break;
+    case Op::Div:
+      if (nonZeroNumber(e->b)) {
+        out_ += "CAST(";
+        number(e->a, kNone);
+        out_ += " AS REAL) / ";
+        number(e->b, kMul + 1);
+      } else {
+        function(helper(Helper::Div).sqlName, {e->a, e->b});  // by zero: an error, not SQLite's Null
+      }
+      break;
+    case Op::IntDiv: function(helper(Helper::IntDiv).sqlName, {e->a, e->b}); break;
+    case Op::Mod: function(helper(Helper::Mod).sqlName, {e->a, e->b}); break;
+    case Op::Pow: function(helper(Helper::Pow).sqlName, {e->a, e->b}); break;
+    case Op::Concat: {
+      out_ += helper(Helper::Concat).sqlName;
+      out_ += '(';
+      bool first = true;
+      concatOperands(e, first);
+      out_ += ')';
+      break;
+    }
+    default: break;
+  }
+}
+
+// + and -: days added to a date, the days between two dates, text joined (+ of
+// two texts), or numbers.
+void Renderer::sumExpr(const Expr* e, int own) {
+  const bool da = e->a->type == dbDate;
+  const bool db = e->b->type == dbDate;
+  if (da && db) {
+    function(helper(Helper::DateDiffDays).sqlName, {e->a, e->b});
+  } else if (da || db) {
+    const Expr* date = da ? e->a : e->b;
+    const Expr* days = da ? e->b : e->a;
+    out_ += helper(Helper::DateAddDays).sqlName;
+    out_ += '(';
+    expr(date, kNone);
+    out_ += ", ";
+    if (e->op == Op::Sub) {
+      out_ += '-';
+      number(days, kPrimary);
+    } else {
+      number(days, kNone);
+    }
+    out_ += ')';
+  } else if (own == kConcat) {
+    expr(e->a, kConcat);
+    out_ += " || ";
+    expr(e->b, kConcat + 1);
+  } else {
+    number(e->a, kAdd);
+    out_ += e->op == Op::Add ? " + " : " - ";
+    number(e->b, kAdd + 1);
+  }
+}
+
+// The operand that BETWEEN or IN tests: money compared in ten-thousandths or as
+// amounts, text without regard to case, anything else as it is.
+void Renderer::testedOperand(const Expr* a, bool money, bool units, bool nocase) {
+  if (money)
+    comparedOperand(a, units, kRelation);
+  else if (nocase)
+    collated(a);
+  else
+    expr(a, kRelation);
+}
+
+void Renderer::betweenExpr(const Expr* e) {
+  const bool nocase = !knownNonText(e->a->type) && !knownNonText(e->b->type) && !knownNonText(e->c->type);
+  const bool money = isMoney(e->a) || isMoney(e->b) || isMoney(e->c);
+  const bool units = money && unitsExact(e->a) && unitsExact(e->b) && unitsExact(e->c);
+  testedOperand(e->a, money, units, nocase);
+  out_ += e->negated ? " NOT BETWEEN " : " BETWEEN ";
+  if (money) {
+    comparedOperand(e->b, units, kRelation);
+    out_ += " AND ";
+    comparedOperand(e->c, units, kRelation);
+    return;
+  }
+  expr(e->b, kRelation);
+  out_ += " AND ";
+  expr(e->c, kRelation);
+}
+
+void Renderer::inListExpr(const Expr* e) {
+  bool nocase = !knownNonText(e->a->type);
+  bool money = isMoney(e->a);
+  bool units = unitsExact(e->a);
+  for (const Expr* x : e->list) {
+    nocase = nocase && !knownNonText(x->type);
+    money = money || isMoney(x);
+    units = units && unitsExact(x);
+  }
+  units = units && money;
+  testedOperand(e->a, money, units, nocase);
+  out_ += e->negated ? " NOT IN (" : " IN (";
+  for (int i = 0; i < e->list.size; ++i) {
+    if (i > 0) out_ += ", ";
+    if (money)
+      comparedOperand(e->list[i], units, kNone);
+    else
+      expr(e->list[i], kNone);
+  }
+  out_ += ')';
+}
+
+void Renderer::inQueryExpr(const Expr* e) {
+  const DataType listed = (*e->query->outputs)[0].type;
+  const bool nocase = !knownNonText(e->a->type) && !knownNonText(listed);
+  if (listed == dbCurrency)
+    unitsOf(e->a);  // the sub-query gives ten-thousandths
+  else if (isMoney(e->a))
+    realOf(e->a, kRelation);
+  else if (nocase)
+    collated(e->a);
+  else
+    expr(e->a, kRelation);
+  out_ += e->negated ? " NOT IN (" : " IN (";
+  unorderedQuery(e->query);
+  out_ += ')';
+}
+
+void Renderer::subqueryExpr(const Expr* e) {
+  if (atMostOneRow(e->query)) {
+    out_ += '(';
+    query(e->query);
+    out_ += ')';
+  } else {
+    // A value, not a list: a second row fails (3354) instead of being dropped.
+    out_ += "(WITH jet_rows(v) AS (";
+    query(e->query);
+    out_ += ") SELECT jet_one(v) FROM jet_rows)";
+  }
+}
+
+void Renderer::likeExpr(const Expr* e) {
+  if (dialect_.wildcards == Wildcards::Ansi) {
+    if (e->negated) out_ += "NOT ";
+    function("jet_like_ansi", {e->b, e->a});
+  } else if (e->negated || !prefixRange(e)) {
+    expr(e->a, kRelation);
+    out_ += e->negated ? " NOT LIKE " : " LIKE ";
+    expr(e->b, kRelation);
+  }
 }
 
 }  // namespace Jet::Sql

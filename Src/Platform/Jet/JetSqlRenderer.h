@@ -149,6 +149,17 @@ class Renderer {
   void truth(const Expr* e);
   // The expression itself, without the check of a condition's value.
   void plainExpr(const Expr* e, int prec);
+  // The steps of plainExpr, one kind of expression each.
+  void nameExpr(const Expr* e);
+  void aggregateExpr(const Expr* e);
+  void binaryExpr(const Expr* e, int own);
+  void sumExpr(const Expr* e, int own);
+  void testedOperand(const Expr* a, bool money, bool units, bool nocase);
+  void betweenExpr(const Expr* e);
+  void inListExpr(const Expr* e);
+  void inQueryExpr(const Expr* e);
+  void subqueryExpr(const Expr* e);
+  void likeExpr(const Expr* e);
 
   void planFrom(Span<TableRef*> items);
 

@@ -1,8 +1,9 @@
 #pragma once
-// A thin owner of one prepared SQLite statement, with the engine's value
-// rules for binding and reading, and the mapping of SQLite failures to the
-// engine's error numbers.
+// A thin owner of one prepared SQLite statement, and the mapping of SQLite
+// failures to the engine's error numbers. The rules for values lie in
+// JetValues.h; running a statement, in JetSqliteGuards.h.
 #include "JetTypes.h"
+#include "JetValues.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,28 +12,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-struct sqlite3_context;
 
 namespace Jet {
-
-// Binds a value by the storage rules: Null, booleans as 1/0, whole numbers,
-// doubles, dates and times as 19-character text, byte arrays as blobs, the
-// rest as text.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
-
-// The same rules for the result of a registered function.
-void resultValue(sqlite3_context* ctx, const QVariant& value);
-
-// True when the value holds a number: a whole number of any width (a char too)
-// or a floating-point number. A Boolean is not a number here.
-bool isNumberValue(const QVariant& value);
-
-// Reads a column as the value of a field of the given type (dbUnknown: by the
-// stored value's own kind). Null gives an invalid QVariant.
-QVariant columnValue(sqlite3_stmt* stmt, int index, DataType type);
-
-// The column as the plain text the file holds (dates as stored); nullopt for Null.
-std::optional<QString> columnText(sqlite3_stmt* stmt, int index);
 
 // The one owner of a prepared statement: it finalizes the statement when it goes.
 struct StatementFinalizer {
@@ -56,8 +37,11 @@ class Statement {
 
   bool valid() const { return stmt_ != nullptr; }
   sqlite3_stmt* handle() const { return stmt_.get(); }
+  sqlite3* db() const { return db_; }
+  const QString& jetSql() const { return jetSql_; }
   void bind(int index, const QVariant& value) { bindValue(stmt_.get(), index, value); }
-  // Steps once: true for a row, false when done; throws the mapped engine error.
+  // Steps once: true for a row, false when done; throws the mapped engine error
+  // (as the runner of JetSqliteGuards.h does, which implements it).
   bool step();
   void reset();
   int columnCount() const;

@@ -6,7 +6,18 @@
 #include "JetSqlRenderer.h"
 #include "JetSqlTranslator.h"
 
+#include <QVariant>
+#include <optional>
+
 namespace Jet::Sql {
+
+// The value of a literal of the given kind: the token's text of a number or a
+// string, the stored form of a date; as a recordset's field would be given it.
+std::optional<QVariant> literalOf(ExprKind kind, QStringView text, bool negative);
+
+// The value SQLite reads from the literal the translation writes for a value
+// converted for a field; nothing for a value it would write otherwise.
+std::optional<QVariant> boundStored(const QVariant& v);
 
 class Translator {
  public:

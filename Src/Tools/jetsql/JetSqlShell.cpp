@@ -2,7 +2,8 @@
 
 #include "JetDatabase.h"
 #include "JetError.h"
-#include "JetStatement.h"
+#include "JetSqliteGuards.h"
+#include "JetValues.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -38,20 +39,14 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
                        QStringLiteral("Too few parameters. Expected %1.").arg(t->parameters.size()), sql);
   if (!t->externalFile.isEmpty()) db.attachExternal(t->externalFile);
   sqlite3_stmt* stmt = db.cachedStatement(t->sql, sql);
-  sqlite3_reset(stmt);
+  Jet::detail::Run run(db.handle(), stmt, sql);
   const int n = sqlite3_column_count(stmt);
   QStringList header;
   for (int i = 0; i < n; ++i)
     header << escapeField(i < static_cast<int>(t->columns.size()) ? t->columns[static_cast<size_t>(i)].name
                                                                    : QString::fromUtf8(sqlite3_column_name(stmt, i)));
   out << header.join(u'\t') << '\n';
-  for (;;) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) {
-      sqlite3_reset(stmt);
-      Jet::raiseSqliteError(db.handle(), rc, sql);
-    }
+  while (run.step()) {
     QStringList fields;
     for (int i = 0; i < n; ++i) {
       const bool money = i < static_cast<int>(t->columns.size()) &&
@@ -64,7 +59,6 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
     }
     out << fields.join(u'\t') << '\n';
   }
-  sqlite3_reset(stmt);
 }
 
 int usage(QTextStream& err) {

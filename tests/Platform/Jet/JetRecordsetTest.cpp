@@ -1195,6 +1195,30 @@ TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIs
   EXPECT_EQ(seen, expected);
 }
 
+// A set whose statement sorts its rows (the contacts by their names, which no
+// index gives) has read them all by its first: it holds every key from its
+// opening, so the rows of its first walk, back and forth, are those of the file
+// at that moment, and a row another user adds afterwards is not among them.
+TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsHoldsThemFromItsOpening) {
+  auto rs = dynaset(QStringLiteral("SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON "
+                                   "Kontakter.Firma_Nummer = Kunder.Firma_Nummer ORDER BY Kontakt_Navn DESC, "
+                                   "Kunder.Firma_Navn"));
+  auto other = Database::Open(path);
+  other->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) SELECT Firma_Nummer, 'C' FROM "
+                                "Kunder WHERE Firma_Navn = 'Firma 0001'"));
+  QStringList expected;
+  for (const char* contact : {"B", "A"})
+    for (const QString& n : names) expected << n + u' ' + QLatin1String(contact);
+  auto row = [&] { return name(rs) + u' ' + rs->Fields(QStringLiteral("Kontakt_Navn")).Value().toString(); };
+  QStringList seen;
+  for (; !rs->EOF(); rs->MoveNext()) seen << row();
+  EXPECT_EQ(seen, expected);
+  QStringList back;
+  for (rs->MoveLast(); !rs->BOF(); rs->MovePrevious()) back.prepend(row());
+  EXPECT_EQ(back, expected);
+  EXPECT_EQ(rs->RecordCount(), 2 * kRows);
+}
+
 // A set without ORDER BY whose key statement reads the table in its rowid order
 // goes on from the last key it holds, reading the next rows' keys with their
 // values; any other set reads the rest of its keys by its key statement.
