@@ -111,10 +111,9 @@ constexpr PageSwitch kPageSwitches[kontaktform::PageCount] = {
 QStringList split(const char* text) { return QString::fromUtf8(text).split(u'|'); }
 
 // Errors that mean only "nothing to show here".
-bool quietError(const std::exception& e) {
-  const int n = modTavmirLog::ErrorNumber(e);
-  return n == 94 || n == 91 || n == Jet::Err::NoCurrentRecord;
-}
+// The errors the card's refreshes pass over without a report: a Null, a missing object, no current row.
+const std::initializer_list<int> kQuietErrors = {Vb::ErrNo::InvalidUseOfNull, Vb::ErrNo::ObjectNotSet,
+                                                 Jet::Err::NoCurrentRecord};
 
 Vb::Variant field(const std::shared_ptr<Jet::Recordset>& rs, const QString& name) {
   return Vb::Variant(rs->Fields(name).Value());
@@ -626,13 +625,7 @@ void kontaktform::repositionRefresh() {
   repositionPending_ = false;
   NvtLib::WorkScope work(QStringLiteral("RepositionRefresh"));
   const QString where = QStringLiteral("kontaktform.RepositionRefresh");
-  auto step = [&](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      if (!quietError(e)) modTavmirLog::ReportError(where, e);
-    }
-  };
+  auto step = [&](const std::function<void()>& f) { ResumeNext(where, kQuietErrors, f); };
   const auto& rs = data()->Recordset();
   auto number = [&](const char* name) {
     return modDBUtil::SqlValue(field(rs, QString::fromUtf8(name)), Vb::vbLong);
@@ -797,13 +790,7 @@ void kontaktform::refreshDirty(int page) {
   pageDirty_[page] = false;
   NvtLib::WorkScope work(QStringLiteral("RefreshDirty ") + QString::number(page));
   const QString where = QStringLiteral("kontaktform.RefreshDirty(%1)").arg(page);
-  auto step = [&](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      if (!quietError(e)) modTavmirLog::ReportError(where, e);
-    }
-  };
+  auto step = [&](const std::function<void()>& f) { ResumeNext(where, kQuietErrors, f); };
   if (page == 10) {
     step([this] { runner_.ShowRecord(RecordID()); });
     return;

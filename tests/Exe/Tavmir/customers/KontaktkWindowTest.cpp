@@ -75,7 +75,6 @@ class KontaktkTest : public CustomersWindowFixture {
     beta = addCustomer(QStringLiteral("Beta ApS"));
     jens = addContact(QStringLiteral("Jens Hansen"), alfa);
   }
-  void TearDown() override { tearDownCustomers({"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"}); }
   QVariant contactField(const char* field) const {
     return value(QStringLiteral("SELECT [%1] FROM Kontakt WHERE Kontakt_nummer = %2").arg(QLatin1String(field)).arg(jens));
   }
@@ -522,7 +521,6 @@ class ContactRoadsTest : public CustomersWindowFixture {
     alfa = addCustomer(QStringLiteral("Alfa A/S"));
     jens = addContact(QStringLiteral("Jens Hansen"), alfa);
   }
-  void TearDown() override { tearDownCustomers({"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"}); }
   static kontaktk* loaded() { return qobject_cast<kontaktk*>(FormRegistry::Loaded(QStringLiteral("kontaktk"))); }
   static modStdDataCtl::DataStateCode state(kontaktk* w) {
     return modStdDataCtl::DataState(child<Controls::DataControl>(w, "Data1")->Recordset());

@@ -58,7 +58,6 @@ class KundeformTest : public CustomersWindowFixture {
     execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('NS', 'New Seller')"));
     newSeller = number(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'NS'"));
   }
-  void TearDown() override { tearDownCustomers({"kundeform", "frmFlytAlt", "skres", "skund", "kontaktk", "kontaktform"}); }
 
   static int number(const QString& sql) { return value(sql).toInt(); }
 

@@ -126,7 +126,7 @@ bool exported(const nvtGridColumn* col, double hiddenWidth) {
 
 void Std_SSDBGrid_InitColumnProps(nvtRecordGrid* grid) {
   try {
-    if (!grid) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!grid) throw Vb::objectNotSet();
     const QString text = modPersistenceUtil::GetUserSetting(widthsSection(grid), QStringLiteral("ColsWidth"));
     if (!text.trimmed().isEmpty()) FormatGrid(grid, text);
   } catch (const std::exception& e) {
@@ -153,7 +153,7 @@ bool FormatGrid(nvtRecordGrid* grid, const QString& widths) {
 
 void Std_SSDBGrid_ColResize(nvtRecordGrid* grid, int colIndex, bool& /*cancel*/) {
   try {
-    if (!grid) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!grid) throw Vb::objectNotSet();
     QList<double> widths;
     for (int i = 0; i < grid->Cols(); ++i)
       widths << std::round(i == colIndex ? grid->ResizeWidth() : grid->Columns(i)->Width());
