@@ -130,6 +130,25 @@ MDIForm1& MDIForm1::Instance() {
 
 MDIForm1* MDIForm1::Existing() { return instance; }
 
+void MDIForm1::ServeLogon() {
+  class ForLogon : public LogonMainWindow {
+   public:
+    QWidget& Show() override {
+      MDIForm1& main = Instance();
+      main.show();
+      return main;
+    }
+    void FollowSession(bool caption) override {
+      MDIForm1* main = Existing();
+      if (!main) return;
+      if (caption) main->setWindowTitle(MainWindowTitle(Session()));
+      main->UpdateMenuEnabling();
+    }
+  };
+  static ForLogon served;
+  logstart::SetMainWindow(&served);
+}
+
 // ---------------------------------------------------------------- building
 
 void MDIForm1::build() {

@@ -32,6 +32,8 @@ class MDIForm1 : public QMainWindow {
   static MDIForm1& Instance();
   // The main window when it exists.
   static MDIForm1* Existing();
+  // Serves the logon dialog: it stands on this window, which follows the session the logon leaves.
+  static void ServeLogon();
 
   // The timers' intervals in milliseconds for windows made from now on
   // (64000 and 300 unless a test sets others).

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Jet {
 class Database;
@@ -17,6 +18,19 @@ class Recordset;
 namespace Ui {
 class logstart;
 }
+
+// What the logon asks of the main window. The main window serves it (MDIForm1::ServeLogon, from
+// RegisterShell), so the logon does not depend on the window's class; the logon gives its result
+// and the window brings itself up to date.
+class LogonMainWindow {
+ public:
+  virtual ~LogonMainWindow() = default;
+  // The main window, made when needed, shown: the dialog stands on it.
+  virtual QWidget& Show() = 0;
+  // The window follows the session: its menus and, when a logon has taken effect, its caption.
+  // Nothing when the window is not made.
+  virtual void FollowSession(bool caption) = 0;
+};
 
 class logstart : public QDialog {
   Q_OBJECT
@@ -29,6 +43,8 @@ class logstart : public QDialog {
   static bool Logon(int mode);
   // The dialog while Logon shows it.
   static logstart* Current();
+  // The main window the dialog stands on (nullptr: none; the dialog stands alone).
+  static void SetMainWindow(LogonMainWindow* window);
 
   // Opens "<folder>target.mdb" for the dialog; shows the first-use message on a
   // database with one user.
@@ -51,7 +67,9 @@ class logstart : public QDialog {
   void loginClicked();
   void cancelClicked();
   void updateLoginEnabled();
+  std::optional<bool> findPlace(int mode);
   void finishLogin(Jet::Recordset& rs, bool clearText);
+  void savePassword(Jet::Recordset& rs, bool clearText, const QString& typedId);
   // After a refused attempt: the session as the dialog opened, the outside
   // objects bound to the previous logon again (released when there was none).
   void undoAttempt();
