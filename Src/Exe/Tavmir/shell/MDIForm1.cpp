@@ -81,7 +81,7 @@ void MDIForm1::SetTimerIntervals(int alarmMs, int translationMs) {
   translationIntervalMs = translationMs;
 }
 
-int MDIForm1::LanguageCount() { return languageCount; }
+int MDIForm1::LanguageCount() { return MainMenu::LanguageCount(); }
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDIForm1"));
@@ -568,9 +568,10 @@ void MDIForm1::TranslationTick() {
                                           Jet::dbOpenSnapshot);
     if (!rs) return;
     languageCount = 0;
+    MainMenu::SetLanguageCount(0);
     try {
       while (!rs->EOF()) {
-        ++languageCount;
+        MainMenu::SetLanguageCount(++languageCount);
         const int ix = rs->Fields(QStringLiteral("IX")).Value().toInt();
         QAction* a = languageMenu_->addAction(rs->Fields(QStringLiteral("Text")).Value().toString());
         a->setObjectName(QStringLiteral("mnuLanguage_%1").arg(ix));

@@ -7,6 +7,8 @@
 #include "RegisterCustomers.h"
 #include "SessionState.h"
 
+#include <sqlite3.h>
+
 QStringList listedValues(nvtBasicCombo* combo) {
   QStringList values;
   for (const auto& row : combo->listRows()) values << row.display;
@@ -32,6 +34,11 @@ int CustomersWindowFixture::addContact(const QString& name, int customer) {
                                "kontakt_MailStop) VALUES (prmName, prmCustomer, prmUser, False)"),
                 std::vector<QVariant>{name, customer, Session().CurrentUserNo});
   return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
+}
+
+Desktop::MsgResult LockPeekingDialogs::messageBox(const Desktop::MessageBoxRequest& request) {
+  freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
+  return ScriptedDialogService::messageBox(request);
 }
 
 void FakeCampaignAndReports::DisplayFromSet(std::shared_ptr<Jet::Recordset> set, QList<QByteArray> rows,

@@ -3,12 +3,14 @@
 // logged-on session with the main window in which the texts are open and the
 // customers' windows registered, rows of customers and contact persons, and a
 // stand-in for the campaign dialog and the report window.
+#include "DialogService.h"
 #include "MainWindowFixture.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Jet {
 class Database;
@@ -28,6 +30,14 @@ class CustomersWindowFixture : public MainWindowFixture {
   // A customer, and a contact person of a customer, with the current user as salesperson; the new key.
   static int addCustomer(const QString& name);
   static int addContact(const QString& name, int customer);
+};
+
+// Notes whether the main database's file was free (no transaction open) when each question came.
+class LockPeekingDialogs : public Desktop::ScriptedDialogService {
+ public:
+  using ScriptedDialogService::messageBox;
+  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override;
+  std::vector<bool> freeWhenAsked;
 };
 
 // Stands in for the campaign dialog and the report window: records the calls.

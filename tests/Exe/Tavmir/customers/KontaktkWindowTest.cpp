@@ -627,17 +627,6 @@ TEST_F(KontaktkTest, AMoveWhoseSaveFailedGetsOneNoteLineWhenItIsSaved) {
   EXPECT_EQ(contactField("kontakt_noter").toString().count(QStringLiteral("Fhv. Alfa A/S")), 1);
 }
 
-// Notes whether the file was free (no transaction open) when each question came.
-class LockPeekingDialogs : public Desktop::ScriptedDialogService {
- public:
-  using ScriptedDialogService::messageBox;
-  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
-    freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
-    return ScriptedDialogService::messageBox(request);
-  }
-  std::vector<bool> freeWhenAsked;
-};
-
 TEST_F(KontaktkTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
   kontaktk* w = open(jens);
   ASSERT_NE(w, nullptr);

@@ -664,17 +664,6 @@ TEST_F(KundeformTest, AfterAFailedSaveTheNextOkAsksAboutTheMailStopAgainAndHands
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 1);
 }
 
-// Notes whether the file was free (no transaction open) when each question came.
-class LockPeekingDialogs : public Desktop::ScriptedDialogService {
- public:
-  using ScriptedDialogService::messageBox;
-  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
-    freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
-    return ScriptedDialogService::messageBox(request);
-  }
-  std::vector<bool> freeWhenAsked;
-};
-
 TEST_F(KundeformTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
   const int customer = addCustomer(QStringLiteral("Hansen A/S"));
   addContact(customer, QStringLiteral("Anna"));

@@ -73,9 +73,6 @@ class JumpQueueTest : public MainWindowFixture {
     loop.exec();
   }
   QStringList calls;
-
- private:
-  QStringList names_;
 };
 
 TEST_F(JumpQueueTest, ARecordListAndNewRecordReachTheirWindows) {
