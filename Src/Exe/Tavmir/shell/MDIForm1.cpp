@@ -11,6 +11,7 @@
 #include "JetRecordset.h"
 #include "JumpBlock.h"
 #include "MainMenu.h"
+#include "MainWindowHost.h"
 #include "ToolbarIcons.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
@@ -130,8 +131,8 @@ MDIForm1& MDIForm1::Instance() {
 
 MDIForm1* MDIForm1::Existing() { return instance; }
 
-void MDIForm1::ServeLogon() {
-  class ForLogon : public LogonMainWindow {
+void MDIForm1::ServeHost() {
+  class Host : public MainWindowHost {
    public:
     QWidget& Show() override {
       MDIForm1& main = Instance();
@@ -145,8 +146,8 @@ void MDIForm1::ServeLogon() {
       main->UpdateMenuEnabling();
     }
   };
-  static ForLogon served;
-  logstart::SetMainWindow(&served);
+  static Host served;
+  MainWindowHost::Serve(&served);
 }
 
 // ---------------------------------------------------------------- building

@@ -12,5 +12,5 @@ void RegisterShell() {
   FormRegistry::Register(QStringLiteral("frmConfig"), [] { return new frmConfig; });
   FormRegistry::Register(QStringLiteral("upstart"), [] { return new upstart; });
   FormRegistry::Register(JumpBlock::FormName(), [] { return JumpBlock::Create(); });
-  MDIForm1::ServeLogon();
+  MDIForm1::ServeHost();
 }

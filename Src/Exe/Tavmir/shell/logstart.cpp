@@ -8,6 +8,7 @@
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "JetWorkspace.h"
+#include "MainWindowHost.h"
 #include "MsgBoxStyle.h"
 #include "NewP.h"
 #include "NvtLib.h"
@@ -43,10 +44,8 @@
 namespace {
 
 QPointer<logstart> current;
-LogonMainWindow* mainWindow = nullptr;
-
 void mainWindowFollowsSession(bool caption) {
-  if (mainWindow) mainWindow->FollowSession(caption);
+  if (MainWindowHost* host = MainWindowHost::Served()) host->FollowSession(caption);
 }
 
 const QString kDpath = QStringLiteral("DPATH");
@@ -124,8 +123,6 @@ logstart::logstart(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::l
 logstart::~logstart() = default;
 
 logstart* logstart::Current() { return current; }
-
-void logstart::SetMainWindow(LogonMainWindow* window) { mainWindow = window; }
 
 void logstart::updateLoginEnabled() {
   ui->cmdLogin->setEnabled(!ui->txtUserId->text().trimmed().isEmpty() &&
@@ -248,7 +245,7 @@ bool logstart::Logon(int mode) {
     mainWindowFollowsSession(false);
 
     // Load: the main window shows, the splash goes, the dialog is translated and centred.
-    QWidget* main = mainWindow ? &mainWindow->Show() : nullptr;
+    QWidget* main = MainWindowHost::Served() ? &MainWindowHost::Served()->Show() : nullptr;
     if (main) dlg.setParent(main, dlg.windowFlags());
     upstart::Display();
     Splash::Unload();

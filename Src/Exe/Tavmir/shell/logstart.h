@@ -3,7 +3,9 @@
 // the folders of the command line), opens that place's main database, checks
 // the user's id and password and fills the session.
 //
-// The shared database is not changed before the password has been checked.
+// The shared database is not changed before the password has been checked. The dialog
+// stands on the main window the MainWindowHost serves (alone when none is served), and
+// tells it when the session changed.
 #include "SessionState.h"
 
 #include <QDialog>
@@ -19,19 +21,6 @@ namespace Ui {
 class logstart;
 }
 
-// What the logon asks of the main window. The main window serves it (MDIForm1::ServeLogon, from
-// RegisterShell), so the logon does not depend on the window's class; the logon gives its result
-// and the window brings itself up to date.
-class LogonMainWindow {
- public:
-  virtual ~LogonMainWindow() = default;
-  // The main window, made when needed, shown: the dialog stands on it.
-  virtual QWidget& Show() = 0;
-  // The window follows the session: its menus and, when a logon has taken effect, its caption.
-  // Nothing when the window is not made.
-  virtual void FollowSession(bool caption) = 0;
-};
-
 class logstart : public QDialog {
   Q_OBJECT
  public:
@@ -43,8 +32,6 @@ class logstart : public QDialog {
   static bool Logon(int mode);
   // The dialog while Logon shows it.
   static logstart* Current();
-  // The main window the dialog stands on (nullptr: none; the dialog stands alone).
-  static void SetMainWindow(LogonMainWindow* window);
 
   // Opens "<folder>target.mdb" for the dialog; shows the first-use message on a
   // database with one user.
