@@ -31,7 +31,7 @@ Services& services() {
 
 std::shared_ptr<Jet::Recordset> openQuery(const QString& sql, const QVariantHash& parameters) {
   auto db = controlDatabase();
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"), sql);
+  if (!db) throw Vb::objectNotSet(sql);
   auto query = db->CreateQueryDef(QString(), sql);
   for (int i = 0; i < query->ParameterCount(); ++i) {
     const QString name = query->ParameterName(i);

@@ -153,7 +153,7 @@ void DataControl::UpdateControls() {
 }
 
 void DataControl::UpdateRecord() {
-  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::objectNotSet();
   for (BoundControl* c : controls_) c->commitPending();
   QList<BoundControl*> changed;
   for (BoundControl* c : controls_)
@@ -216,7 +216,7 @@ bool DataControl::Leave(int action) {
 
 template <class Op>
 bool DataControl::moveWith(int action, Op op) {
-  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::objectNotSet();
   if (!Leave(action)) return false;
   try {
     op(*recordset_);
@@ -275,7 +275,7 @@ bool DataControl::AddNew() {
 }
 
 bool DataControl::Delete() {
-  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::objectNotSet();
   if (!Leave(vbDataActionDelete)) return false;
   recordset_->Delete();
   clearChanged();
@@ -284,7 +284,7 @@ bool DataControl::Delete() {
 }
 
 void DataControl::CancelUpdate() {
-  if (!recordset_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  if (!recordset_) throw Vb::objectNotSet();
   recordset_->CancelUpdate();
   clearChanged();
   updateNavigator();

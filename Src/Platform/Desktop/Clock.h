@@ -1,6 +1,8 @@
 #pragma once
 // The clock the program reads the current date and time from. Tests install
 // a FixedClock so that what depends on the time (log lines ...) is known.
+#include "Installed.h"
+
 #include <QDateTime>
 
 namespace Desktop {
@@ -33,16 +35,7 @@ const Clock& appClock();
 // Installs a clock (nullptr: back to the system clock). The caller keeps ownership.
 void setClock(const Clock* clock);
 
-// Installs a clock for the lifetime of the object and puts the previous one back.
-class ScopedClock {
- public:
-  explicit ScopedClock(const Clock& clock);
-  ~ScopedClock();
-  ScopedClock(const ScopedClock&) = delete;
-  ScopedClock& operator=(const ScopedClock&) = delete;
-
- private:
-  const Clock* previous_;
-};
+// Installs one for the lifetime of the holder and puts the previous one back.
+using ScopedClock = ScopedInstall<const Clock>;
 
 }  // namespace Desktop

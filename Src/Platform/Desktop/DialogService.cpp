@@ -12,11 +12,6 @@ namespace Desktop {
 
 namespace {
 
-DialogService*& installed() {
-  static DialogService* service = nullptr;
-  return service;
-}
-
 QString kindName(ScriptedDialogService::Kind kind) {
   switch (kind) {
     case ScriptedDialogService::Kind::MessageBox: return QStringLiteral("message box");
@@ -248,15 +243,11 @@ void ScriptedDialogService::clear() {
 // ---- the installed service ----------------------------------------------------
 
 DialogService& Dialogs() {
-  if (DialogService* s = installed()) return *s;
+  if (DialogService* s = installedSlot<DialogService>()) return *s;
   static QtDialogService qt;
   return qt;
 }
 
-void setDialogs(DialogService* service) { installed() = service; }
-
-ScopedDialogs::ScopedDialogs(DialogService& service) : previous_(installed()) { installed() = &service; }
-
-ScopedDialogs::~ScopedDialogs() { installed() = previous_; }
+void setDialogs(DialogService* service) { installedSlot<DialogService>() = service; }
 
 }  // namespace Desktop

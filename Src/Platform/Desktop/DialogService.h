@@ -4,6 +4,8 @@
 // Qt implementation, tests install a ScriptedDialogService that answers from
 // a list and reports every question it was not told to expect, so nothing
 // ever waits for a user in a headless run.
+#include "Installed.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -146,16 +148,7 @@ DialogService& Dialogs();
 // Installs a service (nullptr: back to the Qt one). The caller keeps ownership.
 void setDialogs(DialogService* service);
 
-// Installs a service for the lifetime of the object and puts the previous one back.
-class ScopedDialogs {
- public:
-  explicit ScopedDialogs(DialogService& service);
-  ~ScopedDialogs();
-  ScopedDialogs(const ScopedDialogs&) = delete;
-  ScopedDialogs& operator=(const ScopedDialogs&) = delete;
-
- private:
-  DialogService* previous_;
-};
+// Installs one for the lifetime of the holder and puts the previous one back.
+using ScopedDialogs = ScopedInstall<DialogService>;
 
 }  // namespace Desktop

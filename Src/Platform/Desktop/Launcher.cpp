@@ -7,11 +7,6 @@ namespace Desktop {
 
 namespace {
 
-Launcher*& installed() {
-  static Launcher* launcher = nullptr;
-  return launcher;
-}
-
 // The start time of a process (field 22 of /proc/<id>/stat), empty when it has no
 // entry or has ended and waits only to be collected.
 QByteArray processStartTime(qint64 id) {
@@ -73,13 +68,10 @@ bool RecordingLauncher::running(qint64 id) const { return stillRunning && id > 0
 
 Launcher& Launching() {
   static ProcessLauncher process;
-  Launcher* launcher = installed();
+  Launcher* launcher = installedSlot<Launcher>();
   return launcher ? *launcher : process;
 }
 
-void setLauncher(Launcher* launcher) { installed() = launcher; }
-
-ScopedLauncher::ScopedLauncher(Launcher& launcher) : previous_(installed()) { installed() = &launcher; }
-ScopedLauncher::~ScopedLauncher() { installed() = previous_; }
+void setLauncher(Launcher* launcher) { installedSlot<Launcher>() = launcher; }
 
 }  // namespace Desktop

@@ -3,6 +3,8 @@
 // to the operating system directly (never through a shell, so nothing in a
 // name or an argument is read as a command). The program calls Launching();
 // the running program uses ProcessLauncher, tests install a RecordingLauncher.
+#include "Installed.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -64,15 +66,7 @@ Launcher& Launching();
 // Installs a launcher (nullptr: back to the process launcher). The caller keeps ownership.
 void setLauncher(Launcher* launcher);
 
-class ScopedLauncher {
- public:
-  explicit ScopedLauncher(Launcher& launcher);
-  ~ScopedLauncher();
-  ScopedLauncher(const ScopedLauncher&) = delete;
-  ScopedLauncher& operator=(const ScopedLauncher&) = delete;
-
- private:
-  Launcher* previous_;
-};
+// Installs one for the lifetime of the holder and puts the previous one back.
+using ScopedLauncher = ScopedInstall<Launcher>;
 
 }  // namespace Desktop

@@ -11,11 +11,6 @@ namespace Desktop {
 
 namespace {
 
-Opener*& installed() {
-  static Opener* opener = nullptr;
-  return opener;
-}
-
 }  // namespace
 
 bool DesktopOpener::openUrl(const QString& address) {
@@ -86,15 +81,11 @@ bool isRunnableFile(const QString& path) {
 }
 
 Opener& Opening() {
-  if (Opener* o = installed()) return *o;
+  if (Opener* o = installedSlot<Opener>()) return *o;
   static DesktopOpener desktop;
   return desktop;
 }
 
-void setOpener(Opener* opener) { installed() = opener; }
-
-ScopedOpener::ScopedOpener(Opener& opener) : previous_(installed()) { installed() = &opener; }
-
-ScopedOpener::~ScopedOpener() { installed() = previous_; }
+void setOpener(Opener* opener) { installedSlot<Opener>() = opener; }
 
 }  // namespace Desktop

@@ -6,6 +6,8 @@
 // Only http, https and mailto addresses are opened. A document that is a
 // program, a script or a desktop entry is never opened: the desktop would run
 // it. Programs are started with an argument list elsewhere, never through here.
+#include "Installed.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -59,15 +61,7 @@ Opener& Opening();
 // Installs an opener (nullptr: back to the desktop's). The caller keeps ownership.
 void setOpener(Opener* opener);
 
-class ScopedOpener {
- public:
-  explicit ScopedOpener(Opener& opener);
-  ~ScopedOpener();
-  ScopedOpener(const ScopedOpener&) = delete;
-  ScopedOpener& operator=(const ScopedOpener&) = delete;
-
- private:
-  Opener* previous_;
-};
+// Installs one for the lifetime of the holder and puts the previous one back.
+using ScopedOpener = ScopedInstall<Opener>;
 
 }  // namespace Desktop

@@ -11,11 +11,6 @@ namespace Desktop {
 
 namespace {
 
-SettingsStore*& installed() {
-  static SettingsStore* store = nullptr;
-  return store;
-}
-
 // "A\B\C" (or "A/B/C") as the QSettings group "A/B/C"; empty elements dropped.
 QString groupOf(const QString& section) {
   QString s = section;
@@ -156,15 +151,11 @@ void MemorySettingsStore::clear() {
 // ---- the installed store --------------------------------------------------------
 
 SettingsStore& Settings() {
-  if (SettingsStore* s = installed()) return *s;
+  if (SettingsStore* s = installedSlot<SettingsStore>()) return *s;
   static IniSettingsStore ini;
   return ini;
 }
 
-void setSettings(SettingsStore* store) { installed() = store; }
-
-ScopedSettings::ScopedSettings(SettingsStore& store) : previous_(installed()) { installed() = &store; }
-
-ScopedSettings::~ScopedSettings() { installed() = previous_; }
+void setSettings(SettingsStore* store) { installedSlot<SettingsStore>() = store; }
 
 }  // namespace Desktop

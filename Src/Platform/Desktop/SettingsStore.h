@@ -22,6 +22,8 @@
 // first folder that holds the value wins; the user's branch reads the same file
 // name below the user's configuration folder. A key path with an empty, "." or
 // ".." element names no file.
+#include "Installed.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -88,16 +90,7 @@ SettingsStore& Settings();
 // Installs a store (nullptr: back to the INI one). The caller keeps ownership.
 void setSettings(SettingsStore* store);
 
-// Installs a store for the lifetime of the object and puts the previous one back.
-class ScopedSettings {
- public:
-  explicit ScopedSettings(SettingsStore& store);
-  ~ScopedSettings();
-  ScopedSettings(const ScopedSettings&) = delete;
-  ScopedSettings& operator=(const ScopedSettings&) = delete;
-
- private:
-  SettingsStore* previous_;
-};
+// Installs one for the lifetime of the holder and puts the previous one back.
+using ScopedSettings = ScopedInstall<SettingsStore>;
 
 }  // namespace Desktop

@@ -14,6 +14,11 @@ Jet::Workspace& DatabaseContext::Workspace() const {
   return workspace_ ? *workspace_ : Jet::Workspace::Default();
 }
 
+const std::shared_ptr<Jet::Database>& DatabaseContext::RequireDatabase() const {
+  if (!database_) throw Vb::objectNotSet();
+  return database_;
+}
+
 void DatabaseContext::SetWorkspace(Jet::Workspace* workspace) { workspace_ = workspace; }
 
 bool DatabaseContext::HasRights() const {
@@ -42,7 +47,7 @@ QString DatabaseContext::GetProperty(const QString& name) const {
 }
 
 void DatabaseContext::SetProperty(const QString& name, const QString& value) {
-  if (!database_) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable not set"));
+  if (!database_) throw Vb::objectNotSet();
   if (database_->HasProperty(name))
     database_->SetProperty(name, value);
   else

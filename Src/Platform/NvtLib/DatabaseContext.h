@@ -43,6 +43,8 @@ class DatabaseContext : public QObject {
 
   // The main database (target.mdb); empty while nobody is logged on.
   const std::shared_ptr<Jet::Database>& Database() const { return database_; }
+  // The main database where it must be open: error 91 (Vb::objectNotSet) while nobody is logged on.
+  const std::shared_ptr<Jet::Database>& RequireDatabase() const;
   void SetDatabase(std::shared_ptr<Jet::Database> database) { database_ = std::move(database); }
 
   // The user's merge database (flet.mdb); empty while nobody is logged on.

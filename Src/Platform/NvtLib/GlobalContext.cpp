@@ -61,7 +61,7 @@ void GlobalContext::Bind(std::shared_ptr<Jet::Database> database, int userNo) {
 
 Jet::Database& GlobalContext::database() const {
   if (!database_ || !database_->IsOpen())
-    throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    throw Vb::objectNotSet();
   return *database_;
 }
 

@@ -22,6 +22,10 @@ Error::Error(int number, const QString& description, const QString& source)
 
 QString Error::text() const { return QStringLiteral("Err #%1 - %2").arg(number_).arg(description_); }
 
+Error objectNotSet(const QString& source) {
+  return Error(ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"), source);
+}
+
 Error Error::overflow() { return Error(ErrNo::Overflow, QStringLiteral("Overflow")); }
 Error Error::typeMismatch() { return Error(ErrNo::TypeMismatch, QStringLiteral("Type mismatch")); }
 Error Error::invalidUseOfNull() { return Error(ErrNo::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); }

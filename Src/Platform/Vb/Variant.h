@@ -90,6 +90,10 @@ class Error : public std::runtime_error {
   QString source_;
 };
 
+// Error 91 "Object variable or With block variable not set": a database, recordset or
+// window that is needed is not there.
+Error objectNotSet(const QString& source = {});
+
 // An exact money amount: a whole number of ten-thousandths, in 64 bits.
 class Currency {
  public:

@@ -11,11 +11,7 @@ namespace UserRules {
 
 namespace {
 
-Jet::Database& mainDb() {
-  const auto& db = DatabaseContext::instance().Database();
-  if (!db) throw Vb::Error(91, QStringLiteral("Object variable or With block variable not set"));
-  return *db;
-}
+Jet::Database& mainDb() { return *DatabaseContext::instance().RequireDatabase(); }
 
 std::optional<int> count(const QString& sql, const std::vector<QVariant>& parameters) {
   try {

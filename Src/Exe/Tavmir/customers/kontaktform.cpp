@@ -111,10 +111,9 @@ constexpr PageSwitch kPageSwitches[kontaktform::PageCount] = {
 QStringList split(const char* text) { return QString::fromUtf8(text).split(u'|'); }
 
 // Errors that mean only "nothing to show here".
-bool quietError(const std::exception& e) {
-  const int n = modTavmirLog::ErrorNumber(e);
-  return n == 94 || n == 91 || n == Jet::Err::NoCurrentRecord;
-}
+// The errors the card's refreshes pass over without a report: a Null, a missing object, no current row.
+const std::initializer_list<int> kQuietErrors = {Vb::ErrNo::InvalidUseOfNull, Vb::ErrNo::ObjectNotSet,
+                                                 Jet::Err::NoCurrentRecord};
 
 Vb::Variant field(const std::shared_ptr<Jet::Recordset>& rs, const QString& name) {
   return Vb::Variant(rs->Fields(name).Value());
@@ -626,13 +625,7 @@ void kontaktform::repositionRefresh() {
   repositionPending_ = false;
   NvtLib::WorkScope work(QStringLiteral("RepositionRefresh"));
   const QString where = QStringLiteral("kontaktform.RepositionRefresh");
-  auto step = [&](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      if (!quietError(e)) modTavmirLog::ReportError(where, e);
-    }
-  };
+  auto step = [&](const std::function<void()>& f) { ResumeNext(where, kQuietErrors, f); };
   const auto& rs = data()->Recordset();
   auto number = [&](const char* name) {
     return modDBUtil::SqlValue(field(rs, QString::fromUtf8(name)), Vb::vbLong);
@@ -670,140 +663,151 @@ void kontaktform::repositionRefresh() {
     w->setEnabled(customer);
 }
 
+namespace {
+
+// The pages of the card whose rows are one statement: up to its WHERE, the field that holds the
+// customer, what follows the customer's condition, and the field the user filter compares with the
+// user (the salesperson's name on the contacts' page, else the user's number).
+struct PageRows {
+  int page;
+  const char* select;
+  const char* customerField;
+  const char* after;
+  const char* userField;
+};
+
+const PageRows kPageRows[] = {
+    {0,
+     "SELECT *, [Kontakt_ændret] AS [ChangedAt], [Kontakt_Ændret_af] AS [ChangedBy], [Kontakt_Sælger] AS "
+     "[EmployeeName] from kontakt WHERE ",
+     "kontakt.kontakt_kundenummer", "", "[Kontakt_Sælger]"},
+    {1,
+     "SELECT DISTINCTROW tasks.*, user.User_Navn FROM tasks INNER JOIN user ON tasks.Task_Bruger = user.User_Nummer "
+     "WHERE (tasks.task_udført = FALSE) AND ",
+     "tasks.task_kundenummer", "", "tasks.Task_Bruger"},
+    {2,
+     "SELECT DISTINCTROW tasks.*, user.User_Navn, user.user_tidsfastsatte FROM tasks INNER JOIN user ON "
+     "tasks.Task_Bruger = user.User_Nummer WHERE (tasks.task_udført = TRUE) AND ",
+     "tasks.task_kundenummer", "", "tasks.Task_Bruger"},
+    {3,
+     "SELECT DISTINCTROW dokument.*,  dokument.Dokument_filnavn AS FileName, dokument.Dokument_common AS IScommon, "
+     "dokument.Dokument_tilknyt as TilKnyt,  user.User_Navn  FROM dokument LEFT JOIN user ON dokument.Dokument_user "
+     "= user.User_Nummer WHERE ",
+     "dokument_kunde", " AND (dokument_sagsnr IS NULL)", "dokument.Dokument_user"},
+    {4,
+     "SELECT DISTINCTROW projekter.Projekt_kortnavn, statuskoder.Status_tekst, Kunder.Firma_Firmanavn_1, "
+     "Kontakt.Kontakt_navn, projekter.Projekt_igangsættelse, projekter.projekt_beslutning, "
+     "projekter.Projekt_sandsynlighed, projekter.Projekt_beløbsramme, produkter.Produkt_kortnavn, "
+     "projekter.Projekt_nummer, Kunder.Firma_Nummer, projekter.Projekt_bruger, projekter.Projekt_kontaktperson, "
+     "user.user_brugerniveau, user.user_navn, projekter.Projekt_videregivet_til, statuskoder.Status_kode FROM "
+     "((((projekter LEFT JOIN Kontakt ON projekter.Projekt_kontaktperson = Kontakt.Kontakt_nummer) INNER JOIN "
+     "produkter ON projekter.Projekt_produktnummer = produkter.Produkt_nummer) INNER JOIN Kunder ON "
+     "projekter.Projekt_firmanummer = Kunder.Firma_Nummer) INNER JOIN statuskoder ON projekter.projekt_statuskode = "
+     "statuskoder.Status_nummer) INNER JOIN user ON projekter.Projekt_bruger = user.User_Nummer WHERE ",
+     "projekt_firmanummer", "", "projekter.Projekt_bruger"},
+    {6,
+     "SELECT DISTINCTROW SagsKartotek.nummer, SagsKartotek.SAGSNUMMER, user.User_Navn, SagsTypeKartotek.SAGNAVN, "
+     "SagsKartotek.STARTDATO, SagsKartotek.SLUTDATO, SagsKartotek.DEADL1, SagsKartotek.DEADL2, SagsKartotek.EJDNR "
+     "FROM (SagsKartotek INNER JOIN user ON SagsKartotek.MEDANSVAR = user.User_Nummer) INNER JOIN SagsTypeKartotek "
+     "ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer WHERE ",
+     "sagskartotek.ejdnr", "", "SagsKartotek.MEDANSVAR"},
+};
+
+QString customerCondition(const char* field, const Vb::Variant& customer) {
+  return modDBUtil::SqlIdCondition(QString::fromUtf8(field), customer);
+}
+
+// The offers of the customer, or (attached) the offers linked to the customer.
+QString offerRows(bool attached, const Vb::Variant& customer) {
+  const QString first = QStringLiteral(
+      "SELECT DISTINCTROW Tilbud.*, Tilbud.t_oprettelsesdato, Tilbud.t_tilbudsnummer, Tilbud.t_kunde_klartekst, "
+      "Tilbud.t_kontaktperson_klartekst, Tilbud.t_status_klartekst, Tilbud.t_recordnummer, tilbud.t_navn, "
+      "tilbud.t_afsluttet, tilbud.t_Sandsynlighed, ");
+  if (!attached)
+    return first + QStringLiteral("'' AS [LinkTypeText] FROM Tilbud WHERE ") +
+           customerCondition("t_peger_til_kunde", customer);
+  return first +
+         QStringLiteral("Cust_Offer_Link_types.Type AS [LinkTypeText] FROM Tilbud INNER JOIN "
+                        "(Cust_Offer_Link_types RIGHT JOIN Customer_Offer_link ON Cust_Offer_Link_types.Number = "
+                        "Customer_Offer_link.Linktype) ON Tilbud.t_recordnummer = Customer_Offer_link.Offer_no "
+                        "WHERE ") +
+         customerCondition("Customer_Offer_link.Customer_no", customer);
+}
+
+// The campaigns the customer takes part in, of the period chosen (0: all); the user's own when filtered.
+QString campaignRows(int period, const QString& filterUser, const Vb::Variant& customer) {
+  QString q = QStringLiteral(
+                  "SELECT cp.CampParticip & ':' & cpe.CampParticipElm AS ValueField, cp.Customer AS _Customer, "
+                  "cp.Contact AS _Person, c.Camp AS _Camp, ce.CampElm AS _CampElm, c.Name, c.Start, c.End, "
+                  "((c.Start<=Now()) And ((c.End>=DateValue(Now())) Or (c.End Is Null))) AS [Active ?], u.User_Navn "
+                  "AS Leader, k.Kontakt_navn, ('' & ce.Name) AS Element FROM (Kontakt AS k RIGHT JOIN (([User] AS u "
+                  "RIGHT JOIN Camps AS c ON u.User_Nummer = c.Leader) INNER JOIN (CampParticips AS cp LEFT JOIN "
+                  "(CampElms AS ce RIGHT JOIN CampParticipElms AS cpe ON ce.CampElm = cpe.CampElm) ON cp.CampParticip "
+                  "= cpe.CampParticip) ON c.Camp = cp.Camp) ON k.Kontakt_nummer = cp.Contact)  WHERE ") +
+              customerCondition("cp.Customer", customer);
+  if (period != 0)
+    q += QStringLiteral(" AND ") +
+         modStdSql::SqlActiveCondition(period, QStringLiteral("c.[Start]"), QStringLiteral("c.[End]"));
+  if (!filterUser.isEmpty()) q += QStringLiteral(" AND (Leader=") + filterUser + u')';
+  return q;
+}
+
+// The customer's links: up to its owners (0), down to what it owns (1), or both ways (2).
+QString linkRows(int direction, const Vb::Variant& customer) {
+  const QString upSelect = QStringLiteral(
+      "SELECT l.RecID, l.Owner AS Customer, l.OwnerContact AS Contact, l.OwnerLinkType AS LinkType, l.Customer "
+      "AS Owner, l.Contact AS OwnerContact, l.LinkType AS OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, "
+      "p.Kontakt_navn, lt.Name AS LinkTypeText  FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt "
+      "ON l.OwnerLinkType = lt.LinkType) LEFT JOIN Kunder AS c ON l.Owner = c.Firma_Nummer) LEFT JOIN Kontakt AS "
+      "p ON l.OwnerContact = p.Kontakt_nummer ");
+  const QString downFrom = QStringLiteral(
+      " FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt ON l.LinkType = lt.LinkType) LEFT JOIN "
+      "Kunder AS c ON l.Customer = c.Firma_Nummer) LEFT JOIN Kontakt AS p ON l.Contact = p.Kontakt_nummer ");
+  if (direction == 0) return upSelect + QStringLiteral("WHERE ") + customerCondition("l.Customer", customer);
+  if (direction == 1)
+    return QStringLiteral("SELECT l.RecID, l.Owner, l.OwnerContact, l.OwnerLinkType, l.Customer, l.Contact, "
+                          "l.LinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
+                          "LinkTypeText ") +
+           downFrom + QStringLiteral("WHERE ") + customerCondition("l.Owner", customer);
+  return upSelect + QStringLiteral(" WHERE ") + customerCondition("l.Customer", customer) + QStringLiteral(" UNION ") +
+         QStringLiteral(" SELECT l.RecID, l.Customer, l.Contact, l.LinkType, l.Owner, l.OwnerContact, "
+                        "l.OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
+                        "LinkTypeText ") +
+         downFrom + QStringLiteral(" WHERE ") + customerCondition("l.Owner", customer);
+}
+
+}  // namespace
+
 QString kontaktform::PageQuery(int page) const {
   const Vb::Variant id = RecordID();
-  auto C = [&](const char* f) { return modDBUtil::SqlIdCondition(QString::fromUtf8(f), id); };
   const bool filter = ui->fltUser->FilterOn();
-  const QString userNo = QString::number(NvtLib::databaseContext().CurrentUserNo());
-  QString q;
-  QString u;
+  const QString userNo = QString::number(DatabaseContext::instance().CurrentUserNo());
+  for (const PageRows& p : kPageRows) {
+    if (p.page != page) continue;
+    const QString user = page == 0 ? modDBUtil::SqlQuote(Vb::Variant(Session().CurrentUserName)) : userNo;
+    const QString userFilter = QStringLiteral("AND (") + QString::fromUtf8(p.userField) +
+                               (page == 0 ? QStringLiteral(" LIKE ") : QStringLiteral(" = ")) + user + u')';
+    return QString::fromUtf8(p.select) + customerCondition(p.customerField, id) + QString::fromUtf8(p.after) + u' ' +
+           (filter ? userFilter : QString());
+  }
   switch (page) {
-    case 0:
-      q = QStringLiteral("SELECT *, [Kontakt_ændret] AS [ChangedAt], [Kontakt_Ændret_af] AS [ChangedBy], "
-                         "[Kontakt_Sælger] AS [EmployeeName] from kontakt WHERE ") +
-          C("kontakt.kontakt_kundenummer");
-      u = QStringLiteral("AND ([Kontakt_Sælger] LIKE ") + modDBUtil::SqlQuote(Vb::Variant(Session().CurrentUserName)) +
-          u')';
-      break;
-    case 1:
-    case 2:
-      q = (page == 1 ? QStringLiteral("SELECT DISTINCTROW tasks.*, user.User_Navn ")
-                     : QStringLiteral("SELECT DISTINCTROW tasks.*, user.User_Navn, user.user_tidsfastsatte ")) +
-          QStringLiteral("FROM tasks INNER JOIN user ON tasks.Task_Bruger = user.User_Nummer WHERE "
-                         "(tasks.task_udført = %1) AND ")
-              .arg(page == 1 ? QStringLiteral("FALSE") : QStringLiteral("TRUE")) +
-          C("tasks.task_kundenummer");
-      u = QStringLiteral("AND (tasks.Task_Bruger = ") + userNo + u')';
-      break;
-    case 3:
-      q = QStringLiteral("SELECT DISTINCTROW dokument.*,  dokument.Dokument_filnavn AS FileName, "
-                         "dokument.Dokument_common AS IScommon, dokument.Dokument_tilknyt as TilKnyt,  "
-                         "user.User_Navn  FROM dokument LEFT JOIN user ON dokument.Dokument_user = user.User_Nummer "
-                         "WHERE ") +
-          C("dokument_kunde") + QStringLiteral(" AND (dokument_sagsnr IS NULL)");
-      u = QStringLiteral("AND (dokument.Dokument_user = ") + userNo + u')';
-      break;
-    case 4:
-      q = QStringLiteral(
-              "SELECT DISTINCTROW projekter.Projekt_kortnavn, statuskoder.Status_tekst, Kunder.Firma_Firmanavn_1, "
-              "Kontakt.Kontakt_navn, projekter.Projekt_igangsættelse, projekter.projekt_beslutning, "
-              "projekter.Projekt_sandsynlighed, projekter.Projekt_beløbsramme, produkter.Produkt_kortnavn, "
-              "projekter.Projekt_nummer, Kunder.Firma_Nummer, projekter.Projekt_bruger, "
-              "projekter.Projekt_kontaktperson, user.user_brugerniveau, user.user_navn, "
-              "projekter.Projekt_videregivet_til, statuskoder.Status_kode FROM ((((projekter LEFT JOIN Kontakt ON "
-              "projekter.Projekt_kontaktperson = Kontakt.Kontakt_nummer) INNER JOIN produkter ON "
-              "projekter.Projekt_produktnummer = produkter.Produkt_nummer) INNER JOIN Kunder ON "
-              "projekter.Projekt_firmanummer = Kunder.Firma_Nummer) INNER JOIN statuskoder ON "
-              "projekter.projekt_statuskode = statuskoder.Status_nummer) INNER JOIN user ON projekter.Projekt_bruger "
-              "= user.User_Nummer WHERE ") +
-          C("projekt_firmanummer");
-      u = QStringLiteral("AND (projekter.Projekt_bruger = ") + userNo + u')';
-      break;
-    case 5: {
-      const bool attached = ui->optOffer_1->isChecked();
-      const QString first = QStringLiteral(
-          "SELECT DISTINCTROW Tilbud.*, Tilbud.t_oprettelsesdato, Tilbud.t_tilbudsnummer, Tilbud.t_kunde_klartekst, "
-          "Tilbud.t_kontaktperson_klartekst, Tilbud.t_status_klartekst, Tilbud.t_recordnummer, tilbud.t_navn, "
-          "tilbud.t_afsluttet, tilbud.t_Sandsynlighed, ");
-      if (!attached)
-        q = first + QStringLiteral("'' AS [LinkTypeText] FROM Tilbud WHERE ") + C("t_peger_til_kunde");
-      else
-        q = first +
-            QStringLiteral("Cust_Offer_Link_types.Type AS [LinkTypeText] FROM Tilbud INNER JOIN "
-                           "(Cust_Offer_Link_types RIGHT JOIN Customer_Offer_link ON Cust_Offer_Link_types.Number = "
-                           "Customer_Offer_link.Linktype) ON Tilbud.t_recordnummer = Customer_Offer_link.Offer_no "
-                           "WHERE ") +
-            C("Customer_Offer_link.Customer_no");
-      u = QStringLiteral("AND (Tilbud.t_følges_op_af = ") + userNo + u')';
-      break;
-    }
-    case 6:
-      q = QStringLiteral(
-              "SELECT DISTINCTROW SagsKartotek.nummer, SagsKartotek.SAGSNUMMER, user.User_Navn, "
-              "SagsTypeKartotek.SAGNAVN, SagsKartotek.STARTDATO, SagsKartotek.SLUTDATO, SagsKartotek.DEADL1, "
-              "SagsKartotek.DEADL2, SagsKartotek.EJDNR FROM (SagsKartotek INNER JOIN user ON SagsKartotek.MEDANSVAR = "
-              "user.User_Nummer) INNER JOIN SagsTypeKartotek ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer "
-              "WHERE ") +
-          C("sagskartotek.ejdnr");
-      u = QStringLiteral("AND (SagsKartotek.MEDANSVAR = ") + userNo + u')';
-      break;
+    case 5:
+      return offerRows(ui->optOffer_1->isChecked(), id) + u' ' +
+             (filter ? QStringLiteral("AND (Tilbud.t_følges_op_af = ") + userNo + u')' : QString());
     case 7:
-      q = QStringLiteral(
-              "SELECT cp.CampParticip & ':' & cpe.CampParticipElm AS ValueField, cp.Customer AS _Customer, "
-              "cp.Contact AS _Person, c.Camp AS _Camp, ce.CampElm AS _CampElm, c.Name, c.Start, c.End, "
-              "((c.Start<=Now()) And ((c.End>=DateValue(Now())) Or (c.End Is Null))) AS [Active ?], u.User_Navn AS "
-              "Leader, k.Kontakt_navn, ('' & ce.Name) AS Element FROM (Kontakt AS k RIGHT JOIN (([User] AS u RIGHT "
-              "JOIN Camps AS c ON u.User_Nummer = c.Leader) INNER JOIN (CampParticips AS cp LEFT JOIN (CampElms AS ce "
-              "RIGHT JOIN CampParticipElms AS cpe ON ce.CampElm = cpe.CampElm) ON cp.CampParticip = "
-              "cpe.CampParticip) ON c.Camp = cp.Camp) ON k.Kontakt_nummer = cp.Contact)  WHERE ") +
-          C("cp.Customer");
-      if (campaignPeriod_ != 0)
-        q += QStringLiteral(" AND ") +
-             modStdSql::SqlActiveCondition(campaignPeriod_, QStringLiteral("c.[Start]"), QStringLiteral("c.[End]"));
-      if (filter) q += QStringLiteral(" AND (Leader=") + userNo + u')';
-      break;
-    case 8: {
-      const QString upSelect = QStringLiteral(
-          "SELECT l.RecID, l.Owner AS Customer, l.OwnerContact AS Contact, l.OwnerLinkType AS LinkType, l.Customer "
-          "AS Owner, l.Contact AS OwnerContact, l.LinkType AS OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, "
-          "p.Kontakt_navn, lt.Name AS LinkTypeText  FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt "
-          "ON l.OwnerLinkType = lt.LinkType) LEFT JOIN Kunder AS c ON l.Owner = c.Firma_Nummer) LEFT JOIN Kontakt AS "
-          "p ON l.OwnerContact = p.Kontakt_nummer ");
-      const QString downFrom = QStringLiteral(
-          " FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt ON l.LinkType = lt.LinkType) LEFT JOIN "
-          "Kunder AS c ON l.Customer = c.Firma_Nummer) LEFT JOIN Kontakt AS p ON l.Contact = p.Kontakt_nummer ");
-      if (ui->optConcern_0->isChecked())
-        q = upSelect + QStringLiteral("WHERE ") + C("l.Customer");
-      else if (ui->optConcern_1->isChecked())
-        q = QStringLiteral("SELECT l.RecID, l.Owner, l.OwnerContact, l.OwnerLinkType, l.Customer, l.Contact, "
-                           "l.LinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
-                           "LinkTypeText ") +
-            downFrom + QStringLiteral("WHERE ") + C("l.Owner");
-      else
-        q = upSelect + QStringLiteral(" WHERE ") + C("l.Customer") + QStringLiteral(" UNION ") +
-            QStringLiteral(" SELECT l.RecID, l.Customer, l.Contact, l.LinkType, l.Owner, l.OwnerContact, "
-                           "l.OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
-                           "LinkTypeText ") +
-            downFrom + QStringLiteral(" WHERE ") + C("l.Owner");
-      break;
-    }
+      return campaignRows(campaignPeriod_, filter ? userNo : QString(), id) + u' ';
+    case 8:
+      return linkRows(ui->optConcern_0->isChecked() ? 0 : ui->optConcern_1->isChecked() ? 1 : 2, id) + u' ';
     default:
       return {};
   }
-  return q + u' ' + (filter ? u : QString());
 }
 
 void kontaktform::refreshDirty(int page) {
   pageDirty_[page] = false;
   NvtLib::WorkScope work(QStringLiteral("RefreshDirty ") + QString::number(page));
   const QString where = QStringLiteral("kontaktform.RefreshDirty(%1)").arg(page);
-  auto step = [&](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      if (!quietError(e)) modTavmirLog::ReportError(where, e);
-    }
-  };
+  auto step = [&](const std::function<void()>& f) { ResumeNext(where, kQuietErrors, f); };
   if (page == 10) {
     step([this] { runner_.ShowRecord(RecordID()); });
     return;

@@ -193,13 +193,7 @@ QString kontaktk::rowQuery() const {
 void kontaktk::load() {
   NvtLib::WorkScope work(QStringLiteral("kontaktk.Load"));
   auto step = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const Jet::JetError& e) {
-      if (e.number() != Jet::Err::NoCurrentRecord) modTavmirLog::ReportError(QStringLiteral("kontaktk.form.load"), e);
-    } catch (const std::exception& e) {
-      modTavmirLog::ReportError(QStringLiteral("kontaktk.form.load"), e);
-    }
+    ResumeNext(QStringLiteral("kontaktk.form.load"), {Jet::Err::NoCurrentRecord}, f);
   };
   step([this] { modStdDataCtl::UnbindDataControl(ui->Data1); });
   step([this] {

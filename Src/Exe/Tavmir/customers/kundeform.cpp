@@ -62,11 +62,7 @@ QString editorQuery() {
 
 QString longSql(const Vb::Variant& id) { return modDBUtil::SqlValue(id, Vb::vbLong); }
 
-std::shared_ptr<Jet::Database> mainDatabase() {
-  auto db = DatabaseContext::instance().Database();
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-  return db;
-}
+const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
 
 bool yes(int answer) { return answer == static_cast<int>(Desktop::MsgResult::Yes); }
 

@@ -31,8 +31,7 @@ bool prg_mailstop(const Vb::Variant& CustomerNumber, int Code) {
   const auto key = customerKey(CustomerNumber);
   if (!key) return false;
   try {
-    auto db = DatabaseContext::instance().Database();
-    if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    const auto& db = DatabaseContext::instance().RequireDatabase();
     db->Execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Mailstop = %1 WHERE Kontakt_KundeNummer = %2")
                     .arg(Code == kSetForAllContacts ? QStringLiteral("True") : QStringLiteral("False"),
                          modDBUtil::SqlValue(Vb::Variant(*key))));

@@ -23,11 +23,7 @@ namespace {
 
 const QString kClickWhere = QStringLiteral("kontaktform.command2.click");
 
-std::shared_ptr<Jet::Database> mainDatabase() {
-  auto db = DatabaseContext::instance().Database();
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-  return db;
-}
+const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
 
 QString textOf(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 

@@ -200,7 +200,7 @@ void skontakt::DeveloperRoad() {
   try {
     // Report 6's spool table is emptied and filled with the found contact persons.
     const auto& merge = DatabaseContext::instance().MergeDatabase();
-    if (!merge) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!merge) throw Vb::objectNotSet();
     merge->Execute(QStringLiteral("DELETE FROM ") + ContactSearch::kSpoolTable);
     modNvtDbFuncs::DBExecuteSql(ContactSearch::SpoolFillSql(merge->Name(), where), false);
     const auto rows = merge->Select(QStringLiteral("SELECT COUNT(*) FROM ") + ContactSearch::kSpoolTable).rows;

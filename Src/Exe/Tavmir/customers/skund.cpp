@@ -76,14 +76,7 @@ skund::~skund() = default;
 void skund::load() {
   NvtLib::WorkScope work(QStringLiteral("skund.Load"));
   auto step = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const Jet::JetError& e) {
-      if (e.number() != 3018 && e.number() != Jet::Err::NoCurrentRecord)
-        modTavmirLog::ReportError(QStringLiteral("skund.form.load"), e);
-    } catch (const std::exception& e) {
-      modTavmirLog::ReportError(QStringLiteral("skund.form.load"), e);
-    }
+    ResumeNext(QStringLiteral("skund.form.load"), {3018, Jet::Err::NoCurrentRecord}, f);
   };
   step([this] {
     modFormUtil::CenterForm(this);
@@ -257,7 +250,7 @@ void skund::DeveloperRoad() {
   try {
     // Report 7's spool table is emptied and filled with the found customers and the criteria.
     const auto& merge = DatabaseContext::instance().MergeDatabase();
-    if (!merge) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!merge) throw Vb::objectNotSet();
     merge->Execute(QStringLiteral("DELETE FROM ") + CustomerSearch::kSpoolTable);
     if (!modNvtDbFuncs::DBExecuteSql(CustomerSearch::SpoolFillSql(merge->Name(), where), false)) return;
     AddFilterSkunder();

@@ -11,6 +11,7 @@
 #include "JetRecordset.h"
 #include "JumpBlock.h"
 #include "MainMenu.h"
+#include "MainWindowHost.h"
 #include "ToolbarIcons.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
@@ -82,7 +83,7 @@ void MDIForm1::SetTimerIntervals(int alarmMs, int translationMs) {
   translationIntervalMs = translationMs;
 }
 
-int MDIForm1::LanguageCount() { return languageCount; }
+int MDIForm1::LanguageCount() { return MainMenu::LanguageCount(); }
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDIForm1"));
@@ -130,6 +131,25 @@ MDIForm1& MDIForm1::Instance() {
 }
 
 MDIForm1* MDIForm1::Existing() { return instance; }
+
+void MDIForm1::ServeHost() {
+  class Host : public MainWindowHost {
+   public:
+    QWidget& Show() override {
+      MDIForm1& main = Instance();
+      main.show();
+      return main;
+    }
+    void FollowSession(bool caption) override {
+      MDIForm1* main = Existing();
+      if (!main) return;
+      if (caption) main->setWindowTitle(MainWindowTitle(Session()));
+      main->UpdateMenuEnabling();
+    }
+  };
+  static Host served;
+  MainWindowHost::Serve(&served);
+}
 
 // ---------------------------------------------------------------- building
 
@@ -550,9 +570,10 @@ void MDIForm1::TranslationTick() {
                                           Jet::dbOpenSnapshot);
     if (!rs) return;
     languageCount = 0;
+    MainMenu::SetLanguageCount(0);
     try {
       while (!rs->EOF()) {
-        ++languageCount;
+        MainMenu::SetLanguageCount(++languageCount);
         const int ix = rs->Fields(QStringLiteral("IX")).Value().toInt();
         QAction* a = languageMenu_->addAction(rs->Fields(QStringLiteral("Text")).Value().toString());
         a->setObjectName(QStringLiteral("mnuLanguage_%1").arg(ix));

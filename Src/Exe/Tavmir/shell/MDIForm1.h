@@ -32,6 +32,9 @@ class MDIForm1 : public QMainWindow {
   static MDIForm1& Instance();
   // The main window when it exists.
   static MDIForm1* Existing();
+  // Serves the shell's windows as their MainWindowHost: the logon stands on this window, and the
+  // window follows the session the logon and the configuration leave.
+  static void ServeHost();
 
   // The timers' intervals in milliseconds for windows made from now on
   // (64000 and 300 unless a test sets others).

@@ -1,6 +1,5 @@
 #include "MainMenu.h"
 
-#include "MDIForm1.h"
 #include "Rights.h"
 #include "SessionState.h"
 #include "modConfig.h"
@@ -319,6 +318,13 @@ const Entry* Find(const char* name) {
   return nullptr;
 }
 
+namespace {
+int languages = 0;
+}  // namespace
+
+int LanguageCount() { return languages; }
+void SetLanguageCount(int count) { languages = count; }
+
 bool IsShown(Rule rule) {
   const SessionState& s = Session();
   switch (rule) {
@@ -356,7 +362,7 @@ bool IsShown(Rule rule) {
     case Rule::AdminTimeReg: return Rights::Administrator() && !sw(tcfgDisableTimeReg);
     case Rule::AdminOffers: return Rights::Administrator() && !sw(tcfgDisableOffers);
     case Rule::DbVersion63: return modVersionCheck::DbVersionAtLeast(6, 3);
-    case Rule::Languages: return MDIForm1::LanguageCount() > 0;
+    case Rule::Languages: return LanguageCount() > 0;
     case Rule::WordProcessor: return s.UserWordProcessor != 0;
     case Rule::Spreadsheet: return s.UserSpreadsheet != 0;
   }

@@ -121,5 +121,8 @@ std::span<const Entry> Entries();
 const Entry* Find(const char* name);
 // Whether the rule holds now.
 bool IsShown(Rule rule);
+// The number of languages the language menu offers (the rule Languages), as the main window last read them.
+int LanguageCount();
+void SetLanguageCount(int count);
 
 }  // namespace MainMenu

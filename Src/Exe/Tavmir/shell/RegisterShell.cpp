@@ -3,6 +3,7 @@
 #include "Aboutform.h"
 #include "FormRegistry.h"
 #include "JumpBlock.h"
+#include "MDIForm1.h"
 #include "frmConfig.h"
 #include "upstart.h"
 
@@ -11,4 +12,5 @@ void RegisterShell() {
   FormRegistry::Register(QStringLiteral("frmConfig"), [] { return new frmConfig; });
   FormRegistry::Register(QStringLiteral("upstart"), [] { return new upstart; });
   FormRegistry::Register(JumpBlock::FormName(), [] { return JumpBlock::Create(); });
+  MDIForm1::ServeHost();
 }

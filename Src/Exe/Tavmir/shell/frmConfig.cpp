@@ -4,7 +4,7 @@
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetWorkspace.h"
-#include "MDIForm1.h"
+#include "MainWindowHost.h"
 #include "NvtLib.h"
 #include "Rights.h"
 #include "modConfig.h"
@@ -186,7 +186,7 @@ void frmConfig::save() {
     NvtLib::globalContext().Bind(reopened, context.CurrentUserNo());
   });
   ResumeNext([] {
-    if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
+    if (MainWindowHost* host = MainWindowHost::Served()) host->FollowSession(false);
   });
 }
 

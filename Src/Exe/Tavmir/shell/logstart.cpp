@@ -8,7 +8,7 @@
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "JetWorkspace.h"
-#include "MDIForm1.h"
+#include "MainWindowHost.h"
 #include "MsgBoxStyle.h"
 #include "NewP.h"
 #include "NvtLib.h"
@@ -44,6 +44,10 @@
 namespace {
 
 QPointer<logstart> current;
+void mainWindowFollowsSession(bool caption) {
+  if (MainWindowHost* host = MainWindowHost::Served()) host->FollowSession(caption);
+}
+
 const QString kDpath = QStringLiteral("DPATH");
 
 QString setting(const QString& name, const QString& fallback) {
@@ -143,6 +147,77 @@ void logstart::reject() {
   if (!cancelling_) cancelClicked();
 }
 
+// Where the user is to work (the folders of the mode, asked for or from the settings): nothing when the
+// dialog goes on there, else the logon's result (False when the user gave up; a logon at another place).
+std::optional<bool> logstart::findPlace(int mode) {
+  SessionState& s = Session();
+  bool goOn = false;
+  if (mode == 3) {
+    placeCaption_ = s.CmdLineTitle;
+    dataFolder_ = s.CmdLineDatabasePath;
+    documentFolder_ = s.CmdLineDocumentPath;
+    if (dataFolder_.isEmpty() || documentFolder_.isEmpty()) {
+      const QString server = Desktop::Dialogs().inputBox(QStringLiteral("Server Path:"), QString(), QString());
+      if (server.isEmpty()) return false;
+      dataFolder_ = modMain::NormalizedFolder(server);
+      const QString docs = Desktop::Dialogs().inputBox(QStringLiteral("Document Path:"), QString(),
+                                                       dataFolder_ + QStringLiteral("Dokument"));
+      if (docs.isEmpty()) return false;
+      documentFolder_ = modMain::NormalizedFolder(docs);
+      offerShortcut(dataFolder_, documentFolder_);
+    }
+    goOn = true;
+  } else if (mode == 1 || mode == 2) {
+    bool settings = false;
+    if (mode == 1) {
+      placeCaption_ = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("nttext8"));
+      dataFolder_ = s.ServerPath;
+      documentFolder_ = s.UserServerPath;
+      if (modStdDisk::FileExists(dataFolder_ + QStringLiteral("target.mdb"))) {
+        goOn = true;
+      } else if (!s.LocalPath.isEmpty() && !s.UserLocalPath.isEmpty()) {
+        const int answer = Desktop::showStyled(modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT7")),
+                                               QString::fromLatin1(modTranslateUtil::kMessageTitle),
+                                               Desktop::MsgBox::YesNo | Desktop::MsgBox::Question);
+        return answer == Desktop::MsgBox::Yes ? Logon(2) : false;
+      } else {
+        const int answer = Desktop::showStyled(
+            modTranslateUtil::GetText(QStringLiteral("Text.254"),
+                                      QStringLiteral("Can't find Access database. Do you wish to check settings ?")),
+            QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::YesNo);
+        if (answer != Desktop::MsgBox::Yes) return false;
+        settings = true;
+      }
+    } else {
+      placeCaption_ = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT9"));
+      dataFolder_ = s.LocalPath;
+      documentFolder_ = s.UserLocalPath;
+      if (dataFolder_.isEmpty() || documentFolder_.isEmpty()) {
+        settings = true;
+      } else if (modStdDisk::FileExists(dataFolder_ + QStringLiteral("target.mdb"))) {
+        goOn = true;
+      } else {
+        const int answer = Desktop::showStyled(
+            modTranslateUtil::GetText(QStringLiteral("Text.254"),
+                                      QStringLiteral("Can't find Access database. Do you wish to check settings ?")),
+            QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::YesNo);
+        settings = answer == Desktop::MsgBox::Yes;
+        goOn = !settings;
+      }
+    }
+    if (settings) {
+      if (!Settings::Display(true)) return false;
+      modMain::ReadFolderSettings();
+      return s.LogonMode != 0 ? Logon(s.LogonMode) : false;
+    }
+  } else {
+    s.PlaceCaption.clear();
+    return false;
+  }
+  if (!goOn) return false;
+  return std::nullopt;
+}
+
 bool logstart::Logon(int mode) {
   SessionState& s = Session();
   // The dialog lives on the heap: the close-down may take the windows away while it is open.
@@ -152,71 +227,8 @@ bool logstart::Logon(int mode) {
   } holder;
   logstart& dlg = *holder.p;
   const QString where = QStringLiteral("logstart.Login '%1', '%2'");
-  bool goOn = false;
   try {
-    if (mode == 3) {
-      dlg.placeCaption_ = s.CmdLineTitle;
-      dlg.dataFolder_ = s.CmdLineDatabasePath;
-      dlg.documentFolder_ = s.CmdLineDocumentPath;
-      if (dlg.dataFolder_.isEmpty() || dlg.documentFolder_.isEmpty()) {
-        const QString server = Desktop::Dialogs().inputBox(QStringLiteral("Server Path:"), QString(), QString());
-        if (server.isEmpty()) return false;
-        dlg.dataFolder_ = modMain::NormalizedFolder(server);
-        const QString docs = Desktop::Dialogs().inputBox(QStringLiteral("Document Path:"), QString(),
-                                                         dlg.dataFolder_ + QStringLiteral("Dokument"));
-        if (docs.isEmpty()) return false;
-        dlg.documentFolder_ = modMain::NormalizedFolder(docs);
-        offerShortcut(dlg.dataFolder_, dlg.documentFolder_);
-      }
-      goOn = true;
-    } else if (mode == 1 || mode == 2) {
-      bool settings = false;
-      if (mode == 1) {
-        dlg.placeCaption_ = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("nttext8"));
-        dlg.dataFolder_ = s.ServerPath;
-        dlg.documentFolder_ = s.UserServerPath;
-        if (modStdDisk::FileExists(dlg.dataFolder_ + QStringLiteral("target.mdb"))) {
-          goOn = true;
-        } else if (!s.LocalPath.isEmpty() && !s.UserLocalPath.isEmpty()) {
-          const int answer = Desktop::showStyled(modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT7")),
-                                                 QString::fromLatin1(modTranslateUtil::kMessageTitle),
-                                                 Desktop::MsgBox::YesNo | Desktop::MsgBox::Question);
-          return answer == Desktop::MsgBox::Yes ? Logon(2) : false;
-        } else {
-          const int answer = Desktop::showStyled(
-              modTranslateUtil::GetText(QStringLiteral("Text.254"),
-                                        QStringLiteral("Can't find Access database. Do you wish to check settings ?")),
-              QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::YesNo);
-          if (answer != Desktop::MsgBox::Yes) return false;
-          settings = true;
-        }
-      } else {
-        dlg.placeCaption_ = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT9"));
-        dlg.dataFolder_ = s.LocalPath;
-        dlg.documentFolder_ = s.UserLocalPath;
-        if (dlg.dataFolder_.isEmpty() || dlg.documentFolder_.isEmpty()) {
-          settings = true;
-        } else if (modStdDisk::FileExists(dlg.dataFolder_ + QStringLiteral("target.mdb"))) {
-          goOn = true;
-        } else {
-          const int answer = Desktop::showStyled(
-              modTranslateUtil::GetText(QStringLiteral("Text.254"),
-                                        QStringLiteral("Can't find Access database. Do you wish to check settings ?")),
-              QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::YesNo);
-          settings = answer == Desktop::MsgBox::Yes;
-          goOn = !settings;
-        }
-      }
-      if (settings) {
-        if (!Settings::Display(true)) return false;
-        modMain::ReadFolderSettings();
-        return s.LogonMode != 0 ? Logon(s.LogonMode) : false;
-      }
-    } else {
-      s.PlaceCaption.clear();
-      return false;
-    }
-    if (!goOn) return false;
+    if (const std::optional<bool> done = dlg.findPlace(mode)) return *done;
 
     if (!dlg.OpenTarget(dlg.dataFolder_)) return false;
     for (const char* sub : {"Template", "Dokument", "Common"})
@@ -230,12 +242,11 @@ bool logstart::Logon(int mode) {
     s.LogonMode = mode;
 
     modMain::OpenLanguageDatabase(dlg.dataFolder_ + QStringLiteral("hobrim.mdb"));
-    if (MDIForm1* main = MDIForm1::Existing()) main->UpdateMenuEnabling();
+    mainWindowFollowsSession(false);
 
     // Load: the main window shows, the splash goes, the dialog is translated and centred.
-    MDIForm1& main = MDIForm1::Instance();
-    dlg.setParent(&main, dlg.windowFlags());
-    main.show();
+    QWidget* main = MainWindowHost::Served() ? &MainWindowHost::Served()->Show() : nullptr;
+    if (main) dlg.setParent(main, dlg.windowFlags());
     upstart::Display();
     Splash::Unload();
     modTranslateUtil::TranslateForm(&dlg);
@@ -243,7 +254,7 @@ bool logstart::Logon(int mode) {
                                         QLatin1String("1"));
     dlg.ui->txtUserId->setText(setting(QStringLiteral("UserID"), QString()));
     dlg.adjustSize();
-    dlg.move(main.geometry().center() - dlg.rect().center());
+    if (main) dlg.move(main->geometry().center() - dlg.rect().center());
     current = &dlg;
     dlg.exec();
     current = nullptr;
@@ -384,22 +395,98 @@ void logstart::loginClicked() {
   finishLogin(*rs, clearText);
 }
 
+namespace {
+
+// The place and the user the logon takes: the session's folders and the user's id, number and rights.
+void takePlaceAndUser(SessionState& s, Jet::Recordset& rs, const QString& caption, const QString& dataFolder,
+                      const QString& documentFolder) {
+  s.PlaceCaption = caption;
+  s.DataPath = dataFolder;
+  s.DocumentPath = documentFolder;
+  s.HelpFile = dataFolder + QStringLiteral("tavmir.hlp");
+  s.CurrentUserId = text(rs, "User_ID").trimmed();
+  s.UserIsBuiltinAdmin =
+      s.CurrentUserId.compare(InstallationSettings::BuiltinAdminId(dataFolder), Qt::CaseInsensitive) == 0;
+  s.UserIsAdministrator = flag(rs, "User_Master");
+  s.CurrentUserNo = number(rs, "User_Nummer");
+  s.UserIsDev = flag(rs, "User_Dev");
+}
+
+// The user's own settings of the user row: level, programs, pop-ups, modem and name.
+void takeUserSettings(SessionState& s, Jet::Recordset& rs) {
+  s.UserLevel = static_cast<qint16>(number(rs, "user_brugerniveau"));
+  int from = 0, to = 0;
+  logstart::UserLevelRange(s.UserLevel, from, to);
+  s.UserLevelFrom = static_cast<qint16>(from);
+  s.UserLevelTo = static_cast<qint16>(to);
+  s.UserTimeFixed = flag(rs, "User_tidsfastsatte");
+  s.UserWordProcessorProgram = text(rs, "user_tprogram");
+  s.UserWordProcessorPath = text(rs, "user_sti");
+  s.UserWordProcessor = static_cast<qint16>(number(rs, "user_tekstbehandling"));
+  s.UserSpreadsheet = static_cast<qint16>(number(rs, "user_regneark"));
+  s.UserSpreadsheetPath = text(rs, "user_rsti");
+  s.UserSpreadsheetProgram = text(rs, "user_rprogram");
+  s.UserPopupInterval = static_cast<qint16>(number(rs, "user_firma_id"));
+  s.UserOfferGroup = static_cast<qint16>(number(rs, "user_gruppe"));
+  s.UserModemString = text(rs, "user_modemstreng").trimmed();
+  s.UserModemPort = static_cast<qint16>(number(rs, "user_brevnummer"));
+  s.CurrentUserName = text(rs, "User_Navn").trimmed();
+}
+
+// The database's last user.
+void markLastUser(Jet::Database& db, int userNo) {
+  auto system = db.OpenRecordset(QStringLiteral("system"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
+  if (system->EOF()) return;
+  system->Edit();
+  system->Fields(QStringLiteral("System_bruger")).SetValue(userNo);
+  system->Update();
+  system->Close();
+}
+
+}  // namespace
+
+// The password: remembered only in the protected storage, stored only as its hash. A new
+// password takes effect when it is typed again in the confirmation.
+void logstart::savePassword(Jet::Recordset& rs, bool clearText, const QString& typedId) {
+  SessionState& s = Session();
+  modPersistenceUtil::SaveUserSetting(kDpath, QStringLiteral("UserID"), typedId);
+  const QString secretName = QString::fromLatin1(kLogonPasswordName);
+  Secrets().forget(secretName);
+  const bool remember = ui->chkSavePassword->isChecked();
+  const QString newPassword = ui->txtNewPassword->text();
+  QString storeHashOf = clearText ? ui->txtPassword->text() : QString();
+  if (newPassword.isEmpty()) {
+    if (remember) Secrets().store(secretName, ui->txtPassword->text());
+  } else {
+    s.RepeatedPassword.clear();  // only what is typed in this change confirms it
+    NewP confirm(this);
+    confirm.exec();
+    if (s.RepeatedPassword == newPassword) {
+      storeHashOf = newPassword;
+      if (remember) Secrets().store(secretName, newPassword);
+    } else {
+      Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.156"),
+                                                    QStringLiteral("The new password was not confirmed.")),
+                          QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
+      if (remember) Secrets().store(secretName, ui->txtPassword->text());
+    }
+    s.RepeatedPassword.clear();
+  }
+  if (!storeHashOf.isEmpty()) {
+    const QString hash = PasswordHash::Hash(storeHashOf);
+    if (!hash.isEmpty()) {
+      rs.Edit();
+      rs.Fields(QStringLiteral("User_Password")).SetValue(hash);
+      rs.Update();
+    }
+  }
+}
+
 void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
   const QString where = QStringLiteral("logstart.command1.click");
   SessionState& s = Session();
   const QString typedId = ui->txtUserId->text();
-  ResumeNext(where, [&] {
-    s.PlaceCaption = placeCaption_;
-    s.DataPath = dataFolder_;
-    s.DocumentPath = documentFolder_;
-    s.HelpFile = dataFolder_ + QStringLiteral("tavmir.hlp");
-    s.CurrentUserId = text(rs, "User_ID").trimmed();
-    s.UserIsBuiltinAdmin =
-        s.CurrentUserId.compare(InstallationSettings::BuiltinAdminId(dataFolder_), Qt::CaseInsensitive) == 0;
-    s.UserIsAdministrator = flag(rs, "User_Master");
-    s.CurrentUserNo = number(rs, "User_Nummer");
-    s.UserIsDev = flag(rs, "User_Dev");
-  });
+  ResumeNext(where, [&] { takePlaceAndUser(s, rs, placeCaption_, dataFolder_, documentFolder_); });
   ResumeNext(where, [&] {
     modStdDisk::ValidatePathExistence(s.DocumentPath, s.CurrentUserId);
     const QString flet = s.DocumentPath + s.CurrentUserId + QStringLiteral("/flet.mdb");
@@ -419,72 +506,14 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
     s.UserIsSuper = modVersionCheck::DbVersionAtLeast(5, 6) ? flag(rs, "User_Super") : true;
   });
 
-  // The password: remembered only in the protected storage, stored only as its hash.
-  ResumeNext(where, [&] {
-    modPersistenceUtil::SaveUserSetting(kDpath, QStringLiteral("UserID"), typedId);
-    const QString secretName = QString::fromLatin1(kLogonPasswordName);
-    Secrets().forget(secretName);
-    const bool remember = ui->chkSavePassword->isChecked();
-    const QString newPassword = ui->txtNewPassword->text();
-    QString storeHashOf = clearText ? ui->txtPassword->text() : QString();
-    if (newPassword.isEmpty()) {
-      if (remember) Secrets().store(secretName, ui->txtPassword->text());
-    } else {
-      s.RepeatedPassword.clear();  // only what is typed in this change confirms it
-      NewP confirm(this);
-      confirm.exec();
-      if (s.RepeatedPassword == newPassword) {
-        storeHashOf = newPassword;
-        if (remember) Secrets().store(secretName, newPassword);
-      } else {
-        Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.156"),
-                                                      QStringLiteral("The new password was not confirmed.")),
-                            QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
-        if (remember) Secrets().store(secretName, ui->txtPassword->text());
-      }
-      s.RepeatedPassword.clear();
-    }
-    if (!storeHashOf.isEmpty()) {
-      const QString hash = PasswordHash::Hash(storeHashOf);
-      if (!hash.isEmpty()) {
-        rs.Edit();
-        rs.Fields(QStringLiteral("User_Password")).SetValue(hash);
-        rs.Update();
-      }
-    }
-  });
+  ResumeNext(where, [&] { savePassword(rs, clearText, typedId); });
 
   hide();
   QApplication::processEvents();
-  ResumeNext(where, [&] {
-    s.UserLevel = static_cast<qint16>(number(rs, "user_brugerniveau"));
-    int from = 0, to = 0;
-    UserLevelRange(s.UserLevel, from, to);
-    s.UserLevelFrom = static_cast<qint16>(from);
-    s.UserLevelTo = static_cast<qint16>(to);
-    s.UserTimeFixed = flag(rs, "User_tidsfastsatte");
-    s.UserWordProcessorProgram = text(rs, "user_tprogram");
-    s.UserWordProcessorPath = text(rs, "user_sti");
-    s.UserWordProcessor = static_cast<qint16>(number(rs, "user_tekstbehandling"));
-    s.UserSpreadsheet = static_cast<qint16>(number(rs, "user_regneark"));
-    s.UserSpreadsheetPath = text(rs, "user_rsti");
-    s.UserSpreadsheetProgram = text(rs, "user_rprogram");
-    s.UserPopupInterval = static_cast<qint16>(number(rs, "user_firma_id"));
-    s.UserOfferGroup = static_cast<qint16>(number(rs, "user_gruppe"));
-    s.UserModemString = text(rs, "user_modemstreng").trimmed();
-    s.UserModemPort = static_cast<qint16>(number(rs, "user_brevnummer"));
-    s.CurrentUserName = text(rs, "User_Navn").trimmed();
-  });
+  ResumeNext(where, [&] { takeUserSettings(s, rs); });
   s.UserMayEditOthers = true;
   ResumeNext(where, [&] { s.UserMayEditOthers = number(rs, "User_Kontakt") != 0; });
-  ResumeNext(where, [&] {
-    auto system = db_->OpenRecordset(QStringLiteral("system"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
-    if (system->EOF()) return;
-    system->Edit();
-    system->Fields(QStringLiteral("System_bruger")).SetValue(s.CurrentUserNo);
-    system->Update();
-    system->Close();
-  });
+  ResumeNext(where, [&] { markLastUser(*db_, s.CurrentUserNo); });
   ResumeNext(where, [&] {
     s.LogUserId = LogUserIdOf(typedId);
     rs.Close();
@@ -497,9 +526,7 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
                                .arg(ProgramInfo::VersionRevision()));
   });
   ResumeNext(where, [&] {
-    MDIForm1& main = MDIForm1::Instance();
-    main.setWindowTitle(MainWindowTitle(s));
-    main.UpdateMenuEnabling();
+    mainWindowFollowsSession(true);
     const QTime t = Desktop::appClock().now().time();
     s.AlarmResetTime = t.msecsSinceStartOfDay() / 1000;
   });
@@ -542,10 +569,7 @@ void logstart::cancelClicked() {
     // The welcome window stands only while the logon dialog is open.
     ResumeNext([] { upstart::Unload(); });
     modMain::OpenLanguageDatabase(s.DataPath + QStringLiteral("hobrim.mdb"));
-    if (MDIForm1* main = MDIForm1::Existing()) {
-      main->setWindowTitle(MainWindowTitle(s));
-      main->UpdateMenuEnabling();
-    }
+    mainWindowFollowsSession(true);
   } else {
     s.CurrentUserNo = before_.CurrentUserNo;
     s.CurrentUserName = before_.CurrentUserName;

@@ -3,11 +3,14 @@
 // the folders of the command line), opens that place's main database, checks
 // the user's id and password and fills the session.
 //
-// The shared database is not changed before the password has been checked.
+// The shared database is not changed before the password has been checked. The dialog
+// stands on the main window the MainWindowHost serves (alone when none is served), and
+// tells it when the session changed.
 #include "SessionState.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Jet {
 class Database;
@@ -51,7 +54,9 @@ class logstart : public QDialog {
   void loginClicked();
   void cancelClicked();
   void updateLoginEnabled();
+  std::optional<bool> findPlace(int mode);
   void finishLogin(Jet::Recordset& rs, bool clearText);
+  void savePassword(Jet::Recordset& rs, bool clearText, const QString& typedId);
   // After a refused attempt: the session as the dialog opened, the outside
   // objects bound to the previous logon again (released when there was none).
   void undoAttempt();

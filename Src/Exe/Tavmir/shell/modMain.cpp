@@ -3,7 +3,6 @@
 #include "DialogService.h"
 #include "IntegrationFace.h"
 #include "JetDatabase.h"
-#include "MDIForm1.h"
 #include "MsgBoxStyle.h"
 #include "NvtLib.h"
 #include "ProgramInfo.h"
@@ -15,6 +14,7 @@
 #include "SystemInfo.h"
 #include "logstart.h"
 #include "modExternal.h"
+#include "modFormUtil.h"
 #include "modPersistenceUtil.h"
 #include "modStdDisk.h"
 #include "modTavmirLog.h"
@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
@@ -335,12 +336,12 @@ void CloseDown() {
   {
     NvtLib::WorkScope scope(entry);
     ResumeNext([] {
-      if (MDIForm1* main = MDIForm1::Existing())
-        if (auto* area = main->mdiArea()) area->closeAllSubWindows();
+      if (auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm()))
+        if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) area->closeAllSubWindows();
     });
     for (const QPointer<QWidget>& w : topLevelWindows()) {
       ResumeNext([&w] {
-        if (!w || w == MDIForm1::Existing() || !w->isVisible()) return;
+        if (!w || w == modFormUtil::GetMDIForm() || !w->isVisible()) return;
         w->close();
         QApplication::processEvents();
       });
@@ -352,7 +353,7 @@ void CloseDown() {
     ResumeNext([] { modExternal::ReleaseExternalComponents(); });
     ResumeNext([&] { work.Clear(); });
     ResumeNext([] {
-      if (MDIForm1* main = MDIForm1::Existing()) {
+      if (QWidget* main = modFormUtil::GetMDIForm()) {
         main->close();
         main->deleteLater();
       }

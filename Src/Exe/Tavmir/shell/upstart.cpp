@@ -1,7 +1,6 @@
 #include "upstart.h"
 
 #include "FormRegistry.h"
-#include "MDIForm1.h"
 #include "Splash.h"
 #include "modFormUtil.h"
 #include "modTranslateUtil.h"
@@ -10,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -44,21 +44,22 @@ upstart::~upstart() = default;
 upstart* upstart::Current() { return current; }
 
 upstart* upstart::Display() {
-  MDIForm1* main = MDIForm1::Existing();
-  if (!main || !main->mdiArea()) return nullptr;
+  auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm());
+  QMdiArea* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+  if (!area) return nullptr;
   auto* form = qobject_cast<upstart*>(FormRegistry::Load(QStringLiteral("upstart")));
   if (!form) return nullptr;
   auto* sub = qobject_cast<QMdiSubWindow*>(modFormUtil::OuterWindow(form));
   if (sub) {
     sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
     sub->adjustSize();
-    connect(main->mdiArea(), &QMdiArea::subWindowActivated, form, &upstart::activated, Qt::UniqueConnection);
+    connect(area, &QMdiArea::subWindowActivated, form, &upstart::activated, Qt::UniqueConnection);
   }
   modFormUtil::CenterForm(form);
   form->show();
   if (sub) {
     sub->show();
-    main->mdiArea()->setActiveSubWindow(sub);
+    area->setActiveSubWindow(sub);
   }
   form->setFocus();
   return form;
@@ -88,7 +89,7 @@ void upstart::closeEvent(QCloseEvent* event) {
 bool upstart::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
     // Esc closes the main window, which ends the program through its own close.
-    if (MDIForm1* main = MDIForm1::Existing()) main->close();
+    if (QWidget* main = modFormUtil::GetMDIForm()) main->close();
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -3,8 +3,7 @@
 // data-bound controls served, the language texts open in English and the
 // settings in memory; rows are put into the main database with plain SQL.
 #include "RecordForm.h"
-#include "SessionFixture.h"
-#include "SettingsStore.h"
+#include "WindowFixture.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -24,18 +23,11 @@ class ReloadCounter : public QWidget, public RecordForm {
   int updates = 0;
 };
 
-class AdminFixture : public SessionFixture {
+class AdminFixture : public WindowFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void registerWindows() override;
 
-  Jet::Database& main() const;
-  void exec(const QString& sql) const;
-  QVariant value(const QString& sql) const;
-  int count(const QString& sql) const { return value(sql).toInt(); }
+  Jet::Database& main() const { return database(); }
   // The English text of a key, as a message box shows it.
   static QString text(const char* key);
-
-  Desktop::MemorySettingsStore settings;
-  std::unique_ptr<Desktop::ScopedSettings> settingsScope;
 };

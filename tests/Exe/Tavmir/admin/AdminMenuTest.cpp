@@ -26,14 +26,7 @@ class AdminMenuTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    ControlSupport::Install();
     RegisterAdmin();
-  }
-  void TearDown() override {
-    for (const char* name : {"frmSimpleList1", "frmSimpleList2", "frmStdList2", "Firma_s", "bruger"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowFixture::TearDown();
   }
 };
 

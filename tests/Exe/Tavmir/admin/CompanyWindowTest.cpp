@@ -28,7 +28,6 @@ class CompanyWindowTest : public AdminFixture {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &out);
   }
-  static void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(CompanyWindowTest, OkStoresTheVisitingAddressAsPostalAddressAndOnlyTheAccountsDigits) {

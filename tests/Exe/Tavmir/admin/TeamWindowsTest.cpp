@@ -68,10 +68,6 @@ class TeamWindowsTest : public TeamsFixture {
     for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) out << rs->Fields(QString::fromLatin1(field)).Value();
     return out;
   }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("bruger"));
-    TeamsFixture::TearDown();
-  }
   static void page(frmTeam* w, int p) {
     w->tab()->setCurrentIndex(p);
     w->TimerFired();

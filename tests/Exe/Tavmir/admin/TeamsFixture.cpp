@@ -13,12 +13,6 @@ void TeamsFixture::SetUp() {
   modConfig::SetConfigSwitch(tcfgEnableTeams, true);
 }
 
-void TeamsFixture::TearDown() {
-  for (const char* name : {"frmTeams", "frmTeam"}) FormRegistry::Unregister(QString::fromLatin1(name));
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  AdminFixture::TearDown();
-}
-
 void TeamsFixture::team(int id, const QString& name) const {
   exec(QStringLiteral("INSERT INTO Teams (Team, [Name], Leader) VALUES (%1, '%2', %3)")
            .arg(id)

@@ -8,7 +8,6 @@
 class TeamsFixture : public AdminFixture {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // A team under its own key; the leader is the logged-on user.
   void team(int id, const QString& name) const;

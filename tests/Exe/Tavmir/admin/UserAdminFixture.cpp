@@ -18,8 +18,7 @@ void UserAdminFixture::SetUp() {
 }
 
 void UserAdminFixture::TearDown() {
-  FormRegistry::Unregister(QStringLiteral("bruger"));
-  settle();
+  unregisterAllWindows();
   NvtLib::globalContext().Bind(nullptr, 0);
   AdminFixture::TearDown();
 }
@@ -48,4 +47,3 @@ void UserAdminFixture::actAs(int userNo, bool administrator) {
 
 bruger* UserAdminFixture::open() { return dynamic_cast<bruger*>(FormRegistry::Load(QStringLiteral("bruger"))); }
 
-void UserAdminFixture::settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -21,5 +21,4 @@ class UserAdminFixture : public AdminFixture {
   void actAs(int userNo, bool administrator);
   // Opens the user administration.
   bruger* open();
-  static void settle();
 };

@@ -3,6 +3,7 @@
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "ProgramInfo.h"
+#include "ResumeNext.h"
 #include "SessionFixture.h"
 #include "SessionState.h"
 #include "Variant.h"
@@ -219,6 +220,43 @@ TEST_F(LogTest, LogErrorWritesTheDanishLine) {
   EXPECT_EQ(modTavmirLog::LogError(-5, QStringLiteral("x"), QStringLiteral("y")), 0);
   EXPECT_EQ(readFile(userLog()), line("13-12-26 9:05", QStringLiteral("Fejl:  76: Path not found i KopierFil")) +
                                      line("13-12-26 9:05", QStringLiteral("Fejl: -5: x i y")));
+}
+
+TEST_F(LogTest, ResumeNextReportsWhatItDoesNotPassOver) {
+  const Jet::JetError noRow(Jet::Err::NoCurrentRecord, QStringLiteral("No current record."));
+  struct Case {
+    const char* name;
+    std::function<void()> step;
+    bool ran;
+    QString logged;  // "" nothing
+  };
+  const Case cases[] = {
+      {"a step without an error", [] {}, true, {}},
+      {"an error passed over", [&] { throw noRow; }, false, {}},
+      {"a Vb error passed over", [] { throw Vb::objectNotSet(); }, false, {}},
+      {"an error not named", [] { throw Vb::Error::typeMismatch(); }, false,
+       QStringLiteral("step: \tErr #13 - Type mismatch")},
+      {"a throw of no std::exception", [] { throw 5; }, false, QStringLiteral("step: \t<No VB Error Code>")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(programLog());
+    EXPECT_EQ(ResumeNext(QStringLiteral("step"), {Jet::Err::NoCurrentRecord, Vb::ErrNo::ObjectNotSet}, c.step), c.ran);
+    const QByteArray expected = c.logged.isEmpty() ? QByteArray() : line("13-12-26 9:05", QStringLiteral("[KQ]\t") + c.logged);
+    EXPECT_EQ(readFile(programLog()), expected);
+  }
+}
+
+TEST_F(LogTest, TheMainDatabaseIsRequiredWhereItMustBeOpen) {
+  EXPECT_EQ(DatabaseContext::instance().RequireDatabase(), DatabaseContext::instance().Database());
+  logOff();
+  try {
+    DatabaseContext::instance().RequireDatabase();
+    ADD_FAILURE() << "no database is open";
+  } catch (const Vb::Error& e) {
+    EXPECT_EQ(e.number(), 91);
+    EXPECT_EQ(e.description(), QStringLiteral("Object variable or With block variable not set"));
+  }
 }
 
 TEST_F(LogTest, InstanceCounters) {

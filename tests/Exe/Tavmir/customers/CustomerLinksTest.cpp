@@ -37,25 +37,11 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* w, const QString& name) {
-  T* c = w ? w->findChild<T*>(name) : nullptr;
-  EXPECT_NE(c, nullptr) << name.toStdString();
-  return c;
-}
-
-void settle() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class CustomerLinksTest : public MainWindowFixture {
  protected:
   void SetUp() override {
+    textLanguage = 1;
     MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
     RegisterCustomers();
     logOnAs(Who::PlainUser);
     setSwitch(tcfgLinksOn, true);
@@ -69,18 +55,13 @@ class CustomerLinksTest : public MainWindowFixture {
     backup = number(QStringLiteral("SELECT Nummer FROM KLinkType WHERE Tekst = 'Backup'"));
   }
   void TearDown() override {
-    for (const char* name : {"KundeLnk", "frmCustLink", "kundeform", "kontaktform", "kontaktk", "skres", "skund"})
-      if (QWidget* w = FormRegistry::Loaded(QString::fromLatin1(name))) w->hide();
-    for (const char* name : {"KundeLnk", "frmCustLink", "kundeform", "kontaktform", "kontaktk", "skres", "skund"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    ControlSupport::UnloadDropHandlers();
-    settle();
+    for (QWidget* w : FormRegistry::LoadedForms()) w->hide();
     MainWindowFixture::TearDown();
   }
-
-  QVariant value(const QString& sql) {
-    const auto result = DatabaseContext::instance().Database()->Select(sql);
-    return result.rows.empty() ? QVariant() : result.rows.front().front();
+  // Lets events run, then deferred deletes (closed windows go).
+  static void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   int number(const QString& sql) { return value(sql).toInt(); }
   // The rows of a query as "a|b|c" each.

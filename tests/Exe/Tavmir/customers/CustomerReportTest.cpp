@@ -8,7 +8,7 @@
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "SessionFixture.h"
+#include "WindowFixture.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -25,14 +25,17 @@ class FakeReports : public QWidget {
   }
 };
 
-class CustomerReportTest : public SessionFixture {
+class CustomerReportTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    SessionFixture::SetUp();
+  CustomerReportTest() { textLanguage = 0; }
+  void registerWindows() override {
     FormRegistry::Register(QStringLiteral("rapporter"), [this] {
       reports = new FakeReports;
       return reports;
     });
+  }
+  void SetUp() override {
+    WindowFixture::SetUp();
     for (const char* sql : {"INSERT INTO brancher (Brancher_branche) VALUES ('Byggeri')",
                             "INSERT INTO kundekategorier (kategori_text) VALUES ('A-kunde')",
                             "INSERT INTO Kunder (Firma_Firmanavn_1, Firma_branche, Firma_kategori, "
@@ -40,10 +43,6 @@ class CustomerReportTest : public SessionFixture {
                             "INSERT INTO Kunder (Firma_Firmanavn_1) VALUES ('Hald ApS')",
                             "INSERT INTO Kunder (Firma_Firmanavn_1, Firma_kategori) VALUES ('Berg AB', 1)"})
       DatabaseContext::instance().Database()->Execute(QString::fromUtf8(sql));
-  }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("rapporter"));
-    SessionFixture::TearDown();
   }
   // The rows of ib as "name|trade|user|target group", sorted.
   QStringList listed() {

@@ -1,17 +1,13 @@
 #include "CustomersTestSupport.h"
 
-#include "ControlSupport.h"
 #include "DatabaseContext.h"
-#include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "NvtCombos.h"
-#include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
-#include "Translator.h"
 
-#include <QApplication>
+#include <sqlite3.h>
 
 QStringList listedValues(nvtBasicCombo* combo) {
   QStringList values;
@@ -20,28 +16,12 @@ QStringList listedValues(nvtBasicCombo* combo) {
 }
 
 void CustomersWindowFixture::setUpCustomers(int language) {
+  textLanguage = language;
   MainWindowFixture::SetUp();
-  NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-  NvtLib::translator().SetLanguageID(language);
-  ControlSupport::Install();
   RegisterCustomers();
 }
 
-void CustomersWindowFixture::tearDownCustomers(std::initializer_list<const char*> forms) {
-  for (const char* name : forms) FormRegistry::Unregister(QString::fromLatin1(name));
-  ControlSupport::UnloadDropHandlers();
-  settle();
-  MainWindowFixture::TearDown();
-}
-
-void CustomersWindowFixture::settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 std::shared_ptr<Jet::Database> CustomersWindowFixture::db() { return DatabaseContext::instance().Database(); }
-
-QVariant CustomersWindowFixture::value(const QString& sql) {
-  const auto rows = db()->Select(sql).rows;
-  return rows.empty() ? QVariant() : rows.front().front();
-}
 
 int CustomersWindowFixture::addCustomer(const QString& name) {
   db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, prmUser)"),
@@ -54,6 +34,11 @@ int CustomersWindowFixture::addContact(const QString& name, int customer) {
                                "kontakt_MailStop) VALUES (prmName, prmCustomer, prmUser, False)"),
                 std::vector<QVariant>{name, customer, Session().CurrentUserNo});
   return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
+}
+
+Desktop::MsgResult LockPeekingDialogs::messageBox(const Desktop::MessageBoxRequest& request) {
+  freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
+  return ScriptedDialogService::messageBox(request);
 }
 
 void FakeCampaignAndReports::DisplayFromSet(std::shared_ptr<Jet::Recordset> set, QList<QByteArray> rows,

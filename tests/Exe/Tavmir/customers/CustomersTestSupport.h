@@ -1,32 +1,21 @@
 #pragma once
-// What the tests of the customers' windows share: a control by its name, a
+// What the tests of the customers' windows share: a
 // logged-on session with the main window in which the texts are open and the
 // customers' windows registered, rows of customers and contact persons, and a
 // stand-in for the campaign dialog and the report window.
+#include "DialogService.h"
 #include "MainWindowFixture.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace Jet {
 class Database;
 class Recordset;
 }  // namespace Jet
-
-// A control of the window by its name (a failure when there is none).
-template <class T>
-T* child(QWidget* w, const QString& name) {
-  T* c = w ? w->findChild<T*>(name) : nullptr;
-  EXPECT_NE(c, nullptr) << name.toStdString();
-  return c;
-}
-template <class T>
-T* child(QWidget* w, const char* name) {
-  return child<T>(w, QString::fromLatin1(name));
-}
 
 class nvtBasicCombo;
 // The texts a drop-down lists, in its order.
@@ -37,17 +26,18 @@ class CustomersWindowFixture : public MainWindowFixture {
   // The session with the texts in that language (1 English, 2 Danish) and the
   // customers' windows registered.
   void setUpCustomers(int language);
-  // Unregisters the windows named, then settles and tears the session down.
-  void tearDownCustomers(std::initializer_list<const char*> forms);
-
-  // Lets deferred deletes run (closed windows go).
-  static void settle();
   static std::shared_ptr<Jet::Database> db();
-  // The first column of the first row, or an invalid value.
-  static QVariant value(const QString& sql);
   // A customer, and a contact person of a customer, with the current user as salesperson; the new key.
   static int addCustomer(const QString& name);
   static int addContact(const QString& name, int customer);
+};
+
+// Notes whether the main database's file was free (no transaction open) when each question came.
+class LockPeekingDialogs : public Desktop::ScriptedDialogService {
+ public:
+  using ScriptedDialogService::messageBox;
+  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override;
+  std::vector<bool> freeWhenAsked;
 };
 
 // Stands in for the campaign dialog and the report window: records the calls.

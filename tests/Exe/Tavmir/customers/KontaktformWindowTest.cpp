@@ -68,9 +68,6 @@ class KontaktformTest : public CustomersWindowFixture {
     for (const char* name : {"Hansen A/S", "hansen og søn", "Jensen"})
       customers << addSellersCustomer(QString::fromUtf8(name));
   }
-  void TearDown() override {
-    tearDownCustomers({"kontaktform", "kontaktk", "skres", "skund", "frmActivity", "frmProgButtons"});
-  }
   // A customer whose salesperson is user 1.
   static int addSellersCustomer(const QString& name) {
     db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),

@@ -75,7 +75,6 @@ class KontaktkTest : public CustomersWindowFixture {
     beta = addCustomer(QStringLiteral("Beta ApS"));
     jens = addContact(QStringLiteral("Jens Hansen"), alfa);
   }
-  void TearDown() override { tearDownCustomers({"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"}); }
   QVariant contactField(const char* field) const {
     return value(QStringLiteral("SELECT [%1] FROM Kontakt WHERE Kontakt_nummer = %2").arg(QLatin1String(field)).arg(jens));
   }
@@ -522,7 +521,6 @@ class ContactRoadsTest : public CustomersWindowFixture {
     alfa = addCustomer(QStringLiteral("Alfa A/S"));
     jens = addContact(QStringLiteral("Jens Hansen"), alfa);
   }
-  void TearDown() override { tearDownCustomers({"kontaktk", "kontaktform", "kundeform", "skontakt", "skonres"}); }
   static kontaktk* loaded() { return qobject_cast<kontaktk*>(FormRegistry::Loaded(QStringLiteral("kontaktk"))); }
   static modStdDataCtl::DataStateCode state(kontaktk* w) {
     return modStdDataCtl::DataState(child<Controls::DataControl>(w, "Data1")->Recordset());
@@ -628,17 +626,6 @@ TEST_F(KontaktkTest, AMoveWhoseSaveFailedGetsOneNoteLineWhenItIsSaved) {
   EXPECT_EQ(contactField("Kontakt_Kundenummer").toInt(), beta);
   EXPECT_EQ(contactField("kontakt_noter").toString().count(QStringLiteral("Fhv. Alfa A/S")), 1);
 }
-
-// Notes whether the file was free (no transaction open) when each question came.
-class LockPeekingDialogs : public Desktop::ScriptedDialogService {
- public:
-  using ScriptedDialogService::messageBox;
-  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
-    freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
-    return ScriptedDialogService::messageBox(request);
-  }
-  std::vector<bool> freeWhenAsked;
-};
 
 TEST_F(KontaktkTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
   kontaktk* w = open(jens);

@@ -58,7 +58,6 @@ class KundeformTest : public CustomersWindowFixture {
     execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('NS', 'New Seller')"));
     newSeller = number(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'NS'"));
   }
-  void TearDown() override { tearDownCustomers({"kundeform", "frmFlytAlt", "skres", "skund", "kontaktk", "kontaktform"}); }
 
   static int number(const QString& sql) { return value(sql).toInt(); }
 
@@ -664,17 +663,6 @@ TEST_F(KundeformTest, AfterAFailedSaveTheNextOkAsksAboutTheMailStopAgainAndHands
   EXPECT_TRUE(value(QStringLiteral("SELECT Firma_MailStop FROM Kunder WHERE Firma_Nummer = %1").arg(customer)).toBool());
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 1);
 }
-
-// Notes whether the file was free (no transaction open) when each question came.
-class LockPeekingDialogs : public Desktop::ScriptedDialogService {
- public:
-  using ScriptedDialogService::messageBox;
-  Desktop::MsgResult messageBox(const Desktop::MessageBoxRequest& request) override {
-    freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
-    return ScriptedDialogService::messageBox(request);
-  }
-  std::vector<bool> freeWhenAsked;
-};
 
 TEST_F(KundeformTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
   const int customer = addCustomer(QStringLiteral("Hansen A/S"));

@@ -51,20 +51,11 @@ class FakeReports : public QWidget {
   QList<QVariantMap> filters;
 };
 
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
 class ListReportWindowTest : public MainWindowFixture {
  protected:
   void SetUp() override {
+    textLanguage = 1;
     MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
     RegisterCustomers();
     for (const char* name : {"rapporter", "View_Report"})
       FormRegistry::Register(QString::fromLatin1(name), [this, name] {
@@ -72,13 +63,6 @@ class ListReportWindowTest : public MainWindowFixture {
         (qstrcmp(name, "rapporter") == 0 ? reports : spool) = f;
         return f;
       });
-  }
-  void TearDown() override {
-    for (const char* name : {"rapporter", "View_Report", "Rkunder", "Rkontakt", "slethist"})
-      FormRegistry::Unregister(QString::fromLatin1(name));
-    ControlSupport::UnloadDropHandlers();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowFixture::TearDown();
   }
   template <class W>
   W* openFromMenu(const char* actionName, const char* form) {

@@ -29,13 +29,6 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
 // The tables a move touches, each read whole in a fixed order.
 const char* const kMovedTables[] = {
     "SELECT * FROM Kontakt ORDER BY Kontakt_nummer",
@@ -69,10 +62,8 @@ class PeekingDialogs : public Desktop::ScriptedDialogService {
 class MoveCustomerTest : public MainWindowFixture {
  protected:
   void SetUp() override {
+    textLanguage = 1;
     MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
     logOnAs(Who::Administrator);
     setDbVersion(QStringLiteral("5.7"));
     RegisterCustomers();
@@ -80,18 +71,7 @@ class MoveCustomerTest : public MainWindowFixture {
     target = addCustomer(QStringLiteral("Hansen og Søn"), QStringLiteral("B2"));
     other = addCustomer(QStringLiteral("Andersen ApS"), QStringLiteral("C3"));
   }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("frmFlytAlt"));
-    ControlSupport::UnloadDropHandlers();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowFixture::TearDown();
-  }
   static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  static QVariant value(const QString& sql) {
-    const auto rows = db()->Select(sql).rows;
-    return rows.empty() ? QVariant() : rows.front().front();
-  }
-  static int count(const QString& sql) { return value(sql).toInt(); }
   static int lastKey(const char* key, const char* table) {
     return value(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(key), QLatin1String(table))).toInt();
   }

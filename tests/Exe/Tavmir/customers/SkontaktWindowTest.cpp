@@ -52,9 +52,6 @@ class SkontaktTest : public CustomersWindowFixture {
     addContact(QStringLiteral("Carl"), beta, QString::fromUtf8("Indkøb") + kSep + QStringLiteral("Salg") + kSep);
     addContact(QStringLiteral("Dorte"), 99999, QString());  // her customer is gone
   }
-  void TearDown() override {
-    tearDownCustomers({"skontakt", "skonres", "kontaktk", "frmCampParticipAdd", "rapporter", "kontaktform", "kundeform"});
-  }
   int addContact(const QString& name, int customer, const QString& ansvar) {
     db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, kontakt_ansvar, "
                                  "Kontakt_Peger_til_sælger) VALUES (prmName, prmCustomer, prmAnsvar, prmUser)"),

@@ -69,9 +69,6 @@ class SkresTest : public CustomersWindowFixture {
           QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
           std::vector<QVariant>{QString::fromUtf8(name)});
   }
-  void TearDown() override {
-    tearDownCustomers({"skres", "skund", "kontaktform", "kundeform", "frmCampParticipAdd", "rapporter"});
-  }
   // Opens the search from the card (1) or the editor (3) and searches for a name.
   skres* search(int origin, const QString& name) {
     EXPECT_TRUE(FormCalls::Call(QStringLiteral("skund"), "Display", {origin}));

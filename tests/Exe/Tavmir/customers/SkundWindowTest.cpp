@@ -55,7 +55,6 @@ class SkundTest : public CustomersWindowFixture {
           QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
           std::vector<QVariant>{QString::fromUtf8(name)});
   }
-  void TearDown() override { tearDownCustomers({"skres", "skund"}); }
   void withResultWindow() {
     FormRegistry::Register(QStringLiteral("skres"), [this] {
       result = new FakeResult;

@@ -1,7 +1,7 @@
 // The developer tools: the databases page counts what is really open, the
 // positioning test shows the engine's error on an empty set, and the small
 // diagnostic texts.
-#include "SessionFixture.h"
+#include "WindowFixture.h"
 
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -23,18 +23,16 @@
 
 namespace {
 
-class DevToolsTest : public SessionFixture {
+class DevToolsTest : public WindowFixture {
  protected:
+  DevToolsTest() { textLanguage = 0; }
   void SetUp() override {
-    SessionFixture::SetUp();
-    RegisterCore();
-    RegisterDevTools();
+    WindowFixture::SetUp();
     Session().UserIsDev = true;
   }
-  void TearDown() override {
-    for (const char* name : {"frmDebug", "frmDevTest", "frmStdList"}) FormRegistry::Unregister(QString::fromLatin1(name));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SessionFixture::TearDown();
+  void registerWindows() override {
+    RegisterCore();
+    RegisterDevTools();
   }
   Jet::Database& main() { return *DatabaseContext::instance().Database(); }
   static void settle() {

@@ -23,10 +23,6 @@ class AlarmTest : public MainWindowFixture {
       return today;
     });
   }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("frmTavmirToday"));
-    MainWindowFixture::TearDown();
-  }
   void addTask(const QString& date, const QString& start, int user, bool done, int type, bool phone = false) {
     execute(QStringLiteral("INSERT INTO tasks (task_dato, task_start, task_bruger, task_udført, task_type, task_telefon) "
                            "VALUES (#%1#, #%2#, %3, %4, %5, %6)")

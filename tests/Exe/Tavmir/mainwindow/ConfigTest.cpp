@@ -30,10 +30,6 @@ class ConfigTest : public MainWindowFixture {
     EXPECT_NE(form, nullptr);
     return form;
   }
-  template <class T>
-  static T* child(QWidget* form, const char* name) {
-    return form->findChild<T*>(QString::fromLatin1(name));
-  }
 };
 
 TEST_F(ConfigTest, AFreshConfigurationShowsEveryModuleTickedAndOkSavesInverted) {

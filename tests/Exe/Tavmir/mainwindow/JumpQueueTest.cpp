@@ -54,12 +54,7 @@ class JumpQueueTest : public MainWindowFixture {
     add(QStringLiteral("frmCCSearch"), RecordForm::mDisplayRecord | RecordForm::mDisplayAddNew);
     JumpBlock::AsumeLoaded();
   }
-  void TearDown() override {
-    for (const QString& name : names_) FormRegistry::Unregister(name);
-    MainWindowFixture::TearDown();
-  }
   void add(const QString& name, unsigned members) {
-    names_ << name;
     FormRegistry::Register(name, [this, members] { return new JumpTarget(calls, members); });
   }
   bool request(int JR, int SS, const Vb::Variant& owner, const Vb::Variant& id) {
@@ -78,9 +73,6 @@ class JumpQueueTest : public MainWindowFixture {
     loop.exec();
   }
   QStringList calls;
-
- private:
-  QStringList names_;
 };
 
 TEST_F(JumpQueueTest, ARecordListAndNewRecordReachTheirWindows) {

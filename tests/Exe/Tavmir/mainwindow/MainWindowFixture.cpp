@@ -14,9 +14,8 @@
 #include <QApplication>
 
 void MainWindowFixture::SetUp() {
-  SessionFixture::SetUp();
+  WindowFixture::SetUp();
   RegisterShell();
-  settingsScope_ = std::make_unique<Desktop::ScopedSettings>(settings);
   MDIForm1::SetTimerIntervals(64000, 300);
   JumpBlock::SetIntervals(1000, 50);
   NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
@@ -25,15 +24,13 @@ void MainWindowFixture::SetUp() {
 }
 
 void MainWindowFixture::TearDown() {
+  unregisterAllWindows();
   JumpBlock::Unload();
   delete main_;
   QApplication::processEvents();
   NvtLib::globalContext().Bind(nullptr, 0);
-  // A language database a test opened lies in its data folder, which goes with it.
-  NvtLib::translator().Close();
   modVersionCheck::Reset();
-  settingsScope_.reset();
-  SessionFixture::TearDown();
+  WindowFixture::TearDown();
 }
 
 MDIForm1& MainWindowFixture::main() {
@@ -41,7 +38,7 @@ MDIForm1& MainWindowFixture::main() {
   return *main_;
 }
 
-void MainWindowFixture::execute(const QString& sql) { DatabaseContext::instance().Database()->Execute(sql); }
+void MainWindowFixture::execute(const QString& sql) { exec(sql); }
 
 void MainWindowFixture::logOnAs(Who who) {
   if (who == Who::Nobody) {

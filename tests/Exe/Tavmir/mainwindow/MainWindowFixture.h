@@ -1,9 +1,9 @@
 #pragma once
 // A logged-on session with the global object bound, per-user settings in
 // memory and a main window; helpers to log on as another kind of user, set
-// switches, and stand in for windows that are not built.
-#include "SessionFixture.h"
-#include "SettingsStore.h"
+// switches, and stand in for windows that are not built. The language texts
+// stay closed unless a test sets textLanguage before SetUp.
+#include "WindowFixture.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -22,11 +22,11 @@ class RecordingForm : public QWidget {
   }
 };
 
-class MainWindowFixture : public SessionFixture {
+class MainWindowFixture : public WindowFixture {
  protected:
+  MainWindowFixture() { textLanguage = 0; }
   void SetUp() override;
   void TearDown() override;
-
 
  public:
   // Helpers that the case tables call.
@@ -44,9 +44,6 @@ class MainWindowFixture : public SessionFixture {
   bool programLogHas(const QString& text) const;
   MDIForm1& main();
 
-  Desktop::MemorySettingsStore settings;
-
  private:
-  std::unique_ptr<Desktop::ScopedSettings> settingsScope_;
   MDIForm1* main_ = nullptr;
 };

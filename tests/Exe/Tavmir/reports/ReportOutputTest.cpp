@@ -1,6 +1,5 @@
 // The report output of a report number: the row it finds or adds, and what each
 // destination does, reached by name as the main window's report menus reach it.
-#include "ControlSupport.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
 #include "FormCalls.h"
@@ -10,9 +9,7 @@
 #include "NvtLib.h"
 #include "RegisterCore.h"
 #include "RegisterReports.h"
-#include "SessionFixture.h"
-#include "SettingsStore.h"
-#include "Translator.h"
+#include "WindowFixture.h"
 #include "frmStdList.h"
 #include "modTavmirLog.h"
 #include "modVersionCheck.h"
@@ -24,27 +21,20 @@ namespace {
 
 using Desktop::MsgResult;
 
-class ReportOutputTest : public SessionFixture {
+class ReportOutputTest : public WindowFixture {
  protected:
   void SetUp() override {
-    SessionFixture::SetUp();
-    settingsScope = std::make_unique<Desktop::ScopedSettings>(settings);
     launcherScope = std::make_unique<Desktop::ScopedLauncher>(launcher);
-    ControlSupport::Install();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    RegisterCore();
-    RegisterReports();
+    WindowFixture::SetUp();
     modVersionCheck::ReadDbVersion();  // as the logon does: the template is of version 6.4
   }
+  void registerWindows() override {
+    RegisterCore();
+    RegisterReports();
+  }
   void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("frmStdList"));
-    FormRegistry::Unregister(QStringLiteral("rapporter"));
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    NvtLib::translator().Close();
+    WindowFixture::TearDown();
     launcherScope.reset();
-    settingsScope.reset();
-    SessionFixture::TearDown();
   }
 
   Jet::Database& main() const { return *DatabaseContext::instance().Database(); }
@@ -59,15 +49,12 @@ class ReportOutputTest : public SessionFixture {
         QStringLiteral("SELECT %1 FROM reports WHERE report_nummer = %2").arg(QLatin1String(column)).arg(n));
     return t.rows.empty() ? QVariant(QStringLiteral("<no row>")) : t.rows.front().front();
   }
-  int count(const QString& sql) const { return main().Select(sql).rows.front().front().toInt(); }
   // As the report menus call it: by name through the form registry.
   void run(int n, const QString& formula = {}) {
     ASSERT_TRUE(FormCalls::Call(QStringLiteral("rapporter"), "DisplayStandardReport", {n, formula}));
   }
   frmStdList* list() const { return dynamic_cast<frmStdList*>(FormRegistry::Loaded(QStringLiteral("frmStdList"))); }
 
-  Desktop::MemorySettingsStore settings;
-  std::unique_ptr<Desktop::ScopedSettings> settingsScope;
   Desktop::RecordingLauncher launcher;
   std::unique_ptr<Desktop::ScopedLauncher> launcherScope;
 };

@@ -45,7 +45,7 @@ void ActivitiesFace::CaseJournal() { AreaCalls::Call("sagsj", "Display", {0, QSt
 void ActivitiesFace::Dial(const QString& number) { AreaCalls::Call("frmPhoneDialer", "Dial", {number, 0}); }
 
 bool ActivitiesFace::HasDuePhoneTask(int userNo, const QDateTime& now) {
-  const auto& db = NvtLib::databaseContext().Database();
+  const auto& db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QString phone = modVersionCheck::DbVersionAtLeast(6, 2) ? QStringLiteral("(tasks.task_type=1)")
                                                                 : QStringLiteral("(tasks.task_telefon=true)");

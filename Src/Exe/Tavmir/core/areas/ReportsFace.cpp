@@ -42,7 +42,7 @@ void ReportsFace::CloseReportViewer() {
 std::vector<ReportsFace::MenuReport> ReportsFace::MenuReports(bool standard) {
   std::vector<MenuReport> out;
   try {
-    const auto& db = NvtLib::databaseContext().Database();
+    const auto& db = DatabaseContext::instance().Database();
     if (!db) return out;
     const QString sql = QStringLiteral("select * from reports where (report_nummer %1) and (('' & Report_destination)<>'') "
                                        "order by report_nummer")

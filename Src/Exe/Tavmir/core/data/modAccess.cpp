@@ -23,9 +23,7 @@ void showMessage(const QString& text) {
 }
 
 QString mainDatabasePath() {
-  const auto& db = DatabaseContext::instance().Database();
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-  return db->Name();
+  return DatabaseContext::instance().RequireDatabase()->Name();
 }
 
 QString idText(const Vb::Variant& recordId) {

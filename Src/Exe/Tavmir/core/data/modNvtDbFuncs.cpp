@@ -16,11 +16,11 @@ namespace modNvtDbFuncs {
 namespace {
 
 Jet::Database& bound(const std::shared_ptr<Jet::Database>& db) {
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  if (!db) throw Vb::objectNotSet();
   return *db;
 }
 
-Jet::Database& mainDb() { return bound(DatabaseContext::instance().Database()); }
+Jet::Database& mainDb() { return *DatabaseContext::instance().RequireDatabase(); }
 Jet::Database& mergeDb() { return bound(DatabaseContext::instance().MergeDatabase()); }
 
 std::shared_ptr<Jet::Recordset> openOn(Jet::Database& (*database)(), const char* name, const QString& sql,

@@ -35,11 +35,7 @@ void RecordForm::SetButtonsState(bool) {}
 
 namespace {
 
-std::shared_ptr<Jet::Database> mainDatabase() {
-  auto db = DatabaseContext::instance().Database();
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
-  return db;
-}
+const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
+#include "ResumeNext.h"
 #include "SessionState.h"
 #include "modDBUtil.h"
 #include "modTavmirLog.h"
@@ -37,7 +38,7 @@ bool& dataMutex() {
 
 Jet::Recordset& boundSet(DataControl* data) {
   if (!data || !data->Recordset())
-    throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    throw Vb::objectNotSet();
   return *data->Recordset();
 }
 
@@ -89,7 +90,7 @@ std::shared_ptr<Jet::Database> database(bool merge) {
   auto& context = DatabaseContext::instance();
   auto db = merge ? context.MergeDatabase() : context.Database();
   if (!db)
-    throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    throw Vb::objectNotSet();
   return db;
 }
 
@@ -379,7 +380,7 @@ DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset) {
 QString RecordPositionText(const std::shared_ptr<Jet::Recordset>& recordset) {
   try {
     if (!recordset)
-      throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+      throw Vb::objectNotSet();
     const long long count = recordset->RecordCount();
     if (recordset->EditMode() == Jet::dbEditAdd)
       return QStringLiteral("[%1 / %2]").arg(modTranslateUtil::NewRecordMarker()).arg(count);
@@ -494,11 +495,7 @@ bool DataUndo(DataControl* data, int mode) {
   bool result = true;
   NvtLib::WorkScope work(QStringLiteral("DataUndo"));
   auto step = [&result](auto&& f) {
-    try {
-      f();
-    } catch (...) {
-      result = false;
-    }
+    if (!ResumeNext(f)) result = false;
   };
   if (mode == dmEdited || mode == dmAdded) {
     step([&] {

@@ -126,7 +126,7 @@ bool exported(const nvtGridColumn* col, double hiddenWidth) {
 
 void Std_SSDBGrid_InitColumnProps(nvtRecordGrid* grid) {
   try {
-    if (!grid) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!grid) throw Vb::objectNotSet();
     const QString text = modPersistenceUtil::GetUserSetting(widthsSection(grid), QStringLiteral("ColsWidth"));
     if (!text.trimmed().isEmpty()) FormatGrid(grid, text);
   } catch (const std::exception& e) {
@@ -153,7 +153,7 @@ bool FormatGrid(nvtRecordGrid* grid, const QString& widths) {
 
 void Std_SSDBGrid_ColResize(nvtRecordGrid* grid, int colIndex, bool& /*cancel*/) {
   try {
-    if (!grid) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!grid) throw Vb::objectNotSet();
     QList<double> widths;
     for (int i = 0; i < grid->Cols(); ++i)
       widths << std::round(i == colIndex ? grid->ResizeWidth() : grid->Columns(i)->Width());
@@ -425,6 +425,106 @@ QString ExportFolder() {
 
 QString ExportPagePath() { return ExportFolder() + u'/' + ProgramInfo::FileName() + QStringLiteral("_export.html"); }
 
+namespace {
+
+const QString kColouredRow = QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">");
+const QString kPlainRow = QStringLiteral("<TR>");
+
+// The export in the report log (from database version 5.6).
+void logExport(const QWidget* form, nvtRecordGrid* grid, const QString& heading, const QDateTime& now) {
+  if (!modVersionCheck::DbVersionAtLeast(5, 6)) return;
+  const QString formName = form ? form->objectName() : QString();
+  const QString sql =
+      QStringLiteral("INSERT INTO reportlog(NTUser,PrintDate,PrintTime,Selection,Report) VALUES (") +
+      modDBUtil::SqlValue(Vb::Variant(Session().CurrentUserId)) + u',' + modDBUtil::SqlValue(Vb::Variant(now.date())) +
+      u',' + modDBUtil::SqlValue(Vb::Variant(now.time())) + u',' + modDBUtil::SqlValue(Vb::Variant(heading)) + u',' +
+      modDBUtil::SqlValue(Vb::Variant(QStringLiteral("GridExport:") + formName + u'.' + gridName(grid))) + u')';
+  modNvtDbFuncs::DBExecuteSql(sql);
+}
+
+// The page's head, up to the table's caption.
+QStringList pageHead(const QString& heading, const QString& iconFile) {
+  QStringList page;
+  page << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+       << QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">")
+       << QStringLiteral("<META NAME='GENERATOR' CONTENT='") + HtmlEscape(ProgramInfo::Title()) +
+              QStringLiteral("'><TITLE>") + HtmlEscape(heading) + QStringLiteral("</TITLE>")
+       << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>")
+       << QStringLiteral("<IMG SRC=\"") + HtmlEscape(iconFile) + QStringLiteral("\">")
+       << QStringLiteral("<TABLE border=2 cellspacing=0 cellpadding=3 style='border-collapse:collapse'>")
+       << QStringLiteral("<CAPTION><H2>") + HtmlEscape(heading) + QStringLiteral("</H2></CAPTION>");
+  return page;
+}
+
+// The columns: shown, bound and wider than half a row.
+std::vector<ExportColumn> exportedColumns(nvtRecordGrid* grid) {
+  const double hiddenWidth = grid->verticalHeader()->defaultSectionSize() * GridTwipsPerPixelY() / 2.0;
+  std::vector<ExportColumn> columns;
+  for (int i = 0; i < grid->Cols(); ++i) {
+    const nvtGridColumn* col = grid->Columns(i);
+    if (!exported(col, hiddenWidth)) continue;
+    columns.push_back({col, !col->NumberFormat().isEmpty() || col->Alignment() == nvtGridColumn::AlignRight,
+                       col->Style() == nvtGridColumn::StyleCheckBox});
+  }
+  return columns;
+}
+
+// The rows of the set, every other one coloured; False when the user would not go on with a large set.
+bool addSetRows(QStringList& page, const std::vector<ExportColumn>& columns, Jet::Recordset& recordset,
+                long long& written) {
+  std::shared_ptr<Jet::Recordset> rows = recordset.Clone();
+  long long count = 0;
+  if (!(rows->BOF() && rows->EOF())) {
+    rows->MoveLast();
+    rows->MoveFirst();
+    count = rows->RecordCount();
+  }
+  if (count > 1000 &&
+      modTranslateUtil::ShowTextMessageArg(
+          QStringLiteral("Warning.Very large amount of data"),
+          QStringLiteral("Very large amount of data (%1 records), do you want to continue?"), QString::number(count),
+          Desktop::MsgBox::YesNo) != Desktop::MsgBox::Yes)
+    return false;
+  for (; count > 0 && !rows->EOF(); rows->MoveNext()) {
+    page << (written % 2 == 1 ? kColouredRow : kPlainRow);
+    for (const ExportColumn& c : columns) {
+      const QVariant value = modDBUtil::GetField(*rows, c.column->DataField()).Value();
+      page << cellLine(c, value, Controls::formatGridValue(value, QString()));
+    }
+    page << QStringLiteral("</TR>");
+    ++written;
+    letEventsRun();
+  }
+  return true;
+}
+
+// The rows the grid holds, as it shows them.
+void addGridRows(QStringList& page, const std::vector<ExportColumn>& columns, nvtRecordGrid* grid,
+                 long long& written) {
+  for (int r = 0; r < grid->Rows(); ++r) {
+    const QByteArray mark = grid->RowBookmark(r);
+    page << (written % 2 == 1 ? kColouredRow : kPlainRow);
+    for (const ExportColumn& c : columns) page << cellLine(c, c.column->CellValue(mark), c.column->CellText(mark));
+    page << QStringLiteral("</TR>");
+    ++written;
+    letEventsRun();
+  }
+}
+
+// The end of the table and the page: the number of rows, the logo, who exported them and when.
+void addPageFoot(QStringList& page, long long written, const QString& logoFile, const QDateTime& now) {
+  const SessionState& s = Session();
+  page << QStringLiteral("</TABLE>")
+       << QStringLiteral("<BR>") + QString::number(written) + u' ' +
+              HtmlEscape(modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)"))) +
+              QStringLiteral("<BR><H5 ALIGN=RIGHT><IMG SRC=\"") + HtmlEscape(logoFile) + QStringLiteral("\">")
+       << QStringLiteral("<BR>") + HtmlEscape(s.CurrentUserId) + QStringLiteral(" - ") + HtmlEscape(s.CurrentUserName) +
+              QStringLiteral(", ") + HtmlEscape(Controls::valueText(now)) + QStringLiteral("</H5>")
+       << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
+}
+
+}  // namespace
+
 void GridExport(nvtRecordGrid* grid, const std::shared_ptr<Jet::Recordset>& recordset, QWidget* owner,
                 const QString& title) {
   if (!grid) return;
@@ -445,95 +545,30 @@ void GridExport(nvtRecordGrid* grid, const std::shared_ptr<Jet::Recordset>& reco
   QString folder;
   try {
     const QDateTime now = Desktop::appClock().now();
-    if (modVersionCheck::DbVersionAtLeast(5, 6)) {
-      const QString formName = form ? form->objectName() : QString();
-      const QString sql =
-          QStringLiteral("INSERT INTO reportlog(NTUser,PrintDate,PrintTime,Selection,Report) VALUES (") +
-          modDBUtil::SqlValue(Vb::Variant(Session().CurrentUserId)) + u',' +
-          modDBUtil::SqlValue(Vb::Variant(now.date())) + u',' + modDBUtil::SqlValue(Vb::Variant(now.time())) + u',' +
-          modDBUtil::SqlValue(Vb::Variant(heading)) + u',' +
-          modDBUtil::SqlValue(Vb::Variant(QStringLiteral("GridExport:") + formName + u'.' + gridName(grid))) +
-          u')';
-      modNvtDbFuncs::DBExecuteSql(sql);
-    }
+    logExport(form, grid, heading, now);
 
     folder = ExportFolder();
     const QString iconFile = program + QStringLiteral("_export_icon.png");
     const QString logoFile = program + QStringLiteral("_export_logo.png");
-    QStringList page;
-    page << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
-         << QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">")
-         << QStringLiteral("<META NAME='GENERATOR' CONTENT='") + HtmlEscape(ProgramInfo::Title()) +
-                QStringLiteral("'><TITLE>") + HtmlEscape(heading) + QStringLiteral("</TITLE>")
-         << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>")
-         << QStringLiteral("<IMG SRC=\"") + HtmlEscape(iconFile) + QStringLiteral("\">")
-         << QStringLiteral("<TABLE border=2 cellspacing=0 cellpadding=3 style='border-collapse:collapse'>")
-         << QStringLiteral("<CAPTION><H2>") + HtmlEscape(heading) + QStringLiteral("</H2></CAPTION>");
+    QStringList page = pageHead(heading, iconFile);
     const QByteArray icon = pngOf(form ? form->windowIcon() : QIcon(), 32);
     if (!icon.isEmpty()) writeExclusive(folder + u'/' + iconFile, icon);
 
-    // The columns: shown, bound and wider than half a row.
-    const double hiddenWidth = grid->verticalHeader()->defaultSectionSize() * GridTwipsPerPixelY() / 2.0;
-    std::vector<ExportColumn> columns;
-    for (int i = 0; i < grid->Cols(); ++i) {
-      const nvtGridColumn* col = grid->Columns(i);
-      if (!exported(col, hiddenWidth)) continue;
-      columns.push_back({col, !col->NumberFormat().isEmpty() || col->Alignment() == nvtGridColumn::AlignRight,
-                         col->Style() == nvtGridColumn::StyleCheckBox});
-    }
-    const QString coloured = QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">");
-    const QString plain = QStringLiteral("<TR>");
-    page << coloured;
+    const std::vector<ExportColumn> columns = exportedColumns(grid);
+    page << kColouredRow;
     for (const ExportColumn& c : columns) page << QStringLiteral("<TH>") + HtmlEscape(c.column->Caption()) + QStringLiteral("</TH>");
     page << QStringLiteral("</TR>");
 
     long long written = 0;
     if (recordset) {
-      std::shared_ptr<Jet::Recordset> rows = recordset->Clone();
-      long long count = 0;
-      if (!(rows->BOF() && rows->EOF())) {
-        rows->MoveLast();
-        rows->MoveFirst();
-        count = rows->RecordCount();
-      }
-      if (count > 1000 &&
-          modTranslateUtil::ShowTextMessageArg(
-              QStringLiteral("Warning.Very large amount of data"),
-              QStringLiteral("Very large amount of data (%1 records), do you want to continue?"), QString::number(count),
-              Desktop::MsgBox::YesNo) != Desktop::MsgBox::Yes)
-        return;
-      for (; count > 0 && !rows->EOF(); rows->MoveNext()) {
-        page << (written % 2 == 1 ? coloured : plain);
-        for (const ExportColumn& c : columns) {
-          const QVariant value = modDBUtil::GetField(*rows, c.column->DataField()).Value();
-          page << cellLine(c, value, Controls::formatGridValue(value, QString()));
-        }
-        page << QStringLiteral("</TR>");
-        ++written;
-        letEventsRun();
-      }
+      if (!addSetRows(page, columns, *recordset, written)) return;
     } else {
-      for (int r = 0; r < grid->Rows(); ++r) {
-        const QByteArray mark = grid->RowBookmark(r);
-        page << (written % 2 == 1 ? coloured : plain);
-        for (const ExportColumn& c : columns)
-          page << cellLine(c, c.column->CellValue(mark), c.column->CellText(mark));
-        page << QStringLiteral("</TR>");
-        ++written;
-        letEventsRun();
-      }
+      addGridRows(page, columns, grid, written);
     }
 
     const QByteArray logo = pngOf(QApplication::windowIcon(), 64);
     if (!logo.isEmpty()) writeExclusive(folder + u'/' + logoFile, logo);
-    const SessionState& s = Session();
-    page << QStringLiteral("</TABLE>")
-         << QStringLiteral("<BR>") + QString::number(written) + u' ' +
-                HtmlEscape(modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)"))) +
-                QStringLiteral("<BR><H5 ALIGN=RIGHT><IMG SRC=\"") + HtmlEscape(logoFile) + QStringLiteral("\">")
-         << QStringLiteral("<BR>") + HtmlEscape(s.CurrentUserId) + QStringLiteral(" - ") + HtmlEscape(s.CurrentUserName) +
-                QStringLiteral(", ") + HtmlEscape(Controls::valueText(now)) + QStringLiteral("</H5>")
-         << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
+    addPageFoot(page, written, logoFile, now);
     const QString path = folder + u'/' + program + QStringLiteral("_export.html");
     writeExclusive(path, (page.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 

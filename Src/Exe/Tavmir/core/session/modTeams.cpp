@@ -131,8 +131,7 @@ QString TeamTreeText(const Vb::Variant& team, const QString& indent, const QStri
 void DeleteTeamRows(const Vb::Variant& team) {
   const QString id = idText(team);
   if (id.isEmpty()) return;
-  const auto& db = DatabaseContext::instance().Database();
-  if (!db) throw Vb::Error(Vb::ErrNo::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+  const auto& db = DatabaseContext::instance().RequireDatabase();
   db->Execute(QStringLiteral("DELETE FROM TeamMembers WHERE Team = ") + id);
   db->Execute(QStringLiteral("DELETE FROM TeamLinks WHERE Team = ") + id + QStringLiteral(" OR SubTeam = ") + id);
 }

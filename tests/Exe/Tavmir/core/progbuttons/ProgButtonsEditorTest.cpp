@@ -22,14 +22,6 @@ using Desktop::MsgResult;
 
 namespace {
 
-// A control of the editor by its name.
-template <class T>
-T* child(QWidget* form, const char* name) {
-  T* c = form->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
 class ProgButtonsEditorTest : public ProgButtonsFixture {
  protected:
   QVariant field(int number, const char* name) const {

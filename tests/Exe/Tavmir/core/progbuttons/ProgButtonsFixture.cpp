@@ -1,14 +1,10 @@
 #include "ProgButtonsFixture.h"
 
-#include "ControlSupport.h"
 #include "DatabaseContext.h"
-#include "FormRegistry.h"
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
-#include "NvtLib.h"
 #include "RegisterCore.h"
 #include "RegisterCustomers.h"
-#include "Translator.h"
 #include "modStdDataCtl.h"
 #include "modTavmirLog.h"
 
@@ -19,26 +15,22 @@
 #include <QThread>
 
 void ProgButtonsFixture::SetUp() {
-  SessionFixture::SetUp();
-  settingsScope = std::make_unique<Desktop::ScopedSettings>(settings);
   launcherScope = std::make_unique<Desktop::ScopedLauncher>(launcher);
   openerScope = std::make_unique<Desktop::ScopedOpener>(opener);
-  NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-  NvtLib::translator().SetLanguageID(1);
-  ControlSupport::Install();
+  WindowFixture::SetUp();
+}
+
+void ProgButtonsFixture::registerWindows() {
   RegisterCore();
   RegisterCustomers();
 }
 
 void ProgButtonsFixture::TearDown() {
-  FormRegistry::Unregister(QStringLiteral("frmProgButtons"));
-  ControlSupport::UnloadDropHandlers();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  unregisterAllWindows();
   if (modStdDataCtl::GetDataMutex()) modStdDataCtl::SetDataMutex(false);
+  WindowFixture::TearDown();
   openerScope.reset();
   launcherScope.reset();
-  settingsScope.reset();
-  SessionFixture::TearDown();
 }
 
 void ProgButtonsFixture::define(const QVariant& number, const QVariant& exeFile, const QVariant& commandLine,

@@ -4,16 +4,16 @@
 // process steps out of them), and rows of ProgButtons made by define().
 #include "Launcher.h"
 #include "Opener.h"
-#include "SessionFixture.h"
-#include "SettingsStore.h"
+#include "WindowFixture.h"
 
 #include <QVariant>
 #include <memory>
 
-class ProgButtonsFixture : public SessionFixture {
+class ProgButtonsFixture : public WindowFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
+  void registerWindows() override;
 
   void define(const QVariant& number, const QVariant& exeFile, const QVariant& commandLine = {},
               const QVariant& caption = {}, bool visible = false, bool customerNumber = false);
@@ -28,8 +28,6 @@ class ProgButtonsFixture : public SessionFixture {
   QStringList messages() const;
   QString programLog() const;
 
-  Desktop::MemorySettingsStore settings;
-  std::unique_ptr<Desktop::ScopedSettings> settingsScope;
   Desktop::RecordingLauncher launcher;
   std::unique_ptr<Desktop::ScopedLauncher> launcherScope;
   Desktop::RecordingOpener opener;

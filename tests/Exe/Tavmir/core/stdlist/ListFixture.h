@@ -5,8 +5,7 @@
 // active child of a main window.
 #include "FormRegistry.h"
 #include "RecordForm.h"
-#include "SessionFixture.h"
-#include "SettingsStore.h"
+#include "WindowFixture.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,16 +25,10 @@ class FakeRecordWindow : public QWidget, public RecordForm {
   QStringList shown;
 };
 
-class ListFixture : public SessionFixture {
+class ListFixture : public WindowFixture {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void registerWindows() override;
 
   Jet::Database& main() const;
   Jet::Database& merge() const;
-  int count(const QString& sql) const;
-  QVariant value(const QString& sql) const;
-
-  Desktop::MemorySettingsStore settings;
-  std::unique_ptr<Desktop::ScopedSettings> settingsScope;
 };

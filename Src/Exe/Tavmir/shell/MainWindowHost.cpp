@@ -1,0 +1,9 @@
+#include "MainWindowHost.h"
+
+namespace {
+MainWindowHost* served = nullptr;
+}  // namespace
+
+MainWindowHost* MainWindowHost::Served() { return served; }
+
+void MainWindowHost::Serve(MainWindowHost* host) { served = host; }
