@@ -163,6 +163,7 @@ void frmActivity::load() {
 // ---- the opening members ----
 
 void frmActivity::Display(const QVariant& TaskId, bool Conclusion, bool ExeDateNow) {
+  dropUntouchedNewRow();
   ResumeNext([&] {
     modFormUtil::LoadFormSafe(this);
     const QString condition = modDBUtil::SqlIdCondition(QStringLiteral("Task_Nummer"), Vb::Variant(TaskId));
@@ -193,6 +194,7 @@ void frmActivity::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   NvtLib::WorkScope work(QStringLiteral("frmActivity.DisplaySet"));
   ResumeNext([this] { modFormUtil::LoadFormSafe(this); });
   historyMode_ = History ? 1 : 0;
+  dropUntouchedNewRow();
   ResumeNext([&] {
     std::shared_ptr<Jet::Recordset> set = CurrentSet;
     if (!set) set = mainDb()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
@@ -524,15 +526,19 @@ void frmActivity::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmActivity::closeEvent(QCloseEvent* event) {
-  // A new activity the user has not touched since its presets goes without a question.
-  ResumeNext([this] {
-    if (adding() && modStdDataCtl::CountChangedControls(ui->Data1) <= baseline_) ui->Data1->CancelUpdate();
-  });
+  dropUntouchedNewRow();
   if (!ui->Data1->Leave(Controls::DataControl::vbDataActionUnload)) {
     event->ignore();
     return;
   }
   QWidget::closeEvent(event);
+}
+
+void frmActivity::dropUntouchedNewRow() {
+  // A new activity the user has not touched since its presets goes without a question.
+  ResumeNext([this] {
+    if (adding() && modStdDataCtl::CountChangedControls(ui->Data1) <= baseline_) ui->Data1->CancelUpdate();
+  });
 }
 
 void frmActivity::cancel() {

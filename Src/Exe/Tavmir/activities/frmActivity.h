@@ -101,6 +101,7 @@ class frmActivity : public QWidget, public RecordForm {
   void pageChanged(int page);
   void stampVisibility();
   void cancel();
+  void dropUntouchedNewRow();
   // The caller's set when a new Tasks row can be added through it, else nothing.
   static std::shared_ptr<Jet::Recordset> addableSet(const std::shared_ptr<Jet::Recordset>& set);
 

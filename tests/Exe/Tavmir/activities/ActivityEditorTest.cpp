@@ -229,6 +229,7 @@ TEST_F(ActivityEditorTest, AMeetingsTimesAreRoundedToTheQuarterHour) {
   EXPECT_EQ(time(w, "tmeEnd"), QTime(23, 50)) << "not rounded past midnight";
   EXPECT_FALSE(end->toolTip().isEmpty()) << "the hint says why the save refuses it";
   EXPECT_EQ(w->ValidationKey(), QStringLiteral("Text.4"));
+  child<QPushButton>(w, "cmdActivity_3")->click();
 
   w->DisplayNew(nullptr, customer, QVariant(), 1, 0, 0, 0);
   typeInto(start, QStringLiteral("10:07"));

@@ -39,18 +39,20 @@ TEST_F(ActivityJourney, FileNewMeetingTypesIntoTheEditor) {
   EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Tasks")), before);
 }
 
-// A click on a row of the card's Activity page opens that activity in the editor.
+// A click on a row of the card's Activity page (the user's own activities) opens that
+// activity in the editor.
 TEST_F(ActivityJourney, ACardsActivityRowOpensTheEditor) {
   const QString name = db.value(QStringLiteral(
       "SELECT TOP 1 Kunder.Firma_Firmanavn_1 FROM Kunder INNER JOIN Tasks ON Tasks.Task_kundenummer = "
-      "Kunder.Firma_Nummer WHERE Tasks.Task_Udført = False ORDER BY Kunder.Firma_Firmanavn_1"));
+      "Kunder.Firma_Nummer INNER JOIN [user] ON Tasks.Task_Bruger = [user].User_Nummer WHERE Tasks.Task_Udført = False "
+      "AND [user].User_ID = 'DEMO' ORDER BY Kunder.Firma_Firmanavn_1"));
   ASSERT_FALSE(name.isEmpty()) << "the demo has open activities";
   searchContact(name);
   ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
   tab(QStringLiteral("Activity"));
-  wait(400);
-  ASSERT_GE(rows(), 1);
-  gridDoubleClick(0, 0);
+  wait(800);  // the page fills on the card's timer
+  ASSERT_GE(rows(QStringLiteral("grd_1")), 1);
+  gridDoubleClick(0, 0, QStringLiteral("grd_1"));
   wait(50);
   ASSERT_NE(window(QStringLiteral("frmActivity")), nullptr) << visibleWindows().join(u'|').toStdString();
   EXPECT_TRUE(caption().startsWith(QStringLiteral("Activity [1 / "))) << caption().toStdString();
