@@ -333,7 +333,16 @@ Vb::Variant frmActivity::RecordID() const {
   }
 }
 
-void frmActivity::SetLanguageID(int) {
+void frmActivity::DataUpdated(const Vb::Variant& id) {
+  ResumeNext([&] {
+    if (!modUtil::IsBlank(id) && id.toString() != RecordID().toString()) return;
+    if (!onRow() || adding()) return;
+    ui->Data1->Move(0);
+  });
+}
+
+void frmActivity::SetLanguageID(int id) {
+  languageId_ = id;
   try {
     setTitle(titleKey_, titleDefault_);
     fillPriorities();

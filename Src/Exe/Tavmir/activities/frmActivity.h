@@ -24,7 +24,7 @@ class QComboBox;
 
 class frmActivity : public QWidget, public RecordForm {
   Q_OBJECT
-  Q_PROPERTY(int LanguageID WRITE SetLanguageID)
+  Q_PROPERTY(int LanguageID READ LanguageID WRITE SetLanguageID)
 
  public:
   explicit frmActivity(QWidget* parent = nullptr);
@@ -67,8 +67,11 @@ class frmActivity : public QWidget, public RecordForm {
   unsigned Members() const override { return mDisplay | mDisplaySet | mDataUpdated | mRecordID | mLanguageID; }
   void Display(const Vb::Variant& id, const QString& sqlFilter, const QString& sqlOrderBy) override;
   void DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int GotoFlap) override;
+  // Re-reads the shown row when it is that activity (or any, for Null).
+  void DataUpdated(const Vb::Variant& RecordID = Vb::Variant::null()) override;
   Vb::Variant RecordID() const override;
-  void SetLanguageID(int LanguageID) override;
+  void SetLanguageID(int id) override;
+  int LanguageID() const { return languageId_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -107,6 +110,7 @@ class frmActivity : public QWidget, public RecordForm {
 
   std::unique_ptr<Ui::frmActivity> ui;
   int historyMode_ = 0;
+  int languageId_ = 0;
   int previousType_ = 0;
   int baseline_ = 0;
   bool dateGuard_ = false;

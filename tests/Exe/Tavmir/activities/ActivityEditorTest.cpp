@@ -15,6 +15,7 @@
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "QZRKalender.h"
 #include "RegisterActivities.h"
 #include "SessionState.h"
 #include "Translator.h"
@@ -22,6 +23,7 @@
 #include "modStdDataCtl.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -247,6 +249,27 @@ TEST_F(ActivityEditorTest, BadTimesAndDatesAreNotTaken) {
   typeInto(date, QStringLiteral("31-02-2026"));
   EXPECT_TRUE(date->Refused());
   EXPECT_EQ(field(w, "dteDate").toDate(), QDate(2026, 12, 13));
+}
+
+TEST_F(ActivityEditorTest, TheCalendarAndTheDateFollowEachOther) {
+  frmActivity* w = editor();
+  w->DisplayNew(nullptr, customer, QVariant(), 0, 0, 0, 0);
+  auto* box = child<QCheckBox>(w, "chkCalendar");
+  auto* calendar = child<QZRKalender>(w, "calDate");
+  box->setChecked(true);
+  EXPECT_TRUE(calendar->isVisibleTo(w));
+  EXPECT_EQ(calendar->Date(), QDate(2026, 12, 13));
+  calendar->SetValue(QDate(2026, 12, 24));
+  emit calendar->DateClick(QZRKalender::Clicked);
+  EXPECT_EQ(field(w, "dteDate").toDate(), QDate(2026, 12, 24));
+  EXPECT_TRUE(box->isChecked()) << "a plain click keeps the calendar open";
+  calendar->SetValue(QDate(2026, 12, 28));
+  emit calendar->DateClick(QZRKalender::Confirmed);
+  EXPECT_EQ(field(w, "dteDate").toDate(), QDate(2026, 12, 28));
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_FALSE(calendar->isVisibleTo(w));
+  typeInto(child<nvtDateEntry>(w, "dteDate"), QStringLiteral("02-01-2027"));
+  EXPECT_EQ(calendar->Date(), QDate(2027, 1, 2)) << "a typed date moves the calendar";
 }
 
 // ---- the field changes ----
