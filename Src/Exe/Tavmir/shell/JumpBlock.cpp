@@ -84,6 +84,7 @@ JumpBlock::JumpBlock(QWidget* parent) : QFrame(parent), tim_(new QTimer(this)), 
 }
 
 void JumpBlock::onJumpRequest(JumpRequestItem* item) {
+  const QPointer<JumpBlock> self(this);
   ResumeNext([&] {
     tim_->stop();
     if (item) {
@@ -97,7 +98,7 @@ void JumpBlock::onJumpRequest(JumpRequestItem* item) {
       }
     }
   });
-  ResumeNext([this] { updateQueueState(); });
+  if (self) ResumeNext([this] { updateQueueState(); });
 }
 
 void JumpBlock::updateQueueState() {
@@ -129,7 +130,10 @@ void JumpBlock::timerTick() {
   if (!preloaded_) {
     ResumeNext([] { ControlSupport::LoadDropHandlers(); });
     preloaded_ = true;
+    // The events let through may close the program and delete this block.
+    const QPointer<JumpBlock> self(this);
     letEventsRun();
+    if (!self) return;
     tim_->setInterval(queueIntervalMs);
     tim_->start();
     return;

@@ -40,14 +40,17 @@ class FrameFollower : public QObject {
     connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (!frame_ || frame_->isMinimized() || frame_->isShaded()) return false;
-    if (event->type() == QEvent::HideToParent && !frame_->isHidden()) frame_->hide();
-    if (event->type() == QEvent::ShowToParent && frame_->isHidden()) frame_->show();
+    // A frame that is being destroyed takes its form along, which hides it;
+    // by then the frame is a plain widget no more, and nothing is to follow.
+    auto* frame = qobject_cast<QMdiSubWindow*>(frame_.data());
+    if (!frame || frame->isMinimized() || frame->isShaded()) return false;
+    if (event->type() == QEvent::HideToParent && !frame->isHidden()) frame->hide();
+    if (event->type() == QEvent::ShowToParent && frame->isHidden()) frame->show();
     return false;
   }
 
  private:
-  QPointer<QMdiSubWindow> frame_;
+  QPointer<QWidget> frame_;
 };
 
 }  // namespace
