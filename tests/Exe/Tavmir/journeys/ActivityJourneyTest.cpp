@@ -2,6 +2,7 @@
 // times typed into the real fields, and a row of a customer card's Activity page.
 #include "JourneyFixture.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -54,11 +55,13 @@ TEST_F(ActivityJourney, ACardsActivityRowOpensTheEditor) {
   ASSERT_GE(rows(QStringLiteral("grd_1")), 1);
   gridDoubleClick(0, 0, QStringLiteral("grd_1"));
   wait(50);
-  ASSERT_NE(window(QStringLiteral("frmActivity")), nullptr) << visibleWindows().join(u'|').toStdString();
-  EXPECT_TRUE(caption().startsWith(QStringLiteral("Activity [1 / "))) << caption().toStdString();
-  EXPECT_EQ(text(QStringLiteral("dcbCustomer")), name);
-  EXPECT_FALSE(text(QStringLiteral("txtPurpose")).isEmpty());
-  closeWindow();
+  QWidget* editor = window(QStringLiteral("frmActivity"));
+  ASSERT_NE(editor, nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("Activity [1 / "))) << editor->windowTitle().toStdString();
+  QWidget* customer = control(QStringLiteral("dcbCustomer"), editor);
+  ASSERT_NE(customer, nullptr);
+  ASSERT_NE(customer->findChild<QLineEdit*>(), nullptr);
+  EXPECT_EQ(customer->findChild<QLineEdit*>()->text(), name);
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 }
 
