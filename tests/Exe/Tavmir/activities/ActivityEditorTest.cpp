@@ -452,6 +452,9 @@ TEST_F(ActivityEditorTest, TheFaceOpensTheEditor) {
       Jet::dbOpenDynaset, Jet::dbSeeChanges);
   Areas::Activities().NewActivity(joined, customer, Vb::Variant(0), 1);
   EXPECT_EQ(state(w), modStdDataCtl::dsAdding);
+  const auto bound = data(w)->Recordset();
+  for (int i = 0; i < bound->FieldCount(); ++i)
+    EXPECT_NE(bound->Fields(i).Name().toLower(), QStringLiteral("user_navn")) << "the new row is no row of the join";
   child<QPushButton>(w, "cmdActivity_3")->click();
   Areas::Activities().DisplayActivitySet(joined, false);
   EXPECT_EQ(w->RecordID().toLong(), a);
