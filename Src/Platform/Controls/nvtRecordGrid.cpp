@@ -803,6 +803,8 @@ bool nvtRecordGrid::Update() {
   bool cancel = false;
   emit BeforeUpdate(cancel);
   if (cancel) return false;
+  const int row = model_->pendingRow_;
+  const bool added = model_->isAddRow(row);
   try {
     rs->Update();
   } catch (const std::exception& e) {
@@ -810,6 +812,9 @@ bool nvtRecordGrid::Update() {
     return false;
   }
   model_->endPending(true);
+  // A row typed into the new row becomes the current row, as the data control
+  // has it after its own AddNew: the window's position and count take it in.
+  if (added) moveSourceTo(row);
   emit AfterUpdate();
   if (source_) source_->UpdateControls();
   return true;

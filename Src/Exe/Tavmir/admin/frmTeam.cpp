@@ -232,6 +232,7 @@ frmTeam::frmTeam(QWidget* parent) : QWidget(parent) {
     ResumeNext([&] { drop->SetSql(page == pgMembers ? kUsersSql : kTeamsSql); });
     drops_[page] = drop;
   }
+  built_ = true;
   updateButtons();
 }
 
@@ -364,6 +365,12 @@ QString frmTeam::ShowTeamStructure() {
 
 void frmTeam::TimerFired() {
   tim_->stop();
+  // The first load lets events through, so the timer may fire while the
+  // editor is still being built: its work waits until every page is there.
+  if (!built_) {
+    tim_->start();
+    return;
+  }
   for (frmDrp* drop : drops_)
     if (drop->NeedsRefresh()) ResumeNext([drop] { drop->RefreshData(); });
   const int page = tab_->currentIndex();

@@ -122,6 +122,7 @@ class frmTeam : public QWidget, public StdRecordForm {
   std::array<nvtRecordGrid*, 3> grids_{};
   std::array<Controls::DataControl*, 3> gridData_{};
   std::array<frmDrp*, 3> drops_{};
+  bool built_ = false;  // every page and drop-down made
   std::array<QString, 3> sorts_{};
   nvtMemoField* notes_ = nullptr;
   QPlainTextEdit* structure_ = nullptr;

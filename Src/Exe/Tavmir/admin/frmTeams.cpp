@@ -98,6 +98,9 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent) {
 }
 
 frmTeams::~frmTeams() {
+  // The timer goes first: no tick may reach a window that is being taken apart.
+  delete tim_;
+  tim_ = nullptr;
   grd_->SetDataSource(nullptr);
   modTavmirLog::InstanceDec(kForm);
 }
@@ -129,7 +132,7 @@ void frmTeams::DisplayList(int, const Vb::Variant& OwnerID, const Vb::Variant&) 
 }
 
 void frmTeams::DataUpdated(const Vb::Variant&) {
-  if (!loaded_) return;
+  if (!loaded_ || !tim_) return;
   requery_ = true;
   tim_->stop();
   tim_->start();
@@ -146,7 +149,10 @@ void frmTeams::FilterChanged() {
 }
 
 void frmTeams::TimerFired() {
+  if (!tim_) return;
   tim_->stop();
+  // A closed window is not read or fitted any more; only a pending unload is done.
+  if (!loaded_ && !close_) return;
   if (close_) {
     close_ = false;
     modFormUtil::UnloadForm(this);
@@ -240,5 +246,7 @@ void frmTeams::resizeEvent(QResizeEvent* event) {
 void frmTeams::closeEvent(QCloseEvent* event) {
   ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
   loaded_ = false;
+  close_ = false;
+  if (tim_) tim_->stop();
   QWidget::closeEvent(event);
 }

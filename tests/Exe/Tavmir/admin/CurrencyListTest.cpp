@@ -8,6 +8,7 @@
 #include "QtTranslations.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "NvtPanels.h"
 #include "frmDrp.h"
 #include "frmStdList2.h"
 #include "RegisterAdmin.h"
@@ -267,6 +268,28 @@ TEST_F(CurrencyListTest, ARowTypedInTheGridIsStoredByEnterDownOkOrUpdate) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RegisterAdmin();
   }
+}
+
+// The bottom panel counts the rows, and a row typed into the grid's new row is
+// counted and becomes the current one, whether Enter or Down ends it.
+TEST_F(CurrencyListTest, TheCaptionCountsARowTypedIntoTheGrid) {
+  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 65.4)"));
+  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 63.8)"));
+  frmStdList2* w = open();
+  ASSERT_NE(w, nullptr);
+  auto* panel = w->findChild<nvtBottomPanel*>(QStringLiteral("nvtBottomPanel1"));
+  ASSERT_NE(panel, nullptr);
+  nvtRecordGrid* grid = w->grd();
+  EXPECT_EQ(panel->Caption(), QStringLiteral("Currencies [1 / 2]"));
+  typeNewRow(grid, {QStringLiteral("EUR"), QStringLiteral("Euro"), QStringLiteral("7.46")});
+  QTest::keyClick(editor(grid), Qt::Key_Return);
+  EXPECT_EQ(panel->Caption(), QStringLiteral("Currencies [3 / 3]"));
+  EXPECT_EQ(w->dat()->Recordset()->Fields(QStringLiteral("isocurrency")).Value().toString(), QStringLiteral("EUR"));
+  typeNewRow(grid, {QStringLiteral("CHF"), QStringLiteral("Franken"), QStringLiteral("6.9")});
+  QTest::keyClick(editor(grid), Qt::Key_Down);
+  EXPECT_EQ(panel->Caption(), QStringLiteral("Currencies [4 / 4]"));
+  EXPECT_EQ(grid->Row(), grid->Rows()) << "Down goes on to the next new row";
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies")), 4);
 }
 
 TEST_F(CurrencyListTest, ARateIsTypedAndShownAsTheLanguageWritesNumbers) {

@@ -13,12 +13,15 @@
 #include "SessionState.h"
 #include "frmTeam.h"
 #include "frmTeams.h"
+#include "modFormUtil.h"
+#include "RegisterAdmin.h"
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -337,6 +340,39 @@ TEST_F(TeamWindowsTest, AHeaderClickSortsTheListAndCancelUnloadsIt) {
   EXPECT_NE(FormRegistry::Loaded(QStringLiteral("frmTeams")), nullptr) << "the timer unloads it";
   w->TimerFired();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmTeams")), nullptr);
+}
+
+// A list closed as soon as it opened is not read by its timer afterwards, and one
+// unloaded at once leaves nothing behind that a later tick could reach.
+TEST_F(TeamWindowsTest, AListClosedAtOnceIsNotTouchedByItsTimer) {
+  teams();
+  frmTeams* w = list();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  w->DataUpdated();  // a read is due at the next tick
+  w->close();
+  EXPECT_FALSE(w->tim()->isActive()) << "closing stops the timer";
+  const auto read = w->dat()->Recordset();
+  QTest::qWait(w->tim()->interval() + 100);
+  EXPECT_EQ(w->dat()->Recordset(), read) << "the closed list is not read again";
+  w->TimerFired();
+  EXPECT_EQ(w->dat()->Recordset(), read) << "nor when a tick was already on its way";
+
+  FormRegistry::Unregister(QStringLiteral("frmTeams"));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  RegisterAdmin();
+  for (int i = 0; i < 3; ++i) {
+    QPointer<frmTeams> quick = list();
+    ASSERT_FALSE(quick.isNull());
+    quick->Display();
+    quick->CancelClick();
+    QApplication::processEvents();
+    modFormUtil::UnloadForm(quick);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(quick.isNull());
+  }
+  QTest::qWait(400);
   EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmTeams")), nullptr);
 }
 

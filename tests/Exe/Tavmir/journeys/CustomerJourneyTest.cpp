@@ -6,6 +6,8 @@
 #include "nvtRecordGrid.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QTest>
 
 using Desktop::MsgResult;
 
@@ -113,6 +115,51 @@ TEST_F(CustomerJourney, CancelInTheEditorClosesItWhole) {
   press(QStringLiteral("Cancel"));
   UNTIL_MENDED("EditorCancelFrame");
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
+}
+
+// Tab goes through an editor's first page as the user reads it: down the first
+// column, then down the next; Shift+Tab goes back.
+TEST_F(CustomerJourney, TabFollowsTheEditorsVisualOrder) {
+  struct Walk {
+    const char* menuEntry;
+    const char* form;
+    QStringList order;  // from the first field on
+  };
+  const Walk walks[] = {
+      {"Customers", "kundeform",
+       {"txe_4", "Text1_2", "txe_5", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text1_8", "Text1_9", "txe_0", "txe_3",
+        "txe_1", "txe_2", "Text1_31", "dcbBasic_1", "dcbBasic_2", "dcbBasic_0", "dcbUser"}},
+      {"Contact Persons", "kontaktk",
+       {"txe_4", "txtNames_0", "txtNames_1", "Text1_1", "Text1_9", "Text1_7", "Text1_8", "dcbUser", "txe_0", "Text1_10",
+        "txe_1", "txe_3", "txe_2", "txe_5", "Text1_3", "Text1_4", "Text1_5"}},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.form);
+    menu("Edit", walk.menuEntry);
+    QWidget* form = window(QString::fromLatin1(walk.form));
+    ASSERT_NE(form, nullptr) << visibleWindows().join(u'|').toStdString();
+    wait(400);  // the editor's timer settles the row first
+    // The control of the editor that holds the focus (the focus lies in its inner box).
+    auto focused = [&]() -> QString {
+      for (QWidget* w = QApplication::focusWidget(); w && w != form; w = w->parentWidget())
+        if (walk.order.contains(w->objectName())) return w->objectName();
+      return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(none)");
+    };
+    QWidget* first = control(walk.order.front(), form);
+    ASSERT_NE(first, nullptr);
+    QWidget* box = first->focusProxy() ? first->focusProxy() : first;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    ASSERT_EQ(focused(), walk.order.front());
+    QStringList walked{focused()};
+    for (int i = 1; i < walk.order.size(); ++i) {
+      key(Qt::Key_Tab);
+      walked << focused();
+    }
+    EXPECT_EQ(walked, walk.order);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), walk.order.at(walk.order.size() - 2));
+    closeWindow();
+  }
 }
 
 // File > New > New Contact Person on a customer: the person is stored with the customer.

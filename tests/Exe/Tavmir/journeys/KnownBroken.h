@@ -15,9 +15,7 @@ struct Fault {
 };
 
 inline constexpr Fault kFaults[] = {
-    {"CustomerEditorTooTall", "the customer editor wider than the screen's workspace"},
     {"UsersWindowTooTall", "the users window taller than the screen's workspace"},
-    {"ContactEditorTooTall", "the contact person editor taller than the screen"},
 };
 
 // The reason when the fault is listed and the list is in force; nullptr otherwise.

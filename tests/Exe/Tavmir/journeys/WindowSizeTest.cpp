@@ -12,6 +12,7 @@
 #include "modConfig.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -19,6 +20,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,9 +30,7 @@ class WindowSizeTest : public Journey {};
 
 // Windows that other mends will make fit; each is still opened and measured.
 bool knownTooLarge(const QString& form) {
-  if (form == QLatin1String("kundeform")) return KnownBroken::Reason("CustomerEditorTooTall") != nullptr;
   if (form == QLatin1String("bruger")) return KnownBroken::Reason("UsersWindowTooTall") != nullptr;
-  if (form == QLatin1String("kontaktk")) return KnownBroken::Reason("ContactEditorTooTall") != nullptr;
   return false;
 }
 
@@ -147,5 +149,73 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
   EXPECT_TRUE(unmeasured.isEmpty()) << unmeasured.join(u' ').toStdString();
   dialogs.clear();
 }
+
+// The customer and contact editors, opened from the Edit menu in each language, fit
+// the workspace and show the longest name, e-mail address and phone number of the
+// demo data whole.
+class EditorSizeTest : public Journey, public ::testing::WithParamInterface<int> {
+ protected:
+  int language() const override { return GetParam(); }
+};
+
+TEST_P(EditorSizeTest, TheCustomerAndContactEditorsFitAndShowTheirBoxesWhole) {
+  struct Editor {
+    const char* action;
+    const char* form;
+    const char* table;
+    std::vector<std::pair<const char*, const char*>> boxes;  // control, column
+  };
+  const Editor editors[] = {
+      {"mnuEditCustomers", "kundeform", "Kunder",
+       {{"txe_4", "Firma_Firmanavn_1"}, {"txe_2", "firma_email"}, {"txe_0", "Firma_Telefonnummer"}}},
+      {"mnuEditContactPersons", "kontaktk", "Kontakt",
+       {{"txe_4", "Kontakt_navn"}, {"txe_2", "kontakt_email"}, {"txe_0", "Kontakt_Telefonnummer"}}},
+  };
+  MDIForm1& main = MDIForm1::Instance();
+  main.showMaximized();
+  wait(50);
+  const QRect workspace(QPoint(0, 0), main.mdiArea()->viewport()->size());
+  for (const Editor& e : editors) {
+    SCOPED_TRACE(e.form);
+    QAction* a = main.findChild<QAction*>(QString::fromLatin1(e.action));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    wait(100);
+    QWidget* form = window(QString::fromLatin1(e.form));
+    ASSERT_NE(form, nullptr) << visibleWindows().join(u'|').toStdString();
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(workspace.contains(sub->geometry()))
+        << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << " x " << sub->height();
+    for (const auto& [name, column] : e.boxes) {
+      auto* box = form->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(box, nullptr) << name;
+      auto* edit = box->findChild<QLineEdit*>();
+      ASSERT_NE(edit, nullptr) << name;
+      int longest = 0;
+      QString widest;
+      for (const QString& text : db.column(QStringLiteral("SELECT [%1] FROM [%2]").arg(QString::fromLatin1(column),
+                                                                                      QString::fromLatin1(e.table))))
+        if (edit->fontMetrics().horizontalAdvance(text) > longest) {
+          longest = edit->fontMetrics().horizontalAdvance(text);
+          widest = text;
+        }
+      // The frame and the text margins of the box take a few pixels of its width.
+      EXPECT_GE(edit->contentsRect().width() - 8, longest) << name << " cuts off \"" << widest.toStdString() << "\"";
+    }
+    if (auto* quick = form->findChild<QLineEdit*>(QStringLiteral("txtQuickSearch"))) {
+      EXPECT_GE(quick->width(), 150) << "the quick-search box";
+    }
+    sub->close();
+    wait(50);
+  }
+}
+
+std::string languageName(const ::testing::TestParamInfo<int>& param) {
+  static const char* const kNames[] = {"", "English", "Danish", "Swedish", "German"};
+  return kNames[param.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorSizeTest, ::testing::Values(1, 2, 3, 4), languageName);
 
 }  // namespace

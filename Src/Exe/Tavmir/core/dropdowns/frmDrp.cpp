@@ -83,10 +83,12 @@ frmDrp::frmDrp(QObject* parent) : QStyledItemDelegate(parent) {
 
 frmDrp::~frmDrp() {
   closing_ = true;
-  delete popup_;
+  delete popup_.data();
 }
 
 nvtRecordGrid* frmDrp::grd() const { return grd_.data(); }
+nvtRecordGrid* frmDrp::List() const { return list_.data(); }
+Controls::DataControl* frmDrp::Data() const { return data_.data(); }
 void frmDrp::SetGrd(nvtRecordGrid* grid) { grd_ = grid; }
 
 bool frmDrp::Attached() const { return grd_ && !datafield_.isEmpty(); }
@@ -152,7 +154,9 @@ QString frmDrp::DisplayOf(const QVariant& key) const {
   return texts_.value(keyText(key));
 }
 
-void frmDrp::bindList(const std::shared_ptr<Jet::Recordset>& rs) { modDBUtil::BindDataControl(data_, rs); }
+void frmDrp::bindList(const std::shared_ptr<Jet::Recordset>& rs) {
+  if (data_) modDBUtil::BindDataControl(data_, rs);
+}
 
 void frmDrp::listColumnsSetUp() {
   try {
@@ -244,7 +248,7 @@ std::shared_ptr<Jet::Recordset> frmDrp::FilterDisplayField(Jet::Recordset& full,
 
 // ---- the list's steps ----
 
-bool frmDrp::IsDroppedDown() const { return popup_->isVisible(); }
+bool frmDrp::IsDroppedDown() const { return popup_ && popup_->isVisible(); }
 
 QString frmDrp::CellText() const {
   if (!Attached()) return {};
@@ -414,7 +418,7 @@ void frmDrp::Unload() {
   filtered_ = false;
   bindList(nullptr);
   closing_ = true;
-  popup_->hide();
+  if (popup_) popup_->hide();
   closing_ = false;
 }
 

@@ -82,8 +82,8 @@ class frmDrp : public QStyledItemDelegate {
 
   // ---- the list ----
   // The list control (a record grid over the data control) and its data control.
-  nvtRecordGrid* List() const { return list_; }
-  Controls::DataControl* Data() const { return data_; }
+  nvtRecordGrid* List() const;
+  Controls::DataControl* Data() const;
   // The full list; the data control holds it or a filtered set of it.
   std::shared_ptr<Jet::Recordset> FullList() const { return full_; }
   bool IsDroppedDown() const;
@@ -148,9 +148,11 @@ class frmDrp : public QStyledItemDelegate {
   bool needsRefresh_ = false;
   std::shared_ptr<Jet::Recordset> full_;
   QHash<QString, QString> texts_;  // key as text -> DisplayField
-  QFrame* popup_ = nullptr;
-  nvtRecordGrid* list_ = nullptr;
-  Controls::DataControl* data_ = nullptr;
+  // The list's window is a window of its own, so the program's close-down, which
+  // deletes every window, may take it (and the list in it) before this object goes.
+  QPointer<QFrame> popup_;
+  QPointer<nvtRecordGrid> list_;
+  QPointer<Controls::DataControl> data_;
   mutable QPointer<QLineEdit> editor_;
   bool filtered_ = false;
   bool closing_ = false;

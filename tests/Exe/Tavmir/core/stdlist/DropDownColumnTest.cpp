@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <set>
 
@@ -226,6 +227,26 @@ TEST_F(DropDownColumnTest, AnInstanceWithoutGridOrFieldIgnoresTheListEvents) {
   EXPECT_FALSE(drop->Attached());
   EXPECT_EQ(grid->Columns(dropColumn)->DropDown(), nullptr);
   EXPECT_EQ(drop->FullList(), nullptr);
+}
+
+// The program's close-down deletes every window, the drop-down's list among them,
+// before the window that owns the drop-down: the owner then goes cleanly.
+TEST_F(DropDownColumnTest, TheListDeletedAtCloseDownIsNotDeletedAgainWithItsOwner) {
+  grid->SetCol(dropColumn);
+  drop->DropDown();
+  ASSERT_TRUE(drop->IsDroppedDown());
+  QPointer<QWidget> list = drop->List()->window();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w == list) {
+      w->hide();
+      w->deleteLater();
+    }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(list.isNull());
+  EXPECT_FALSE(drop->IsDroppedDown());
+  EXPECT_EQ(drop->List(), nullptr);
+  drop->Unload();
+  grid.reset();  // takes the drop-down along
 }
 
 }  // namespace
