@@ -1,5 +1,6 @@
 #include "AreaList.h"
 
+#include "RegisterActivities.h"
 #include "RegisterAdmin.h"
 #include "RegisterCore.h"
 #include "RegisterCustomers.h"
@@ -14,4 +15,5 @@ void RegisterAllWindows() {
   RegisterReports();
   RegisterDevTools();
   RegisterAdmin();
+  RegisterActivities();
 }

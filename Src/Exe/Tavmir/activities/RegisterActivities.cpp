@@ -1,0 +1,35 @@
+#include "RegisterActivities.h"
+
+#include "ActivitiesFace.h"
+#include "FormRegistry.h"
+#include "frmActivity.h"
+
+namespace {
+
+frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))); }
+
+// What the other areas and the shell ask of the activities, answered by the activity
+// editor; the rest (the today overview, cases, the dialler) still says "not available".
+class Activities : public ActivitiesFace {
+ public:
+  void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
+                   int type) override {
+    if (frmActivity* f = editor()) f->DisplayNew(set, customer, attachedTo.toQVariant(), type, 0, 0, 0);
+  }
+  void DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now) override {
+    if (frmActivity* f = editor()) f->Display(taskNo.toQVariant(), conclusion, now);
+  }
+  void DisplayActivitySet(const std::shared_ptr<Jet::Recordset>& set, bool history) override {
+    if (frmActivity* f = editor()) f->DisplaySet(set, history);
+  }
+  void DisplayHistorySet(const std::shared_ptr<Jet::Recordset>& set) override {
+    if (frmActivity* f = editor()) f->DisplayHistorySet(set);
+  }
+};
+
+}  // namespace
+
+void RegisterActivities() {
+  FormRegistry::Register(QStringLiteral("frmActivity"), [] { return new frmActivity; });
+  Areas::InstallActivities(std::make_unique<Activities>());
+}

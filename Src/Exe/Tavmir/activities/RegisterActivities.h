@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the windows of the activities and installs their face.
+void RegisterActivities();
