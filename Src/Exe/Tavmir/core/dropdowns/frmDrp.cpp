@@ -57,6 +57,7 @@ void beep() {
 
 frmDrp::frmDrp(QObject* parent) : QStyledItemDelegate(parent) {
   popup_ = new QFrame(nullptr, Qt::Popup);
+  popupWatched_ = popup_;
   popup_->setObjectName(QStringLiteral("frmDrp"));
   popup_->setFrameShape(QFrame::Box);
   auto* layout = new QVBoxLayout(popup_);
@@ -65,6 +66,7 @@ frmDrp::frmDrp(QObject* parent) : QStyledItemDelegate(parent) {
   data_->setObjectName(QStringLiteral("dat"));
   data_->hide();
   list_ = new nvtRecordGrid(popup_);
+  listWatched_ = list_;
   list_->setObjectName(QStringLiteral("ddl"));
   list_->SetAllowUpdate(false);
   list_->SetRecordSelectors(false);
@@ -454,14 +456,16 @@ void frmDrp::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& in
 }
 
 bool frmDrp::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == popup_) {
+  // Compared by address: the popup's own destruction sends it a hide, and a
+  // guard read then would take a half-destroyed object for a frame.
+  if (watched == popupWatched_) {
     if (event->type() == QEvent::Hide && !closing_ && filtered_) {
       filtered_ = false;
       bindList(full_);
     }
     return false;
   }
-  if (watched == list_) {
+  if (watched == listWatched_) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -152,6 +152,8 @@ class frmDrp : public QStyledItemDelegate {
   // deletes every window, may take it (and the list in it) before this object goes.
   QPointer<QFrame> popup_;
   QPointer<nvtRecordGrid> list_;
+  const QObject* popupWatched_ = nullptr;  // what the event filter watches, by address
+  const QObject* listWatched_ = nullptr;
   QPointer<Controls::DataControl> data_;
   mutable QPointer<QLineEdit> editor_;
   bool filtered_ = false;
