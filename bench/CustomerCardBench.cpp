@@ -12,12 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <array>
-#include <sqlite3.h>
 
 namespace {
 
@@ -27,9 +27,9 @@ constexpr int kOtherCustomers = 2000;  // each with a few activities of its own
 constexpr int kScreenRows = 30;
 constexpr int kCustomer = 1;
 
-const std::array<QString, 6> kGridFields = {QStringLiteral("Task_Dato"),       QStringLiteral("Task_aktivitet"),
-                                            QStringLiteral("Task_Tekst"),      QStringLiteral("task_fuld_tekst"),
-                                            QStringLiteral("User_Navn"),       QStringLiteral("Task_Nummer")};
+const std::array<QString, 6> kGridFields = {QStringLiteral("Task_Dato"),  QStringLiteral("Task_aktivitet"),
+                                            QStringLiteral("Task_Tekst"), QStringLiteral("task_fuld_tekst"),
+                                            QStringLiteral("User_Navn"),  QStringLiteral("Task_Nummer")};
 
 struct CardFile {
   QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
@@ -41,8 +41,10 @@ struct CardFile {
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     Jet::registerEngineFunctions(db);
     sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg'), "
-                     "('CC', 'Carl Clausen')", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg'), "
+                 "('CC', 'Carl Clausen')",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (?1)", -1, &s, nullptr);
     for (int i = 0; i <= kOtherCustomers; ++i) {
@@ -102,8 +104,8 @@ void BM_ActivitiesPage_Engine(benchmark::State& state) {
   auto db = Jet::Database::Open(cardFile().path);
   long long count = 0;
   for (auto _ : state) {
-    auto rs = db->OpenRecordset(kPageSql + QStringLiteral(" ORDER BY Task_Dato ASC"), Jet::dbOpenDynaset,
-                                Jet::dbSeeChanges);
+    auto rs =
+        db->OpenRecordset(kPageSql + QStringLiteral(" ORDER BY Task_Dato ASC"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
     if (!rs->EOF()) rs->Clone()->MoveLast();
     count = rs->RecordCount();
     for (int r = 0; r < kScreenRows && !rs->EOF(); ++r, rs->MoveNext())
@@ -131,7 +133,8 @@ BENCHMARK(BM_ActivitiesPage_EngineSortedAfter)->Unit(benchmark::kMillisecond);
 void BM_ActivitiesPage_EngineNoCount(benchmark::State& state) {
   auto db = Jet::Database::Open(cardFile().path);
   for (auto _ : state) {
-    auto rs = db->OpenRecordset(kPageSql + QStringLiteral(" ORDER BY Task_Dato"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    auto rs =
+        db->OpenRecordset(kPageSql + QStringLiteral(" ORDER BY Task_Dato"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
     for (int r = 0; r < kScreenRows && !rs->EOF(); ++r, rs->MoveNext())
       for (const QString& f : kGridFields) benchmark::DoNotOptimize(rs->Fields(f).Value());
   }
@@ -160,12 +163,17 @@ void BM_ActivitiesPage_Raw(benchmark::State& state) {
       for (int i = 0; i < sqlite3_column_count(s); ++i) {
         QVariant v;
         switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER: v = sqlite3_column_int64(s, i); break;
-          case SQLITE_FLOAT: v = sqlite3_column_double(s, i); break;
+          case SQLITE_INTEGER:
+            v = sqlite3_column_int64(s, i);
+            break;
+          case SQLITE_FLOAT:
+            v = sqlite3_column_double(s, i);
+            break;
           case SQLITE_TEXT:
             v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
             break;
-          default: break;
+          default:
+            break;
         }
         benchmark::DoNotOptimize(v);
       }

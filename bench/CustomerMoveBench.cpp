@@ -12,11 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 namespace {
 
@@ -63,39 +63,57 @@ struct MoveFile {
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     Jet::registerEngineFunctions(db);
     exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
-    exec(db, "INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_Kundenummer) VALUES "
-             "(1, 'Hansen A/S', 'A1'), (2, 'Hansen og Søn', 'B2')");
+    exec(db,
+         "INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_Kundenummer) VALUES "
+         "(1, 'Hansen A/S', 'A1'), (2, 'Hansen og Søn', 'B2')");
     fill(db, "INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer) VALUES ('Kunde ' || ?1, 'K' || ?1)",
          kOtherCustomers);
     // The source's rows.
-    fill(db, "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn, kontakt_noter) VALUES "
-             "(1, 'Kontakt ' || ?1, CASE WHEN ?1 % 2 = 0 THEN 'Noter ' || ?1 END)", kContacts);
-    fill(db, "INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_kontaktnummer, "
-             "Task_aktivitet, Task_Tekst, Task_firmanavn, Task_kontaktnavn) VALUES ('2026-05-01 10:00:00', ?1 % 3 = 0, 1, "
-             "1, 1 + ?1 % 20, 'Telefon', 'Aktivitet ' || ?1, 'Hansen A/S', 'Kontakt')", kTasks);
-    fill(db, "INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_Dato, Dokument_Beskrivelse, "
-             "Dokument_user) VALUES (1, 'Hansen A/S', '2026-05-01 00:00:00', 'Brev ' || ?1, 1)", kDocuments);
-    fill(db, "INSERT INTO Tilbud (t_tilbudsnummer, t_navn, t_peger_til_kunde, t_kunde_klartekst) VALUES "
-             "('KQ' || substr('0000000' || ?1, -7), 'Tilbud ' || ?1, 1, 'Hansen A/S')", kOffers);
-    fill(db, "INSERT INTO Tilbudsdokumenter (td_tilbudsnummer, td_peger_til_kunde, td_Kundenavn) VALUES "
-             "(1 + ?1, 1, 'Hansen A/S')", kOffers / 5);
+    fill(db,
+         "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn, kontakt_noter) VALUES "
+         "(1, 'Kontakt ' || ?1, CASE WHEN ?1 % 2 = 0 THEN 'Noter ' || ?1 END)",
+         kContacts);
+    fill(db,
+         "INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_kontaktnummer, "
+         "Task_aktivitet, Task_Tekst, Task_firmanavn, Task_kontaktnavn) VALUES ('2026-05-01 10:00:00', ?1 % 3 = 0, 1, "
+         "1, 1 + ?1 % 20, 'Telefon', 'Aktivitet ' || ?1, 'Hansen A/S', 'Kontakt')",
+         kTasks);
+    fill(db,
+         "INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_Dato, Dokument_Beskrivelse, "
+         "Dokument_user) VALUES (1, 'Hansen A/S', '2026-05-01 00:00:00', 'Brev ' || ?1, 1)",
+         kDocuments);
+    fill(db,
+         "INSERT INTO Tilbud (t_tilbudsnummer, t_navn, t_peger_til_kunde, t_kunde_klartekst) VALUES "
+         "('KQ' || substr('0000000' || ?1, -7), 'Tilbud ' || ?1, 1, 'Hansen A/S')",
+         kOffers);
+    fill(db,
+         "INSERT INTO Tilbudsdokumenter (td_tilbudsnummer, td_peger_til_kunde, td_Kundenavn) VALUES "
+         "(1 + ?1, 1, 'Hansen A/S')",
+         kOffers / 5);
     fill(db, "INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR) VALUES ('S' || ?1, 1)", 100);
     fill(db, "INSERT INTO Posteringskartotek (SAGNR, ejdnr, TID) VALUES ('S' || (?1 % 100), 'A1', 30)", 1000);
-    fill(db, "INSERT INTO projekter (Projekt_firmanummer, Projekt_kortnavn, projekt_videregivet, "
-             "Projekt_videregivet_til) VALUES (1, 'Projekt ' || ?1, CASE WHEN ?1 % 10 = 0 THEN 1 END, "
-             "CASE WHEN ?1 % 10 = 0 THEN 'A1' END)", 100);
+    fill(db,
+         "INSERT INTO projekter (Projekt_firmanummer, Projekt_kortnavn, projekt_videregivet, "
+         "Projekt_videregivet_til) VALUES (1, 'Projekt ' || ?1, CASE WHEN ?1 % 10 = 0 THEN 1 END, "
+         "CASE WHEN ?1 % 10 = 0 THEN 'A1' END)",
+         100);
     fill(db, "INSERT INTO Kundelink (Kundenr, linktype, Saelger) VALUES (1, 1, 1 + ?1)", 5);
     fill(db, "INSERT INTO CampParticips (Camp, Customer) VALUES (1 + ?1, 1)", 50);
     fill(db, "INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (1, 3 + ?1)", 10);
     fill(db, "INSERT INTO Customer_Offer_link (Offer_no, Customer_no) VALUES (1 + ?1, 1)", 10);
     // Everybody else's rows.
-    fill(db, "INSERT INTO Tasks (Task_Dato, Task_Bruger, Task_kundenummer, Task_aktivitet, Task_Tekst, Task_firmanavn) "
-             "VALUES ('2026-05-01 10:00:00', 1, 3 + ?1 / 10, 'Telefon', 'Aktivitet ' || ?1, 'Kunde')",
+    fill(db,
+         "INSERT INTO Tasks (Task_Dato, Task_Bruger, Task_kundenummer, Task_aktivitet, Task_Tekst, Task_firmanavn) "
+         "VALUES ('2026-05-01 10:00:00', 1, 3 + ?1 / 10, 'Telefon', 'Aktivitet ' || ?1, 'Kunde')",
          kOtherCustomers * 10);
-    fill(db, "INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_Beskrivelse) VALUES "
-             "(3 + ?1 / 3, 'Kunde', 'Brev')", kOtherCustomers * 3);
-    fill(db, "INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_kunde_klartekst) VALUES "
-             "('AA' || substr('0000000' || ?1, -7), 3 + ?1, 'Kunde')", kOtherCustomers);
+    fill(db,
+         "INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_Beskrivelse) VALUES "
+         "(3 + ?1 / 3, 'Kunde', 'Brev')",
+         kOtherCustomers * 3);
+    fill(db,
+         "INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_kunde_klartekst) VALUES "
+         "('AA' || substr('0000000' || ?1, -7), 3 + ?1, 'Kunde')",
+         kOtherCustomers);
     fill(db, "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn) VALUES (3 + ?1 / 2, 'Person ' || ?1)",
          kOtherCustomers * 2);
     exec(db, "COMMIT; ANALYZE");

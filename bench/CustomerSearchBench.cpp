@@ -11,12 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
 #include <vector>
-#include <sqlite3.h>
 
 namespace {
 
@@ -25,31 +25,34 @@ constexpr int kScreenRows = 30;
 
 // The columns of the result grid.
 const std::array<QString, 11> kGridFields = {
-    QStringLiteral("Firma_Firmanavn_1"),  QStringLiteral("Firma_Firmanavn_2"),   QStringLiteral("Firma_Adresse_1"),
-    QStringLiteral("Firma_Postnummer"),   QStringLiteral("Firma_Postdistrikt"),  QStringLiteral("Firma_Telefonnummer"),
-    QStringLiteral("Brancher_branche"),   QStringLiteral("kategori_text"),       QStringLiteral("Firma_Oprettet"),
-    QStringLiteral("firma_gruppe"),       QStringLiteral("Max_Kontakt_last")};
+    QStringLiteral("Firma_Firmanavn_1"), QStringLiteral("Firma_Firmanavn_2"),  QStringLiteral("Firma_Adresse_1"),
+    QStringLiteral("Firma_Postnummer"),  QStringLiteral("Firma_Postdistrikt"), QStringLiteral("Firma_Telefonnummer"),
+    QStringLiteral("Brancher_branche"),  QStringLiteral("kategori_text"),      QStringLiteral("Firma_Oprettet"),
+    QStringLiteral("firma_gruppe"),      QStringLiteral("Max_Kontakt_last")};
 
 // Surnames and names of firms; the first few begin with "han", many hold "sen".
 const char* const kNames[] = {
-    "Hansen",    "Hanssen",  "Handel",    "Jensen",   "Nielsen",  "Pedersen", "Andersen", "Christensen", "Larsen",
-    "Sørensen",  "Rasmussen", "Jørgensen", "Petersen", "Madsen",   "Kristensen", "Olsen",  "Thomsen",     "Christiansen",
-    "Poulsen",   "Johansen", "Møller",    "Mortensen", "Knudsen", "Jakobsen", "Mikkelsen", "Frederiksen", "Laursen",
-    "Østergaard", "Holm",    "Schmidt",   "Eriksen",  "Kristiansen", "Nissen", "Lauridsen", "Clausen",    "Simonsen",
-    "Svendsen",  "Andreasen", "Iversen",  "Jeppesen", "Mogensen", "Vestergaard", "Nørgaard", "Jessen",    "Søndergaard",
-    "Bak",       "Kjær",     "Lund",      "Berg",     "Dahl",     "Byg",      "Smed",     "Skov",        "Brandt",
-    "Bruun",     "Holst",    "Koch",      "Krog",     "Friis",    "Vinther",  "Winther",  "Lind",        "Lyng",
-    "Ahmed",     "Ali",      "Kaya",      "Yilmaz",   "Nguyen",   "Novak",    "Kowalski", "Becker",      "Fischer",
-    "Weber",     "Wagner",   "Hoffmann",  "Schulz",   "Keller",   "Richter",  "Wolf",     "Neumann",     "Schwarz",
-    "Zimmermann", "Braun",   "Krüger",    "Hartmann", "Lange",    "Werner",   "Krause",   "Meier",       "Lehmann",
-    "Schmitz",   "Schulze",  "Maier",     "Köhler",   "Herrmann", "König",    "Walter",   "Mayer",       "Huber",
-    "Kaiser",    "Fuchs",    "Peters",    "Lang",     "Scholz",   "Möller",   "Weiß",     "Jung",        "Hahn",
-    "Schubert",  "Vogel",    "Friedrich", "Günther",  "Keller",   "Frank",    "Berger",   "Winkler",     "Roth",
-    "Beck",      "Lorenz",   "Baumann",   "Franke",   "Albrecht", "Schuster", "Simon",    "Ludwig",      "Böhm",
-    "Winter",    "Kraus",    "Martin",    "Schumacher", "Krämer", "Vogt",     "Stein",    "Jäger",       "Otto",
-    "Sommer",    "Groß",     "Seidel",    "Heinrich", "Brandt",   "Haas",     "Schreiber", "Graf",       "Schulte",
-    "Dietrich",  "Ziegler",  "Kuhn",      "Kühn",     "Pohl",     "Engel",    "Horn",     "Busch",       "Bergmann",
-    "Thomas",    "Voigt",    "Sauer",     "Arnold",   "Wolff",    "Pfeiffer", "Åberg",    "Ågesen",      "Ærø",
+    "Hansen",    "Hanssen",      "Handel",    "Jensen",     "Nielsen",     "Pedersen",  "Andersen",   "Christensen",
+    "Larsen",    "Sørensen",     "Rasmussen", "Jørgensen",  "Petersen",    "Madsen",    "Kristensen", "Olsen",
+    "Thomsen",   "Christiansen", "Poulsen",   "Johansen",   "Møller",      "Mortensen", "Knudsen",    "Jakobsen",
+    "Mikkelsen", "Frederiksen",  "Laursen",   "Østergaard", "Holm",        "Schmidt",   "Eriksen",    "Kristiansen",
+    "Nissen",    "Lauridsen",    "Clausen",   "Simonsen",   "Svendsen",    "Andreasen", "Iversen",    "Jeppesen",
+    "Mogensen",  "Vestergaard",  "Nørgaard",  "Jessen",     "Søndergaard", "Bak",       "Kjær",       "Lund",
+    "Berg",      "Dahl",         "Byg",       "Smed",       "Skov",        "Brandt",    "Bruun",      "Holst",
+    "Koch",      "Krog",         "Friis",     "Vinther",    "Winther",     "Lind",      "Lyng",       "Ahmed",
+    "Ali",       "Kaya",         "Yilmaz",    "Nguyen",     "Novak",       "Kowalski",  "Becker",     "Fischer",
+    "Weber",     "Wagner",       "Hoffmann",  "Schulz",     "Keller",      "Richter",   "Wolf",       "Neumann",
+    "Schwarz",   "Zimmermann",   "Braun",     "Krüger",     "Hartmann",    "Lange",     "Werner",     "Krause",
+    "Meier",     "Lehmann",      "Schmitz",   "Schulze",    "Maier",       "Köhler",    "Herrmann",   "König",
+    "Walter",    "Mayer",        "Huber",     "Kaiser",     "Fuchs",       "Peters",    "Lang",       "Scholz",
+    "Möller",    "Weiß",         "Jung",      "Hahn",       "Schubert",    "Vogel",     "Friedrich",  "Günther",
+    "Keller",    "Frank",        "Berger",    "Winkler",    "Roth",        "Beck",      "Lorenz",     "Baumann",
+    "Franke",    "Albrecht",     "Schuster",  "Simon",      "Ludwig",      "Böhm",      "Winter",     "Kraus",
+    "Martin",    "Schumacher",   "Krämer",    "Vogt",       "Stein",       "Jäger",     "Otto",       "Sommer",
+    "Groß",      "Seidel",       "Heinrich",  "Brandt",     "Haas",        "Schreiber", "Graf",       "Schulte",
+    "Dietrich",  "Ziegler",      "Kuhn",      "Kühn",       "Pohl",        "Engel",     "Horn",       "Busch",
+    "Bergmann",  "Thomas",       "Voigt",     "Sauer",      "Arnold",      "Wolff",     "Pfeiffer",   "Åberg",
+    "Ågesen",    "Ærø",
 };
 const char* const kForms[] = {" A/S", " ApS", " & Co", " I/S", " Holding", ""};
 
@@ -68,8 +71,10 @@ struct CustomerFile {
     std::vector<QByteArray> indexes;
     {
       sqlite3_stmt* q = nullptr;
-      sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Kunder' AND sql "
-                         "IS NOT NULL", -1, &q, nullptr);
+      sqlite3_prepare_v2(db,
+                         "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Kunder' AND sql "
+                         "IS NOT NULL",
+                         -1, &q, nullptr);
       std::vector<QByteArray> names;
       while (sqlite3_step(q) == SQLITE_ROW) {
         names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
@@ -163,12 +168,17 @@ void rawSearch(benchmark::State& state, const char* countSql, const char* screen
       for (int i = 0; i < sqlite3_column_count(s); ++i) {
         QVariant v;
         switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER: v = sqlite3_column_int64(s, i); break;
-          case SQLITE_FLOAT: v = sqlite3_column_double(s, i); break;
+          case SQLITE_INTEGER:
+            v = sqlite3_column_int64(s, i);
+            break;
+          case SQLITE_FLOAT:
+            v = sqlite3_column_double(s, i);
+            break;
           case SQLITE_TEXT:
             v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
             break;
-          default: break;
+          default:
+            break;
         }
         benchmark::DoNotOptimize(v);
       }

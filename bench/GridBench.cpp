@@ -15,12 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sqlite3.h>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QTemporaryDir>
-#include <malloc.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -33,9 +33,10 @@ struct Million {
   Million() {
     {
       auto db = Jet::Database::Create(path);
-      db->Execute(QStringLiteral("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), "
-                                 "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, "
-                                 "Firma_Omsætning CURRENCY)"));
+      db->Execute(
+          QStringLiteral("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), "
+                         "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, "
+                         "Firma_Omsætning CURRENCY)"));
     }
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -145,8 +146,12 @@ void BM_Grid1M_OpenShowJump_Raw(benchmark::State& state) {
       if (sqlite3_step(s) == SQLITE_ROW)
         for (int c = 0; c < kColumns; ++c) {
           switch (sqlite3_column_type(s, c)) {
-            case SQLITE_INTEGER: benchmark::DoNotOptimize(QVariant(sqlite3_column_int64(s, c))); break;
-            case SQLITE_FLOAT: benchmark::DoNotOptimize(QVariant(sqlite3_column_double(s, c))); break;
+            case SQLITE_INTEGER:
+              benchmark::DoNotOptimize(QVariant(sqlite3_column_int64(s, c)));
+              break;
+            case SQLITE_FLOAT:
+              benchmark::DoNotOptimize(QVariant(sqlite3_column_double(s, c)));
+              break;
             default:
               benchmark::DoNotOptimize(QVariant(QString::fromUtf8(
                   reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c))));
@@ -155,7 +160,8 @@ void BM_Grid1M_OpenShowJump_Raw(benchmark::State& state) {
       sqlite3_reset(s);
     };
     for (int i = 0; i < screen && i < static_cast<int>(keys.size()); ++i) readRow(keys[static_cast<size_t>(i)]);
-    for (int i = 0; i < screen && i < static_cast<int>(keys.size()); ++i) readRow(keys[keys.size() - 1 - static_cast<size_t>(i)]);
+    for (int i = 0; i < screen && i < static_cast<int>(keys.size()); ++i)
+      readRow(keys[keys.size() - 1 - static_cast<size_t>(i)]);
     sqlite3_finalize(s);
     if (keys.size() != static_cast<size_t>(kRows)) state.SkipWithError("wrong row count");
   }

@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <vector>
 
@@ -23,8 +23,9 @@ struct File {
   QString path = dir.path() + QStringLiteral("/bench.mdb");
   File() {
     auto db = Jet::Database::Create(path);
-    db->Execute(QStringLiteral("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), "
-                               "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, Firma_Omsætning CURRENCY)"));
+    db->Execute(
+        QStringLiteral("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), "
+                       "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, Firma_Omsætning CURRENCY)"));
   }
 };
 
@@ -36,15 +37,17 @@ sqlite3* openRaw(const QString& path) {
 }
 
 QString insertJet(int i) {
-  return QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning) "
-                        "VALUES ('Firma %1', 'Århus', #12/13/2026 14:05:09#, True, %2)")
+  return QStringLiteral(
+             "INSERT INTO Kunder (Firma_Navn, Firma_By, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning) "
+             "VALUES ('Firma %1', 'Århus', #12/13/2026 14:05:09#, True, %2)")
       .arg(i)
       .arg(i * 1.25);
 }
 
 QByteArray insertRaw(int i) {
-  return QStringLiteral("INSERT INTO \"Kunder\" (\"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", "
-                        "\"Firma_Omsætning\") VALUES ('Firma %1', 'Århus', '2026-12-13 14:05:09', 1, %2)")
+  return QStringLiteral(
+             "INSERT INTO \"Kunder\" (\"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", "
+             "\"Firma_Omsætning\") VALUES ('Firma %1', 'Århus', '2026-12-13 14:05:09', 1, %2)")
       .arg(i)
       .arg(i * 12500)  // the amount i * 1.25, as the file holds money: in ten-thousandths
       .toUtf8();
@@ -111,7 +114,8 @@ struct Filled : File {
 void BM_SelectByKey_Engine(benchmark::State& state) {
   Filled f;
   auto db = Jet::Database::Open(f.path);
-  const QString sql = QStringLiteral("SELECT Firma_Navn, Firma_By, Firma_Oprettet FROM Kunder WHERE Firma_Nummer = 500");
+  const QString sql =
+      QStringLiteral("SELECT Firma_Navn, Firma_By, Firma_Oprettet FROM Kunder WHERE Firma_Nummer = 500");
   for (auto _ : state) {
     auto r = db->Select(sql);
     benchmark::DoNotOptimize(r.rows[0][0]);
@@ -122,7 +126,8 @@ BENCHMARK(BM_SelectByKey_Engine);
 void BM_SelectByKey_Raw(benchmark::State& state) {
   Filled f;
   sqlite3* db = openRaw(f.path);
-  const char* sql = "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\" FROM \"Kunder\" WHERE \"Firma_Nummer\" = 500";
+  const char* sql =
+      "SELECT \"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\" FROM \"Kunder\" WHERE \"Firma_Nummer\" = 500";
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
   for (auto _ : state) {
@@ -208,12 +213,17 @@ void walkRaw(benchmark::State& state, const QString& path, const char* sql, cons
       for (int i : columns) {
         QVariant v;
         switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER: v = sqlite3_column_int(s, i); break;
-          case SQLITE_FLOAT: v = sqlite3_column_double(s, i); break;
+          case SQLITE_INTEGER:
+            v = sqlite3_column_int(s, i);
+            break;
+          case SQLITE_FLOAT:
+            v = sqlite3_column_double(s, i);
+            break;
           case SQLITE_TEXT:
             v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
             break;
-          default: break;
+          default:
+            break;
         }
         benchmark::DoNotOptimize(v);
       }
@@ -273,13 +283,15 @@ struct Notes {
   Notes() {
     {
       auto db = Jet::Database::Create(path);
-      db->Execute(QStringLiteral("CREATE TABLE Notater (Notat_Nummer COUNTER PRIMARY KEY, Notat_Emne TEXT(50), "
-                                 "Notat_Tekst MEMO)"));
+      db->Execute(
+          QStringLiteral("CREATE TABLE Notater (Notat_Nummer COUNTER PRIMARY KEY, Notat_Emne TEXT(50), "
+                         "Notat_Tekst MEMO)"));
     }
     sqlite3* db = openRaw(path);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO \"Notater\" (\"Notat_Emne\", \"Notat_Tekst\") VALUES (?1, ?2)", -1, &s, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO \"Notater\" (\"Notat_Emne\", \"Notat_Tekst\") VALUES (?1, ?2)", -1, &s,
+                       nullptr);
     const QByteArray filler = QStringLiteral("Kunden ringede om levering til Århus; aftalt ny dato. ").toUtf8();
     for (int i = 0; i < kMemoRows; ++i) {
       const QByteArray subject = QByteArray("Notat ") + QByteArray::number(i);
@@ -317,9 +329,7 @@ void BM_WalkMemo20k_Snapshot_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkMemo20k_Snapshot_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_WalkMemo20k_Raw(benchmark::State& state) {
-  walkRaw(state, notes().path, kMemoRawSql, kBothColumns, kMemoRows);
-}
+void BM_WalkMemo20k_Raw(benchmark::State& state) { walkRaw(state, notes().path, kMemoRawSql, kBothColumns, kMemoRows); }
 BENCHMARK(BM_WalkMemo20k_Raw)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMoveLast200k_Dynaset_Engine(benchmark::State& state) {

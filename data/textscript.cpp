@@ -38,11 +38,20 @@ QString quoted(const QString& value) {
   QString out = QStringLiteral("'");
   for (const QChar c : value) {
     switch (c.unicode()) {
-      case u'\'': out += QStringLiteral("''"); break;
-      case u'|': out += QStringLiteral("' & chr(124) & '"); break;
-      case u'\r': out += QStringLiteral("' & chr(13) & '"); break;
-      case u'\n': out += QStringLiteral("' & chr(10) & '"); break;
-      default: out += c;
+      case u'\'':
+        out += QStringLiteral("''");
+        break;
+      case u'|':
+        out += QStringLiteral("' & chr(124) & '");
+        break;
+      case u'\r':
+        out += QStringLiteral("' & chr(13) & '");
+        break;
+      case u'\n':
+        out += QStringLiteral("' & chr(10) & '");
+        break;
+      default:
+        out += c;
     }
   }
   return out + u'\'';
@@ -61,11 +70,21 @@ bool unescape(const QString& raw, QString& text, QString& error) {
       return false;
     }
     switch (raw[i].unicode()) {
-      case u'n': text += u'\n'; break;
-      case u'r': text += u'\r'; break;
-      case u't': text += u'\t'; break;
-      case u'\\': text += u'\\'; break;
-      default: error = QStringLiteral("unknown escape \\%1").arg(raw[i]); return false;
+      case u'n':
+        text += u'\n';
+        break;
+      case u'r':
+        text += u'\r';
+        break;
+      case u't':
+        text += u'\t';
+        break;
+      case u'\\':
+        text += u'\\';
+        break;
+      default:
+        error = QStringLiteral("unknown escape \\%1").arg(raw[i]);
+        return false;
     }
   }
   return true;
@@ -83,7 +102,7 @@ int main(int argc, char** argv) {
   }
 
   std::vector<Entry> entries;
-  QHash<QString, QString> seen;                  // folded key + language -> where
+  QHash<QString, QString> seen;                          // folded key + language -> where
   std::map<QString, std::pair<QString, int>> languages;  // folded key -> (where, bit set of languages)
   QStringList errors;
   for (const QString& path : args.mid(1)) {
@@ -126,7 +145,9 @@ int main(int argc, char** argv) {
         const QString id = folded + u'\t' + QString::number(e.language);
         if (seen.contains(id)) {
           errors << where + QStringLiteral(": %1 is given again for language %2 (first at %3)")
-                                .arg(e.key).arg(e.language).arg(seen.value(id));
+                                .arg(e.key)
+                                .arg(e.language)
+                                .arg(seen.value(id));
           continue;
         }
         seen.insert(id, where);
@@ -141,9 +162,8 @@ int main(int argc, char** argv) {
   for (const auto& [folded, l] : languages)
     for (int language = 1; language <= 4; ++language)
       if (!(l.second & (1 << language)))
-        errors << l.first + QStringLiteral(" has no %1 text (language %2)")
-                                .arg(QLatin1String(names[language]))
-                                .arg(language);
+        errors << l.first +
+                      QStringLiteral(" has no %1 text (language %2)").arg(QLatin1String(names[language])).arg(language);
   if (!errors.isEmpty()) {
     for (const QString& e : errors) err << e << '\n';
     return 1;

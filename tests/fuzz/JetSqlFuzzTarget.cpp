@@ -12,13 +12,13 @@
 #include "JetSqlShell.h"
 #include "JetSqlTranslator.h"
 
+#include <sqlite3.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "ControlServices.h"
 
-#include "Variant.h"
+#include "DialogService.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetQueryDef.h"
 #include "JetRecordset.h"
 #include "JetValues.h"
-#include "DialogService.h"
 #include "NumberText.h"
+#include "Variant.h"
 
 #include <QCoreApplication>
 
@@ -114,8 +114,10 @@ bool sameValue(const QVariant& a, const QVariant& b) {
 QString valueText(const QVariant& value) {
   if (isNull(value)) return QString();
   switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+    case QMetaType::Bool:
+      return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+      return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
     case QMetaType::QTime: {
       const QTime t = value.toTime();
       return t.toString(t.second() ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
@@ -130,8 +132,10 @@ QString valueText(const QVariant& value) {
       return date + u' ' + time;
     }
     case QMetaType::Double:
-    case QMetaType::Float: return Desktop::numberText(value.toDouble());
-    default: return value.toString();
+    case QMetaType::Float:
+      return Desktop::numberText(value.toDouble());
+    default:
+      return value.toString();
   }
 }
 
@@ -145,8 +149,10 @@ bool isNumberField(int fieldType) {
     case Jet::dbCurrency:
     case Jet::dbSingle:
     case Jet::dbDouble:
-    case Jet::dbDecimal: return true;
-    default: return false;
+    case Jet::dbDecimal:
+      return true;
+    default:
+      return false;
   }
 }
 

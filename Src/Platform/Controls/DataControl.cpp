@@ -1,16 +1,16 @@
 #include "DataControl.h"
 
-#include "Variant.h"
 #include "BoundControl.h"
 #include "ControlServices.h"
 #include "DialogService.h"
 #include "JetError.h"
 #include "JetRecordset.h"
+#include "Variant.h"
 
-#include <QMdiSubWindow>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QToolButton>
 
 namespace Controls {
@@ -314,7 +314,8 @@ void DataControl::buttonMove(int action) {
       case vbDataActionMoveLast:
         if (count > 0) MoveLast();
         break;
-      default: break;
+      default:
+        break;
     }
   } catch (const std::exception& e) {
     raiseError(e);

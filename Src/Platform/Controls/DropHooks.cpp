@@ -27,8 +27,8 @@ bool isDropKey(const QKeyEvent* key) { return key->key() == Qt::Key_F4 || isAltA
 
 }  // namespace Controls
 
-using Controls::DropOwner;
 using Controls::DropHook;
+using Controls::DropOwner;
 
 namespace {
 template <class Hook>
@@ -57,8 +57,8 @@ NvtDBComboDropHandler::~NvtDBComboDropHandler() {
 
 NvtDBComboDropHandler* NvtDBComboDropHandler::Active() { return findHook<NvtDBComboDropHandler>(); }
 
-bool NvtDBComboDropHandler::Drop(DropOwner* owner, QObject* source, const QVariant& value, bool allowNull,
-                                 int xOffset, const QString& text) {
+bool NvtDBComboDropHandler::Drop(DropOwner* owner, QObject* source, const QVariant& value, bool allowNull, int xOffset,
+                                 const QString& text) {
   setOwner(owner);
   bool handled = false;
   emit DropRequest(source, value, allowNull, owner ? owner->dropWidget() : nullptr, xOffset, text, handled);

@@ -38,7 +38,8 @@ QStringList sections(const QString& format) {
 
 std::optional<double> numberOf(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? -1.0 : 0.0;
+    case QMetaType::Bool:
+      return value.toBool() ? -1.0 : 0.0;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -48,8 +49,10 @@ std::optional<double> numberOf(const QVariant& value) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Double:
-    case QMetaType::Float: return value.toDouble();
-    case QMetaType::QString: return Desktop::readNumber(value.toString());
+    case QMetaType::Float:
+      return value.toDouble();
+    case QMetaType::QString:
+      return Desktop::readNumber(value.toString());
     default:
       if (Jet::moneyUnits(value)) return value.toDouble();
       return std::nullopt;
@@ -125,9 +128,12 @@ bool hasDigitPlaces(const QString& section) {
   bool quoted = false;
   for (qsizetype i = 0; i < section.size(); ++i) {
     const QChar c = section[i];
-    if (c == u'"') quoted = !quoted;
-    else if (!quoted && c == u'\\') ++i;
-    else if (!quoted && (c == u'0' || c == u'#')) return true;
+    if (c == u'"')
+      quoted = !quoted;
+    else if (!quoted && c == u'\\')
+      ++i;
+    else if (!quoted && (c == u'0' || c == u'#'))
+      return true;
   }
   return false;
 }

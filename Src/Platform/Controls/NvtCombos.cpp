@@ -34,7 +34,8 @@ nvtBasicCombo::nvtBasicCombo(QWidget* parent) : NvtControl(parent) {
   connect(edit_, &QLineEdit::editingFinished, this, [this] {
     if (!windowDeactivated_) return commitTyped();
     windowDeactivated_ = false;
-    QMetaObject::invokeMethod(this, [this] { commitTyped(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { commitTyped(); }, Qt::QueuedConnection);
   });
   connect(button_, &QToolButton::clicked, this, [this] { DropDown(); });
 }
@@ -308,8 +309,9 @@ nvtCustomerCombo::nvtCustomerCombo(QWidget* parent) : PickerCombo(parent) {
   const QString columns = QStringLiteral(
       "SELECT Firma_Nummer AS ValueField, Firma_Firmanavn_1 AS DisplayField, Firma_Postdistrikt AS DisplayField2 "
       "FROM Kunder ");
-  setSearchsql(columns +
-               QStringLiteral("WHERE Firma_Firmanavn_1 LIKE prm OR Firma_Kundenummer LIKE prm ORDER BY Firma_Firmanavn_1"));
+  setSearchsql(
+      columns +
+      QStringLiteral("WHERE Firma_Firmanavn_1 LIKE prm OR Firma_Kundenummer LIKE prm ORDER BY Firma_Firmanavn_1"));
   setRecordsql(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Nummer = prm"));
   setLookupsql(columns + QStringLiteral("WHERE Firma_Nummer = prm"));
   setListsql(searchsql());
@@ -348,8 +350,8 @@ void nvtContactCombo::SetCustomer(const QVariant& customer) {
 QVariantHash nvtContactCombo::queryParameters() const { return {{QStringLiteral("pCustomer"), customer_}}; }
 
 nvtUserCombo::nvtUserCombo(QWidget* parent) : PickerCombo(parent) {
-  const QString columns =
-      QStringLiteral("SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2 FROM [user] ");
+  const QString columns = QStringLiteral(
+      "SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2 FROM [user] ");
   setListsql(columns + QStringLiteral("ORDER BY User_Navn"));
   setSearchsql(columns + QStringLiteral("WHERE User_ID LIKE prm OR User_Navn LIKE prm ORDER BY User_Navn"));
   setLookupsql(columns + QStringLiteral("WHERE User_Nummer = prm"));

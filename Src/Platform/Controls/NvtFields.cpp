@@ -5,8 +5,8 @@
 #include "NvtCombos.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -128,7 +128,8 @@ void TypedEntry::editingFinished() {
     return;
   }
   windowDeactivated_ = false;
-  QMetaObject::invokeMethod(this, [this] { commitTyped(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { commitTyped(); }, Qt::QueuedConnection);
 }
 
 // The box loses focus while the entry is destroyed (from ~QWidget), when its

@@ -37,9 +37,17 @@ void QZRKalender::SetValue(const QVariant& value) {
 void QZRKalender::SetLanguageID(int id) {
   languageId_ = id;
   switch (id) {
-    case 2: calendar_->setLocale(QLocale(QLocale::Danish, QLocale::Denmark)); break;
-    case 3: calendar_->setLocale(QLocale(QLocale::Swedish, QLocale::Sweden)); break;
-    case 4: calendar_->setLocale(QLocale(QLocale::German, QLocale::Germany)); break;
-    default: calendar_->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)); break;
+    case 2:
+      calendar_->setLocale(QLocale(QLocale::Danish, QLocale::Denmark));
+      break;
+    case 3:
+      calendar_->setLocale(QLocale(QLocale::Swedish, QLocale::Sweden));
+      break;
+    case 4:
+      calendar_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+      break;
+    default:
+      calendar_->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+      break;
   }
 }

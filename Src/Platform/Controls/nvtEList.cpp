@@ -25,8 +25,7 @@ QVariant nvtEList::Value() const {
 
 void nvtEList::SetValue(const QVariant& value) {
   QStringList keys;
-  for (const QString& part : Controls::valueText(value).split(MultiValueSeparator, Qt::SkipEmptyParts))
-    keys << part;
+  for (const QString& part : Controls::valueText(value).split(MultiValueSeparator, Qt::SkipEmptyParts)) keys << part;
   if (keys == chosen_) return;
   chosen_ = keys;
   showChoices();

@@ -111,8 +111,8 @@ class nvtRecordGridModel : public QAbstractTableModel {
         if (Controls::isNull(v)) return QString();
         if (v.typeId() == QMetaType::QString) return Controls::fromStored(v.toString());
         // A number with decimals is edited as the text the user reads and types.
-        if (Jet::isNumberValue(v) && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float ||
-                                      decimalField(*col)))
+        if (Jet::isNumberValue(v) &&
+            (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || decimalField(*col)))
           return Controls::valueText(v);
         return v;
       }
@@ -121,7 +121,8 @@ class nvtRecordGridModel : public QAbstractTableModel {
         return truthy(value(index.row(), *col)) ? Qt::Checked : Qt::Unchecked;
       case Qt::TextAlignmentRole:
         return alignment(*col);
-      default: return {};
+      default:
+        return {};
     }
   }
 
@@ -164,12 +165,18 @@ class nvtRecordGridModel : public QAbstractTableModel {
     const nvtGridColumn* col = grid_->Columns(section);
     if (!col) return {};
     switch (role) {
-      case Qt::DisplayRole: return col->Caption();
-      case nvtRecordGrid::ColumnNameRole: return col->Name();
-      case nvtRecordGrid::DataFieldRole: return col->DataField();
-      case Qt::BackgroundRole: return col->HeadBackColor().isValid() ? QVariant(col->HeadBackColor()) : QVariant();
-      case Qt::TextAlignmentRole: return alignment(*col);
-      default: return {};
+      case Qt::DisplayRole:
+        return col->Caption();
+      case nvtRecordGrid::ColumnNameRole:
+        return col->Name();
+      case nvtRecordGrid::DataFieldRole:
+        return col->DataField();
+      case Qt::BackgroundRole:
+        return col->HeadBackColor().isValid() ? QVariant(col->HeadBackColor()) : QVariant();
+      case Qt::TextAlignmentRole:
+        return alignment(*col);
+      default:
+        return {};
     }
   }
 
@@ -225,8 +232,10 @@ class nvtRecordGridModel : public QAbstractTableModel {
     if (row < 0 || row >= count_ || !reader_) return nullptr;
     const int start = row - row % kBlockRows;
     auto it = blocks_.find(start);
-    if (it == blocks_.end()) it = loadBlock(start);
-    else uses_.splice(uses_.begin(), uses_, it->second.use);
+    if (it == blocks_.end())
+      it = loadBlock(start);
+    else
+      uses_.splice(uses_.begin(), uses_, it->second.use);
     const size_t i = static_cast<size_t>(row - start);
     return i < it->second.rows.size() ? &it->second.rows[i] : nullptr;
   }
@@ -256,7 +265,8 @@ class nvtRecordGridModel : public QAbstractTableModel {
   }
 
   QString text(int row, const nvtGridColumn& col) const {
-    if (col.field_ < 0) return col.NumberFormat().isEmpty() ? QString() : Controls::formatGridValue({}, col.NumberFormat());
+    if (col.field_ < 0)
+      return col.NumberFormat().isEmpty() ? QString() : Controls::formatGridValue({}, col.NumberFormat());
     if (isAddRow(row) && row != pendingRow_) return {};
     return Controls::formatGridValue(value(row, col), col.NumberFormat());
   }
@@ -343,9 +353,12 @@ class nvtRecordGridModel : public QAbstractTableModel {
  private:
   static QVariant alignment(const nvtGridColumn& col) {
     switch (col.Alignment()) {
-      case nvtGridColumn::AlignRight: return int(Qt::AlignRight | Qt::AlignVCenter);
-      case nvtGridColumn::AlignCenter: return int(Qt::AlignCenter);
-      default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+      case nvtGridColumn::AlignRight:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+      case nvtGridColumn::AlignCenter:
+        return int(Qt::AlignCenter);
+      default:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
 
@@ -504,8 +517,7 @@ nvtRecordGrid::nvtRecordGrid(QWidget* parent) : QTableView(parent), model_(new n
         this,
         [this] {
           QWidget* focus = QApplication::focusWidget();
-          if (DataChanged() && focus && focus != this && !isAncestorOf(focus) && focus->window() == window())
-            Update();
+          if (DataChanged() && focus && focus != this && !isAncestorOf(focus) && focus->window() == window()) Update();
         },
         Qt::QueuedConnection);
   });
@@ -832,7 +844,8 @@ void nvtRecordGrid::CancelUpdate() {
 int nvtRecordGrid::DeleteSelected() {
   const std::shared_ptr<Jet::Recordset> rs = model_->cursor();
   if (!rs) return 0;
-  if (state() == QAbstractItemView::EditingState) closeEditor(indexWidget(currentIndex()), QAbstractItemDelegate::RevertModelCache);
+  if (state() == QAbstractItemView::EditingState)
+    closeEditor(indexWidget(currentIndex()), QAbstractItemDelegate::RevertModelCache);
   CancelUpdate();
   bool cancel = false;
   int prompt = 1;
@@ -910,14 +923,15 @@ void nvtRecordGrid::followSource() {
       bind(rs, false);
       return;
     }
-    if (rs->EditMode() == Jet::dbEditAdd && model_->hasAddRow()) row = static_cast<int>(model_->count());
-    else row = static_cast<int>(rs->AbsolutePosition());
+    if (rs->EditMode() == Jet::dbEditAdd && model_->hasAddRow())
+      row = static_cast<int>(model_->count());
+    else
+      row = static_cast<int>(rs->AbsolutePosition());
   } catch (...) {
     row = -1;
   }
   following_ = true;
-  if (row >= 0 && row < model_->rowCount())
-    setCurrentIndex(model_->index(row, std::max(0, Col())));
+  if (row >= 0 && row < model_->rowCount()) setCurrentIndex(model_->index(row, std::max(0, Col())));
   model_->setCurrentRow(row);
   following_ = false;
 }
@@ -998,7 +1012,8 @@ void nvtRecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
   // leaves the row (the move stores it), does not.
   const bool open = editor && indexWidget(currentIndex()) == editor;
   QTableView::closeEditor(editor, hint);
-  if (open && hint == QAbstractItemDelegate::SubmitModelCache && DataChanged() && Row() == model_->pendingRow_) Update();
+  if (open && hint == QAbstractItemDelegate::SubmitModelCache && DataChanged() && Row() == model_->pendingRow_)
+    Update();
 }
 
 void nvtRecordGrid::retype(int row, int column, const QString& typed) {

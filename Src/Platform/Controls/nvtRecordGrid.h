@@ -26,13 +26,12 @@
 // (a new row then begins below), when the focus goes on to another control of
 // the window, or when Update() is called, after BeforeUpdate. A number is
 // typed and shown as the program's language writes it (Desktop::numberLocale);
-// a typed value the field refuses raises Error and comes back into the cell. Another user's change between Edit and Update is the engine's
-// error 3197, raised like every other failure as the Error signal; when the
-// handler leaves Response non-zero the grid shows the message. A row that
-// fails to store keeps the grid on it. DeleteSelected (the Delete key when
-// AllowDelete) raises BeforeDelete and deletes the selected rows (the current
-// row when none is selected); the grid asks nothing itself, the form's
-// BeforeDelete handler asks (modGrdUtil::Std_SSDBGrid_BeforeDelete).
+// a typed value the field refuses raises Error and comes back into the cell. Another user's change between Edit and
+// Update is the engine's error 3197, raised like every other failure as the Error signal; when the handler leaves
+// Response non-zero the grid shows the message. A row that fails to store keeps the grid on it. DeleteSelected (the
+// Delete key when AllowDelete) raises BeforeDelete and deletes the selected rows (the current row when none is
+// selected); the grid asks nothing itself, the form's BeforeDelete handler asks
+// (modGrdUtil::Std_SSDBGrid_BeforeDelete).
 //
 // Record selectors: the vertical header, marking the current row, the row
 // being edited and the add row.
@@ -94,7 +93,7 @@ class nvtGridColumn {
   QObject* DropDown() const { return dropDown_.data(); }
   void SetDropDown(QObject* dropDown);
 
-  int Index() const;     // the column's position from 0
+  int Index() const;  // the column's position from 0
   int Position() const { return Index(); }
   nvtRecordGrid* Grid() const { return grid_; }
 
@@ -126,7 +125,7 @@ class nvtGridColumn {
   QColor headBackColor_;
   QString tag_;
   QPointer<QObject> dropDown_;
-  int field_ = -1;  // the field's index in the recordset, -1 when unbound
+  int field_ = -1;      // the field's index in the recordset, -1 when unbound
   bool yesNo_ = false;  // bound to a Yes/No field: shown as a tick unless formatted
 };
 
@@ -161,9 +160,9 @@ class nvtRecordGrid : public QTableView {
 
   // ---- columns ----
   int Cols() const { return static_cast<int>(columns_.size()); }
-  nvtGridColumn* Columns(int index) const;         // nothing when out of range
+  nvtGridColumn* Columns(int index) const;            // nothing when out of range
   nvtGridColumn* Columns(const QString& name) const;  // by name, any case; nothing when none
-  int ColumnIndex(const QString& name) const;      // -1 when none
+  int ColumnIndex(const QString& name) const;         // -1 when none
   // Inserts a new, unbound column at index (at the end when out of range).
   nvtGridColumn* InsertColumn(int index, const QString& name = QString());
   // A column added by the form outside InitColumnProps lays the columns out: AutoColumns goes

@@ -14,10 +14,14 @@ namespace {
 
 QString kindName(ScriptedDialogService::Kind kind) {
   switch (kind) {
-    case ScriptedDialogService::Kind::MessageBox: return QStringLiteral("message box");
-    case ScriptedDialogService::Kind::InputBox: return QStringLiteral("input box");
-    case ScriptedDialogService::Kind::FolderChooser: return QStringLiteral("folder chooser");
-    case ScriptedDialogService::Kind::FileChooser: return QStringLiteral("file chooser");
+    case ScriptedDialogService::Kind::MessageBox:
+      return QStringLiteral("message box");
+    case ScriptedDialogService::Kind::InputBox:
+      return QStringLiteral("input box");
+    case ScriptedDialogService::Kind::FolderChooser:
+      return QStringLiteral("folder chooser");
+    case ScriptedDialogService::Kind::FileChooser:
+      return QStringLiteral("file chooser");
   }
   return QStringLiteral("dialog");
 }
@@ -27,12 +31,16 @@ QWidget* ownerOr(QWidget* parent) { return parent ? parent : QApplication::activ
 // The answer a question gets when nobody scripted one: the one that changes nothing.
 MsgResult safeAnswer(MsgButtons buttons) {
   switch (buttons) {
-    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::Ok:
+      return MsgResult::Ok;
     case MsgButtons::OkCancel:
     case MsgButtons::YesNoCancel:
-    case MsgButtons::RetryCancel: return MsgResult::Cancel;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
-    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::RetryCancel:
+      return MsgResult::Cancel;
+    case MsgButtons::AbortRetryIgnore:
+      return MsgResult::Abort;
+    case MsgButtons::YesNo:
+      return MsgResult::No;
   }
   return MsgResult::Cancel;
 }
@@ -68,10 +76,13 @@ MsgIcon QtDialogService::shownIcon(const MessageBoxRequest& request) {
   switch (request.buttons) {
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel:
-    case MsgButtons::OkCancel: return MsgIcon::Question;
+    case MsgButtons::OkCancel:
+      return MsgIcon::Question;
     case MsgButtons::AbortRetryIgnore:
-    case MsgButtons::RetryCancel: return MsgIcon::Exclamation;
-    case MsgButtons::Ok: break;
+    case MsgButtons::RetryCancel:
+      return MsgIcon::Exclamation;
+    case MsgButtons::Ok:
+      break;
   }
   return MsgIcon::Information;
 }
@@ -90,35 +101,53 @@ QString programTitle() {
 
 void setProgramTitle(const QString& title) { programTitleStore() = title; }
 
-QString QtDialogService::shownTitle(const QString& title) {
-  return title.trimmed().isEmpty() ? programTitle() : title;
-}
+QString QtDialogService::shownTitle(const QString& title) { return title.trimmed().isEmpty() ? programTitle() : title; }
 
 MsgResult QtDialogService::messageBox(const MessageBoxRequest& request) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(shownTitle(request.title));
   box.setText(forDisplay(request.text));
   switch (shownIcon(request)) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case MsgIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
   }
   std::vector<std::pair<QMessageBox::StandardButton, MsgResult>> buttons;
   switch (request.buttons) {
-    case MsgButtons::Ok: buttons = {{QMessageBox::Ok, MsgResult::Ok}}; break;
-    case MsgButtons::OkCancel: buttons = {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    case MsgButtons::Ok:
+      buttons = {{QMessageBox::Ok, MsgResult::Ok}};
+      break;
+    case MsgButtons::OkCancel:
+      buttons = {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+      break;
     case MsgButtons::AbortRetryIgnore:
       buttons = {{QMessageBox::Abort, MsgResult::Abort},
                  {QMessageBox::Retry, MsgResult::Retry},
                  {QMessageBox::Ignore, MsgResult::Ignore}};
       break;
     case MsgButtons::YesNoCancel:
-      buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}, {QMessageBox::Cancel, MsgResult::Cancel}};
+      buttons = {{QMessageBox::Yes, MsgResult::Yes},
+                 {QMessageBox::No, MsgResult::No},
+                 {QMessageBox::Cancel, MsgResult::Cancel}};
       break;
-    case MsgButtons::YesNo: buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}; break;
-    case MsgButtons::RetryCancel: buttons = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}}; break;
+    case MsgButtons::YesNo:
+      buttons = {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+      break;
+    case MsgButtons::RetryCancel:
+      buttons = {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+      break;
   }
   QMessageBox::StandardButtons set;
   for (const auto& b : buttons) set |= b.first;
@@ -204,8 +233,8 @@ const ScriptedDialogService::Answer* ScriptedDialogService::take(Kind kind, cons
 }
 
 MsgResult ScriptedDialogService::messageBox(const MessageBoxRequest& request) {
-  asked_.push_back(Question{Kind::MessageBox, request.text, request.title, request.buttons, request.icon,
-                            request.defaultButton, {}, {}});
+  asked_.push_back(Question{
+      Kind::MessageBox, request.text, request.title, request.buttons, request.icon, request.defaultButton, {}, {}});
   Answer holder;
   const Answer* a = take(Kind::MessageBox, request.text, holder);
   return a ? a->result : safeAnswer(request.buttons);
@@ -227,7 +256,8 @@ QString ScriptedDialogService::getExistingDirectory(QWidget* /*parent*/, const Q
 
 QString ScriptedDialogService::getOpenFileName(QWidget* /*parent*/, const QString& caption, const QString& start,
                                                const QString& filter) {
-  asked_.push_back(Question{Kind::FileChooser, caption, caption, MsgButtons::OkCancel, MsgIcon::None, 1, start, filter});
+  asked_.push_back(
+      Question{Kind::FileChooser, caption, caption, MsgButtons::OkCancel, MsgIcon::None, 1, start, filter});
   Answer holder;
   const Answer* a = take(Kind::FileChooser, caption, holder);
   return a ? a->text : QString();

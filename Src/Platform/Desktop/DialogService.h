@@ -80,7 +80,7 @@ class ScriptedDialogService : public DialogService {
 
   struct Question {
     Kind kind;
-    QString text;   // the message, the prompt or the chooser's caption
+    QString text;  // the message, the prompt or the chooser's caption
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;

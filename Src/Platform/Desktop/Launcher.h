@@ -21,8 +21,7 @@ class Launcher {
   // Starts like start() and gives a number by which running() tells later whether the
   // program still runs; 0 when it did not start. A launcher that cannot follow what it
   // started gives -1 for a started program.
-  virtual qint64 startTracked(const QString& program, const QStringList& arguments,
-                              const QString& workingFolder = {});
+  virtual qint64 startTracked(const QString& program, const QStringList& arguments, const QString& workingFolder = {});
   // True while the program that startTracked gave this number to still runs; False when
   // it has ended or when that cannot be told.
   virtual bool running(qint64 id) const;
@@ -33,8 +32,7 @@ class ProcessLauncher : public Launcher {
   bool start(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) override;
   // The number is the process id; running() compares the process's start time as well,
   // so a later process that happens to get the same id is not taken for it.
-  qint64 startTracked(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder = {}) override;
+  qint64 startTracked(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) override;
   bool running(qint64 id) const override;
 
  private:
@@ -51,8 +49,7 @@ class RecordingLauncher : public Launcher {
   };
   bool start(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) override;
   // Records like start(); a started program gets its position in `started`, counted from 1.
-  qint64 startTracked(const QString& program, const QStringList& arguments,
-                      const QString& workingFolder = {}) override;
+  qint64 startTracked(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) override;
   // True for a number that startTracked gave while `stillRunning` holds.
   bool running(qint64 id) const override;
 

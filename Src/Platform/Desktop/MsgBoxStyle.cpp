@@ -7,19 +7,41 @@ MessageBoxRequest styledRequest(const QString& text, const QString& title, int s
   r.text = text;
   r.title = title;
   switch (style & 0x0F) {
-    case MsgBox::OKCancel: r.buttons = MsgButtons::OkCancel; break;
-    case MsgBox::AbortRetryIgnore: r.buttons = MsgButtons::AbortRetryIgnore; break;
-    case MsgBox::YesNoCancel: r.buttons = MsgButtons::YesNoCancel; break;
-    case MsgBox::YesNo: r.buttons = MsgButtons::YesNo; break;
-    case MsgBox::RetryCancel: r.buttons = MsgButtons::RetryCancel; break;
-    default: r.buttons = MsgButtons::Ok; break;
+    case MsgBox::OKCancel:
+      r.buttons = MsgButtons::OkCancel;
+      break;
+    case MsgBox::AbortRetryIgnore:
+      r.buttons = MsgButtons::AbortRetryIgnore;
+      break;
+    case MsgBox::YesNoCancel:
+      r.buttons = MsgButtons::YesNoCancel;
+      break;
+    case MsgBox::YesNo:
+      r.buttons = MsgButtons::YesNo;
+      break;
+    case MsgBox::RetryCancel:
+      r.buttons = MsgButtons::RetryCancel;
+      break;
+    default:
+      r.buttons = MsgButtons::Ok;
+      break;
   }
   switch (style & 0x70) {
-    case MsgBox::Critical: r.icon = MsgIcon::Critical; break;
-    case MsgBox::Question: r.icon = MsgIcon::Question; break;
-    case MsgBox::Exclamation: r.icon = MsgIcon::Exclamation; break;
-    case MsgBox::Information: r.icon = MsgIcon::Information; break;
-    default: r.icon = MsgIcon::None; break;
+    case MsgBox::Critical:
+      r.icon = MsgIcon::Critical;
+      break;
+    case MsgBox::Question:
+      r.icon = MsgIcon::Question;
+      break;
+    case MsgBox::Exclamation:
+      r.icon = MsgIcon::Exclamation;
+      break;
+    case MsgBox::Information:
+      r.icon = MsgIcon::Information;
+      break;
+    default:
+      r.icon = MsgIcon::None;
+      break;
   }
   r.defaultButton = (style & MsgBox::DefaultButton3) ? 3 : (style & MsgBox::DefaultButton2) ? 2 : 1;
   return r;

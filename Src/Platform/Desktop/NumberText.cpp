@@ -23,10 +23,14 @@ void setNumberLocale(const QLocale& locale) { current() = locale; }
 
 QLocale languageLocale(int languageId) {
   switch (languageId) {
-    case 2: return QLocale(QLocale::Danish, QLocale::Denmark);
-    case 3: return QLocale(QLocale::Swedish, QLocale::Sweden);
-    case 4: return QLocale(QLocale::German, QLocale::Germany);
-    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case 2:
+      return QLocale(QLocale::Danish, QLocale::Denmark);
+    case 3:
+      return QLocale(QLocale::Swedish, QLocale::Sweden);
+    case 4:
+      return QLocale(QLocale::German, QLocale::Germany);
+    default:
+      return QLocale(QLocale::English, QLocale::UnitedKingdom);
   }
 }
 

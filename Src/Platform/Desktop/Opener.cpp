@@ -9,9 +9,7 @@
 
 namespace Desktop {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool DesktopOpener::openUrl(const QString& address) {
   return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
@@ -52,28 +50,37 @@ bool isOpenableAddress(const QString& address) {
 
 bool isRunnableFile(const QString& path) {
   static const QSet<QString> runnable = {
-      QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"),  QStringLiteral("cmd"),
-      QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("csh"), QStringLiteral("ksh"),
-      QStringLiteral("zsh"), QStringLiteral("py"),  QStringLiteral("pl"),   QStringLiteral("rb"),
-      QStringLiteral("js"),  QStringLiteral("vbs"), QStringLiteral("jar"),  QStringLiteral("run"),
+      QStringLiteral("exe"), QStringLiteral("com"),      QStringLiteral("bat"), QStringLiteral("cmd"),
+      QStringLiteral("sh"),  QStringLiteral("bash"),     QStringLiteral("csh"), QStringLiteral("ksh"),
+      QStringLiteral("zsh"), QStringLiteral("py"),       QStringLiteral("pl"),  QStringLiteral("rb"),
+      QStringLiteral("js"),  QStringLiteral("vbs"),      QStringLiteral("jar"), QStringLiteral("run"),
       QStringLiteral("bin"), QStringLiteral("appimage"), QStringLiteral("msi"), QStringLiteral("lnk"),
-      QStringLiteral("scr"), QStringLiteral("pif"), QStringLiteral("ps1"),  QStringLiteral("desktop")};
+      QStringLiteral("scr"), QStringLiteral("pif"),      QStringLiteral("ps1"), QStringLiteral("desktop")};
   const QFileInfo info(path);
   if (runnable.contains(info.suffix().toLower())) return true;
   // By content: machine code (ELF, PE) or a script with an interpreter line.
   QFile f(path);
   if (f.open(QIODevice::ReadOnly)) {
     const QByteArray head = f.read(4);
-    if (head.startsWith("#!") || head.startsWith("\x7f" "ELF") || head.startsWith("MZ")) return true;
+    if (head.startsWith("#!") ||
+        head.startsWith("\x7f"
+                        "ELF") ||
+        head.startsWith("MZ"))
+      return true;
   }
   // By the type the desktop would give it.
-  static const QStringList runnableTypes = {
-      QStringLiteral("application/x-executable"),    QStringLiteral("application/x-sharedlib"),
-      QStringLiteral("application/x-shellscript"),   QStringLiteral("application/x-desktop"),
-      QStringLiteral("application/x-ms-dos-executable"), QStringLiteral("application/x-msdownload"),
-      QStringLiteral("application/x-executable-script"), QStringLiteral("text/x-python"),
-      QStringLiteral("application/x-perl"),          QStringLiteral("application/x-ruby"),
-      QStringLiteral("application/javascript"),      QStringLiteral("application/x-java-archive")};
+  static const QStringList runnableTypes = {QStringLiteral("application/x-executable"),
+                                            QStringLiteral("application/x-sharedlib"),
+                                            QStringLiteral("application/x-shellscript"),
+                                            QStringLiteral("application/x-desktop"),
+                                            QStringLiteral("application/x-ms-dos-executable"),
+                                            QStringLiteral("application/x-msdownload"),
+                                            QStringLiteral("application/x-executable-script"),
+                                            QStringLiteral("text/x-python"),
+                                            QStringLiteral("application/x-perl"),
+                                            QStringLiteral("application/x-ruby"),
+                                            QStringLiteral("application/javascript"),
+                                            QStringLiteral("application/x-java-archive")};
   const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
   for (const QString& t : runnableTypes)
     if (type.inherits(t)) return true;

@@ -39,8 +39,8 @@ std::optional<QString> readIni(const QString& file, const QString& group, const 
 }
 
 bool isPlainName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
+         !name.contains(u'\\') && !name.contains(QChar(0));
 }
 
 QString memoryKey(const QString& a, const QString& b, const QString& c) {

@@ -52,13 +52,19 @@ QString elementName(const QObject* o, QString* index) {
 // The text form of a control's value and back.
 QString valueText(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QTime: return v.toTime().toString(Qt::ISODate);
-    case QMetaType::QDateTime: return v.toDateTime().toString(Qt::ISODate);
+    case QMetaType::Bool:
+      return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+      return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+      return v.toTime().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+      return v.toDateTime().toString(Qt::ISODate);
     case QMetaType::Double:
-    case QMetaType::Float: return number(v.toDouble());
-    default: return v.toString();
+    case QMetaType::Float:
+      return number(v.toDouble());
+    default:
+      return v.toString();
   }
 }
 
@@ -68,13 +74,15 @@ QVariant textValue(const QString& text, int typeId) {
       const QString t = text.trimmed().toLower();
       return t == QLatin1String("true") || t == QLatin1String("-1") || t == QLatin1String("1");
     }
-    case QMetaType::QDate: return QDate::fromString(text, Qt::ISODate);
-    case QMetaType::QTime: return QTime::fromString(text, Qt::ISODate);
-    case QMetaType::QDateTime: return QDateTime::fromString(text, Qt::ISODate);
+    case QMetaType::QDate:
+      return QDate::fromString(text, Qt::ISODate);
+    case QMetaType::QTime:
+      return QTime::fromString(text, Qt::ISODate);
+    case QMetaType::QDateTime:
+      return QDateTime::fromString(text, Qt::ISODate);
     default: {
       QVariant v(text);
-      if (typeId != QMetaType::QString && typeId != QMetaType::UnknownType && !v.convert(QMetaType(typeId)))
-        return {};
+      if (typeId != QMetaType::QString && typeId != QMetaType::UnknownType && !v.convert(QMetaType(typeId))) return {};
       return v;
     }
   }

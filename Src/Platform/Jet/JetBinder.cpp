@@ -14,14 +14,22 @@ namespace {
 int numericRank(DataType t) {
   switch (t) {
     case dbBoolean:
-    case dbInteger: return 2;
-    case dbByte: return 1;
-    case dbLong: return 3;
-    case dbCurrency: return 4;
-    case dbSingle: return 5;
-    case dbDouble: return 6;
-    case dbDecimal: return 7;
-    default: return 0;
+    case dbInteger:
+      return 2;
+    case dbByte:
+      return 1;
+    case dbLong:
+      return 3;
+    case dbCurrency:
+      return 4;
+    case dbSingle:
+      return 5;
+    case dbDouble:
+      return 6;
+    case dbDecimal:
+      return 7;
+    default:
+      return 0;
   }
 }
 
@@ -41,23 +49,29 @@ bool isJoinCondition(const Expr* e) {
     case ExprKind::Binary:
       switch (e->op) {
         case Op::And:
-        case Op::Or: return isJoinCondition(e->a) && isJoinCondition(e->b);
+        case Op::Or:
+          return isJoinCondition(e->a) && isJoinCondition(e->b);
         case Op::Eq:
         case Op::Ne:
         case Op::Lt:
         case Op::Gt:
         case Op::Le:
-        case Op::Ge: return true;
-        default: return false;
+        case Op::Ge:
+          return true;
+        default:
+          return false;
       }
-    case ExprKind::Unary: return e->op == Op::Not && isJoinCondition(e->a);
+    case ExprKind::Unary:
+      return e->op == Op::Not && isJoinCondition(e->a);
     case ExprKind::Between:
     case ExprKind::InList:
     case ExprKind::InQuery:
     case ExprKind::IsNull:
     case ExprKind::Like:
-    case ExprKind::Exists: return true;
-    default: return false;
+    case ExprKind::Exists:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -94,8 +108,9 @@ void Binder::collectSources(Span<TableRef*> items, std::vector<TableRef*>& out) 
   // Each name once: compared pairwise in a short list, through their folded
   // forms in a long one.
   auto twice = [&](const TableRef* t) {
-    raise(Err::AmbiguousField, QStringLiteral("The table '%1' appears more than once in the FROM clause; give each an alias.")
-                    .arg(t->refName));
+    raise(Err::AmbiguousField,
+          QStringLiteral("The table '%1' appears more than once in the FROM clause; give each an alias.")
+              .arg(t->refName));
   };
   constexpr size_t kShort = 32;
   if (out.size() <= kShort) {
@@ -119,7 +134,8 @@ void Binder::bindJoinConditions(TableRef* t, Scope& sc) {
   bindJoinConditions(t->right, sc);
   bindExpr(t->on, sc, kOn);
   if (!isJoinCondition(t->on))
-    raise(Err::JoinNotSupported, QStringLiteral("JOIN expression not supported: '%1' compares nothing.").arg(textOf(t->on)));
+    raise(Err::JoinNotSupported,
+          QStringLiteral("JOIN expression not supported: '%1' compares nothing.").arg(textOf(t->on)));
   criterion(t->on);
 }
 
@@ -180,8 +196,9 @@ void Binder::bindQuery(Query* q, Scope* parent) {
   q->outputs = q->members[0]->outputs;
   for (Query* m : q->members)
     if (m->outputs->size() != q->outputs->size())
-      raise(Err::UnionColumnMismatch, QStringLiteral("The number of columns in the two selected tables or queries of a union query do "
-                                 "not match."));
+      raise(Err::UnionColumnMismatch,
+            QStringLiteral("The number of columns in the two selected tables or queries of a union query do "
+                           "not match."));
   // The ORDER BY of a union names output columns (or gives their numbers).
   for (OrderItem* o : q->order) {
     const Expr* e = o->expr;
@@ -204,8 +221,8 @@ void Binder::bindQuery(Query* q, Scope* parent) {
                 .arg(textOf(e)));
     }
     if (o->ordinal < 1 || o->ordinal > static_cast<int>(q->outputs->size()))
-      raise(Err::SyntaxErrorInOrderBy, QStringLiteral("Syntax error in ORDER BY clause ('%1' is not a column of the union).")
-                      .arg(textOf(e)));
+      raise(Err::SyntaxErrorInOrderBy,
+            QStringLiteral("Syntax error in ORDER BY clause ('%1' is not a column of the union).").arg(textOf(e)));
   }
 }
 
@@ -238,8 +255,7 @@ void Binder::bindSelect(Select* s, Scope* parent) {
       }
     }
     if (!matched) {
-      if (item->starTable.isEmpty())
-        raise(Err::SyntaxErrorInQuery, QStringLiteral("SELECT * needs a FROM clause."));
+      if (item->starTable.isEmpty()) raise(Err::SyntaxErrorInQuery, QStringLiteral("SELECT * needs a FROM clause."));
       raise(Err::TableNotFound,
             QStringLiteral("The database engine cannot find the input table or query '%1'. Make sure it exists and "
                            "that its name is spelled correctly.")
@@ -276,8 +292,9 @@ void Binder::bindSelect(Select* s, Scope* parent) {
 void Binder::bindItem(SelectItem* item, Scope& sc) {
   if (item->state == 2) return;
   if (item->state == 1)
-    raise(Err::CircularAlias, QStringLiteral("Circular reference caused by alias '%1' in query definition's SELECT list.")
-                    .arg(item->alias));
+    raise(
+        Err::CircularAlias,
+        QStringLiteral("Circular reference caused by alias '%1' in query definition's SELECT list.").arg(item->alias));
   item->state = 1;
   bindExpr(item->expr, sc, kSelectList);
   item->state = 2;
@@ -340,10 +357,14 @@ bool sameExpr(const Expr* a, const Expr* b) {
   if (a->kind != b->kind || a->op != b->op || a->negated != b->negated) return false;
   switch (a->kind) {
     case ExprKind::Number:
-    case ExprKind::String: return a->text == b->text;
-    case ExprKind::Date: return a->dateText == b->dateText;
-    case ExprKind::Bool: return a->boolValue == b->boolValue;
-    case ExprKind::Null: return true;
+    case ExprKind::String:
+      return a->text == b->text;
+    case ExprKind::Date:
+      return a->dateText == b->dateText;
+    case ExprKind::Bool:
+      return a->boolValue == b->boolValue;
+    case ExprKind::Null:
+      return true;
     case ExprKind::Name:
       if (a->bind != b->bind) return false;
       if (a->bind == Bind::Column) return a->source == b->source && a->column == b->column;
@@ -357,8 +378,10 @@ bool sameExpr(const Expr* a, const Expr* b) {
       break;
     case ExprKind::Exists:
     case ExprKind::Subquery:
-    case ExprKind::InQuery: return false;
-    default: break;
+    case ExprKind::InQuery:
+      return false;
+    default:
+      break;
   }
   const Expr* x[3] = {a->a, a->b, a->c};
   const Expr* y[3] = {b->a, b->b, b->c};
@@ -379,12 +402,14 @@ bool Binder::grouped(const Expr* e, const Select* s) const {
   switch (e->kind) {
     case ExprKind::Aggregate:
     case ExprKind::Subquery:
-    case ExprKind::Exists: return true;
+    case ExprKind::Exists:
+      return true;
     case ExprKind::Name:
       if (e->bind == Bind::Alias) return grouped(e->alias->expr, s);
       if (e->bind != Bind::Column) return true;
       return std::find(s->sources.begin(), s->sources.end(), e->source) == s->sources.end();
-    default: break;
+    default:
+      break;
   }
   for (const Expr* x : {e->a, e->b, e->c})
     if (x && !grouped(x, s)) return false;
@@ -463,9 +488,10 @@ void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
         const int c = findColumn(src, n);
         if (c < 0) continue;
         if (found)
-          raise(Err::AmbiguousField, QStringLiteral("The specified field '%1' could refer to more than one table listed in the "
-                                     "FROM clause of your SQL statement.")
-                          .arg(n));
+          raise(Err::AmbiguousField,
+                QStringLiteral("The specified field '%1' could refer to more than one table listed in the "
+                               "FROM clause of your SQL statement.")
+                    .arg(n));
         found = src;
         col = c;
       }
@@ -507,8 +533,10 @@ void Binder::resolveName(Expr* e, Scope& sc, const Clause& cl) {
 DataType Binder::functionType(const Expr* e) const {
   const FunctionSpec& f = *e->function;
   switch (f.result) {
-    case ResultKind::Fixed: return f.type;
-    case ResultKind::Argument: return classOf(e->list[0]->type) == Cls::Number ? e->list[0]->type : f.type;
+    case ResultKind::Fixed:
+      return f.type;
+    case ResultKind::Argument:
+      return classOf(e->list[0]->type) == Cls::Number ? e->list[0]->type : f.type;
     case ResultKind::Nz:
       return e->list[0]->type != dbUnknown || e->list.size < 2 ? e->list[0]->type : e->list[1]->type;
     case ResultKind::IIf: {
@@ -527,9 +555,15 @@ DataType Binder::functionType(const Expr* e) const {
 
 void Binder::aggregateType(Expr* e) const {
   switch (e->aggregate->result) {
-    case AggregateResult::Long: e->type = dbLong; return;
-    case AggregateResult::Double: e->type = dbDouble; return;
-    case AggregateResult::Average: e->type = e->a && e->a->type == dbCurrency ? dbCurrency : dbDouble; return;
+    case AggregateResult::Long:
+      e->type = dbLong;
+      return;
+    case AggregateResult::Double:
+      e->type = dbDouble;
+      return;
+    case AggregateResult::Average:
+      e->type = e->a && e->a->type == dbCurrency ? dbCurrency : dbDouble;
+      return;
     case AggregateResult::Argument:
       e->type = e->a->type;
       e->size = e->a->size;
@@ -555,19 +589,29 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
       }
       return;
     }
-    case ExprKind::String: e->type = dbText; return;
-    case ExprKind::Date: e->type = dbDate; return;
-    case ExprKind::Bool: e->type = dbBoolean; return;
-    case ExprKind::Null: e->type = dbUnknown; return;
-    case ExprKind::Name: resolveName(e, sc, cl); return;
+    case ExprKind::String:
+      e->type = dbText;
+      return;
+    case ExprKind::Date:
+      e->type = dbDate;
+      return;
+    case ExprKind::Bool:
+      e->type = dbBoolean;
+      return;
+    case ExprKind::Null:
+      e->type = dbUnknown;
+      return;
+    case ExprKind::Name:
+      resolveName(e, sc, cl);
+      return;
     case ExprKind::Call:
       for (Expr* x : e->list) bindExpr(x, sc, cl);
       e->type = functionType(e);
       return;
     case ExprKind::Aggregate: {
       if (!cl.aggregates)
-        raise(Err::AggregateNotAllowed, QStringLiteral("Cannot have aggregate function in %1 (%2).")
-                        .arg(QLatin1String(cl.name), textOf(e)));
+        raise(Err::AggregateNotAllowed,
+              QStringLiteral("Cannot have aggregate function in %1 (%2).").arg(QLatin1String(cl.name), textOf(e)));
       if (sc.select) sc.select->hasAggregate = true;
       if (e->a) {
         Clause inner = cl;
@@ -602,24 +646,38 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
           else if (ta == dbDate || (tb == dbDate && e->a->kind == ExprKind::Null))
             e->type = dbDate;  // Null - date is Null
           else if (tb == dbDate)
-            raise(Err::NotSupported,
-                  QStringLiteral("Operation is not supported: subtracting a date from a number ('%1').").arg(textOf(e)));
+            raise(
+                Err::NotSupported,
+                QStringLiteral("Operation is not supported: subtracting a date from a number ('%1').").arg(textOf(e)));
           else
             e->type = numericResult(ta, tb);
           return;
-        case Op::Mul: e->type = numericResult(ta, tb); return;
+        case Op::Mul:
+          e->type = numericResult(ta, tb);
+          return;
         case Op::Div:
-        case Op::Pow: e->type = dbDouble; return;
+        case Op::Pow:
+          e->type = dbDouble;
+          return;
         case Op::IntDiv:
-        case Op::Mod: e->type = dbLong; return;
-        case Op::Concat: e->type = dbText; return;
+        case Op::Mod:
+          e->type = dbLong;
+          return;
+        case Op::Concat:
+          e->type = dbText;
+          return;
         case Op::Eq:
         case Op::Ne:
         case Op::Lt:
         case Op::Gt:
         case Op::Le:
-        case Op::Ge: comparable(e, {e->a, e->b}); e->type = dbBoolean; return;
-        default: e->type = dbBoolean; return;
+        case Op::Ge:
+          comparable(e, {e->a, e->b});
+          e->type = dbBoolean;
+          return;
+        default:
+          e->type = dbBoolean;
+          return;
       }
     }
     case ExprKind::Between:
@@ -649,9 +707,10 @@ void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
       if (e->a) bindExpr(e->a, sc, cl);
       bindQuery(e->query, &sc);
       if (e->kind != ExprKind::Exists && e->query->outputs->size() != 1)
-        raise(Err::SubqueryFields, QStringLiteral("You have written a subquery that can return more than one field without using "
-                                   "the EXISTS reserved word in the main query's FROM clause. Revise the SELECT "
-                                   "statement of the subquery to request only one field."));
+        raise(Err::SubqueryFields,
+              QStringLiteral("You have written a subquery that can return more than one field without using "
+                             "the EXISTS reserved word in the main query's FROM clause. Revise the SELECT "
+                             "statement of the subquery to request only one field."));
       e->type = e->kind == ExprKind::Subquery ? (*e->query->outputs)[0].type : dbBoolean;
       return;
     }
@@ -667,9 +726,10 @@ bool Binder::bindTargetColumn(Expr* e, TableRef* const* sources, size_t count) {
       const int c = findColumn(src, e->parts[0]);
       if (c < 0) continue;
       if (found)
-        raise(Err::AmbiguousField, QStringLiteral("The specified field '%1' could refer to more than one table listed in the FROM "
-                                   "clause of your SQL statement.")
-                        .arg(e->parts[0]));
+        raise(Err::AmbiguousField,
+              QStringLiteral("The specified field '%1' could refer to more than one table listed in the FROM "
+                             "clause of your SQL statement.")
+                  .arg(e->parts[0]));
       found = src;
       col = c;
     }

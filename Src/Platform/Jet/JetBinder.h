@@ -18,18 +18,24 @@ enum class Cls { Unknown, Text, Number, Date, Boolean, Other };
 inline Cls classOf(DataType t) {
   switch (t) {
     case dbText:
-    case dbMemo: return Cls::Text;
-    case dbBoolean: return Cls::Boolean;
-    case dbDate: return Cls::Date;
+    case dbMemo:
+      return Cls::Text;
+    case dbBoolean:
+      return Cls::Boolean;
+    case dbDate:
+      return Cls::Date;
     case dbByte:
     case dbInteger:
     case dbLong:
     case dbCurrency:
     case dbSingle:
     case dbDouble:
-    case dbDecimal: return Cls::Number;
-    case dbUnknown: return Cls::Unknown;
-    default: return Cls::Other;
+    case dbDecimal:
+      return Cls::Number;
+    case dbUnknown:
+      return Cls::Unknown;
+    default:
+      return Cls::Other;
   }
 }
 

@@ -2,15 +2,15 @@
 // dates, the errors functions raise.
 #include "JetCallAdapter.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -55,15 +55,14 @@ std::optional<Moment> fromSerial(double s) {
 QByteArray momentText(const Moment& m) {
   const QDate d = m.date();
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                m.secs / 3600, (m.secs / 60) % 60, m.secs % 60);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), m.secs / 3600,
+                (m.secs / 60) % 60, m.secs % 60);
   return QByteArray(buf, 19);
 }
 
 void checkLength(const Call& c, qint64 n) {
   if (n < 0) invalidArg(c.fn, QStringLiteral("negative length"));
-  if (n > sqlite3_limit(sqlite3_context_db_handle(c.ctx), SQLITE_LIMIT_LENGTH, -1))
-    fail("Out of string space", c.fn);
+  if (n > sqlite3_limit(sqlite3_context_db_handle(c.ctx), SQLITE_LIMIT_LENGTH, -1)) fail("Out of string space", c.fn);
 }
 
 }  // namespace Jet::Fn

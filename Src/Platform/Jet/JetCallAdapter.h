@@ -17,11 +17,11 @@
 #include "JetDateTime.h"
 #include "JetValues.h"
 
+#include <sqlite3.h>
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdint>
@@ -76,10 +76,9 @@ double valOf(std::string_view in, const char* fn);
 // Dates: a naive date and time (no time zone, no daylight saving), as days
 // from the day zero and seconds into the day.
 
-
 inline const qint64 kDayZeroJd = QDate(1899, 12, 30).toJulianDay();
-inline constexpr qint64 kMinDay = -657434;   // 100-01-01
-inline constexpr qint64 kMaxDay = 2958465;   // 9999-12-31
+inline constexpr qint64 kMinDay = -657434;  // 100-01-01
+inline constexpr qint64 kMaxDay = 2958465;  // 9999-12-31
 
 struct Moment {
   qint64 day = 0;

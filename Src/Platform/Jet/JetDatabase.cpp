@@ -11,22 +11,22 @@
 #include "JetTransaction.h"
 #include "JetValues.h"
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <random>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace Jet {
 
@@ -131,8 +131,7 @@ void Database::open(bool create) {
   (void)kLocalZoneNamed;
   QFileInfo info(path_);
   if (create) {
-    if (info.exists())
-      Engine::raise(Err::DuplicateObject, QStringLiteral("Database '%1' already exists.").arg(path_));
+    if (info.exists()) Engine::raise(Err::DuplicateObject, QStringLiteral("Database '%1' already exists.").arg(path_));
     if (!info.dir().exists())
       Engine::raise(Err::InvalidPath,
                     QStringLiteral("'%1' is not a valid path. Make sure that the path name is spelled correctly "
@@ -207,10 +206,11 @@ void Database::upgradeMoney() {
         for (const ColumnInfo& c : t->columns) {
           if (c.type != dbCurrency) continue;
           const QString column = quoteIdent(c.name);
-          execRaw(db_, QStringLiteral("UPDATE %1 SET %2 = %3(%2) WHERE typeof(%2) IN ('integer', 'real')")
-                           .arg(quoteIdent(t->name), column,
-                                QString::fromLatin1(helper(Helper::MoneyUpgrade).sqlName.data(),
-                                                    static_cast<qsizetype>(helper(Helper::MoneyUpgrade).sqlName.size()))));
+          execRaw(db_,
+                  QStringLiteral("UPDATE %1 SET %2 = %3(%2) WHERE typeof(%2) IN ('integer', 'real')")
+                      .arg(quoteIdent(t->name), column,
+                           QString::fromLatin1(helper(Helper::MoneyUpgrade).sqlName.data(),
+                                               static_cast<qsizetype>(helper(Helper::MoneyUpgrade).sqlName.size()))));
         }
       }
       execRaw(db_, QStringLiteral("PRAGMA user_version = %1").arg(kMoneyInUnits));
@@ -388,7 +388,8 @@ void Database::Execute(const QString& sql, const std::vector<QVariant>& paramete
   auto t = translation(sql, &seenBefore);
   if (t->kind == StatementKind::Select)
     Engine::raise(Err::CannotExecuteSelect, QStringLiteral("Cannot execute a select query."), sql);
-  if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
+  if (readOnly_)
+    Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   if (!t->externalFile.isEmpty()) attachExternal(t->externalFile);
   executeTranslation(*t, parameters, seenBefore);
 }
@@ -415,7 +416,8 @@ bool Database::executeByShape(const QString& sql) {
   if (!plan->usable) return false;
   std::vector<QVariant> values;
   if (!liftedValues(sql, *shape, *plan, values)) return false;
-  if (readOnly_) Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
+  if (readOnly_)
+    Engine::raise(Err::ReadOnlyDatabase, QStringLiteral("Cannot update. Database or object is read-only."), sql);
   const Translation& t = plan->translation;
   if (!t.externalFile.isEmpty()) attachExternal(t.externalFile);
   detail::Run run(db_, cachedStatement(t.sql, sql), sql);
@@ -491,8 +493,11 @@ void Database::executeSelectInto(const Translation& t, const std::vector<QVarian
   // Inside the caller's transaction the new table is part of that one.
   std::optional<Transaction> tx;
   if (transactionLevel_ == 0) tx.emplace(db_);
-  execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)").arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
-  Statement fill(db_, (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql, t.jetSql);
+  execRaw(db_, QStringLiteral("CREATE TABLE %1%2 (%3)")
+                   .arg(schemaPrefix, quoteIdent(t.targetTable), defs.join(QStringLiteral(", "))));
+  Statement fill(db_,
+                 (QStringLiteral("INSERT INTO %1%2 ").arg(schemaPrefix, quoteIdent(t.targetTable))).toUtf8() + t.sql,
+                 t.jetSql);
   detail::Run run(fill);
   run.bind(t, parameters);
   run.finish();
@@ -623,8 +628,9 @@ void Database::BeginTrans() {
 void Database::CommitTrans() {
   ensureOpen();
   if (transactionLevel_ == 0)
-    Engine::raise(Err::TransactionNotStarted,
-                  QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
+    Engine::raise(
+        Err::TransactionNotStarted,
+        QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
   if (transactionLevel_ == 1)
     execRaw(db_, QStringLiteral("COMMIT"));
   else
@@ -635,8 +641,9 @@ void Database::CommitTrans() {
 void Database::Rollback() {
   ensureOpen();
   if (transactionLevel_ == 0)
-    Engine::raise(Err::TransactionNotStarted,
-                  QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
+    Engine::raise(
+        Err::TransactionNotStarted,
+        QStringLiteral("You tried to commit or roll back a transaction without first beginning a transaction."));
   // Statements must not hold the transaction open while it ends.
   for (const auto& [sql, s] : statements_) detail::resetStatement(s.get());
   if (transactionLevel_ == 1) {
@@ -708,7 +715,8 @@ void Database::SetProperty(const QString& name, const QVariant& value) {
   if (isBuiltinProperty(name))
     Engine::raise(Err::InvalidOperation, QStringLiteral("Invalid operation: property '%1' cannot be set.").arg(name));
   if (!HasProperty(name)) Engine::raise(Err::PropertyNotFound, QStringLiteral("Property not found."));
-  Statement s(db_, QStringLiteral("UPDATE %1 SET Value = ?1 WHERE Name = ?2").arg(QLatin1String(kPropertiesTable)).toUtf8());
+  Statement s(db_,
+              QStringLiteral("UPDATE %1 SET Value = ?1 WHERE Name = ?2").arg(QLatin1String(kPropertiesTable)).toUtf8());
   s.bind(1, value);
   s.bind(2, name);
   s.step();
@@ -718,7 +726,8 @@ void Database::CreateProperty(const QString& name, int type, const QVariant& val
   ensureOpen();
   if (name.trimmed().isEmpty()) Engine::raise(Err::InvalidArgument, QStringLiteral("Invalid argument."));
   if (HasProperty(name))
-    Engine::raise(Err::ObjectExists, QStringLiteral("Cannot append. An object with that name already exists in the collection."));
+    Engine::raise(Err::ObjectExists,
+                  QStringLiteral("Cannot append. An object with that name already exists in the collection."));
   ensurePropertiesTable();
   Statement s(db_, QStringLiteral("INSERT INTO %1 (Name, Type, Value) VALUES (?1, ?2, ?3)")
                        .arg(QLatin1String(kPropertiesTable))

@@ -33,7 +33,7 @@ class Statement;
 // The rows of a statement read at once (what a snapshot holds).
 struct ResultTable {
   std::vector<OutputColumn> columns;
-  std::vector<std::vector<QVariant>> rows;   // values by the columns' field types
+  std::vector<std::vector<QVariant>> rows;  // values by the columns' field types
 };
 
 class Database : public SchemaCatalog, public std::enable_shared_from_this<Database> {
@@ -67,15 +67,15 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
 
   // Query definitions. An empty name makes a temporary one that is not stored.
   std::shared_ptr<QueryDef> CreateQueryDef(const QString& name = {}, const QString& sql = {});
-  std::shared_ptr<QueryDef> QueryDefs(const QString& name);   // 3265 when there is none
+  std::shared_ptr<QueryDef> QueryDefs(const QString& name);  // 3265 when there is none
   QStringList QueryDefNames() const;
   void DeleteQueryDef(const QString& name);
 
   // Named properties: the built-in ones (Name, Version, Updatable, Transactions)
   // and those created on the database, which are stored in the file.
   bool HasProperty(const QString& name) const;
-  QVariant Property(const QString& name) const;                  // 3270 when missing
-  void SetProperty(const QString& name, const QVariant& value);  // 3270 when missing
+  QVariant Property(const QString& name) const;                               // 3270 when missing
+  void SetProperty(const QString& name, const QVariant& value);               // 3270 when missing
   void CreateProperty(const QString& name, int type, const QVariant& value);  // 3367 when it exists
   void DeleteProperty(const QString& name);
 

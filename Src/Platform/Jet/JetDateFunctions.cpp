@@ -4,16 +4,15 @@
 
 #include "JetCallAdapter.h"
 
-
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -26,11 +25,9 @@
 
 namespace Jet::Fn {
 
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
-const char* const kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                  "Thursday", "Friday", "Saturday"};
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+const char* const kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // Day of the week, Sunday = 1 .. Saturday = 7.
 int sundayDow(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
@@ -133,8 +130,7 @@ void fnDateSerial(const Call& c) {
 }
 
 void fnTimeSerial(const Call& c) {
-  const qint64 total = c.whole(0, -32768, 32767) * 3600 + c.whole(1, -32768, 32767) * 60 +
-                       c.whole(2, -32768, 32767);
+  const qint64 total = c.whole(0, -32768, 32767) * 3600 + c.whole(1, -32768, 32767) * 60 + c.whole(2, -32768, 32767);
   auto m = fromSerial(total / 86400.0);
   if (!m) overflow(c.fn);
   c.dateResult(*m);

@@ -2,32 +2,25 @@
 
 #include <QRegularExpression>
 #include <QtGlobal>
-#include <ctime>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace Jet::DateText {
 
-QString fromDateTime(const QDateTime& dt) {
-  return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
+QString fromDateTime(const QDateTime& dt) { return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
-QString fromDate(const QDate& d) {
-  return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-}
+QString fromDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"); }
 
-QString fromTime(const QTime& t) {
-  return QStringLiteral("1899-12-30 ") + t.toString(QStringLiteral("HH:mm:ss"));
-}
+QString fromTime(const QTime& t) { return QStringLiteral("1899-12-30 ") + t.toString(QStringLiteral("HH:mm:ss")); }
 
 namespace {
 
 std::optional<QTime> parseTime(const QString& text) {
-  static const QRegularExpression re(
-      QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?\\s*$"),
-      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*(AM|PM|A|P)?\\s*$"),
+                                     QRegularExpression::CaseInsensitiveOption);
   auto m = re.match(text);
   if (!m.hasMatch()) return std::nullopt;
   int h = m.captured(1).toInt();
@@ -114,8 +107,7 @@ LocalDates& localDates() {
 // by index, read without any allocation.
 template <class Text>
 std::optional<QDateTime> parseStoredForm(const Text& t, qsizetype size) {
-  if (size != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
-    return std::nullopt;
+  if (size != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
   bool bad = false;
   auto two = [&](int i) {
     const unsigned a = static_cast<unsigned>(t[i]) - '0';
@@ -146,22 +138,19 @@ void loadLocalTimeZoneOnce() {
   tzset();
 }
 
-std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes) {
-  return parseStoredForm(utf8, bytes);
-}
+std::optional<QDateTime> parseStored(const char* utf8, qsizetype bytes) { return parseStoredForm(utf8, bytes); }
 
 std::optional<QDateTime> parse(const QString& input) {
-  if (auto stored = parseStoredForm(Utf16{reinterpret_cast<const char16_t*>(input.constData())}, input.size())) return stored;
+  if (auto stored = parseStoredForm(Utf16{reinterpret_cast<const char16_t*>(input.constData())}, input.size()))
+    return stored;
   const QString text = input.trimmed();
   if (text.isEmpty()) return std::nullopt;
   // ISO forms: YYYY-MM-DD[( |T)HH:MM[:SS]]
-  static const QRegularExpression iso(
-      QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.+))?$"));
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](.+))?$"));
   if (auto m = iso.match(text); m.hasMatch())
     return dateWithTime(ymd(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()), m.captured(4));
   // US forms: M/D/YYYY [time]
-  static const QRegularExpression us(
-      QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2,4})(?:\\s+(.+))?$"));
+  static const QRegularExpression us(QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2,4})(?:\\s+(.+))?$"));
   if (auto m = us.match(text); m.hasMatch())
     return dateWithTime(ymd(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()), m.captured(4));
   if (auto t = parseTime(text)) return QDateTime(kDayZero, *t);
@@ -189,8 +178,7 @@ QDateTime fromSerial(double serial) {
     ms -= 86400000;
     whole += serial >= 0 ? 1 : -1;
   }
-  return QDateTime(kDayZero.addDays(static_cast<qint64>(whole)),
-                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+  return QDateTime(kDayZero.addDays(static_cast<qint64>(whole)), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
 }  // namespace Jet::DateText

@@ -12,8 +12,8 @@ const TableInfo* Translator::existingTable(QStringView name) {
 int Translator::tableColumn(const TableInfo* t, QStringView name) {
   for (size_t i = 0; i < t->columns.size(); ++i)
     if (sameName(t->columns[i].name, name)) return static_cast<int>(i);
-  raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: the field '%1' of table '%2'.")
-                               .arg(name, t->name));
+  raise(Err::ItemNotFound,
+        QStringLiteral("Item not found in this collection: the field '%1' of table '%2'.").arg(name, t->name));
 }
 
 void Translator::columnDefinition(const ColumnDef* c, bool alter) {
@@ -24,19 +24,45 @@ void Translator::columnDefinition(const ColumnDef* c, bool alter) {
       out_.number(c->size);
       out_ += ") COLLATE JETNOCASE";
       break;
-    case DdlType::Memo: out_ += " LONGTEXT COLLATE JETNOCASE"; break;
-    case DdlType::Long: out_ += " LONG"; break;
-    case DdlType::Short: out_ += " SHORT"; break;
-    case DdlType::Byte: out_ += " BYTE"; break;
-    case DdlType::YesNo: out_ += " YESNO"; break;
-    case DdlType::DateTime: out_ += " DATETIME"; break;
-    case DdlType::Currency: out_ += " CURRENCY"; break;
-    case DdlType::Double: out_ += " DOUBLE"; break;
-    case DdlType::Single: out_ += " SINGLE"; break;
-    case DdlType::Counter: out_ += " INTEGER PRIMARY KEY AUTOINCREMENT"; return;
-    case DdlType::LongBinary: out_ += " LONGBINARY"; break;
-    case DdlType::Guid: out_ += " GUID"; break;
-    case DdlType::Decimal: out_ += " DECIMAL"; break;
+    case DdlType::Memo:
+      out_ += " LONGTEXT COLLATE JETNOCASE";
+      break;
+    case DdlType::Long:
+      out_ += " LONG";
+      break;
+    case DdlType::Short:
+      out_ += " SHORT";
+      break;
+    case DdlType::Byte:
+      out_ += " BYTE";
+      break;
+    case DdlType::YesNo:
+      out_ += " YESNO";
+      break;
+    case DdlType::DateTime:
+      out_ += " DATETIME";
+      break;
+    case DdlType::Currency:
+      out_ += " CURRENCY";
+      break;
+    case DdlType::Double:
+      out_ += " DOUBLE";
+      break;
+    case DdlType::Single:
+      out_ += " SINGLE";
+      break;
+    case DdlType::Counter:
+      out_ += " INTEGER PRIMARY KEY AUTOINCREMENT";
+      return;
+    case DdlType::LongBinary:
+      out_ += " LONGBINARY";
+      break;
+    case DdlType::Guid:
+      out_ += " GUID";
+      break;
+    case DdlType::Decimal:
+      out_ += " DECIMAL";
+      break;
   }
   // Primary key fields are required in Jet (not added by ALTER TABLE: SQLite
   // cannot add a required column without a default).
@@ -263,6 +289,5 @@ void Translator::dropStatement(Statement* st) {
   }
   finishSql();
 }
-
 
 }  // namespace Jet::Sql

@@ -10,15 +10,15 @@ namespace Jet {
 
 namespace Err {
 enum : int {
-  Overflow = 6,                         // a number too large for its type
+  Overflow = 6,  // a number too large for its type
   DivisionByZero = 11,
-  OutOfStringSpace = 14,                // a text longer than the engine keeps
-  ServerDuplicateKey = 2627,            // a duplicate key, as a database server reports it
-  Reserved = 3000,                      // fallback for an engine failure without a mapped number
+  OutOfStringSpace = 14,      // a text longer than the engine keeps
+  ServerDuplicateKey = 2627,  // a duplicate key, as a database server reports it
+  Reserved = 3000,            // fallback for an engine failure without a mapped number
   InvalidArgument = 3001,
   DuplicateTable = 3010,
-  DuplicateObject = 3012,               // object '<name>' already exists
-  NoCurrentIndex = 3019,                // operation invalid without a current index
+  DuplicateObject = 3012,  // object '<name>' already exists
+  NoCurrentIndex = 3019,   // operation invalid without a current index
   UpdateWithoutEdit = 3020,
   NoCurrentRecord = 3021,
   DuplicateKey = 3022,
@@ -30,19 +30,19 @@ enum : int {
   CannotOpenDatabase = 3049,
   TooFewParameters = 3061,
   CannotExecuteSelect = 3065,
-  UnknownFieldName = 3070,              // not a valid field name or expression
+  UnknownFieldName = 3070,  // not a valid field name or expression
   TypeMismatchInExpression = 3071,
-  SyntaxErrorInExpression = 3075,       // syntax error (missing operator) in query expression
-  TableNotFound = 3078,                 // cannot find the input table or query
-  AmbiguousField = 3079,                // a field of more than one table of FROM; a table twice in FROM
+  SyntaxErrorInExpression = 3075,  // syntax error (missing operator) in query expression
+  TableNotFound = 3078,            // cannot find the input table or query
+  AmbiguousField = 3079,           // a field of more than one table of FROM; a table twice in FROM
   UndefinedFunction = 3085,
-  AggregateNotAllowed = 3096,           // an aggregate function where none may be
-  CircularReference = 3102,             // a stored query that uses itself
-  CircularAlias = 3103,                 // an alias of the SELECT list that uses itself
+  AggregateNotAllowed = 3096,  // an aggregate function where none may be
+  CircularReference = 3102,    // a stored query that uses itself
+  CircularAlias = 3103,        // an alias of the SELECT list that uses itself
   NotAggregate = 3122,
-  DuplicateOutputDestination = 3124,    // a field written twice by one INSERT or UPDATE
+  DuplicateOutputDestination = 3124,  // a field written twice by one INSERT or UPDATE
   UnknownInsertField = 3127,
-  SpecifyDeleteTable = 3128,            // DELETE through a join without the table to delete from
+  SpecifyDeleteTable = 3128,  // DELETE through a join without the table to delete from
   InvalidStatement = 3129,
   SyntaxErrorInFrom = 3131,
   SyntaxErrorInInsert = 3134,
@@ -50,14 +50,14 @@ enum : int {
   SyntaxErrorInOrderBy = 3138,
   SyntaxErrorInParameters = 3139,
   SyntaxErrorInQuery = 3141,
-  CharactersAfterEnd = 3142,            // characters found after the end of the statement
+  CharactersAfterEnd = 3142,  // characters found after the end of the statement
   SyntaxErrorInUpdate = 3144,
   SyntaxErrorInWhere = 3145,
   InvalidBookmark = 3159,
   FieldTooSmall = 3163,
   FieldNotUpdatable = 3164,
   RecordDeleted = 3167,
-  TooManyFields = 3190,                 // more fields than a table or a query may have
+  TooManyFields = 3190,  // more fields than a table or a query may have
   FieldDefinedTwice = 3191,
   RecordChanged = 3197,
   RecordInUse = 3200,
@@ -73,24 +73,24 @@ enum : int {
   SyntaxErrorInFieldDefinition = 3292,
   SyntaxErrorInAlterTable = 3293,
   SyntaxErrorInDrop = 3295,
-  JoinNotSupported = 3296,              // a JOIN's ON without a comparison of its tables
-  SubqueryFields = 3306,                // a sub-query that can give more than one field
-  UnionColumnMismatch = 3307,           // the members of a union give different numbers of columns
+  JoinNotSupported = 3296,     // a JOIN's ON without a comparison of its tables
+  SubqueryFields = 3306,       // a sub-query that can give more than one field
+  UnionColumnMismatch = 3307,  // the members of a union give different numbers of columns
   FieldRequired = 3314,
   ZeroLengthString = 3315,
   UnrecognizedFormat = 3343,
-  NumericFieldOverflow = 3349,          // a value beyond the range of the field it is written to
-  SubqueryRows = 3354,                  // a sub-query for one value gave more than one row
-  ValueCountMismatch = 3346,            // INSERT values and fields do not match in number
-  ObjectExists = 3367,                  // cannot append: an object of that name is in the collection
-  QueryTooComplex = 3360,               // a statement nested deeper than the engine follows
+  NumericFieldOverflow = 3349,  // a value beyond the range of the field it is written to
+  SubqueryRows = 3354,          // a sub-query for one value gave more than one row
+  ValueCountMismatch = 3346,    // INSERT values and fields do not match in number
+  ObjectExists = 3367,          // cannot append: an object of that name is in the collection
+  QueryTooComplex = 3360,       // a statement nested deeper than the engine follows
   TableNotFoundForDrop = 3376,
   FieldAlreadyExists = 3380,
   ObjectInvalid = 3420,
   DataTypeConversion = 3421,
   DataTypeMismatchInCriteria = 3464,
-  DuplicateValue = 3604,                // a duplicate value, as another road reports it (treated as DuplicateKey)
-  NotAnIndex = 3800,                    // not an index of this table
+  DuplicateValue = 3604,  // a duplicate value, as another road reports it (treated as DuplicateKey)
+  NotAnIndex = 3800,      // not an index of this table
 };
 }
 

@@ -3,16 +3,15 @@
 
 #include "JetCallAdapter.h"
 
-
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,12 +28,8 @@ namespace {
 
 QString twoDigits(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
-QString isoDate(const Moment& m) {
-  return QString::fromLatin1(momentText(m).left(10));
-}
-QString isoTime(const Moment& m) {
-  return QString::fromLatin1(momentText(m).mid(11));
-}
+QString isoDate(const Moment& m) { return QString::fromLatin1(momentText(m).left(10)); }
+QString isoTime(const Moment& m) { return QString::fromLatin1(momentText(m).mid(11)); }
 
 }  // namespace
 
@@ -247,9 +242,7 @@ std::vector<NumberFormat::Tok> numberTokens(const QString& sec, bool& grouping, 
     } else if (ch == u'#') {
       toks.push_back({Tok::Hash, {}});
     } else if (ch == u'.') {
-      const bool seen = std::any_of(toks.begin(), toks.end(), [](const Tok& t) {
-        return t.kind == Tok::Point;
-      });
+      const bool seen = std::any_of(toks.begin(), toks.end(), [](const Tok& t) { return t.kind == Tok::Point; });
       toks.push_back(seen ? Tok{Tok::Lit, QStringLiteral(".")} : Tok{Tok::Point, {}});
     } else if (ch == u',') {
       if (i + 1 < n && (sec[i + 1] == u'0' || sec[i + 1] == u'#')) grouping = true;
@@ -459,10 +452,8 @@ QStringList splitSections(const QString& fmt) {
 
 QString formatNumber(double v, const QString& fmt) {
   const QStringList sections = splitSections(fmt);
-  if (v < 0 && sections.size() >= 2 && !sections[1].isEmpty())
-    return formatSection(-v, sections[1], false);
-  if (v == 0 && sections.size() >= 3 && !sections[2].isEmpty())
-    return formatSection(0, sections[2], false);
+  if (v < 0 && sections.size() >= 2 && !sections[1].isEmpty()) return formatSection(-v, sections[1], false);
+  if (v == 0 && sections.size() >= 3 && !sections[2].isEmpty()) return formatSection(0, sections[2], false);
   return formatSection(v, sections[0], true);
 }
 
@@ -484,8 +475,16 @@ FormatKind classify(const QString& fmt) {
       k.digits = true;
     } else {
       switch (ch.toLower().unicode()) {
-        case u'd': case u'm': case u'y': case u'h': case u'n': case u's':
-        case u'w': case u'q': case u'c': case u't':
+        case u'd':
+        case u'm':
+        case u'y':
+        case u'h':
+        case u'n':
+        case u's':
+        case u'w':
+        case u'q':
+        case u'c':
+        case u't':
           k.dateParts = true;
           break;
         default:
@@ -540,10 +539,8 @@ void fnFormat(const Call& c) {
       {QStringLiteral("short time"), QStringLiteral("hh:nn")},
   };
   static const QHash<QString, QString> kNumberNames = {
-      {QStringLiteral("currency"), QStringLiteral("#,##0.00")},
-      {QStringLiteral("fixed"), QStringLiteral("0.00")},
-      {QStringLiteral("standard"), QStringLiteral("#,##0.00")},
-      {QStringLiteral("percent"), QStringLiteral("0.00%")},
+      {QStringLiteral("currency"), QStringLiteral("#,##0.00")},   {QStringLiteral("fixed"), QStringLiteral("0.00")},
+      {QStringLiteral("standard"), QStringLiteral("#,##0.00")},   {QStringLiteral("percent"), QStringLiteral("0.00%")},
       {QStringLiteral("scientific"), QStringLiteral("0.00E+00")},
   };
   static const QHash<QString, std::pair<const char*, const char*>> kYesNoNames = {

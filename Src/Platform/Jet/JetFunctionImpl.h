@@ -11,7 +11,7 @@ struct sqlite3_value;
 
 namespace Jet::Fn {
 
-struct Call;     // JetCallAdapter.h
+struct Call;  // JetCallAdapter.h
 struct Moment;
 
 // A function's implementation.
@@ -47,7 +47,7 @@ void fnIsDate(const Call& c);
 void fnSwitch(const Call& c);
 void fnChoose(const Call& c);
 void fnCVar(const Call& c);
-void opTruth(const Call& c);   // a value standing alone as a condition
+void opTruth(const Call& c);  // a value standing alone as a condition
 
 // ---- text (JetTextFunctions.cpp)
 void fnChr(const Call& c);
@@ -128,7 +128,7 @@ void opDateAddDays(const Call& c);   // date + number, date - number
 void opDateDiffDays(const Call& c);  // date - date
 
 // ---- writing fields (JetValues.cpp)
-void opStore(const Call& c);   // a value INSERT or UPDATE writes, in the field's kind
+void opStore(const Call& c);  // a value INSERT or UPDATE writes, in the field's kind
 
 // ---- money (JetNumberFunctions.cpp): ten-thousandths, as a CURRENCY field holds them
 void opMoneyAdd(const Call& c);

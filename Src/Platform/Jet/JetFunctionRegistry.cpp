@@ -61,8 +61,7 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 void check(sqlite3* db, int rc, std::string_view what) {
-  if (rc != SQLITE_OK)
-    throw std::runtime_error("Cannot register " + std::string(what) + ": " + sqlite3_errmsg(db));
+  if (rc != SQLITE_OK) throw std::runtime_error("Cannot register " + std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
 void registerFunction(sqlite3* db, const FunctionSpec& f) {
@@ -71,8 +70,8 @@ void registerFunction(sqlite3* db, const FunctionSpec& f) {
   const int nArg = f.minArgs == f.maxArgs ? f.minArgs : -1;
   const std::string name(f.sqlName);
   check(db,
-        sqlite3_create_function_v2(db, name.c_str(), nArg, flags, const_cast<FunctionSpec*>(&f), &trampoline,
-                                   nullptr, nullptr, nullptr),
+        sqlite3_create_function_v2(db, name.c_str(), nArg, flags, const_cast<FunctionSpec*>(&f), &trampoline, nullptr,
+                                   nullptr, nullptr),
         f.sqlName);
 }
 

@@ -31,7 +31,7 @@ struct FunctionSpec {
   std::string_view name;     // Jet name, as documented (and as the error messages name it)
   std::string_view sqlName;  // the SQLite function a call is written as: jet_<lower-case name>
   int minArgs;
-  int maxArgs;               // -1: any number
+  int maxArgs;  // -1: any number
   ResultKind result;
   DataType type;
   Fn::Impl impl;
@@ -118,8 +118,24 @@ inline constexpr FunctionSpec kJetFunctions[] = {
 // The helpers the renderer writes for operators that SQLite does not evaluate
 // as Jet does; `name` is what their error messages name.
 enum class Helper {
-  Concat, IntDiv, Mod, Pow, Num, DateAddDays, DateDiffDays, Add, Sub, Mul, Div, Truth, Store,
-  MoneyAdd, MoneySub, MoneyMul, MoneyText, MoneyUpgrade,
+  Concat,
+  IntDiv,
+  Mod,
+  Pow,
+  Num,
+  DateAddDays,
+  DateDiffDays,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  Truth,
+  Store,
+  MoneyAdd,
+  MoneySub,
+  MoneyMul,
+  MoneyText,
+  MoneyUpgrade,
 };
 
 inline constexpr FunctionSpec kJetHelpers[] = {
@@ -170,7 +186,7 @@ struct AggregateSpec {
   std::string_view name;     // Jet name
   std::string_view sqlName;  // SQLite's own aggregate, or one registered as jet_<lower-case name>
   AggregateResult result;
-  bool star;                 // takes * for its argument (Count(*))
+  bool star;  // takes * for its argument (Count(*))
   // The registered implementation; nullptr for SQLite's own aggregates.
   void (*step)(sqlite3_context*, int, sqlite3_value**);
   void (*final)(sqlite3_context*);
@@ -191,8 +207,8 @@ inline constexpr AggregateSpec kJetAggregates[] = {
 };
 
 // Avg of money, exactly: the mean of the ten-thousandths, rounded half to the even.
-inline constexpr AggregateSpec kMoneyAverage = {"Avg", "jet_money_avg", AggregateResult::Average, false,
-                                                Fn::moneyAvgStep, Fn::moneyAvgFinal};
+inline constexpr AggregateSpec kMoneyAverage = {"Avg", "jet_money_avg",  AggregateResult::Average,
+                                                false, Fn::moneyAvgStep, Fn::moneyAvgFinal};
 
 // Jet's LIKE and the comparison of text without regard to case are registered
 // with the functions (JetText.cpp):

@@ -62,7 +62,8 @@ std::optional<InsertShape> insertShape(const QString& sql) {
   return shape;
 }
 
-InsertPlan planInsert(const QString& sql, const InsertShape& shape, const SchemaCatalog& schema, const Dialect& dialect) {
+InsertPlan planInsert(const QString& sql, const InsertShape& shape, const SchemaCatalog& schema,
+                      const Dialect& dialect) {
   InsertPlan plan;
   Translation& t = plan.translation;
   t.jetSql = sql;
@@ -76,7 +77,7 @@ InsertPlan planInsert(const QString& sql, const InsertShape& shape, const Schema
   if (!t.parameters.empty() || lifted.size() != shape.literals.size()) return plan;
   for (size_t i = 0; i < lifted.size(); ++i) {
     const InsertShape::Literal& l = shape.literals[i];
-    const Sql::ExprKind expected = l.type == Sql::Tok::String ? Sql::ExprKind::String
+    const Sql::ExprKind expected = l.type == Sql::Tok::String   ? Sql::ExprKind::String
                                    : l.type == Sql::Tok::Number ? Sql::ExprKind::Number
                                                                 : Sql::ExprKind::Date;
     if (lifted[i].kind != expected || lifted[i].negative != l.negative) return plan;
@@ -96,7 +97,9 @@ bool liftedValues(const QString& sql, const InsertShape& shape, const InsertPlan
     const QStringView token = QStringView(sql).mid(l.pos, l.len);
     std::optional<QVariant> literal;
     switch (l.type) {
-      case Sql::Tok::String: literal = Sql::literalOf(ExprKind::String, token, false); break;
+      case Sql::Tok::String:
+        literal = Sql::literalOf(ExprKind::String, token, false);
+        break;
       case Sql::Tok::Number: {
         // A number beyond a Double is the binder's error.
         bool ok = false;
@@ -116,7 +119,8 @@ bool liftedValues(const QString& sql, const InsertShape& shape, const InsertPlan
         literal = Sql::literalOf(ExprKind::Date, *stored, false);
         break;
       }
-      default: return false;
+      default:
+        return false;
     }
     if (!literal) return false;
     std::optional<QVariant> converted;

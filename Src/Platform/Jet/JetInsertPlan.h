@@ -26,8 +26,8 @@ struct InsertShape {
 };
 
 struct InsertPlan {
-  bool usable = false;     // false: statements of this shape take the full translation
-  Translation translation;  // literal n is parameter ?n (no other parameters)
+  bool usable = false;           // false: statements of this shape take the full translation
+  Translation translation;       // literal n is parameter ?n (no other parameters)
   std::vector<DataType> fields;  // the type of the field each literal is written to
 };
 
@@ -38,7 +38,8 @@ std::optional<InsertShape> insertShape(const QString& sql);
 
 // The plan of the statement's shape, from its full translation with the literals
 // lifted; not usable when they cannot all be lifted. Throws as translate does.
-InsertPlan planInsert(const QString& sql, const InsertShape& shape, const SchemaCatalog& schema, const Dialect& dialect);
+InsertPlan planInsert(const QString& sql, const InsertShape& shape, const SchemaCatalog& schema,
+                      const Dialect& dialect);
 
 // The values to bind for one statement of a plan's shape: each literal converted
 // for its field and put in the form the translation would have written it in.

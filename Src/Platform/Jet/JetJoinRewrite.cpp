@@ -13,11 +13,13 @@ bool mentions(const Expr* e, const std::vector<TableRef*>& tables) {
   switch (e->kind) {
     case ExprKind::Subquery:
     case ExprKind::Exists:
-    case ExprKind::InQuery: return true;
+    case ExprKind::InQuery:
+      return true;
     case ExprKind::Name:
       if (e->bind == Bind::Alias) return mentions(e->alias->expr, tables);
       return e->bind == Bind::Column && std::find(tables.begin(), tables.end(), e->source) != tables.end();
-    default: break;
+    default:
+      break;
   }
   if (mentions(e->a, tables) || mentions(e->b, tables) || mentions(e->c, tables)) return true;
   for (const Expr* x : e->list)

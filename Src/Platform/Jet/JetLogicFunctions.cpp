@@ -4,16 +4,15 @@
 
 #include "JetCallAdapter.h"
 
-
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

@@ -13,8 +13,9 @@ QueryDef::QueryDef(std::shared_ptr<Database> db, const QString& name, const QStr
 
 std::shared_ptr<const Translation> QueryDef::translation() const {
   if (sql_.trimmed().isEmpty())
-    Engine::raise(Err::InvalidStatement,
-                  QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'."));
+    Engine::raise(
+        Err::InvalidStatement,
+        QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'."));
   return db_->translation(sql_);
 }
 
@@ -86,11 +87,13 @@ std::shared_ptr<QueryDef> Database::CreateQueryDef(const QString& name, const QS
   if (schema_->storedQuerySql(name) || schema_->findTable(name))
     Engine::raise(Err::DuplicateObject, QStringLiteral("Object '%1' already exists.").arg(name));
   if (!sql.trimmed().isEmpty()) translation(sql);  // refuse what the engine cannot run
-  Statement(db_, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Name TEXT(64) COLLATE JETNOCASE PRIMARY KEY, SQL LONGTEXT)")
-                     .arg(QLatin1String(kQueriesTable))
-                     .toUtf8())
+  Statement(db_,
+            QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Name TEXT(64) COLLATE JETNOCASE PRIMARY KEY, SQL LONGTEXT)")
+                .arg(QLatin1String(kQueriesTable))
+                .toUtf8())
       .step();
-  Statement s(db_, QStringLiteral("INSERT INTO %1 (Name, SQL) VALUES (?1, ?2)").arg(QLatin1String(kQueriesTable)).toUtf8());
+  Statement s(db_,
+              QStringLiteral("INSERT INTO %1 (Name, SQL) VALUES (?1, ?2)").arg(QLatin1String(kQueriesTable)).toUtf8());
   s.bind(1, name);
   s.bind(2, sql);
   s.step();

@@ -3,16 +3,16 @@
 #include "JetDatabase.h"
 #include "JetDateTime.h"
 #include "JetQueryDef.h"
-#include "JetRegistry.h"
 #include "JetRecordsetErrors.h"
+#include "JetRegistry.h"
 #include "JetRowSet.h"
 #include "JetSqliteGuards.h"
 #include "JetStatement.h"
 #include "JetTransaction.h"
 #include "JetValues.h"
 
-#include <QSet>
 #include <sqlite3.h>
+#include <QSet>
 
 #include <cmath>
 #include <cstring>
@@ -51,11 +51,11 @@ bool wantsKeys(int type) { return type == dbOpenDynaset || type == dbOpenTable; 
 struct Recordset::ReadAhead {
   const RowSet* owner = nullptr;
   std::vector<size_t> indices;
-  RowSet::RowStore rows;     // the rows as read, converted when a field is read
-  std::vector<int> rowOf;    // for each slot its row in `rows`; -1 when it is gone
+  RowSet::RowStore rows;   // the rows as read, converted when a field is read
+  std::vector<int> rowOf;  // for each slot its row in `rows`; -1 when it is gone
   qint64 readAtMs = 0;
   sqlite3_int64 changes = -1;
-  size_t next = 0;  // the slot a walk reaches next
+  size_t next = 0;                     // the slot a walk reaches next
   size_t count = kFirstReadAheadRows;  // the rows of the next block
 
   int slotOf(size_t index) const {
@@ -133,9 +133,7 @@ void Recordset::Close() {
 
 // ---- position -------------------------------------------------------------------
 
-long long Recordset::liveCount() const {
-  return static_cast<long long>(rows_->total() - rows_->deletedCount);
-}
+long long Recordset::liveCount() const { return static_cast<long long>(rows_->total() - rows_->deletedCount); }
 
 bool Recordset::BOF() const {
   ensureOpen();
@@ -463,7 +461,8 @@ void Recordset::SetIndex(const QString& name) {
   if (!found) fail(Err::NotAnIndex, QStringLiteral("'%1' is not an index in this table.").arg(name));
   QStringList order;
   for (int j = 0; j < found->columns.size(); ++j)
-    order << bracket(found->columns[j]) + (found->descending[static_cast<size_t>(j)] ? QStringLiteral(" DESC") : QString());
+    order << bracket(found->columns[j]) +
+                 (found->descending[static_cast<size_t>(j)] ? QStringLiteral(" DESC") : QString());
   const QString jet = QStringLiteral("SELECT * FROM ") + bracket(table->name) + QStringLiteral(" ORDER BY ") +
                       order.join(QStringLiteral(", "));
   const QString indexName = found->name;
@@ -519,25 +518,28 @@ void Recordset::Seek(const QString& comparison, const std::vector<QVariant>& key
   if (const TableInfo* table = db_->findTable(rows_->keyTables.value(0))) {
     for (int j = 0; j < k; ++j)
       for (const ColumnInfo& c : table->columns)
-        if (c.type == dbCurrency && foldName(c.name) == foldName(indexColumns_[j])) declared << value(j) + QStringLiteral(" Currency");
+        if (c.type == dbCurrency && foldName(c.name) == foldName(indexColumns_[j]))
+          declared << value(j) + QStringLiteral(" Currency");
   }
   const QString jet = (declared.isEmpty() ? QString() : QStringLiteral("PARAMETERS ") + declared.join(u',') + u';') +
-                      QStringLiteral("SELECT * FROM ") + bracket(rows_->keyTables.value(0)) + QStringLiteral(" WHERE ") +
-                      where + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+                      QStringLiteral("SELECT * FROM ") + bracket(rows_->keyTables.value(0)) +
+                      QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") +
+                      order.join(QStringLiteral(", "));
   auto t = db_->translation(jet);
   std::vector<QVariant> values(t->parameters.size());
   for (size_t p = 0; p < t->parameters.size(); ++p) {
     const QString name = foldName(t->parameters[p].name);
     for (int j = 0; j < k; ++j)
-      if (name == foldName(QStringLiteral("jet_seek_value%1").arg(j + 1))) values[p] = keyValues[static_cast<size_t>(j)];
+      if (name == foldName(QStringLiteral("jet_seek_value%1").arg(j + 1)))
+        values[p] = keyValues[static_cast<size_t>(j)];
   }
   Statement stmt(db_->handle(), t->keySql, jet);
   Run run(stmt);
   run.bind(*t, values);
   std::optional<size_t> hit;
   if (run.step()) {
-    const qint64 key = sqlite3_column_type(stmt.handle(), 0) == SQLITE_NULL ? kNullKey
-                                                                              : sqlite3_column_int64(stmt.handle(), 0);
+    const qint64 key =
+        sqlite3_column_type(stmt.handle(), 0) == SQLITE_NULL ? kNullKey : sqlite3_column_int64(stmt.handle(), 0);
     hit = rows_->indexOfKey(&key);
     if (hit && rows_->deleted[*hit]) hit.reset();
   }
@@ -687,10 +689,11 @@ void Recordset::Update() {
       marks << QStringLiteral("?%1").arg(values.size() + 1);
       values.push_back(*changes_[c]);
     }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(rs.keyTables[p]))
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(quoteIdent(rs.keyTables[p]), names.join(QStringLiteral(", ")),
-                                                   marks.join(QStringLiteral(", ")));
+    const QString sql =
+        names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(rs.keyTables[p]))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoteIdent(rs.keyTables[p]), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     runWrite(sql, values, std::nullopt);
     key[static_cast<size_t>(p)] = sqlite3_last_insert_rowid(h);
     inserted = true;
@@ -772,7 +775,8 @@ int Recordset::fieldIndex(const QString& name) const {
   const qsizetype size = name.size();
   for (size_t i = 0; i < columns.size(); ++i) {
     const QString& c = columns[i].out.name;
-    if (c.size() == size && std::memcmp(c.constData(), name.constData(), static_cast<size_t>(size) * sizeof(QChar)) == 0)
+    if (c.size() == size &&
+        std::memcmp(c.constData(), name.constData(), static_cast<size_t>(size) * sizeof(QChar)) == 0)
       return static_cast<int>(i);
   }
   auto f = rows_->foldedNames.constFind(foldName(name));

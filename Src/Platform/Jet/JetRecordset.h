@@ -88,14 +88,13 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   // Database::OpenRecordset and QueryDef::OpenRecordset come here.
   static std::shared_ptr<Recordset> open(const std::shared_ptr<Database>& db,
                                          std::shared_ptr<const Translation> translation,
-                                         std::vector<QVariant> parameters, const QString& name, int type,
-                                         int options);
+                                         std::vector<QVariant> parameters, const QString& name, int type, int options);
   ~Recordset();
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;
 
   // ---- what the set is ----
-  int Type() const;            // dbOpenTable, dbOpenDynaset, dbOpenSnapshot or dbOpenForwardOnly
+  int Type() const;  // dbOpenTable, dbOpenDynaset, dbOpenSnapshot or dbOpenForwardOnly
   bool Updatable() const;
   const QString& Name() const { return name_; }  // the source as opened
   bool IsOpen() const { return open_; }
@@ -108,7 +107,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   // Every row of the set, less those deleted through it: as counted when first
   // asked until the set has read all its keys (MoveLast), exact after.
   long long RecordCount() const;
-  long long AbsolutePosition() const;   // 0-based; -1 without a current row
+  long long AbsolutePosition() const;            // 0-based; -1 without a current row
   void SetAbsolutePosition(long long position);  // 3001 when out of range
   void MoveFirst();
   void MoveLast();
@@ -182,8 +181,8 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   struct ReadAhead;
 
   Recordset(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows, int type, int options);
-  static std::shared_ptr<Recordset> make(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows,
-                                         int type, int options);
+  static std::shared_ptr<Recordset> make(std::shared_ptr<Database> db, std::shared_ptr<detail::RowSet> rows, int type,
+                                         int options);
   void ensureOpen() const {
     if (!open_ || !rows_) [[unlikely]]
       notOpen();
@@ -215,7 +214,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   int options_;
   bool open_ = true;
   QString name_;
-  Cursor cursor_;                    // AddNew leaves it where it was
+  Cursor cursor_;  // AddNew leaves it where it was
   int editMode_ = dbEditNone;
   std::vector<std::optional<QVariant>> changes_;  // the edit buffer: only changed fields
   std::vector<QVariant> originals_;               // the row as read when Edit began
@@ -229,10 +228,10 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
 
   // The current row of a keyed set, read when first needed after a move.
   mutable bool loaded_ = false;
-  mutable bool gone_ = false;        // the row is no longer in the file
+  mutable bool gone_ = false;  // the row is no longer in the file
   mutable std::vector<QVariant> row_;
-  mutable int aheadRow_ = -1;        // the loaded row in the rows read ahead; -1: in row_
-  int sequentialSteps_ = 0;          // MoveNext/MovePrevious in a row, same direction
+  mutable int aheadRow_ = -1;  // the loaded row in the rows read ahead; -1: in row_
+  int sequentialSteps_ = 0;    // MoveNext/MovePrevious in a row, same direction
   int stepDirection_ = 0;
   mutable std::unique_ptr<ReadAhead> readAhead_;
 };

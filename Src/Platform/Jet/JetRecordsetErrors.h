@@ -12,7 +12,9 @@ namespace Jet::detail {
 
 [[noreturn]] inline void noCurrentRecord() { fail(Err::NoCurrentRecord, QStringLiteral("No current record.")); }
 [[noreturn]] inline void recordDeleted() { fail(Err::RecordDeleted, QStringLiteral("Record is deleted.")); }
-[[noreturn]] inline void itemNotFound() { fail(Err::ItemNotFound, QStringLiteral("Item not found in this collection.")); }
+[[noreturn]] inline void itemNotFound() {
+  fail(Err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+}
 [[noreturn]] inline void invalidArgument() { fail(Err::InvalidArgument, QStringLiteral("Invalid argument.")); }
 [[noreturn]] inline void notSupported() {
   fail(Err::NotSupported, QStringLiteral("Operation is not supported for this type of object."));

@@ -37,11 +37,16 @@ std::vector<std::shared_ptr<T>> live(std::vector<std::weak_ptr<T>>& v) {
 
 QString typeName(int type) {
   switch (type) {
-    case dbOpenTable: return QStringLiteral("Table");
-    case dbOpenDynaset: return QStringLiteral("Dynaset");
-    case dbOpenSnapshot: return QStringLiteral("Snapshot");
-    case dbOpenForwardOnly: return QStringLiteral("Forward-only");
-    default: return QStringLiteral("Recordset");
+    case dbOpenTable:
+      return QStringLiteral("Table");
+    case dbOpenDynaset:
+      return QStringLiteral("Dynaset");
+    case dbOpenSnapshot:
+      return QStringLiteral("Snapshot");
+    case dbOpenForwardOnly:
+      return QStringLiteral("Forward-only");
+    default:
+      return QStringLiteral("Recordset");
   }
 }
 

@@ -20,9 +20,9 @@ struct DatabaseEntry {
 };
 
 struct RecordsetEntry {
-  QString database;        // the file
-  QString source;          // the table, query name or SQL the set was opened on
-  int type = 0;            // dbOpenTable, dbOpenDynaset, dbOpenSnapshot, dbOpenForwardOnly
+  QString database;  // the file
+  QString source;    // the table, query name or SQL the set was opened on
+  int type = 0;      // dbOpenTable, dbOpenDynaset, dbOpenSnapshot, dbOpenForwardOnly
   long long recordCount = 0;
   long long position = -1;  // AbsolutePosition; -1 without a current row
   int editMode = 0;

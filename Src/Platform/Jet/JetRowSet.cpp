@@ -98,8 +98,8 @@ void RowSet::setupColumns() {
     ColumnMeta& m = columns[static_cast<size_t>(i)];
     const QString folded = foldName(m.out.name);
     if (!foldedNames.contains(folded)) foldedNames.insert(folded, i);
-    m.viewName = (m.out.name.isEmpty() || viewNames.contains(folded)) ? QStringLiteral("jet_rs_col%1").arg(i)
-                                                                        : m.out.name;
+    m.viewName =
+        (m.out.name.isEmpty() || viewNames.contains(folded)) ? QStringLiteral("jet_rs_col%1").arg(i) : m.out.name;
     viewNames.insert(foldName(m.viewName));
   }
   // One-table sets whose every column comes from the table can read many rows
@@ -448,8 +448,8 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
         // town, a category, a status) shares its bytes.
         // (Texts that differ mostly differ in their last letter: a number, a date.)
         if (previous && previous[c].kind == Text && previous[c].bytes == bytes &&
-            (bytes == 0 || (previous[c].text[bytes - 1] == text[bytes - 1] &&
-                            std::memcmp(previous[c].text, text, bytes - 1) == 0)))
+            (bytes == 0 ||
+             (previous[c].text[bytes - 1] == text[bytes - 1] && std::memcmp(previous[c].text, text, bytes - 1) == 0)))
           cell.text = previous[c].text;
         else if (bytes <= left_ && bytes <= kPieceBytes / 4) {
           // Room in the current piece: the common case, without a call.
@@ -462,7 +462,9 @@ void RowSet::RowStore::appendRow(sqlite3_stmt* s) {
         }
         break;
       }
-      default: cell.kind = Null; break;
+      default:
+        cell.kind = Null;
+        break;
     }
   }
 }
@@ -471,8 +473,10 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
   const Cell& cell = cellsOf(row)[slot_[column]];
   const DataType type = types_[column];
   switch (cell.kind) {
-    case Null: return QVariant();
-    case Held: return held_[cell.held];
+    case Null:
+      return QVariant();
+    case Held:
+      return held_[cell.held];
     case Whole:
       if (type == dbCurrency) return moneyValue(cell.whole);
       if (type == dbBoolean) return QVariant(cell.whole != 0);
@@ -561,8 +565,9 @@ void RowSet::load(bool wantKeys) {
     fail(Err::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(outer.parameters.size()), jet);
   QStringList names;
   for (const ColumnMeta& m : columns) names << quoteIdent(m.viewName);
-  const QByteArray sql = QStringLiteral("WITH %1(%2) AS (").arg(quoteIdent(kView), names.join(QStringLiteral(", "))).toUtf8() +
-                         tr.sql + ") " + outer.sql;
+  const QByteArray sql =
+      QStringLiteral("WITH %1(%2) AS (").arg(quoteIdent(kView), names.join(QStringLiteral(", "))).toUtf8() + tr.sql +
+      ") " + outer.sql;
   loadRows(sql, jet);
 }
 
@@ -651,8 +656,8 @@ bool RowSet::loadKeysWithFilter() {
   const TableInfo view = viewTable(true);
   QStringList keyNames;
   for (int p = 0; p < width; ++p) keyNames << bracket(keyColumn(p));
-  const QString select = QStringLiteral("SELECT ") + keyNames.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                         bracket(kView);
+  const QString select =
+      QStringLiteral("SELECT ") + keyNames.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + bracket(kView);
   const QString where = def.filters.isEmpty() ? QString() : QStringLiteral(" WHERE ") + combinedFilter();
   if (def.sort.isEmpty()) {
     // Membership from the filter, order from the set's own statement.
@@ -664,12 +669,13 @@ bool RowSet::loadKeysWithFilter() {
     readKeys(keySql(), t().jetSql, all);
     keys.clear();
     for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width))
-      if (match.contains(all.data() + i)) keys.insert(keys.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
-                                                      all.begin() + static_cast<std::ptrdiff_t>(i) + width);
+      if (match.contains(all.data() + i))
+        keys.insert(keys.end(), all.begin() + static_cast<std::ptrdiff_t>(i),
+                    all.begin() + static_cast<std::ptrdiff_t>(i) + width);
     return true;
   }
-  const QString jet =
-      select + where + QStringLiteral(" ORDER BY ") + def.sort + QStringLiteral(", ") + keyNames.join(QStringLiteral(", "));
+  const QString jet = select + where + QStringLiteral(" ORDER BY ") + def.sort + QStringLiteral(", ") +
+                      keyNames.join(QStringLiteral(", "));
   const Translation outer = translateOverView(jet, view);
   if (!outer.parameters.empty()) return false;
   readKeys(viewPrefix(true).toUtf8() + outer.sql, jet, keys);
@@ -751,9 +757,8 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
     prepareBlockStatements(kept);
     // A walk forward that reaches past the held keys reads the rows after them,
     // keys and values at once, when the set can go on from its last key.
-    const size_t more = direction > 0 && indices.size() < count && !complete && continuesByRowid()
-                            ? count - indices.size()
-                            : 0;
+    const size_t more =
+        direction > 0 && indices.size() < count && !complete && continuesByRowid() ? count - indices.size() : 0;
     // Keys that lie close together are read as one range of the table, others
     // one by one, a statement for each group of them. Either way the rows come
     // in the order of their keys, and are matched to the wanted slots in that

@@ -45,9 +45,9 @@ constexpr size_t kSortedKeys = 65536;
 
 struct ColumnMeta {
   OutputColumn out;
-  int keyPart = -1;       // the table of the key the value comes from; -1 for a computed value
+  int keyPart = -1;  // the table of the key the value comes from; -1 for a computed value
   bool updatable = false;
-  QString viewName;       // the column's unique name in criteria
+  QString viewName;  // the column's unique name in criteria
 };
 
 // What a set was opened from; enough to read it again.
@@ -108,12 +108,12 @@ class RowSet {
   RowSet(const RowSet&) = delete;
   RowSet& operator=(const RowSet&) = delete;
 
-  std::vector<qint64> keys;                   // keyed: `width` parts per row, in the set's order
+  std::vector<qint64> keys;  // keyed: `width` parts per row, in the set's order
   // A keyed set without filter or sort holds the first kFirstKeys keys after
-  // open (up to kSortedKeys when its statement sorted them); the other keys are read by the key statement again when a move, a
-  // search, a bookmark or a new row needs them (readRest), and follow the held
-  // ones in that statement's order; a set that continuesByRowid reads them on
-  // from its last key as a walk goes. The positions of the rows held never change.
+  // open (up to kSortedKeys when its statement sorted them); the other keys are read by the key statement again when a
+  // move, a search, a bookmark or a new row needs them (readRest), and follow the held ones in that statement's order;
+  // a set that continuesByRowid reads them on from its last key as a walk goes. The positions of the rows held never
+  // change.
   bool complete = true;
   // Every row of the set, and those deleted through it: until all keys are
   // read, the rows counted when the number was first asked for (a walk or
@@ -173,12 +173,12 @@ class RowSet {
     const char* keep(const char* text, size_t bytes);
     void release();
 
-    std::vector<DataType> types_;  // every column's, by the set's columns
-    std::vector<int> slot_;        // for each column its cell in a row; -1 when not kept
-    std::vector<int> from_;        // for each cell of a row the statement's column
+    std::vector<DataType> types_;      // every column's, by the set's columns
+    std::vector<int> slot_;            // for each column its cell in a row; -1 when not kept
+    std::vector<int> from_;            // for each cell of a row the statement's column
     std::vector<DataType> cellTypes_;  // for each cell of a row the column's type
     std::vector<unsigned> keeps_;      // for each cell the SQLite kinds it keeps as they come (1 << kind)
-    size_t stride_ = 0;            // cells in a row
+    size_t stride_ = 0;                // cells in a row
     const Cell* cellsOf(size_t row) const {
       // The piece and the row in it, by a multiplication instead of a division
       // (exact for every row below 2^32).
@@ -193,7 +193,7 @@ class RowSet {
     quint64 blockReciprocal_ = 0;  // 2^64 / rowsPerBlock_, rounded up
     bool wideRows_ = false;
     size_t rows_ = 0;
-    size_t inBlock_ = 0;  // the rows of the last piece of cells
+    size_t inBlock_ = 0;          // the rows of the last piece of cells
     const Cell* last_ = nullptr;  // the cells of the last row appended
     std::vector<QVariant> held_;
     // The texts, in pieces that never move; a long text has its own.
@@ -215,10 +215,10 @@ class RowSet {
   // when the statement had no more.
   void readKeysAfter(size_t most, RowStore* block = nullptr, std::vector<size_t>* indices = nullptr,
                      std::vector<int>* rowOf = nullptr);
-  std::vector<bool> deleted;                  // deleted through this set or a clone
+  std::vector<bool> deleted;  // deleted through this set or a clone
   size_t deletedCount = 0;
   std::vector<ColumnMeta> columns;
-  QStringList keyTables;                      // the tables of the key parts, as stored
+  QStringList keyTables;  // the tables of the key parts, as stored
   QHash<QString, int> foldedNames;
 
   size_t size() const { return deleted.size(); }
@@ -284,11 +284,11 @@ class RowSet {
   std::vector<int> blockColumns_;
   QByteArray blockSql_;
   QByteArray rangeSql_;
-  int blockPart_ = 0;      // the key part the block statements read by
+  int blockPart_ = 0;         // the key part the block statements read by
   bool lookupBlock_ = false;  // they read a join with looked-up tables, every column
   std::optional<bool> continues_;
-  QByteArray afterKeysSql_;   // the keys after a key (continuesByRowid)
-  QByteArray afterRowsSql_;   // the same rows' keys and blockColumns_
+  QByteArray afterKeysSql_;  // the keys after a key (continuesByRowid)
+  QByteArray afterRowsSql_;  // the same rows' keys and blockColumns_
   QHash<QString, Plan> plans_;
 };
 

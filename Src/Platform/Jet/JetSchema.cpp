@@ -36,14 +36,16 @@ void parseDeclaredType(const QString& declared, DataType& type, int& size) {
   // Only the first word names the type ("LONGTEXT COLLATE ..." is never stored
   // here, but "YESNO" may carry no size).
   d = d.section(u' ', 0, 0);
-  struct Entry { const char* name; DataType type; int size; };
+  struct Entry {
+    const char* name;
+    DataType type;
+    int size;
+  };
   static const Entry table[] = {
-      {"TEXT", dbText, 255},      {"LONGTEXT", dbMemo, 0},   {"MEMO", dbMemo, 0},
-      {"LONG", dbLong, 4},        {"INTEGER", dbLong, 4},    {"SHORT", dbInteger, 2},
-      {"BYTE", dbByte, 1},        {"YESNO", dbBoolean, 1},   {"DATETIME", dbDate, 8},
-      {"CURRENCY", dbCurrency, 8}, {"DOUBLE", dbDouble, 8},  {"SINGLE", dbSingle, 4},
-      {"LONGBINARY", dbLongBinary, 0}, {"BINARY", dbBinary, 255}, {"GUID", dbGUID, 16},
-      {"DECIMAL", dbDecimal, 16},
+      {"TEXT", dbText, 255},           {"LONGTEXT", dbMemo, 0},     {"MEMO", dbMemo, 0},     {"LONG", dbLong, 4},
+      {"INTEGER", dbLong, 4},          {"SHORT", dbInteger, 2},     {"BYTE", dbByte, 1},     {"YESNO", dbBoolean, 1},
+      {"DATETIME", dbDate, 8},         {"CURRENCY", dbCurrency, 8}, {"DOUBLE", dbDouble, 8}, {"SINGLE", dbSingle, 4},
+      {"LONGBINARY", dbLongBinary, 0}, {"BINARY", dbBinary, 255},   {"GUID", dbGUID, 16},    {"DECIMAL", dbDecimal, 16},
   };
   for (const auto& e : table) {
     if (d == QLatin1String(e.name)) {
@@ -64,12 +66,17 @@ QString quoteIdent(const QString& name) {
 
 QString declaredType(DataType type, int size) {
   switch (type) {
-    case dbText: return QStringLiteral("TEXT(%1) COLLATE JETNOCASE").arg(size > 0 ? size : 255);
-    case dbMemo: return QStringLiteral("LONGTEXT COLLATE JETNOCASE");
+    case dbText:
+      return QStringLiteral("TEXT(%1) COLLATE JETNOCASE").arg(size > 0 ? size : 255);
+    case dbMemo:
+      return QStringLiteral("LONGTEXT COLLATE JETNOCASE");
     case dbBinary:
-    case dbLongBinary: return QStringLiteral("LONGBINARY");
-    case dbUnknown: return QString();
-    default: return typeName(type);
+    case dbLongBinary:
+      return QStringLiteral("LONGBINARY");
+    case dbUnknown:
+      return QString();
+    default:
+      return typeName(type);
   }
 }
 
@@ -104,9 +111,7 @@ bool tableExists(sqlite3* db, const QString& schema, const char* table) {
 
 }  // namespace
 
-FileSchema::FileSchema(sqlite3* db, const QString& schemaName) : db_(db), schemaName_(schemaName) {
-  reload();
-}
+FileSchema::FileSchema(sqlite3* db, const QString& schemaName) : db_(db), schemaName_(schemaName) { reload(); }
 
 bool FileSchema::isStale() const {
   Stmt s(db_, QStringLiteral("PRAGMA %1.schema_version").arg(quoteIdent(schemaName_)));

@@ -15,13 +15,13 @@ struct sqlite3;
 namespace Jet {
 
 struct ColumnInfo {
-  QString name;             // as stored
+  QString name;  // as stored
   DataType type = dbUnknown;
-  int size = 0;             // TEXT(n): n; other types: their byte size
+  int size = 0;                // TEXT(n): n; other types: their byte size
   bool autoIncrement = false;  // COUNTER
   bool required = false;       // NOT NULL
   bool primaryKey = false;
-  QString declaredType;        // the SQLite declared type, as written in the file
+  QString declaredType;  // the SQLite declared type, as written in the file
 };
 
 struct IndexInfo {
@@ -34,10 +34,10 @@ struct IndexInfo {
 };
 
 struct TableInfo {
-  QString name;                 // as stored
+  QString name;  // as stored
   std::vector<ColumnInfo> columns;
   std::vector<IndexInfo> indexes;
-  QString rowidColumn;          // the COUNTER column that is the row's key, or empty
+  QString rowidColumn;  // the COUNTER column that is the row's key, or empty
   // The column of that name, found without regard to case; nullptr when none.
   const ColumnInfo* column(const QString& name) const;
   int columnIndex(const QString& name) const;
@@ -70,11 +70,11 @@ class FileSchema {
   void reload();
   const TableInfo* findTable(const QString& name) const;
   std::optional<QString> storedQuerySql(const QString& name) const;
-  QStringList tableNames() const;          // user tables, in creation order
+  QStringList tableNames() const;  // user tables, in creation order
   QStringList storedQueryNames() const;
   // Changes whenever the file's schema changes (checked cheaply).
   int schemaVersion() const { return schemaVersion_; }
-  bool isStale() const;                    // another connection changed the schema
+  bool isStale() const;  // another connection changed the schema
 
  private:
   sqlite3* db_;

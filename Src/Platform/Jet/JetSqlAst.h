@@ -111,21 +111,38 @@ enum class ExprKind : std::uint8_t {
   Aggregate,  // Count, Sum, ... (Count(*) has no argument)
   Unary,      // op Neg or Not
   Binary,
-  Between,    // a BETWEEN b AND c
-  InList,     // a IN (list)
-  InQuery,    // a IN (SELECT ...)
+  Between,  // a BETWEEN b AND c
+  InList,   // a IN (list)
+  InQuery,  // a IN (SELECT ...)
   Exists,
-  Subquery,   // (SELECT ...) as a value
-  IsNull,     // a IS [NOT] NULL
-  Like,       // a LIKE b
+  Subquery,  // (SELECT ...) as a value
+  IsNull,    // a IS [NOT] NULL
+  Like,      // a LIKE b
 };
 
 enum class Op : std::uint8_t {
   None,
-  Neg, Not,
-  Pow, Mul, Div, IntDiv, Mod, Add, Sub, Concat,
-  Eq, Ne, Lt, Gt, Le, Ge,
-  And, Or, Xor, Eqv, Imp,
+  Neg,
+  Not,
+  Pow,
+  Mul,
+  Div,
+  IntDiv,
+  Mod,
+  Add,
+  Sub,
+  Concat,
+  Eq,
+  Ne,
+  Lt,
+  Gt,
+  Le,
+  Ge,
+  And,
+  Or,
+  Xor,
+  Eqv,
+  Imp,
 };
 
 enum class Bind : std::uint8_t { None, Column, Param, Alias };
@@ -133,34 +150,34 @@ enum class Bind : std::uint8_t { None, Column, Param, Alias };
 struct Expr {
   ExprKind kind = ExprKind::Null;
   Op op = Op::None;
-  bool negated = false;   // NOT LIKE, NOT IN, NOT BETWEEN, IS NOT NULL
-  bool boolValue = false; // Bool literal
-  bool truthTest = false; // filled by the binder: a condition whose value is checked on each row (jet_truth)
-  int pos = 0;            // span in `src`, for messages and names as written
+  bool negated = false;    // NOT LIKE, NOT IN, NOT BETWEEN, IS NOT NULL
+  bool boolValue = false;  // Bool literal
+  bool truthTest = false;  // filled by the binder: a condition whose value is checked on each row (jet_truth)
+  int pos = 0;             // span in `src`, for messages and names as written
   int end = 0;
   const QString* src = nullptr;
   Expr* a = nullptr;
   Expr* b = nullptr;
   Expr* c = nullptr;
-  Span<Expr*> list;       // call arguments, IN list
-  Query* query = nullptr; // sub-query
-  QStringView text;       // Number: digits; String: with quotes; Name: the single part
-  QStringView dateText;   // Date: the stored form "YYYY-MM-DD HH:MM:SS"
+  Span<Expr*> list;        // call arguments, IN list
+  Query* query = nullptr;  // sub-query
+  QStringView text;        // Number: digits; String: with quotes; Name: the single part
+  QStringView dateText;    // Date: the stored form "YYYY-MM-DD HH:MM:SS"
   // Name: its parts; `bangs` has bit i set when part i+1 follows a "!".
   Span<QStringView> parts;
   std::uint32_t bangs = 0;
-  int seq = 0;            // order of appearance (parameters are numbered by it)
-  int height = 1;         // levels of the tree below and with this node, sub-queries included
-  int unit = 0;           // the PARAMETERS clause that applies (statement or stored query)
+  int seq = 0;     // order of appearance (parameters are numbered by it)
+  int height = 1;  // levels of the tree below and with this node, sub-queries included
+  int unit = 0;    // the PARAMETERS clause that applies (statement or stored query)
   // Call / Aggregate
   const FunctionSpec* function = nullptr;
   const AggregateSpec* aggregate = nullptr;
   // Filled by the binder.
   Bind bind = Bind::None;
-  TableRef* source = nullptr;  // Column: the FROM item
-  int column = -1;             // Column: the index in the item's columns
-  int param = -1;              // Param: the slot
-  SelectItem* alias = nullptr; // Alias: the select item whose value this is
+  TableRef* source = nullptr;   // Column: the FROM item
+  int column = -1;              // Column: the index in the item's columns
+  int param = -1;               // Param: the slot
+  SelectItem* alias = nullptr;  // Alias: the select item whose value this is
   DataType type = dbUnknown;
   int size = 0;
 };
@@ -174,11 +191,11 @@ struct OrderItem {
 // One output column of a SELECT, after "*" is expanded.
 struct OutCol {
   QString name;
-  Expr* expr = nullptr;         // the value; nullptr for a column that "*" gave
-  TableRef* source = nullptr;   // for a column that "*" gave
+  Expr* expr = nullptr;        // the value; nullptr for a column that "*" gave
+  TableRef* source = nullptr;  // for a column that "*" gave
   int column = -1;
   SelectItem* item = nullptr;
-  bool fromField = false;       // named after a field (renamed when names clash)
+  bool fromField = false;  // named after a field (renamed when names clash)
   DataType type = dbUnknown;
   int size = 0;
   QString sourceTable;
@@ -187,12 +204,12 @@ struct OutCol {
 };
 
 struct SelectItem {
-  Expr* expr = nullptr;       // nullptr for * and t.*
+  Expr* expr = nullptr;  // nullptr for * and t.*
   bool star = false;
-  QStringView starTable;      // t of t.*; empty for *
+  QStringView starTable;  // t of t.*; empty for *
   QStringView alias;
   // binder
-  int state = 0;              // 0 not bound, 1 binding, 2 bound
+  int state = 0;  // 0 not bound, 1 binding, 2 bound
 };
 
 enum class JoinType : std::uint8_t { None, Inner, Left, Right };
@@ -200,11 +217,11 @@ enum class JoinType : std::uint8_t { None, Inner, Left, Right };
 struct TableRef {
   enum Kind : std::uint8_t { Table, Subquery, Join } kind = Table;
   // Table / Subquery
-  QStringView name;           // as written
-  QStringView alias;          // empty when none
-  const QString* file = nullptr;   // IN '<file>'
+  QStringView name;               // as written
+  QStringView alias;              // empty when none
+  const QString* file = nullptr;  // IN '<file>'
   const TableInfo* table = nullptr;
-  Query* query = nullptr;     // a sub-query, or the stored query named
+  Query* query = nullptr;  // a sub-query, or the stored query named
   bool stored = false;
   // Join
   JoinType join = JoinType::None;
@@ -218,17 +235,17 @@ struct TableRef {
 struct Select {
   bool distinct = false;
   bool distinctRow = false;
-  QStringView top;            // TOP n: the digits
+  QStringView top;  // TOP n: the digits
   Span<SelectItem*> items;
-  QStringView into;           // SELECT ... INTO <into>
+  QStringView into;  // SELECT ... INTO <into>
   const QString* intoFile = nullptr;
-  Span<TableRef*> from;       // comma-separated items
+  Span<TableRef*> from;  // comma-separated items
   Expr* where = nullptr;
   Span<Expr*> groupBy;
   Expr* having = nullptr;
   int unit = 0;
   // binder
-  std::vector<TableRef*> sources;   // the tables and sub-queries of FROM, in order
+  std::vector<TableRef*> sources;  // the tables and sub-queries of FROM, in order
   std::vector<OutCol> outputs;
   bool hasAggregate = false;
   int exprCounter = 0;
@@ -236,23 +253,36 @@ struct Select {
 
 // A SELECT or a UNION of queries, with its ORDER BY.
 struct Query {
-  Select* core = nullptr;     // a single SELECT
-  Span<Query*> members;       // a UNION (core is nullptr)
-  bool unionAll = false;      // this member follows UNION ALL
+  Select* core = nullptr;  // a single SELECT
+  Span<Query*> members;    // a UNION (core is nullptr)
+  bool unionAll = false;   // this member follows UNION ALL
   bool parenthesized = false;
   Span<OrderItem*> order;
-  int height = 1;             // the tallest expression tree within
+  int height = 1;  // the tallest expression tree within
   // binder
   std::vector<OutCol>* outputs = nullptr;
 };
 
 struct Assignment {
-  Expr* column = nullptr;     // a Name
+  Expr* column = nullptr;  // a Name
   Expr* value = nullptr;
 };
 
 enum class DdlType : std::uint8_t {
-  Text, Memo, Long, Short, Byte, YesNo, DateTime, Currency, Double, Single, Counter, LongBinary, Guid, Decimal,
+  Text,
+  Memo,
+  Long,
+  Short,
+  Byte,
+  YesNo,
+  DateTime,
+  Currency,
+  Double,
+  Single,
+  Counter,
+  LongBinary,
+  Guid,
+  Decimal,
 };
 
 struct ColumnDef {
@@ -268,7 +298,7 @@ struct ColumnDef {
 
 struct TableConstraint {
   QStringView name;
-  bool primaryKey = false;    // else UNIQUE
+  bool primaryKey = false;  // else UNIQUE
   Span<QStringView> columns;
 };
 
@@ -279,39 +309,39 @@ struct IndexColumn {
 
 struct Statement {
   StatementKind kind = StatementKind::Select;
-  Query* query = nullptr;               // Select, SelectInto, INSERT ... SELECT
+  Query* query = nullptr;  // Select, SelectInto, INSERT ... SELECT
   // INSERT / UPDATE / DELETE target and FROM
   TableRef* target = nullptr;
-  Span<Expr*> columns;                  // INSERT column list (Names)
+  Span<Expr*> columns;  // INSERT column list (Names)
   bool hasColumnList = false;
-  Span<Expr*> values;                   // INSERT ... VALUES
-  Span<TableRef*> fromItems;            // UPDATE / DELETE: the comma-separated items
+  Span<Expr*> values;         // INSERT ... VALUES
+  Span<TableRef*> fromItems;  // UPDATE / DELETE: the comma-separated items
   Span<Assignment*> sets;
   Expr* where = nullptr;
-  Span<SelectItem*> deleteFields;       // DELETE <fields> FROM
+  Span<SelectItem*> deleteFields;  // DELETE <fields> FROM
   // DDL
   QStringView tableName;
   Span<ColumnDef*> columnDefs;
   Span<TableConstraint*> constraints;
-  QStringView columnName;               // ALTER TABLE ... DROP COLUMN
+  QStringView columnName;  // ALTER TABLE ... DROP COLUMN
   QStringView indexName;
   bool unique = false;
   bool primaryIndex = false;  // CREATE INDEX ... WITH PRIMARY
   Span<IndexColumn> indexColumns;
-  bool dropConstraint = false;          // ALTER TABLE ... DROP CONSTRAINT
+  bool dropConstraint = false;  // ALTER TABLE ... DROP CONSTRAINT
   // binder
   std::vector<TableRef*> sources;
 };
 
 // A parameter of the statement, declared or met as a name that resolves to nothing.
 struct ParamSlot {
-  QString key;          // folded name
-  QString name;         // as first written
+  QString key;   // folded name
+  QString name;  // as first written
   DataType type = dbUnknown;
   int declaredUnit = -1;  // the unit whose PARAMETERS declared it, or -1
   int declOrder = -1;
-  int firstSeq = -1;    // first appearance
-  int number = 0;       // ?N
+  int firstSeq = -1;  // first appearance
+  int number = 0;     // ?N
 };
 
 // A PARAMETERS entry: within its unit (the statement, or one stored query) a
@@ -327,8 +357,8 @@ struct Context {
   const QString& sql;
   const SchemaCatalog& schema;
   Arena arena;
-  std::deque<QString> texts;            // stored queries' texts, kept alive for the tree
-  std::vector<QString> expanding;       // stored queries being read (to find circular ones)
+  std::deque<QString> texts;       // stored queries' texts, kept alive for the tree
+  std::vector<QString> expanding;  // stored queries being read (to find circular ones)
   std::vector<ParamSlot> params;
   std::vector<Declaration> declarations;
   // Look-ups of the two above: the slot of a parameter's key, and the slot a
@@ -340,9 +370,9 @@ struct Context {
   int units = 1;
   QString externalFile;
   bool hasExternal = false;
-  std::vector<void*>& scratch;          // list building (a buffer kept per thread)
-  int parsers = 0;                      // parsers alive (the outermost reuses a token buffer)
-  int depth = 0;                        // the parsers' nesting of expressions, queries and FROM items
+  std::vector<void*>& scratch;  // list building (a buffer kept per thread)
+  int parsers = 0;              // parsers alive (the outermost reuses a token buffer)
+  int depth = 0;                // the parsers' nesting of expressions, queries and FROM items
 };
 
 }  // namespace Jet::Sql

@@ -199,19 +199,45 @@ void tokenize(QStringView text, std::vector<Token>& out, const QString& sql) {
     const char16_t c = s[i].unicode();
     qsizetype j = i + 1;
     switch (c) {
-      case u'(': t.type = Tok::LParen; break;
-      case u')': t.type = Tok::RParen; break;
-      case u',': t.type = Tok::Comma; break;
-      case u';': t.type = Tok::Semicolon; break;
-      case u'!': t.type = Tok::Bang; break;
-      case u'*': t.type = Tok::Star; break;
-      case u'+': t.type = Tok::Plus; break;
-      case u'-': t.type = Tok::Minus; break;
-      case u'/': t.type = Tok::Slash; break;
-      case u'\\': t.type = Tok::Backslash; break;
-      case u'^': t.type = Tok::Caret; break;
-      case u'&': t.type = Tok::Amp; break;
-      case u'=': t.type = Tok::Eq; break;
+      case u'(':
+        t.type = Tok::LParen;
+        break;
+      case u')':
+        t.type = Tok::RParen;
+        break;
+      case u',':
+        t.type = Tok::Comma;
+        break;
+      case u';':
+        t.type = Tok::Semicolon;
+        break;
+      case u'!':
+        t.type = Tok::Bang;
+        break;
+      case u'*':
+        t.type = Tok::Star;
+        break;
+      case u'+':
+        t.type = Tok::Plus;
+        break;
+      case u'-':
+        t.type = Tok::Minus;
+        break;
+      case u'/':
+        t.type = Tok::Slash;
+        break;
+      case u'\\':
+        t.type = Tok::Backslash;
+        break;
+      case u'^':
+        t.type = Tok::Caret;
+        break;
+      case u'&':
+        t.type = Tok::Amp;
+        break;
+      case u'=':
+        t.type = Tok::Eq;
+        break;
       case u'<':
         if (j < n && s[j] == u'>') {
           t.type = Tok::Ne;

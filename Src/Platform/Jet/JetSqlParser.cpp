@@ -330,28 +330,58 @@ class Parser {
 void Parser::fail(int number) {
   QString text;
   switch (number) {
-    case Err::SyntaxErrorInExpression: failExpr();
-    case Err::SyntaxErrorInFrom: text = QStringLiteral("Syntax error in FROM clause."); break;
+    case Err::SyntaxErrorInExpression:
+      failExpr();
+    case Err::SyntaxErrorInFrom:
+      text = QStringLiteral("Syntax error in FROM clause.");
+      break;
     case Err::InvalidStatement:
       text = QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.");
       break;
-    case Err::SyntaxErrorInInsert: text = QStringLiteral("Syntax error in INSERT INTO statement."); break;
-    case Err::SyntaxErrorInUpdate: text = QStringLiteral("Syntax error in UPDATE statement."); break;
-    case Err::SyntaxErrorInQuery:
-      text = QStringLiteral("The SELECT statement includes a reserved word or an argument name that is misspelled "
-                            "or missing, or the punctuation is incorrect.");
+    case Err::SyntaxErrorInInsert:
+      text = QStringLiteral("Syntax error in INSERT INTO statement.");
       break;
-    case Err::SyntaxErrorInCreateTable: text = QStringLiteral("Syntax error in CREATE TABLE statement."); break;
-    case Err::SyntaxErrorInFieldDefinition: text = QStringLiteral("Syntax error in field definition."); break;
-    case Err::SyntaxErrorInAlterTable: text = QStringLiteral("Syntax error in ALTER TABLE statement."); break;
-    case Err::SyntaxErrorInDrop: text = QStringLiteral("Syntax error in DROP TABLE or DROP INDEX."); break;
-    case Err::SyntaxErrorInJoin: text = QStringLiteral("Syntax error in JOIN operation."); break;
-    case Err::SyntaxErrorInOrderBy: text = QStringLiteral("Syntax error in ORDER BY clause."); break;
-    case Err::SyntaxErrorInParameters: text = QStringLiteral("Syntax error in PARAMETER clause."); break;
-    case Err::CharactersAfterEnd: text = QStringLiteral("Characters found after end of SQL statement."); break;
-    case Err::SyntaxErrorInWhere: text = QStringLiteral("Syntax error in WHERE clause."); break;
-    case Err::PrimaryKeyExists: text = QStringLiteral("Primary key already exists."); break;
-    default: text = QStringLiteral("Syntax error."); break;
+    case Err::SyntaxErrorInUpdate:
+      text = QStringLiteral("Syntax error in UPDATE statement.");
+      break;
+    case Err::SyntaxErrorInQuery:
+      text = QStringLiteral(
+          "The SELECT statement includes a reserved word or an argument name that is misspelled "
+          "or missing, or the punctuation is incorrect.");
+      break;
+    case Err::SyntaxErrorInCreateTable:
+      text = QStringLiteral("Syntax error in CREATE TABLE statement.");
+      break;
+    case Err::SyntaxErrorInFieldDefinition:
+      text = QStringLiteral("Syntax error in field definition.");
+      break;
+    case Err::SyntaxErrorInAlterTable:
+      text = QStringLiteral("Syntax error in ALTER TABLE statement.");
+      break;
+    case Err::SyntaxErrorInDrop:
+      text = QStringLiteral("Syntax error in DROP TABLE or DROP INDEX.");
+      break;
+    case Err::SyntaxErrorInJoin:
+      text = QStringLiteral("Syntax error in JOIN operation.");
+      break;
+    case Err::SyntaxErrorInOrderBy:
+      text = QStringLiteral("Syntax error in ORDER BY clause.");
+      break;
+    case Err::SyntaxErrorInParameters:
+      text = QStringLiteral("Syntax error in PARAMETER clause.");
+      break;
+    case Err::CharactersAfterEnd:
+      text = QStringLiteral("Characters found after end of SQL statement.");
+      break;
+    case Err::SyntaxErrorInWhere:
+      text = QStringLiteral("Syntax error in WHERE clause.");
+      break;
+    case Err::PrimaryKeyExists:
+      text = QStringLiteral("Primary key already exists.");
+      break;
+    default:
+      text = QStringLiteral("Syntax error.");
+      break;
   }
   Engine::raise(number, text, cx_.sql);
 }
@@ -380,15 +410,30 @@ Statement* Parser::statement() {
       if (q->core && !q->core->into.isEmpty()) st->kind = StatementKind::SelectInto;
   } else if (t.type == Tok::Word) {
     switch (t.kw) {
-      case Kw::Insert: insert(st); break;
-      case Kw::Update: update(st); break;
-      case Kw::Delete: remove(st); break;
-      case Kw::Create: create(st); break;
-      case Kw::Alter: alter(st); break;
-      case Kw::Drop: drop(st); break;
-      case Kw::Transform: unsupported(QStringLiteral("crosstab queries (TRANSFORM ... PIVOT)"));
-      case Kw::Procedure: unsupported(QStringLiteral("PROCEDURE clauses"));
-      default: fail(Err::InvalidStatement);
+      case Kw::Insert:
+        insert(st);
+        break;
+      case Kw::Update:
+        update(st);
+        break;
+      case Kw::Delete:
+        remove(st);
+        break;
+      case Kw::Create:
+        create(st);
+        break;
+      case Kw::Alter:
+        alter(st);
+        break;
+      case Kw::Drop:
+        drop(st);
+        break;
+      case Kw::Transform:
+        unsupported(QStringLiteral("crosstab queries (TRANSFORM ... PIVOT)"));
+      case Kw::Procedure:
+        unsupported(QStringLiteral("PROCEDURE clauses"));
+      default:
+        fail(Err::InvalidStatement);
     }
   } else {
     fail(Err::InvalidStatement);
@@ -433,14 +478,37 @@ void Parser::parameters() {
       DataType type;
     };
     static constexpr TypeName kTypes[] = {
-        {"Text", dbText},          {"Char", dbText},         {"VarChar", dbText},     {"Memo", dbMemo},
-        {"LongText", dbMemo},      {"Long", dbLong},         {"Integer", dbLong},     {"Int", dbLong},
-        {"Short", dbInteger},      {"SmallInt", dbInteger},  {"Byte", dbByte},        {"YesNo", dbBoolean},
-        {"Bit", dbBoolean},        {"Logical", dbBoolean},   {"DateTime", dbDate},    {"Date", dbDate},
-        {"Time", dbDate},          {"Currency", dbCurrency}, {"Money", dbCurrency},   {"Double", dbDouble},
-        {"Float", dbDouble},       {"Number", dbDouble},     {"IEEEDouble", dbDouble}, {"Single", dbSingle},
-        {"Real", dbSingle},        {"IEEESingle", dbSingle}, {"Value", dbUnknown},    {"Binary", dbBinary},
-        {"LongBinary", dbLongBinary}, {"Guid", dbGUID},      {"Decimal", dbDecimal},
+        {"Text", dbText},
+        {"Char", dbText},
+        {"VarChar", dbText},
+        {"Memo", dbMemo},
+        {"LongText", dbMemo},
+        {"Long", dbLong},
+        {"Integer", dbLong},
+        {"Int", dbLong},
+        {"Short", dbInteger},
+        {"SmallInt", dbInteger},
+        {"Byte", dbByte},
+        {"YesNo", dbBoolean},
+        {"Bit", dbBoolean},
+        {"Logical", dbBoolean},
+        {"DateTime", dbDate},
+        {"Date", dbDate},
+        {"Time", dbDate},
+        {"Currency", dbCurrency},
+        {"Money", dbCurrency},
+        {"Double", dbDouble},
+        {"Float", dbDouble},
+        {"Number", dbDouble},
+        {"IEEEDouble", dbDouble},
+        {"Single", dbSingle},
+        {"Real", dbSingle},
+        {"IEEESingle", dbSingle},
+        {"Value", dbUnknown},
+        {"Binary", dbBinary},
+        {"LongBinary", dbLongBinary},
+        {"Guid", dbGUID},
+        {"Decimal", dbDecimal},
     };
     const TypeName* found = nullptr;
     for (const TypeName& tn : kTypes)
@@ -722,7 +790,8 @@ void Parser::lookUp(TableRef* t) {
       const QString key = foldName(t->name.toString());
       for (const QString& open : cx_.expanding)
         if (open == key)
-          Engine::raise(Err::CircularReference, QStringLiteral("Circular reference caused by '%1'.").arg(t->name), cx_.sql);
+          Engine::raise(Err::CircularReference, QStringLiteral("Circular reference caused by '%1'.").arg(t->name),
+                        cx_.sql);
       cx_.texts.push_back(*sql);
       cx_.expanding.push_back(key);
       Parser inner(cx_, cx_.texts.back(), cx_.units++);
@@ -870,19 +939,44 @@ ColumnDef* Parser::columnDef() {
     DdlType type;
   };
   static constexpr TypeName kTypes[] = {
-      {"TEXT", DdlType::Text},           {"VARCHAR", DdlType::Text},         {"CHAR", DdlType::Text},
-      {"MEMO", DdlType::Memo},           {"LONGTEXT", DdlType::Memo},        {"NOTE", DdlType::Memo},
-      {"LONG", DdlType::Long},           {"INTEGER", DdlType::Long},         {"INT", DdlType::Long},
-      {"INTEGER4", DdlType::Long},       {"SHORT", DdlType::Short},          {"SMALLINT", DdlType::Short},
-      {"INTEGER2", DdlType::Short},      {"BYTE", DdlType::Byte},            {"TINYINT", DdlType::Byte},
-      {"YESNO", DdlType::YesNo},         {"BIT", DdlType::YesNo},            {"LOGICAL", DdlType::YesNo},
-      {"YES", DdlType::YesNo},           {"NO", DdlType::YesNo},             {"DATETIME", DdlType::DateTime},
-      {"DATE", DdlType::DateTime},       {"TIME", DdlType::DateTime},        {"CURRENCY", DdlType::Currency},
-      {"MONEY", DdlType::Currency},      {"DOUBLE", DdlType::Double},        {"FLOAT", DdlType::Double},
-      {"NUMBER", DdlType::Double},       {"SINGLE", DdlType::Single},        {"REAL", DdlType::Single},
-      {"COUNTER", DdlType::Counter},     {"AUTOINCREMENT", DdlType::Counter}, {"IDENTITY", DdlType::Counter},
-      {"LONGBINARY", DdlType::LongBinary}, {"OLEOBJECT", DdlType::LongBinary}, {"BINARY", DdlType::LongBinary},
-      {"GUID", DdlType::Guid},           {"DECIMAL", DdlType::Decimal},
+      {"TEXT", DdlType::Text},
+      {"VARCHAR", DdlType::Text},
+      {"CHAR", DdlType::Text},
+      {"MEMO", DdlType::Memo},
+      {"LONGTEXT", DdlType::Memo},
+      {"NOTE", DdlType::Memo},
+      {"LONG", DdlType::Long},
+      {"INTEGER", DdlType::Long},
+      {"INT", DdlType::Long},
+      {"INTEGER4", DdlType::Long},
+      {"SHORT", DdlType::Short},
+      {"SMALLINT", DdlType::Short},
+      {"INTEGER2", DdlType::Short},
+      {"BYTE", DdlType::Byte},
+      {"TINYINT", DdlType::Byte},
+      {"YESNO", DdlType::YesNo},
+      {"BIT", DdlType::YesNo},
+      {"LOGICAL", DdlType::YesNo},
+      {"YES", DdlType::YesNo},
+      {"NO", DdlType::YesNo},
+      {"DATETIME", DdlType::DateTime},
+      {"DATE", DdlType::DateTime},
+      {"TIME", DdlType::DateTime},
+      {"CURRENCY", DdlType::Currency},
+      {"MONEY", DdlType::Currency},
+      {"DOUBLE", DdlType::Double},
+      {"FLOAT", DdlType::Double},
+      {"NUMBER", DdlType::Double},
+      {"SINGLE", DdlType::Single},
+      {"REAL", DdlType::Single},
+      {"COUNTER", DdlType::Counter},
+      {"AUTOINCREMENT", DdlType::Counter},
+      {"IDENTITY", DdlType::Counter},
+      {"LONGBINARY", DdlType::LongBinary},
+      {"OLEOBJECT", DdlType::LongBinary},
+      {"BINARY", DdlType::LongBinary},
+      {"GUID", DdlType::Guid},
+      {"DECIMAL", DdlType::Decimal},
   };
   const TypeName* found = nullptr;
   for (const TypeName& tn : kTypes)
@@ -1107,8 +1201,7 @@ Expr* Parser::clauseExpr() {
     case Tok::LParen:
       failExpr();
     case Tok::Word:
-      if (!cur().reserved || isKw(Kw::Null) || isKw(Kw::True) || isKw(Kw::False) || isKw(Kw::Not) ||
-          isKw(Kw::Exists))
+      if (!cur().reserved || isKw(Kw::Null) || isKw(Kw::True) || isKw(Kw::False) || isKw(Kw::Not) || isKw(Kw::Exists))
         failExpr();
       break;
     default:
@@ -1166,13 +1259,26 @@ Expr* Parser::cmpExpr() {
   while (true) {
     Op op = Op::None;
     switch (cur().type) {
-      case Tok::Eq: op = Op::Eq; break;
-      case Tok::Ne: op = Op::Ne; break;
-      case Tok::Lt: op = Op::Lt; break;
-      case Tok::Gt: op = Op::Gt; break;
-      case Tok::Le: op = Op::Le; break;
-      case Tok::Ge: op = Op::Ge; break;
-      default: break;
+      case Tok::Eq:
+        op = Op::Eq;
+        break;
+      case Tok::Ne:
+        op = Op::Ne;
+        break;
+      case Tok::Lt:
+        op = Op::Lt;
+        break;
+      case Tok::Gt:
+        op = Op::Gt;
+        break;
+      case Tok::Le:
+        op = Op::Le;
+        break;
+      case Tok::Ge:
+        op = Op::Ge;
+        break;
+      default:
+        break;
     }
     if (op != Op::None) {
       ++i_;
@@ -1431,8 +1537,7 @@ Expr* Parser::call() {
     }
   }
   if (!e->function)
-    Engine::raise(Err::UndefinedFunction, QStringLiteral("Undefined function '%1' in expression.").arg(fname),
-                  cx_.sql);
+    Engine::raise(Err::UndefinedFunction, QStringLiteral("Undefined function '%1' in expression.").arg(fname), cx_.sql);
   const size_t mark = cx_.scratch.size();
   if (!is(Tok::RParen)) {
     do {

@@ -124,10 +124,17 @@ void Renderer::steps(const std::vector<Step>& seq) {
   for (const Step& s : seq) {
     if (omitted && std::find(omitted->begin(), omitted->end(), s.leaf) != omitted->end()) continue;
     switch (s.type) {
-      case JoinType::None: break;
-      case JoinType::Inner: out_ += " INNER JOIN "; break;
-      case JoinType::Left: out_ += " LEFT JOIN "; break;
-      case JoinType::Right: out_ += " RIGHT JOIN "; break;
+      case JoinType::None:
+        break;
+      case JoinType::Inner:
+        out_ += " INNER JOIN ";
+        break;
+      case JoinType::Left:
+        out_ += " LEFT JOIN ";
+        break;
+      case JoinType::Right:
+        out_ += " RIGHT JOIN ";
+        break;
     }
     leaf(s.leaf);
     const int terms = (s.on ? 1 : 0) + s.extras;
@@ -323,9 +330,7 @@ void Renderer::query(const Query* q) {
 }
 
 // A query that gives one row at most: an aggregate of all its rows.
-bool Renderer::atMostOneRow(const Query* q) {
-  return q->core && q->core->hasAggregate && q->core->groupBy.empty();
-}
+bool Renderer::atMostOneRow(const Query* q) { return q->core && q->core->hasAggregate && q->core->groupBy.empty(); }
 
 // A sub-query whose rows are only tested (IN, EXISTS): its order means
 // nothing there (and SQLite cannot order it by the outer query's columns).
@@ -509,8 +514,7 @@ void Renderer::select(const Select* s, Span<OrderItem*> order, Mode mode, int ke
     // The FROM and WHERE of the keys of a one-table statement without order,
     // limit or grouping, for its rows after a given rowid in rowid order; the
     // reader writes its own select list before it. Nothing for other statements.
-    if (s->sources.size() != 1 || !s->top.isEmpty() || s->having || ordersRows(order) ||
-        !distinctRowTables(s).empty())
+    if (s->sources.size() != 1 || !s->top.isEmpty() || s->having || ordersRows(order) || !distinctRowTables(s).empty())
       return;
     from(s);
     out_ += " WHERE ";
@@ -687,9 +691,12 @@ bool unitsExact(const Expr* e) {
     case dbCurrency:
     case dbByte:
     case dbInteger:
-    case dbLong: return true;
-    case dbUnknown: return e->kind == ExprKind::Name && e->bind == Bind::Param;
-    default: return e->kind == ExprKind::Null || literalUnits(e).has_value();
+    case dbLong:
+      return true;
+    case dbUnknown:
+      return e->kind == ExprKind::Name && e->bind == Bind::Param;
+    default:
+      return e->kind == ExprKind::Null || literalUnits(e).has_value();
   }
 }
 
@@ -747,10 +754,17 @@ bool Renderer::moneyExpr(const Expr* e) {
     case ExprKind::Binary: {
       Helper h;
       switch (e->op) {
-        case Op::Add: h = Helper::MoneyAdd; break;
-        case Op::Sub: h = Helper::MoneySub; break;
-        case Op::Mul: h = Helper::MoneyMul; break;
-        default: return false;
+        case Op::Add:
+          h = Helper::MoneyAdd;
+          break;
+        case Op::Sub:
+          h = Helper::MoneySub;
+          break;
+        case Op::Mul:
+          h = Helper::MoneyMul;
+          break;
+        default:
+          return false;
       }
       out_ += helper(h).sqlName;
       out_ += '(';
@@ -804,7 +818,8 @@ bool Renderer::moneyExpr(const Expr* e) {
       expr(e->a, kNone);
       out_ += ')';
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -836,8 +851,8 @@ void Renderer::truth(const Expr* e) {
 void Renderer::comparison(const Expr* e) {
   const Expr* a = e->a;
   const Expr* b = e->b;
-  const bool nocase = !knownNonText(a->type) && !knownNonText(b->type) && a->kind != ExprKind::Null &&
-                      b->kind != ExprKind::Null;
+  const bool nocase =
+      !knownNonText(a->type) && !knownNonText(b->type) && a->kind != ExprKind::Null && b->kind != ExprKind::Null;
   const bool equality = e->op == Op::Eq || e->op == Op::Ne;
   const int prec = equality ? kEquality : kRelation;
   // Money against money or a whole number: as ten-thousandths (an index on the
@@ -849,12 +864,24 @@ void Renderer::comparison(const Expr* e) {
   else
     expr(a, prec);
   switch (e->op) {
-    case Op::Eq: out_ += " = "; break;
-    case Op::Ne: out_ += " <> "; break;
-    case Op::Lt: out_ += " < "; break;
-    case Op::Gt: out_ += " > "; break;
-    case Op::Le: out_ += " <= "; break;
-    default: out_ += " >= "; break;
+    case Op::Eq:
+      out_ += " = ";
+      break;
+    case Op::Ne:
+      out_ += " <> ";
+      break;
+    case Op::Lt:
+      out_ += " < ";
+      break;
+    case Op::Gt:
+      out_ += " > ";
+      break;
+    case Op::Le:
+      out_ += " <= ";
+      break;
+    default:
+      out_ += " >= ";
+      break;
   }
   if (money)
     comparedOperand(b, units, prec + 1);
@@ -875,11 +902,16 @@ const FunctionSpec* textArithmetic(const Expr* e) {
   const Cls b = classOf(e->b->type);
   if ((a != Cls::Text && b != Cls::Text) || a == Cls::Date || b == Cls::Date) return nullptr;
   switch (e->op) {
-    case Op::Add: return a == Cls::Text && b == Cls::Text ? nullptr : &helper(Helper::Add);
-    case Op::Sub: return &helper(Helper::Sub);
-    case Op::Mul: return &helper(Helper::Mul);
-    case Op::Div: return &helper(Helper::Div);
-    default: return nullptr;
+    case Op::Add:
+      return a == Cls::Text && b == Cls::Text ? nullptr : &helper(Helper::Add);
+    case Op::Sub:
+      return &helper(Helper::Sub);
+    case Op::Mul:
+      return &helper(Helper::Mul);
+    case Op::Div:
+      return &helper(Helper::Div);
+    default:
+      return nullptr;
   }
 }
 
@@ -895,36 +927,45 @@ bool nonZeroNumber(const Expr* e) {
 
 int precedenceOf(const Expr* e) {
   switch (e->kind) {
-    case ExprKind::Unary: return e->op == Op::Not ? kNot : kUnary;
+    case ExprKind::Unary:
+      return e->op == Op::Not ? kNot : kUnary;
     case ExprKind::Between:
     case ExprKind::InList:
     case ExprKind::InQuery:
-    case ExprKind::IsNull: return kEquality;
-    case ExprKind::Like: return kEquality;
+    case ExprKind::IsNull:
+      return kEquality;
+    case ExprKind::Like:
+      return kEquality;
     case ExprKind::Binary:
       switch (e->op) {
         case Op::Or:
-        case Op::Imp: return kOr;
-        case Op::And: return kAnd;
+        case Op::Imp:
+          return kOr;
+        case Op::And:
+          return kAnd;
         case Op::Eq:
         case Op::Ne:
         case Op::Xor:
-        case Op::Eqv: return kEquality;
+        case Op::Eqv:
+          return kEquality;
         case Op::Lt:
         case Op::Gt:
         case Op::Le:
-        case Op::Ge: return kRelation;
+        case Op::Ge:
+          return kRelation;
         case Op::Add:
         case Op::Sub:
           if (e->a->type == dbDate || e->b->type == dbDate || textArithmetic(e)) return kPrimary;
-          if (e->op == Op::Add && classOf(e->a->type) == Cls::Text && classOf(e->b->type) == Cls::Text)
-            return kConcat;
+          if (e->op == Op::Add && classOf(e->a->type) == Cls::Text && classOf(e->b->type) == Cls::Text) return kConcat;
           return kAdd;
         case Op::Mul:
-        case Op::Div: return textArithmetic(e) ? kPrimary : kMul;
-        default: return kPrimary;  // rendered as function calls
+        case Op::Div:
+          return textArithmetic(e) ? kPrimary : kMul;
+        default:
+          return kPrimary;  // rendered as function calls
       }
-    default: return kPrimary;
+    default:
+      return kPrimary;
   }
 }
 }  // namespace
@@ -951,14 +992,30 @@ void Renderer::plainExpr(const Expr* e, int prec) {
   const bool paren = own < prec;
   if (paren) out_ += '(';
   switch (e->kind) {
-    case ExprKind::Number: out_ += e->text; break;
-    case ExprKind::String: appendStringToken(out_, e->text); break;
-    case ExprKind::Date: appendStringValue(out_, e->dateText); break;
-    case ExprKind::Bool: out_ += e->boolValue ? u'1' : u'0'; break;
-    case ExprKind::Null: out_ += "NULL"; break;
-    case ExprKind::Name: nameExpr(e); break;
-    case ExprKind::Call: callExpr(e); break;
-    case ExprKind::Aggregate: aggregateExpr(e); break;
+    case ExprKind::Number:
+      out_ += e->text;
+      break;
+    case ExprKind::String:
+      appendStringToken(out_, e->text);
+      break;
+    case ExprKind::Date:
+      appendStringValue(out_, e->dateText);
+      break;
+    case ExprKind::Bool:
+      out_ += e->boolValue ? u'1' : u'0';
+      break;
+    case ExprKind::Null:
+      out_ += "NULL";
+      break;
+    case ExprKind::Name:
+      nameExpr(e);
+      break;
+    case ExprKind::Call:
+      callExpr(e);
+      break;
+    case ExprKind::Aggregate:
+      aggregateExpr(e);
+      break;
     case ExprKind::Unary:
       if (e->op == Op::Not) {
         out_ += "NOT ";
@@ -968,21 +1025,33 @@ void Renderer::plainExpr(const Expr* e, int prec) {
         number(e->a, kPrimary);
       }
       break;
-    case ExprKind::Binary: binaryExpr(e, own); break;
-    case ExprKind::Between: betweenExpr(e); break;
-    case ExprKind::InList: inListExpr(e); break;
-    case ExprKind::InQuery: inQueryExpr(e); break;
+    case ExprKind::Binary:
+      binaryExpr(e, own);
+      break;
+    case ExprKind::Between:
+      betweenExpr(e);
+      break;
+    case ExprKind::InList:
+      inListExpr(e);
+      break;
+    case ExprKind::InQuery:
+      inQueryExpr(e);
+      break;
     case ExprKind::Exists:
       out_ += "EXISTS (";
       unorderedQuery(e->query);
       out_ += ')';
       break;
-    case ExprKind::Subquery: subqueryExpr(e); break;
+    case ExprKind::Subquery:
+      subqueryExpr(e);
+      break;
     case ExprKind::IsNull:
       expr(e->a, kRelation);
       out_ += e->negated ? " IS NOT NULL" : " IS NULL";
       break;
-    case ExprKind::Like: likeExpr(e); break;
+    case ExprKind::Like:
+      likeExpr(e);
+      break;
   }
   if (paren) out_ += ')';
 }
@@ -991,9 +1060,10 @@ void Renderer::nameExpr(const Expr* e) {
   if (e->bind == Bind::Column) {
     columnRef(e->source, e->column);
   } else if (e->bind != Bind::Param) {
-    Engine::raise(Err::Reserved, QStringLiteral("Internal error: the name '%1' was not resolved.")
-                                     .arg(e->src->mid(e->pos, e->end - e->pos)),
-                  cx_.sql);
+    Engine::raise(
+        Err::Reserved,
+        QStringLiteral("Internal error: the name '%1' was not resolved.").arg(e->src->mid(e->pos, e->end - e->pos)),
+        cx_.sql);
   } else {
     out_ += '?';
     out_.number(cx_.params[static_cast<size_t>(e->param)].number);
@@ -1041,9 +1111,13 @@ void Renderer::binaryExpr(const Expr* e, int own) {
     case Op::Lt:
     case Op::Gt:
     case Op::Le:
-    case Op::Ge: comparison(e); break;
+    case Op::Ge:
+      comparison(e);
+      break;
     case Op::Add:
-    case Op::Sub: sumExpr(e, own); break;
+    case Op::Sub:
+      sumExpr(e, own);
+      break;
     case Op::Mul:
       number(e->a, kMul);
       out_ += " * ";
@@ -1059,9 +1133,15 @@ void Renderer::binaryExpr(const Expr* e, int own) {
         function(helper(Helper::Div).sqlName, {e->a, e->b});  // by zero: an error, not SQLite's Null
       }
       break;
-    case Op::IntDiv: function(helper(Helper::IntDiv).sqlName, {e->a, e->b}); break;
-    case Op::Mod: function(helper(Helper::Mod).sqlName, {e->a, e->b}); break;
-    case Op::Pow: function(helper(Helper::Pow).sqlName, {e->a, e->b}); break;
+    case Op::IntDiv:
+      function(helper(Helper::IntDiv).sqlName, {e->a, e->b});
+      break;
+    case Op::Mod:
+      function(helper(Helper::Mod).sqlName, {e->a, e->b});
+      break;
+    case Op::Pow:
+      function(helper(Helper::Pow).sqlName, {e->a, e->b});
+      break;
     case Op::Concat: {
       out_ += helper(Helper::Concat).sqlName;
       out_ += '(';
@@ -1070,7 +1150,8 @@ void Renderer::binaryExpr(const Expr* e, int own) {
       out_ += ')';
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -66,11 +66,11 @@ enum Prec : int {
   kOr = 1,
   kAnd = 2,
   kNot = 3,
-  kEquality = 4,   // = <> IS IN LIKE BETWEEN
-  kRelation = 5,   // < > <= >=
+  kEquality = 4,  // = <> IS IN LIKE BETWEEN
+  kRelation = 5,  // < > <= >=
   kAdd = 7,
   kMul = 8,
-  kConcat = 9,     // ||
+  kConcat = 9,  // ||
   kUnary = 10,
   kPrimary = 11,
 };

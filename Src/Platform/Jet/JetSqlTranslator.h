@@ -35,22 +35,22 @@ struct Dialect {
 inline constexpr const char* kExternalSchema = "jet_ext";
 
 struct OutputColumn {
-  QString name;         // the column's name in the result (alias, field name, Expr1000 ...)
-  QString sourceTable;  // the real table the value comes from; empty for a computed value
-  QString sourceField;  // the real column; empty for a computed value
-  QString tableAlias;   // the alias of that table in the statement
+  QString name;               // the column's name in the result (alias, field name, Expr1000 ...)
+  QString sourceTable;        // the real table the value comes from; empty for a computed value
+  QString sourceField;        // the real column; empty for a computed value
+  QString tableAlias;         // the alias of that table in the statement
   DataType type = dbUnknown;  // known from the schema or the expression; dbUnknown otherwise
   int size = 0;
 };
 
 struct Parameter {
-  QString name;                 // as first written
-  DataType type = dbUnknown;    // from PARAMETERS, else unknown
+  QString name;               // as first written
+  DataType type = dbUnknown;  // from PARAMETERS, else unknown
 };
 
 struct Translation {
   StatementKind kind = StatementKind::Select;
-  QString jetSql;       // the statement as given
+  QString jetSql;  // the statement as given
   // The SQLite statement. For SelectInto the SELECT part only; for CreateTable
   // the complete CREATE TABLE. Parameters are written ?1 .. ?n in the order of
   // `parameters`.

@@ -23,9 +23,9 @@
 #include "JetSqlTranslator.h"
 #include "JetStatement.h"
 
+#include <sqlite3.h>
 #include <QString>
 #include <QVariant>
-#include <sqlite3.h>
 
 #include <limits>
 #include <utility>

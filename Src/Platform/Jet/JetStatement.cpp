@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 
-
 namespace Jet {
 
 void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
@@ -43,8 +42,7 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
           break;
         case SQLITE_CONSTRAINT_FOREIGNKEY:
           Engine::raise(Err::RelatedRecordRequired,
-                        QStringLiteral("You cannot add or change a record because a related record is required."),
-                        sql);
+                        QStringLiteral("You cannot add or change a record because a related record is required."), sql);
         default:
           break;
       }
@@ -70,32 +68,27 @@ void raiseSqliteError(sqlite3* db, int rc, const QString& sql) {
   if (msg.startsWith(QLatin1String("parser stack overflow")) ||
       msg.startsWith(QLatin1String("Expression tree is too large")))
     Engine::raise(Err::QueryTooComplex, QStringLiteral("Query is too complex. (%1)").arg(msg), sql);
-  if (msg.startsWith(QLatin1String("Division by zero")))
-    Engine::raise(Err::DivisionByZero, msg, sql);
+  if (msg.startsWith(QLatin1String("Division by zero"))) Engine::raise(Err::DivisionByZero, msg, sql);
   if (primary == SQLITE_TOOBIG || msg.startsWith(QLatin1String("Out of string space")))
-    Engine::raise(Err::OutOfStringSpace, QStringLiteral("Out of string space: a value longer than %1 bytes. (%2)")
-                                             .arg(kMaxValueBytes)
-                                             .arg(msg),
-                  sql);
+    Engine::raise(
+        Err::OutOfStringSpace,
+        QStringLiteral("Out of string space: a value longer than %1 bytes. (%2)").arg(kMaxValueBytes).arg(msg), sql);
   if (msg.startsWith(QLatin1String("At most one record")))
     Engine::raise(Err::SubqueryRows, QStringLiteral("At most one record can be returned by this subquery."), sql);
   // A value beyond its field's range; SQLite's own for a sum of whole numbers
   // (money) beyond 64 bits.
   if (msg.startsWith(QLatin1String("Numeric field overflow")) || msg.startsWith(QLatin1String("integer overflow")))
     Engine::raise(Err::NumericFieldOverflow, QStringLiteral("Numeric field overflow. (%1)").arg(msg), sql);
-  if (msg.startsWith(QLatin1String("Overflow")))
-    Engine::raise(Err::Overflow, msg, sql);
-  if (msg.startsWith(QLatin1String("Data type mismatch")))
-    Engine::raise(Err::DataTypeMismatchInCriteria, msg, sql);
-  if (msg.startsWith(QLatin1String("Data type conversion error")))
-    Engine::raise(Err::DataTypeConversion, msg, sql);
+  if (msg.startsWith(QLatin1String("Overflow"))) Engine::raise(Err::Overflow, msg, sql);
+  if (msg.startsWith(QLatin1String("Data type mismatch"))) Engine::raise(Err::DataTypeMismatchInCriteria, msg, sql);
+  if (msg.startsWith(QLatin1String("Data type conversion error"))) Engine::raise(Err::DataTypeConversion, msg, sql);
   if (msg.startsWith(QLatin1String("no such table")))
     Engine::raise(Err::TableNotFound,
                   QStringLiteral("The database engine cannot find the input table or query '%1'.")
                       .arg(msg.section(u':', 1).trimmed()),
                   sql);
-  Engine::raise(Err::TypeMismatchInExpression,
-                QStringLiteral("The expression could not be evaluated: %1").arg(msg), sql);
+  Engine::raise(Err::TypeMismatchInExpression, QStringLiteral("The expression could not be evaluated: %1").arg(msg),
+                sql);
 }
 
 void StatementFinalizer::operator()(sqlite3_stmt* stmt) const noexcept { sqlite3_finalize(stmt); }

@@ -4,16 +4,15 @@
 #include "JetCallAdapter.h"
 #include "JetText.h"
 
-
+#include <sqlite3.h>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -80,9 +79,7 @@ Compare compareArg(const Call& c, int i) {
   invalidArg(c.fn, QStringLiteral("compare must be 0, 1 or 2"));
 }
 
-Qt::CaseSensitivity cs(Compare m) {
-  return m == Compare::Binary ? Qt::CaseSensitive : Qt::CaseInsensitive;
-}
+Qt::CaseSensitivity cs(Compare m) { return m == Compare::Binary ? Qt::CaseSensitive : Qt::CaseInsensitive; }
 
 }  // namespace
 
@@ -256,8 +253,7 @@ void fnReplace(const Call& c) {
 void fnStrComp(const Call& c) {
   const Compare mode = compareArg(c, 2);
   const QString a = c.text(0), b = c.text(1);
-  const int r = mode == Compare::Binary ? QString::compare(a, b, Qt::CaseSensitive)
-                                        : Text::compare(a, b);
+  const int r = mode == Compare::Binary ? QString::compare(a, b, Qt::CaseSensitive) : Text::compare(a, b);
   c.integer(r < 0 ? -1 : (r > 0 ? 1 : 0));
 }
 

@@ -27,12 +27,17 @@ std::optional<QVariant> literalValue(const Expr* e) {
     e = e->a;
   }
   switch (e->kind) {
-    case ExprKind::Null: return QVariant();
-    case ExprKind::Bool: return QVariant(e->boolValue);
-    case ExprKind::Date: return literalOf(e->kind, e->dateText, false);
+    case ExprKind::Null:
+      return QVariant();
+    case ExprKind::Bool:
+      return QVariant(e->boolValue);
+    case ExprKind::Date:
+      return literalOf(e->kind, e->dateText, false);
     case ExprKind::String:
-    case ExprKind::Number: return literalOf(e->kind, e->text, negative);
-    default: return std::nullopt;
+    case ExprKind::Number:
+      return literalOf(e->kind, e->text, negative);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -53,14 +58,20 @@ void appendStored(Out& out, const QVariant& v) {
     return;
   }
   switch (v.typeId()) {
-    case QMetaType::Bool: out += v.toBool() ? '1' : '0'; return;
-    case QMetaType::LongLong: out.number(v.toLongLong()); return;
+    case QMetaType::Bool:
+      out += v.toBool() ? '1' : '0';
+      return;
+    case QMetaType::LongLong:
+      out.number(v.toLongLong());
+      return;
     case QMetaType::Double: {
       const QByteArray d = QByteArray::number(v.toDouble(), 'g', 17);
       out += std::string_view(d.constData(), static_cast<size_t>(d.size()));
       return;
     }
-    case QMetaType::QDateTime: appendStringValue(out, DateText::fromDateTime(v.toDateTime())); return;
+    case QMetaType::QDateTime:
+      appendStringValue(out, DateText::fromDateTime(v.toDateTime()));
+      return;
     case QMetaType::QByteArray: {
       const QByteArray hex = v.toByteArray().toHex();
       out += "X'";
@@ -68,27 +79,35 @@ void appendStored(Out& out, const QVariant& v) {
       out += '\'';
       return;
     }
-    default: appendStringValue(out, v.toString()); return;
+    default:
+      appendStringValue(out, v.toString());
+      return;
   }
 }
-
 
 // Whether a value of type `from` is stored in a field of type `to` as it is.
 bool storedAsItIs(DataType from, DataType to) {
   const auto whole = [](DataType t) { return t == dbByte || t == dbInteger || t == dbLong; };
   switch (to) {
     // A whole number fits a field of its own size or a larger one.
-    case dbByte: return from == dbByte;
-    case dbInteger: return from == dbByte || from == dbInteger;
-    case dbLong: return whole(from);
-    case dbCurrency: return from == dbCurrency;  // in ten-thousandths, as a money expression gives them
+    case dbByte:
+      return from == dbByte;
+    case dbInteger:
+      return from == dbByte || from == dbInteger;
+    case dbLong:
+      return whole(from);
+    case dbCurrency:
+      return from == dbCurrency;  // in ten-thousandths, as a money expression gives them
     case dbText:
-    case dbMemo: return classOf(from) == Cls::Text || from == dbDate;  // dates are stored as text
+    case dbMemo:
+      return classOf(from) == Cls::Text || from == dbDate;  // dates are stored as text
     case dbBinary:
     case dbLongBinary:
     case dbGUID:
-    case dbUnknown: return true;  // kept as they come
-    default: return from != dbUnknown && from != dbCurrency && classOf(from) == classOf(to);
+    case dbUnknown:
+      return true;  // kept as they come
+    default:
+      return from != dbUnknown && from != dbCurrency && classOf(from) == classOf(to);
   }
 }
 
@@ -108,12 +127,14 @@ bool readsOnly(const Expr* e, const std::vector<const TableRef*>& tables) {
   switch (e->kind) {
     case ExprKind::Subquery:
     case ExprKind::Exists:
-    case ExprKind::InQuery: return false;
+    case ExprKind::InQuery:
+      return false;
     case ExprKind::Name:
       if (e->bind == Bind::Alias) return false;
       if (e->bind == Bind::Column) return std::find(tables.begin(), tables.end(), e->source) != tables.end();
       return true;
-    default: break;
+    default:
+      break;
   }
   if (!readsOnly(e->a, tables) || !readsOnly(e->b, tables) || !readsOnly(e->c, tables)) return false;
   for (const Expr* x : e->list)
@@ -127,11 +148,13 @@ bool reads(const Expr* e, const TableRef* t) {
   switch (e->kind) {
     case ExprKind::Subquery:
     case ExprKind::Exists:
-    case ExprKind::InQuery: return true;
+    case ExprKind::InQuery:
+      return true;
     case ExprKind::Name:
       if (e->bind == Bind::Alias) return reads(e->alias->expr, t);
       return e->bind == Bind::Column && e->source == t;
-    default: break;
+    default:
+      break;
   }
   if (reads(e->a, t) || reads(e->b, t) || reads(e->c, t)) return true;
   for (const Expr* x : e->list)
@@ -143,8 +166,8 @@ bool reads(const Expr* e, const TableRef* t) {
 // the counter that is its rowid, or a column of another kind than text (whose
 // equality no collation widens) with a unique index of its own.
 bool ownKey(const Expr* e, const TableRef* t) {
-  if (e->kind != ExprKind::Name || e->bind != Bind::Column || e->source != t || !t->table || t->file ||
-      e->column < 0 || static_cast<size_t>(e->column) >= t->table->columns.size())
+  if (e->kind != ExprKind::Name || e->bind != Bind::Column || e->source != t || !t->table || t->file || e->column < 0 ||
+      static_cast<size_t>(e->column) >= t->table->columns.size())
     return false;
   const ColumnInfo& c = t->table->columns[static_cast<size_t>(e->column)];
   const QString name = foldName(c.name);
@@ -161,7 +184,8 @@ bool ownKey(const Expr* e, const TableRef* t) {
 // string, the stored form of a date; as a recordset's field would be given it.
 std::optional<QVariant> literalOf(ExprKind kind, QStringView text, bool negative) {
   switch (kind) {
-    case ExprKind::String: return QVariant(stringValue(text));
+    case ExprKind::String:
+      return QVariant(stringValue(text));
     case ExprKind::Date:
       if (auto dt = DateText::parse(text.toString())) return QVariant(*dt);
       return std::nullopt;
@@ -172,7 +196,8 @@ std::optional<QVariant> literalOf(ExprKind kind, QStringView text, bool negative
       const double d = text.toDouble();  // the binder refused a number beyond a Double
       return QVariant(negative ? -d : d);
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -182,8 +207,10 @@ std::optional<QVariant> boundStored(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return QVariant();
   if (auto units = moneyUnits(v)) return QVariant(static_cast<qint64>(*units));
   switch (v.typeId()) {
-    case QMetaType::Bool: return QVariant(static_cast<qint64>(v.toBool() ? 1 : 0));
-    case QMetaType::LongLong: return QVariant(v.toLongLong());
+    case QMetaType::Bool:
+      return QVariant(static_cast<qint64>(v.toBool() ? 1 : 0));
+    case QMetaType::LongLong:
+      return QVariant(v.toLongLong());
     case QMetaType::Double: {
       const double d = v.toDouble();
       if (!std::isfinite(d)) return std::nullopt;
@@ -192,9 +219,12 @@ std::optional<QVariant> boundStored(const QVariant& v) {
       if (d == std::trunc(d) && std::fabs(d) < 1e17) return QVariant(static_cast<qint64>(d));
       return QVariant(d);
     }
-    case QMetaType::QDateTime: return QVariant(DateText::fromDateTime(v.toDateTime()));
-    case QMetaType::QByteArray: return v;
-    default: return QVariant(v.toString());
+    case QMetaType::QDateTime:
+      return QVariant(DateText::fromDateTime(v.toDateTime()));
+    case QMetaType::QByteArray:
+      return v;
+    default:
+      return QVariant(v.toString());
   }
 }
 
@@ -286,20 +316,34 @@ void Translator::storedValue(const Expr* v, const ColumnInfo& field) {
 namespace {
 DataType fieldTypeOf(DdlType t) {
   switch (t) {
-    case DdlType::Text: return dbText;
-    case DdlType::Memo: return dbMemo;
-    case DdlType::Long: return dbLong;
-    case DdlType::Short: return dbInteger;
-    case DdlType::Byte: return dbByte;
-    case DdlType::YesNo: return dbBoolean;
-    case DdlType::DateTime: return dbDate;
-    case DdlType::Currency: return dbCurrency;
-    case DdlType::Double: return dbDouble;
-    case DdlType::Single: return dbSingle;
-    case DdlType::Counter: return dbLong;
-    case DdlType::LongBinary: return dbLongBinary;
-    case DdlType::Guid: return dbGUID;
-    case DdlType::Decimal: return dbDecimal;
+    case DdlType::Text:
+      return dbText;
+    case DdlType::Memo:
+      return dbMemo;
+    case DdlType::Long:
+      return dbLong;
+    case DdlType::Short:
+      return dbInteger;
+    case DdlType::Byte:
+      return dbByte;
+    case DdlType::YesNo:
+      return dbBoolean;
+    case DdlType::DateTime:
+      return dbDate;
+    case DdlType::Currency:
+      return dbCurrency;
+    case DdlType::Double:
+      return dbDouble;
+    case DdlType::Single:
+      return dbSingle;
+    case DdlType::Counter:
+      return dbLong;
+    case DdlType::LongBinary:
+      return dbLongBinary;
+    case DdlType::Guid:
+      return dbGUID;
+    case DdlType::Decimal:
+      return dbDecimal;
   }
   return dbUnknown;
 }
@@ -391,15 +435,31 @@ void Translator::run(Statement* st) {
   t_.kind = st->kind;
   switch (st->kind) {
     case StatementKind::Select:
-    case StatementKind::SelectInto: selectStatement(st); break;
-    case StatementKind::Insert: insertStatement(st); break;
-    case StatementKind::Update: updateStatement(st); break;
-    case StatementKind::Delete: deleteStatement(st); break;
-    case StatementKind::CreateTable: createTable(st); break;
-    case StatementKind::AlterTable: alterTable(st); break;
-    case StatementKind::CreateIndex: createIndex(st); break;
+    case StatementKind::SelectInto:
+      selectStatement(st);
+      break;
+    case StatementKind::Insert:
+      insertStatement(st);
+      break;
+    case StatementKind::Update:
+      updateStatement(st);
+      break;
+    case StatementKind::Delete:
+      deleteStatement(st);
+      break;
+    case StatementKind::CreateTable:
+      createTable(st);
+      break;
+    case StatementKind::AlterTable:
+      alterTable(st);
+      break;
+    case StatementKind::CreateIndex:
+      createIndex(st);
+      break;
     case StatementKind::DropTable:
-    case StatementKind::DropIndex: dropStatement(st); break;
+    case StatementKind::DropIndex:
+      dropStatement(st);
+      break;
   }
   t_.readOnly = st->kind == StatementKind::Select;
   if (cx_.hasExternal) t_.externalFile = cx_.externalFile;
@@ -433,8 +493,7 @@ void Translator::selectStatement(Statement* st) {
   }
   // Keyable: every row comes from one row of each base table of FROM.
   Select* s = q->core;
-  if (!s || s->distinct || !s->groupBy.empty() || s->hasAggregate || s->sources.empty() || render_.nestedFrom)
-    return;
+  if (!s || s->distinct || !s->groupBy.empty() || s->hasAggregate || s->sources.empty() || render_.nestedFrom) return;
   for (const TableRef* src : s->sources)
     if (!src->table) return;
   t_.keyable = true;
@@ -635,8 +694,8 @@ void Translator::updateStatement(Statement* st) {
     if (target && target != a->column->source) unsupported(QStringLiteral("UPDATE of fields of more than one table"));
     target = a->column->source;
     if (target->table && target->table->columns[static_cast<size_t>(a->column->column)].autoIncrement)
-      raise(Err::FieldNotUpdatable, QStringLiteral("Field cannot be updated: '%1' is a counter.")
-                                        .arg(Binder::textOf(a->column)));
+      raise(Err::FieldNotUpdatable,
+            QStringLiteral("Field cannot be updated: '%1' is a counter.").arg(Binder::textOf(a->column)));
   }
   {
     std::vector<const Expr*> written;
@@ -670,8 +729,7 @@ void Translator::updateStatement(Statement* st) {
   }
   // Through a join: the new values are computed by a query over the join,
   // one row per target row (by rowid), and applied with UPDATE ... FROM.
-  if (!render_.flatFrom(st->fromItems))
-    unsupported(QStringLiteral("UPDATE through nested outer joins"));
+  if (!render_.flatFrom(st->fromItems)) unsupported(QStringLiteral("UPDATE through nested outer joins"));
   out_ += "UPDATE ";
   render_.tableName(target);
   out_ += " SET ";

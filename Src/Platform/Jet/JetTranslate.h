@@ -55,7 +55,8 @@ class Translator {
   const TableInfo* existingTable(QStringView name);
   int tableColumn(const TableInfo* t, QStringView name);
   void columnDefinition(const ColumnDef* c, bool alter);
-  QByteArray uniqueIndex(const TableInfo* t, const QString& table, QStringView name, const std::vector<QStringView>& cols);
+  QByteArray uniqueIndex(const TableInfo* t, const QString& table, QStringView name,
+                         const std::vector<QStringView>& cols);
   void outputs(const std::vector<OutCol>& cols);
   // A field that one INSERT or UPDATE names twice: error 3124.
   void refuseTwice(const Expr* const* columns, int count);

@@ -13,8 +13,8 @@ enum DataType : int {
   dbUnknown = 0,
   dbBoolean = 1,
   dbByte = 2,
-  dbInteger = 3,   // 16-bit
-  dbLong = 4,      // 32-bit
+  dbInteger = 3,  // 16-bit
+  dbLong = 4,     // 32-bit
   dbCurrency = 5,
   dbSingle = 6,
   dbDouble = 7,

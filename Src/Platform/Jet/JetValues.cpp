@@ -9,8 +9,8 @@
 #include "JetRecordsetErrors.h"
 #include "JetText.h"
 
-#include <QDateTime>
 #include <sqlite3.h>
+#include <QDateTime>
 
 #include <charconv>
 #include <cmath>
@@ -32,8 +32,10 @@ bool isWholeNumberValue(const QVariant& value) {
     case QMetaType::SChar:
     case QMetaType::UChar:
     case QMetaType::Long:
-    case QMetaType::ULong: return true;
-    default: return false;
+    case QMetaType::ULong:
+      return true;
+    default:
+      return false;
   }
 }
 }  // namespace
@@ -53,12 +55,18 @@ void storeValue(const QVariant& value, Sink&& sink) {
   if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) return sink.real(value.toDouble());
   if (auto units = moneyUnits(value)) return sink.integer(*units);  // as a CURRENCY field stores it
   switch (value.typeId()) {
-    case QMetaType::Bool: return sink.integer(value.toBool() ? 1 : 0);
-    case QMetaType::QDate: return sink.text(DateText::fromDate(value.toDate()).toUtf8());
-    case QMetaType::QTime: return sink.text(DateText::fromTime(value.toTime()).toUtf8());
-    case QMetaType::QDateTime: return sink.text(DateText::fromDateTime(value.toDateTime()).toUtf8());
-    case QMetaType::QByteArray: return sink.blob(value.toByteArray());
-    default: return sink.text(value.toString().toUtf8());
+    case QMetaType::Bool:
+      return sink.integer(value.toBool() ? 1 : 0);
+    case QMetaType::QDate:
+      return sink.text(DateText::fromDate(value.toDate()).toUtf8());
+    case QMetaType::QTime:
+      return sink.text(DateText::fromTime(value.toTime()).toUtf8());
+    case QMetaType::QDateTime:
+      return sink.text(DateText::fromDateTime(value.toDateTime()).toUtf8());
+    case QMetaType::QByteArray:
+      return sink.blob(value.toByteArray());
+    default:
+      return sink.text(value.toString().toUtf8());
   }
 }
 
@@ -205,7 +213,6 @@ QByteArray numberText(double v) {
   return QByteArray(buf, static_cast<int>(r.ptr - buf));
 }
 
-
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -242,8 +249,7 @@ std::optional<double> parseRadix(std::string_view s, size_t& pos) {
   pos = i;
   if (v <= 0xFFFF && (base == 16 ? digits <= 4 : v <= 0177777))
     return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
-  if (v <= 0xFFFFFFFFull)
-    return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+  if (v <= 0xFFFFFFFFull) return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
   return std::nullopt;
 }
 
@@ -327,19 +333,23 @@ double leadingNumber(std::string_view in, bool& overflow) {
   return neg ? -v : v;
 }
 
-
-
 DataType typeOfValue(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::Bool: return dbBoolean;
+    case QMetaType::Bool:
+      return dbBoolean;
     case QMetaType::Int:
-    case QMetaType::LongLong: return dbLong;
-    case QMetaType::Double: return dbDouble;
+    case QMetaType::LongLong:
+      return dbLong;
+    case QMetaType::Double:
+      return dbDouble;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-    case QMetaType::QTime: return dbDate;
-    case QMetaType::QByteArray: return dbLongBinary;
-    default: return dbText;
+    case QMetaType::QTime:
+      return dbDate;
+    case QMetaType::QByteArray:
+      return dbLongBinary;
+    default:
+      return dbText;
   }
 }
 
@@ -415,10 +425,14 @@ std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type)
     }
     case dbDate: {
       switch (value.typeId()) {
-        case QMetaType::QDateTime: return value.toDateTime();
-        case QMetaType::QDate: return QDateTime(value.toDate(), QTime(0, 0));
-        case QMetaType::QTime: return QDateTime(DateText::kDayZero, value.toTime());
-        default: break;
+        case QMetaType::QDateTime:
+          return value.toDateTime();
+        case QMetaType::QDate:
+          return QDateTime(value.toDate(), QTime(0, 0));
+        case QMetaType::QTime:
+          return QDateTime(DateText::kDayZero, value.toTime());
+        default:
+          break;
       }
       if (isNumberValue(value)) {
         // A date serial, within the years 100 to 9999.
@@ -436,8 +450,10 @@ std::optional<QVariant> tryConvertForField(const QVariant& value, DataType type)
       if (value.typeId() == QMetaType::QDateTime) return DateText::fromDateTime(value.toDateTime());
       return value.toString();
     case dbBinary:
-    case dbLongBinary: return value.toByteArray();
-    default: return value;
+    case dbLongBinary:
+      return value.toByteArray();
+    default:
+      return value;
   }
 }
 
@@ -447,8 +463,10 @@ bool tooLong(const QVariant& stored) {
       const QString s = stored.toString();
       return s.size() * 3 > Jet::kMaxValueBytes && s.toUtf8().size() > Jet::kMaxValueBytes;
     }
-    case QMetaType::QByteArray: return stored.toByteArray().size() > Jet::kMaxValueBytes;
-    default: return false;
+    case QMetaType::QByteArray:
+      return stored.toByteArray().size() > Jet::kMaxValueBytes;
+    default:
+      return false;
   }
 }
 
@@ -459,10 +477,14 @@ bool fitsField(const QVariant& stored, DataType type) {
     return n >= low && n <= high;
   };
   switch (type) {
-    case dbByte: return within(0, 255);
-    case dbInteger: return within(-32768, 32767);
-    case dbLong: return within(-2147483648LL, 2147483647LL);
-    default: return true;
+    case dbByte:
+      return within(0, 255);
+    case dbInteger:
+      return within(-32768, 32767);
+    case dbLong:
+      return within(-2147483648LL, 2147483647LL);
+    default:
+      return true;
   }
 }
 
@@ -536,7 +558,8 @@ void opStore(const Call& c) {
   try {
     stored = detail::tryConvertForField(v, target);
   } catch (const detail::FieldOverflow&) {
-    fail("Numeric field overflow", c.fn, QStringLiteral("'%1' is beyond the range of a %2 field").arg(c.text(0), typeName(target)));
+    fail("Numeric field overflow", c.fn,
+         QStringLiteral("'%1' is beyond the range of a %2 field").arg(c.text(0), typeName(target)));
   }
   if (!stored)
     fail("Data type conversion error", c.fn, QStringLiteral("'%1' is no %2 value").arg(c.text(0), typeName(target)));

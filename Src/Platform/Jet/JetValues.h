@@ -59,7 +59,6 @@ std::optional<double> parseNumberText(std::string_view s);
 // when there is none). `overflow` is set for "&H" or "&O" with too many digits.
 double leadingNumber(std::string_view in, bool& overflow);
 
-
 // The field type that stands for a value's own kind.
 DataType typeOfValue(const QVariant& v);
 

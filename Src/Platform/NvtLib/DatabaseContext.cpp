@@ -10,9 +10,7 @@ DatabaseContext::DatabaseContext(QObject* parent) : QObject(parent) {}
 
 DatabaseContext::~DatabaseContext() = default;
 
-Jet::Workspace& DatabaseContext::Workspace() const {
-  return workspace_ ? *workspace_ : Jet::Workspace::Default();
-}
+Jet::Workspace& DatabaseContext::Workspace() const { return workspace_ ? *workspace_ : Jet::Workspace::Default(); }
 
 const std::shared_ptr<Jet::Database>& DatabaseContext::RequireDatabase() const {
   if (!database_) throw Vb::objectNotSet();
@@ -24,9 +22,9 @@ void DatabaseContext::SetWorkspace(Jet::Workspace* workspace) { workspace_ = wor
 bool DatabaseContext::HasRights() const {
   if (!database_ || currentUserNo_ == 0) return false;
   try {
-    const Jet::ResultTable t = database_->Select(
-        QStringLiteral("SELECT User_Super, User_Master FROM [user] WHERE User_Nummer = prmUser"),
-        {QVariant(currentUserNo_)});
+    const Jet::ResultTable t =
+        database_->Select(QStringLiteral("SELECT User_Super, User_Master FROM [user] WHERE User_Nummer = prmUser"),
+                          {QVariant(currentUserNo_)});
     if (t.rows.empty()) return false;
     const auto& row = t.rows.front();
     return row.at(0).toBool() || row.at(1).toBool();

@@ -60,8 +60,7 @@ void GlobalContext::Bind(std::shared_ptr<Jet::Database> database, int userNo) {
 }
 
 Jet::Database& GlobalContext::database() const {
-  if (!database_ || !database_->IsOpen())
-    throw Vb::objectNotSet();
+  if (!database_ || !database_->IsOpen()) throw Vb::objectNotSet();
   return *database_;
 }
 
@@ -85,8 +84,7 @@ void writeProperty(Jet::Database& db, const QString& name, const QString& value)
 }
 
 void checkSwitch(int number) {
-  if (number < 0 || number > 39)
-    throw Vb::Error(9, QStringLiteral("Subscript out of range"));
+  if (number < 0 || number > 39) throw Vb::Error(9, QStringLiteral("Subscript out of range"));
 }
 }  // namespace
 
@@ -157,11 +155,11 @@ std::shared_ptr<Jet::Recordset> GlobalUsers::List() const {
 }
 
 std::shared_ptr<Jet::Recordset> GlobalUsers::Find(const QString& typed, int /*mode*/) const {
-  return openSnapshot(owner_.database(),
-                      kUserListColumns +
-                          QStringLiteral("WHERE User_ID LIKE prmText & '*' OR User_Navn LIKE prmText & '*' "
-                                         "ORDER BY User_Navn"),
-                      {{QStringLiteral("prmText"), Jet::Text::likeLiteral(typed.trimmed())}});
+  return openSnapshot(
+      owner_.database(),
+      kUserListColumns + QStringLiteral("WHERE User_ID LIKE prmText & '*' OR User_Navn LIKE prmText & '*' "
+                                        "ORDER BY User_Navn"),
+      {{QStringLiteral("prmText"), Jet::Text::likeLiteral(typed.trimmed())}});
 }
 
 void GlobalUsers::Refresh() {
@@ -245,8 +243,8 @@ void GlobalCurrentUser::Refresh() {
   columns_.clear();
   row_.clear();
   if (userNo_ == 0) return;
-  const Jet::ResultTable t = owner_.database().Select(
-      QStringLiteral("SELECT * FROM [user] WHERE User_Nummer = prmUser"), {QVariant(userNo_)});
+  const Jet::ResultTable t =
+      owner_.database().Select(QStringLiteral("SELECT * FROM [user] WHERE User_Nummer = prmUser"), {QVariant(userNo_)});
   columns_ = foldedColumns(t);
   if (!t.rows.empty()) row_ = t.rows.front();
   loaded_ = true;

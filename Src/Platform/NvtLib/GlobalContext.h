@@ -95,7 +95,8 @@ class GlobalRecords {
 class GlobalContacts : public GlobalRecords {
  public:
   explicit GlobalContacts(GlobalContext& owner)
-      : GlobalRecords(owner, QStringLiteral("Kontakt"), QStringLiteral("Kontakt_nummer"), QStringLiteral("Kontakt_navn")) {}
+      : GlobalRecords(owner, QStringLiteral("Kontakt"), QStringLiteral("Kontakt_nummer"),
+                      QStringLiteral("Kontakt_navn")) {}
   // The contacts of the customer whose name equals the text (without regard to case),
   // as a snapshot with ValueField (Kontakt_nummer) and DisplayField (Kontakt_navn).
   std::shared_ptr<Jet::Recordset> ContactsNamed(int customerNo, const QString& contactName) const;

@@ -22,8 +22,7 @@ class ProgramQtTranslator : public QTranslator {
     return qt_.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   }
 
-  QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                    int n) const override {
+  QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
     QString text = qt_.translate(context, sourceText, disambiguation, n);
     if (!text.isEmpty()) return text;
     if (qstrcmp(context, "QPlatformTheme") != 0 && qstrcmp(context, "QGnomeTheme") != 0) return {};

@@ -92,11 +92,16 @@ QString Translator::FormatText(const QString& key, const QString& defaultText, c
 
 QString Translator::LanguageCode(int languageId) {
   switch (languageId) {
-    case 1: return QStringLiteral("en");
-    case 2: return QStringLiteral("da");
-    case 3: return QStringLiteral("sv");
-    case 4: return QStringLiteral("de");
-    default: return QString();
+    case 1:
+      return QStringLiteral("en");
+    case 2:
+      return QStringLiteral("da");
+    case 3:
+      return QStringLiteral("sv");
+    case 4:
+      return QStringLiteral("de");
+    default:
+      return QString();
   }
 }
 

@@ -19,9 +19,9 @@
 #include <QMetaProperty>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
-#include <QTableView>
 #include <QWidget>
 
 namespace modTranslateUtil {
@@ -108,8 +108,8 @@ void gridLook(QObject* grid, QAbstractItemView* view) {
   if (grid->property("SelectionStyle").toInt() != 3) return;
   QPalette p = view->palette();
   p.setColor(QPalette::Highlight, g_gridHighlightColor);
-  p.setColor(QPalette::HighlightedText, p.color(QPalette::Window).lightness() > 127 ? QColor(Qt::white)
-                                                                                    : p.color(QPalette::WindowText));
+  p.setColor(QPalette::HighlightedText,
+             p.color(QPalette::Window).lightness() > 127 ? QColor(Qt::white) : p.color(QPalette::WindowText));
   view->setPalette(p);
 }
 
@@ -353,48 +353,55 @@ QString BuiltinText(const QString& name, int languageId) {
                 "Ændringerne er blevet gemt og virker næste gang du starter TheTavmir.",
                 "Änderungen sind gespeichert und treten in Kraft, sobald TheTavmir neu gestartet wird.");
   if (upper == QLatin1String("NTTEXT3"))
-    return pick("ShortDate setting in Regional settings may only be 8 cifres. Eg DD-MM-YY. Open the Control Panel, "
-                "Select Regional settings, Select Date and correct the setting.",
-                "Kort data format i International skal være på 8 karakterer, f.eks. DD-MM-ÅÅ. Åbn Kontrolpanel, "
-                "vælg International, vælg Dato og ret Typografi til kort datoformat.",
-                "Kurzdatumeinstellung in Ländereinstellung darf höchstens 8 Ziffern haben, z.B., TT-MM-JJ. Öffnen Sie "
-                "Systemsteuerung, wählen Sie Ländereinstellungen, Datum und ändern Sie die Einstellung.");
+    return pick(
+        "ShortDate setting in Regional settings may only be 8 cifres. Eg DD-MM-YY. Open the Control Panel, "
+        "Select Regional settings, Select Date and correct the setting.",
+        "Kort data format i International skal være på 8 karakterer, f.eks. DD-MM-ÅÅ. Åbn Kontrolpanel, "
+        "vælg International, vælg Dato og ret Typografi til kort datoformat.",
+        "Kurzdatumeinstellung in Ländereinstellung darf höchstens 8 Ziffern haben, z.B., TT-MM-JJ. Öffnen Sie "
+        "Systemsteuerung, wählen Sie Ländereinstellungen, Datum und ändern Sie die Einstellung.");
   if (upper == QLatin1String("NTTEXT4")) {
     if (language == 1 || language == 3)
-      return QStringLiteral("Separator setting in Regional setting must be . - or /. Open the Control Panel, Select "
-                            "Regional Settings, Select Date and correct the setting.");
-    return pick("Separator setting in Regional setting must be - or /. Open the Control Panel, Select Regional "
-                "Settings, Select Date and correct the setting.",
-                "Datoseparator i International skal være enten . - eller /. Åbn Kontrolpanel, vælg International, "
-                "vælg Dato og ret Datoseparator.",
-                "Das Datumstrennzeichen in Ländereinstellungen muss . - oder / sein. Öffnen Sie Systemsteuerung, "
-                "wählen Sie Ländereinstellungen, Datum und ändern Sie die Einstellung.");
+      return QStringLiteral(
+          "Separator setting in Regional setting must be . - or /. Open the Control Panel, Select "
+          "Regional Settings, Select Date and correct the setting.");
+    return pick(
+        "Separator setting in Regional setting must be - or /. Open the Control Panel, Select Regional "
+        "Settings, Select Date and correct the setting.",
+        "Datoseparator i International skal være enten . - eller /. Åbn Kontrolpanel, vælg International, "
+        "vælg Dato og ret Datoseparator.",
+        "Das Datumstrennzeichen in Ländereinstellungen muss . - oder / sein. Öffnen Sie Systemsteuerung, "
+        "wählen Sie Ländereinstellungen, Datum und ändern Sie die Einstellung.");
   }
   if (upper == QLatin1String("NTTEXT5"))
-    return pick("Time separator setting in Regional settings must be : (Colon). Open the Control Panel, select "
-                "Regional settings, Select Time and correct the setting.",
-                "Tidsseparator i International skal være : (kolon). Åbn Kontrolpanel, vælg International, vælg "
-                "Klokkeslæt and ret Tidsseparator.",
-                "Das Zeittrennzeichen in Ländereinstellungen muss : (Doppelpunkt) sein. Öffnen Sie Systemsteuerung, "
-                "wählen Sie Ländereinstellungen, Zeit und ändern Sie die Einstellung.");
-  if (upper == QLatin1String("NTTEXT6")) return pick("Wrong parameters: ", "Forkerte parametre: ", "Falsche Parameter: ");
+    return pick(
+        "Time separator setting in Regional settings must be : (Colon). Open the Control Panel, select "
+        "Regional settings, Select Time and correct the setting.",
+        "Tidsseparator i International skal være : (kolon). Åbn Kontrolpanel, vælg International, vælg "
+        "Klokkeslæt and ret Tidsseparator.",
+        "Das Zeittrennzeichen in Ländereinstellungen muss : (Doppelpunkt) sein. Öffnen Sie Systemsteuerung, "
+        "wählen Sie Ländereinstellungen, Zeit und ändern Sie die Einstellung.");
+  if (upper == QLatin1String("NTTEXT6"))
+    return pick("Wrong parameters: ", "Forkerte parametre: ", "Falsche Parameter: ");
   if (upper == QLatin1String("NTTEXT7"))
     return pick("Couldn't access server, do you want to work locally?",
                 "Ingen adgang til server, ønsker du at arbejde lokalt?",
                 "Kein Zugang zum Server, möchten Sie lokal arbeiten?");
   if (upper == QLatin1String("NTTEXT8")) return QStringLiteral("Server");
   if (upper == QLatin1String("NTTEXT9")) return pick("Local", "Lokal", "Lokal");
-  if (upper == QLatin1String("NTTEXT10")) return QStringLiteral("does not exist. Do you want to change folder settings?");
+  if (upper == QLatin1String("NTTEXT10"))
+    return QStringLiteral("does not exist. Do you want to change folder settings?");
   if (upper == QLatin1String("NTTEXT11"))
     return QStringLiteral("Local folders hasn't been setup. Do you want to change folder settings?");
   if (upper == QLatin1String("NTTEXT12")) return QStringLiteral("does not exist. TheTavmir may not function properly.");
   if (upper == QLatin1String("NTTEXT13"))
-    return pick("AM/PM Time format not supported. Open the Control Panel, select Regional settings, Select Time and "
-                "correct the setting.",
-                "AM/PM Tidsformat ikke understøttet. Åbn Kontrolpanel, vælg International, vælg Klokkeslæt and ret "
-                "indstilling af tidsformat.",
-                "AM/PM Zeit-format nicht unterstützt. Öffnen Sie Systemsteuerung, wählen Sie Ländereinstellungen, Zeit "
-                "und ändern Sie die Einstellung.");
+    return pick(
+        "AM/PM Time format not supported. Open the Control Panel, select Regional settings, Select Time and "
+        "correct the setting.",
+        "AM/PM Tidsformat ikke understøttet. Åbn Kontrolpanel, vælg International, vælg Klokkeslæt and ret "
+        "indstilling af tidsformat.",
+        "AM/PM Zeit-format nicht unterstützt. Öffnen Sie Systemsteuerung, wählen Sie Ländereinstellungen, Zeit "
+        "und ändern Sie die Einstellung.");
   return QStringLiteral("Error. Couldn't find text: ") + upper;
 }
 
@@ -413,10 +420,14 @@ int GetDefaultLanguage() {
   const int machine = modRegistry::GetMachineValue(QStringLiteral("DefaultLanguage")).trimmed().toInt(&ok);
   if (ok && machine >= 1 && machine <= 4) return machine;
   switch (QLocale().language()) {
-    case QLocale::Danish: return 2;
-    case QLocale::German: return 4;
-    case QLocale::Swedish: return 3;
-    default: return 1;
+    case QLocale::Danish:
+      return 2;
+    case QLocale::German:
+      return 4;
+    case QLocale::Swedish:
+      return 3;
+    default:
+      return 1;
   }
 }
 

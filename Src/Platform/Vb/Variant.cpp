@@ -245,16 +245,26 @@ Variant::Variant(const QVariant& value) {
     return;
   }
   switch (value.typeId()) {
-    case QMetaType::Bool: *this = Variant(value.toBool()); return;
+    case QMetaType::Bool:
+      *this = Variant(value.toBool());
+      return;
     case QMetaType::Short:
     case QMetaType::SChar:
-    case QMetaType::Char: *this = Variant(static_cast<qint16>(value.toInt())); return;
-    case QMetaType::UChar: *this = Variant(static_cast<quint8>(value.toUInt())); return;
+    case QMetaType::Char:
+      *this = Variant(static_cast<qint16>(value.toInt()));
+      return;
+    case QMetaType::UChar:
+      *this = Variant(static_cast<quint8>(value.toUInt()));
+      return;
     case QMetaType::UShort:
-    case QMetaType::Int: *this = Variant(value.toInt()); return;
+    case QMetaType::Int:
+      *this = Variant(value.toInt());
+      return;
     case QMetaType::UInt:
     case QMetaType::Long:
-    case QMetaType::LongLong: *this = Variant(static_cast<qint64>(value.toLongLong())); return;
+    case QMetaType::LongLong:
+      *this = Variant(static_cast<qint64>(value.toLongLong()));
+      return;
     case QMetaType::ULong:
     case QMetaType::ULongLong: {
       const qulonglong u = value.toULongLong();
@@ -264,24 +274,40 @@ Variant::Variant(const QVariant& value) {
         *this = Variant(static_cast<double>(u));
       return;
     }
-    case QMetaType::Float: *this = Variant(value.toFloat()); return;
-    case QMetaType::Double: *this = Variant(value.toDouble()); return;
-    case QMetaType::QDateTime: *this = Variant(value.toDateTime()); return;
-    case QMetaType::QDate: *this = Variant(value.toDate()); return;
-    case QMetaType::QTime: *this = Variant(value.toTime()); return;
-    default: *this = Variant(value.toString()); return;
+    case QMetaType::Float:
+      *this = Variant(value.toFloat());
+      return;
+    case QMetaType::Double:
+      *this = Variant(value.toDouble());
+      return;
+    case QMetaType::QDateTime:
+      *this = Variant(value.toDateTime());
+      return;
+    case QMetaType::QDate:
+      *this = Variant(value.toDate());
+      return;
+    case QMetaType::QTime:
+      *this = Variant(value.toTime());
+      return;
+    default:
+      *this = Variant(value.toString());
+      return;
   }
 }
 
 QVariant Variant::toQVariant() const {
   switch (type_) {
     case vbEmpty:
-    case vbNull: return QVariant();
-    case vbCurrency: return Jet::moneyValue(data_.toLongLong());
+    case vbNull:
+      return QVariant();
+    case vbCurrency:
+      return Jet::moneyValue(data_.toLongLong());
     case vbInteger:
     case vbLong:
-    case vbByte: return QVariant(data_.toInt());
-    default: return data_;
+    case vbByte:
+      return QVariant(data_.toInt());
+    default:
+      return data_;
   }
 }
 
@@ -296,9 +322,12 @@ bool Variant::isNumeric() const {
     case vbDouble:
     case vbCurrency:
     case vbBoolean:
-    case vbByte: return true;
-    case vbString: return parseNumber(data_.toString()).has_value();
-    default: return false;
+    case vbByte:
+      return true;
+    case vbString:
+      return parseNumber(data_.toString()).has_value();
+    default:
+      return false;
   }
 }
 
@@ -312,25 +341,36 @@ bool Variant::isDate() const {
 
 double Variant::toDouble() const {
   switch (type_) {
-    case vbEmpty: return 0.0;
-    case vbNull: throw Error::invalidUseOfNull();
-    case vbBoolean: return data_.toBool() ? -1.0 : 0.0;
+    case vbEmpty:
+      return 0.0;
+    case vbNull:
+      throw Error::invalidUseOfNull();
+    case vbBoolean:
+      return data_.toBool() ? -1.0 : 0.0;
     case vbInteger:
     case vbLong:
-    case vbByte: return data_.toInt();
-    case vbSingle: return static_cast<double>(data_.toFloat());
-    case vbDouble: return data_.toDouble();
-    case vbCurrency: return static_cast<double>(data_.toLongLong()) / Currency::kScale;
-    case vbDate: return dateSerial(data_.toDateTime());
+    case vbByte:
+      return data_.toInt();
+    case vbSingle:
+      return static_cast<double>(data_.toFloat());
+    case vbDouble:
+      return data_.toDouble();
+    case vbCurrency:
+      return static_cast<double>(data_.toLongLong()) / Currency::kScale;
+    case vbDate:
+      return dateSerial(data_.toDateTime());
     case vbString: {
       if (auto d = parseNumber(data_.toString())) return *d;
       throw Error::typeMismatch();
     }
-    default: throw Error::typeMismatch();
+    default:
+      throw Error::typeMismatch();
   }
 }
 
-qint16 Variant::toInteger() const { return type_ == vbInteger ? static_cast<qint16>(data_.toInt()) : toWhole<qint16>(toDouble()); }
+qint16 Variant::toInteger() const {
+  return type_ == vbInteger ? static_cast<qint16>(data_.toInt()) : toWhole<qint16>(toDouble());
+}
 
 qint32 Variant::toLong() const {
   if (type_ == vbLong || type_ == vbInteger || type_ == vbByte) return data_.toInt();
@@ -341,7 +381,8 @@ qint32 Variant::toLong() const {
     const qint64 rest = u % Currency::kScale;
     if (rest > 5000 || (rest == 5000 && whole % 2 != 0)) ++whole;
     if (rest < -5000 || (rest == -5000 && whole % 2 != 0)) --whole;
-    if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max()) throw Error::overflow();
+    if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
+      throw Error::overflow();
     return static_cast<qint32>(whole);
   }
   return toWhole<qint32>(toDouble());
@@ -358,34 +399,41 @@ float Variant::toSingle() const {
 
 Currency Variant::toCurrency() const {
   switch (type_) {
-    case vbCurrency: return Currency::fromScaled(data_.toLongLong());
+    case vbCurrency:
+      return Currency::fromScaled(data_.toLongLong());
     case vbString: {
       if (auto c = Currency::fromText(data_.toString())) return *c;
       return Currency::fromDouble(toDouble());
     }
     case vbInteger:
     case vbLong:
-    case vbByte: return Currency::fromScaled(static_cast<qint64>(data_.toInt()) * Currency::kScale);
-    default: return Currency::fromDouble(toDouble());
+    case vbByte:
+      return Currency::fromScaled(static_cast<qint64>(data_.toInt()) * Currency::kScale);
+    default:
+      return Currency::fromDouble(toDouble());
   }
 }
 
 QDateTime Variant::toDate() const {
   switch (type_) {
-    case vbDate: return data_.toDateTime();
-    case vbNull: throw Error::invalidUseOfNull();
+    case vbDate:
+      return data_.toDateTime();
+    case vbNull:
+      throw Error::invalidUseOfNull();
     case vbString: {
       if (auto dt = parseDate(data_.toString())) return *dt;
       if (auto d = parseNumber(data_.toString())) return dateFromSerial(*d);
       throw Error::typeMismatch();
     }
-    default: return dateFromSerial(toDouble());
+    default:
+      return dateFromSerial(toDouble());
   }
 }
 
 bool Variant::toBoolean() const {
   switch (type_) {
-    case vbBoolean: return data_.toBool();
+    case vbBoolean:
+      return data_.toBool();
     case vbString: {
       const QString t = data_.toString().trimmed();
       if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
@@ -393,22 +441,31 @@ bool Variant::toBoolean() const {
       if (auto d = parseNumber(t)) return *d != 0.0;
       throw Error::typeMismatch();
     }
-    case vbCurrency: return data_.toLongLong() != 0;
-    default: return toDouble() != 0.0;
+    case vbCurrency:
+      return data_.toLongLong() != 0;
+    default:
+      return toDouble() != 0.0;
   }
 }
 
 QString Variant::toString() const {
   switch (type_) {
-    case vbEmpty: return QString();
-    case vbNull: throw Error::invalidUseOfNull();
-    case vbBoolean: return data_.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case vbEmpty:
+      return QString();
+    case vbNull:
+      throw Error::invalidUseOfNull();
+    case vbBoolean:
+      return data_.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case vbInteger:
     case vbLong:
-    case vbByte: return QString::number(data_.toInt());
-    case vbSingle: return numberText(data_.toFloat());
-    case vbDouble: return numberText(data_.toDouble());
-    case vbCurrency: return Currency::fromScaled(data_.toLongLong()).toString();
+    case vbByte:
+      return QString::number(data_.toInt());
+    case vbSingle:
+      return numberText(data_.toFloat());
+    case vbDouble:
+      return numberText(data_.toDouble());
+    case vbCurrency:
+      return Currency::fromScaled(data_.toLongLong()).toString();
     case vbDate: {
       const QDateTime dt = data_.toDateTime();
       const bool noTime = dt.time() == QTime(0, 0);
@@ -417,24 +474,37 @@ QString Variant::toString() const {
       if (noDate) return dt.time().toString(QStringLiteral("HH:mm:ss"));
       return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
-    case vbString: return data_.toString();
-    default: throw Error::typeMismatch();
+    case vbString:
+      return data_.toString();
+    default:
+      throw Error::typeMismatch();
   }
 }
 
 Variant Variant::convertedTo(int type) const {
   switch (type) {
-    case vbNull: return null();
-    case vbInteger: return Variant(toInteger());
-    case vbLong: return Variant(toLong());
-    case vbSingle: return Variant(toSingle());
-    case vbDouble: return Variant(toDouble());
-    case vbCurrency: return Variant(toCurrency());
-    case vbDate: return Variant(toDate());
-    case vbString: return Variant(toString());
-    case vbBoolean: return Variant(toBoolean());
-    case vbByte: return Variant(toByte());
-    default: throw Error::typeMismatch();
+    case vbNull:
+      return null();
+    case vbInteger:
+      return Variant(toInteger());
+    case vbLong:
+      return Variant(toLong());
+    case vbSingle:
+      return Variant(toSingle());
+    case vbDouble:
+      return Variant(toDouble());
+    case vbCurrency:
+      return Variant(toCurrency());
+    case vbDate:
+      return Variant(toDate());
+    case vbString:
+      return Variant(toString());
+    case vbBoolean:
+      return Variant(toBoolean());
+    case vbByte:
+      return Variant(toByte());
+    default:
+      throw Error::typeMismatch();
   }
 }
 
@@ -474,8 +544,9 @@ std::optional<int> compare(const Variant& a, const Variant& b) {
 }
 
 void PrintTo(const Variant& value, std::ostream* os) {
-  static const char* names[] = {"Empty", "Null", "Integer", "Long", "Single", "Double", "Currency", "Date", "String",
-                                "Object", "Error", "Boolean", "Variant", "?", "Decimal", "?", "?", "Byte"};
+  static const char* names[] = {"Empty",    "Null", "Integer", "Long",   "Single", "Double",
+                                "Currency", "Date", "String",  "Object", "Error",  "Boolean",
+                                "Variant",  "?",    "Decimal", "?",      "?",      "Byte"};
   const int t = value.type();
   *os << (t >= 0 && t < 18 ? names[t] : "?");
   if (!value.isEmpty() && !value.isNull()) *os << "(" << value.toString().toStdString() << ")";

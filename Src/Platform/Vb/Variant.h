@@ -130,13 +130,13 @@ class Variant {
   static Variant null();
 
   Variant(bool value);
-  Variant(qint16 value);   // Integer
-  Variant(int value);      // Long
-  Variant(qint64 value);   // Long when it fits, else Double
+  Variant(qint16 value);  // Integer
+  Variant(int value);     // Long
+  Variant(qint64 value);  // Long when it fits, else Double
   Variant(long value) : Variant(static_cast<qint64>(value)) {}
-  Variant(quint8 value);   // Byte
-  Variant(float value);    // Single
-  Variant(double value);   // Double
+  Variant(quint8 value);  // Byte
+  Variant(float value);   // Single
+  Variant(double value);  // Double
   Variant(Currency value);
   Variant(const QString& value);
   Variant(const char* utf8);

@@ -5,8 +5,8 @@
 #include "JetSqliteGuards.h"
 #include "JetValues.h"
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 namespace JetSqlShell {
 
@@ -17,11 +17,20 @@ QString escapeField(const QString& v) {
   out.reserve(v.size());
   for (QChar c : v) {
     switch (c.unicode()) {
-      case '\\': out += QLatin1String("\\\\"); break;
-      case '\t': out += QLatin1String("\\t"); break;
-      case '\n': out += QLatin1String("\\n"); break;
-      case '\r': out += QLatin1String("\\r"); break;
-      default: out += c;
+      case '\\':
+        out += QLatin1String("\\\\");
+        break;
+      case '\t':
+        out += QLatin1String("\\t");
+        break;
+      case '\n':
+        out += QLatin1String("\\n");
+        break;
+      case '\r':
+        out += QLatin1String("\\r");
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -44,7 +53,7 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
   QStringList header;
   for (int i = 0; i < n; ++i)
     header << escapeField(i < static_cast<int>(t->columns.size()) ? t->columns[static_cast<size_t>(i)].name
-                                                                   : QString::fromUtf8(sqlite3_column_name(stmt, i)));
+                                                                  : QString::fromUtf8(sqlite3_column_name(stmt, i)));
   out << header.join(u'\t') << '\n';
   while (run.step()) {
     QStringList fields;

@@ -11,12 +11,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QKeyEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,11 +67,15 @@ void clickItem(nvtEList* list, const QString& display) {
 class BoundControlsTest : public ControlsFixture {};
 
 TEST_F(BoundControlsTest, EachControlRoundTripsItsValueThroughARecordset) {
-  const QString groups = QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst");
-  const QString groupTexts = QStringLiteral("SELECT gruppe_tekst AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst");
+  const QString groups = QStringLiteral(
+      "SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst");
+  const QString groupTexts = QStringLiteral(
+      "SELECT gruppe_tekst AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst");
   const auto groupNo = [this](const char* name) {
-    return db->Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = '%1'").arg(QLatin1String(name)))
-        .rows.at(0).at(0);
+    return db
+        ->Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = '%1'").arg(QLatin1String(name)))
+        .rows.at(0)
+        .at(0);
   };
   struct Case {
     const char* name;
@@ -144,8 +148,8 @@ TEST_F(BoundControlsTest, EachControlRoundTripsItsValueThroughARecordset) {
        QString::number(contactAnna), [](QWidget* w) { typeInto(w, QStringLiteral("bo")); }, QString::number(contactBo)},
       {"user picker", "UserNo", userKq, [](QWidget* p) { return new nvtUserCombo(p); }, QString::number(userKq),
        [](QWidget* w) { typeInto(w, QStringLiteral("lis")); }, QString::number(userLis)},
-      {"user picker emptied", "UserNo", userKq, [](QWidget* p) { return new nvtUserCombo(p); },
-       QString::number(userKq), [](QWidget* w) { typeInto(w, QString()); }, ""},
+      {"user picker emptied", "UserNo", userKq, [](QWidget* p) { return new nvtUserCombo(p); }, QString::number(userKq),
+       [](QWidget* w) { typeInto(w, QString()); }, ""},
       {"user filter", "UserNo", userLis, [](QWidget* p) { return new nvtUserFilter(p); }, QString::number(userLis),
        [this](QWidget* w) { static_cast<nvtUserFilter*>(w)->users()->SetValue(userKq); }, QString::number(userKq)},
       {"criteria field chooser", "Fld", "Firma_Postdistrikt",
@@ -198,7 +202,8 @@ TEST_F(BoundControlsTest, EachControlRoundTripsItsValueThroughARecordset) {
 
 TEST_F(BoundControlsTest, ValueInListAndNull) {
   const QString groups = QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe");
-  const QVariant beta = db->Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = 'Beta'")).rows[0][0];
+  const QVariant beta =
+      db->Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = 'Beta'")).rows[0][0];
   struct Case {
     const char* name;
     std::function<nvtBasicCombo*(QWidget*)> make;
@@ -207,14 +212,52 @@ TEST_F(BoundControlsTest, ValueInListAndNull) {
     QString display;
   };
   const Case cases[] = {
-      {"listed value", [&](QWidget* p) { auto* c = new nvtBasicCombo(p); c->setListsql(groups); return c; }, beta, true, "Beta"},
-      {"value not listed", [&](QWidget* p) { auto* c = new nvtBasicCombo(p); c->setListsql(groups); return c; }, 999, false, ""},
-      {"Null allowed", [&](QWidget* p) { auto* c = new nvtBasicCombo(p); c->setListsql(groups); c->setAllownull(true); return c; }, QVariant(), true, ""},
-      {"Null not allowed", [&](QWidget* p) { auto* c = new nvtBasicCombo(p); c->setListsql(groups); return c; }, QVariant(), false, ""},
-      {"contact of the customer", [&](QWidget* p) { auto* c = new nvtContactCombo(p); c->SetCustomer(customerHansen); return c; }, contactBo, true, "Bo"},
-      {"contact of another customer", [&](QWidget* p) { auto* c = new nvtContactCombo(p); c->SetCustomer(customerHansen); return c; }, contactCarl, false, "Carl"},
+      {"listed value",
+       [&](QWidget* p) {
+         auto* c = new nvtBasicCombo(p);
+         c->setListsql(groups);
+         return c;
+       },
+       beta, true, "Beta"},
+      {"value not listed",
+       [&](QWidget* p) {
+         auto* c = new nvtBasicCombo(p);
+         c->setListsql(groups);
+         return c;
+       },
+       999, false, ""},
+      {"Null allowed",
+       [&](QWidget* p) {
+         auto* c = new nvtBasicCombo(p);
+         c->setListsql(groups);
+         c->setAllownull(true);
+         return c;
+       },
+       QVariant(), true, ""},
+      {"Null not allowed",
+       [&](QWidget* p) {
+         auto* c = new nvtBasicCombo(p);
+         c->setListsql(groups);
+         return c;
+       },
+       QVariant(), false, ""},
+      {"contact of the customer",
+       [&](QWidget* p) {
+         auto* c = new nvtContactCombo(p);
+         c->SetCustomer(customerHansen);
+         return c;
+       },
+       contactBo, true, "Bo"},
+      {"contact of another customer",
+       [&](QWidget* p) {
+         auto* c = new nvtContactCombo(p);
+         c->SetCustomer(customerHansen);
+         return c;
+       },
+       contactCarl, false, "Carl"},
       {"contact without a customer", [&](QWidget* p) { return new nvtContactCombo(p); }, contactAnna, false, "Anna"},
-      {"customer that exists", [&](QWidget* p) { return new nvtCustomerCombo(p); }, customerNielsen, true, "Nielsen ApS"},
+      {"customer that exists", [&](QWidget* p) { return new nvtCustomerCombo(p); }, customerNielsen, true,
+       "Nielsen ApS"},
       {"customer that is gone", [&](QWidget* p) { return new nvtCustomerCombo(p); }, 424242, false, ""},
       {"user", [&](QWidget* p) { return new nvtUserCombo(p); }, userLis, true, "Lis Holm"},
   };
@@ -245,7 +288,8 @@ TEST_F(BoundControlsTest, ContactPickerFollowsItsCustomer) {
 }
 
 TEST_F(BoundControlsTest, MultiChoiceValueReadsEveryForm) {
-  const QString list = QStringLiteral("SELECT gruppe_tekst AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst");
+  const QString list = QStringLiteral(
+      "SELECT gruppe_tekst AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst");
   struct Case {
     QString value;
     QStringList chosen;
@@ -253,10 +297,19 @@ TEST_F(BoundControlsTest, MultiChoiceValueReadsEveryForm) {
     bool inList;
   };
   const Case cases[] = {
-      {QStringLiteral("Alfa") + kSep + QStringLiteral("Delta") + kSep, {"Alfa", "Delta"}, QStringLiteral("Alfa") + kSep + QStringLiteral("Delta") + kSep, true},
-      {QStringLiteral("Alfa") + kSep + QStringLiteral("Beta"), {"Alfa", "Beta"}, QStringLiteral("Alfa") + kSep + QStringLiteral("Beta") + kSep, true},
+      {QStringLiteral("Alfa") + kSep + QStringLiteral("Delta") + kSep,
+       {"Alfa", "Delta"},
+       QStringLiteral("Alfa") + kSep + QStringLiteral("Delta") + kSep,
+       true},
+      {QStringLiteral("Alfa") + kSep + QStringLiteral("Beta"),
+       {"Alfa", "Beta"},
+       QStringLiteral("Alfa") + kSep + QStringLiteral("Beta") + kSep,
+       true},
       {kSep + QStringLiteral("Beta") + kSep + kSep, {"Beta"}, QStringLiteral("Beta") + kSep, true},
-      {QStringLiteral("Gone") + kSep + QStringLiteral("Beta") + kSep, {"Gone", "Beta"}, QStringLiteral("Gone") + kSep + QStringLiteral("Beta") + kSep, false},
+      {QStringLiteral("Gone") + kSep + QStringLiteral("Beta") + kSep,
+       {"Gone", "Beta"},
+       QStringLiteral("Gone") + kSep + QStringLiteral("Beta") + kSep,
+       false},
       {QString(), {}, QString(), true},
   };
   for (const Case& c : cases) {
@@ -274,8 +327,10 @@ TEST_F(BoundControlsTest, MultiChoiceValueReadsEveryForm) {
 }
 
 TEST_F(BoundControlsTest, TypedTextIsSearchedForAsAValue) {
-  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1003', 'O''Brien Ltd')"));
-  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1004', '[Nord] Byg')"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1003', 'O''Brien Ltd')"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1004', '[Nord] Byg')"));
   db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1005', 'Hus #7')"));
   struct Case {
     QString typed;
@@ -321,7 +376,8 @@ TEST_F(BoundControlsTest, PickerKeepsARefusedTextWhenTheHandlerCancels) {
   auto* combo = new nvtUserCombo(&form);
   form.show();
   combo->SetValue(userKq);
-  QObject::connect(combo, &Controls::PickerCombo::InvalidEntry, combo, [](const QString&, bool& cancel) { cancel = true; });
+  QObject::connect(combo, &Controls::PickerCombo::InvalidEntry, combo,
+                   [](const QString&, bool& cancel) { cancel = true; });
   typeInto(combo, QStringLiteral("nobody"));
   EXPECT_EQ(combo->Value().toLongLong(), userKq);
   EXPECT_EQ(combo->editor()->text(), QStringLiteral("nobody"));
@@ -458,8 +514,11 @@ TEST_F(BoundControlsTest, AWindowDestroyedWithTypedTextInTheFocusedBoxDropsTheTe
 // ---- drop-downs -----------------------------------------------------------------------------
 
 TEST_F(BoundControlsTest, FieldsDropDownThroughTheHookOfTheirKind) {
-  const QString groups = QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField, gruppe_tekst AS DisplayField2 FROM gruppe ORDER BY gruppe_tekst");
-  const QVariant delta = db->Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = 'Delta'")).rows[0][0];
+  const QString groups = QStringLiteral(
+      "SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField, gruppe_tekst AS DisplayField2 FROM gruppe "
+      "ORDER BY gruppe_tekst");
+  const QVariant delta =
+      db->Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = 'Delta'")).rows[0][0];
   QWidget form;
   auto* dat = new Controls::DataControl(&form);
   auto* combo = new nvtBasicCombo(&form);
@@ -569,7 +628,8 @@ TEST_F(BoundControlsTest, ADroppedPickerListsEveryMatchOfTheTypedTextAndEscapeCl
   QObject::connect(&hook, &NvtDBComboDropHandler::DropRequest, &hook,
                    [&](QObject* s, const QVariant&, bool&, QWidget*, int, const QString& text, bool& handled) {
                      listed.clear();
-                     for (const auto& row : dynamic_cast<Controls::DropListSource*>(s)->listRows()) listed << row.display;
+                     for (const auto& row : dynamic_cast<Controls::DropListSource*>(s)->listRows())
+                       listed << row.display;
                      shownText = text;
                      handled = true;
                    });
@@ -597,7 +657,8 @@ TEST_F(BoundControlsTest, ADroppedPickerListsEveryMatchOfTheTypedTextAndEscapeCl
   QTest::keyClicks(e, QStringLiteral("Polar K"));
   QTest::keyClick(e, Qt::Key_Down, Qt::AltModifier);
   ASSERT_TRUE(combo->IsDropped());
-  EXPECT_EQ(listed, (QStringList{QStringLiteral("Polar Konsulenterne A/S"), QStringLiteral("Polar Konsulenterne ApS")}));
+  EXPECT_EQ(listed,
+            (QStringList{QStringLiteral("Polar Konsulenterne A/S"), QStringLiteral("Polar Konsulenterne ApS")}));
   EXPECT_EQ(shownText, QStringLiteral("Polar K"));
   EXPECT_EQ(e->text(), QStringLiteral("Polar K")) << "the typed text is not completed to one match";
 

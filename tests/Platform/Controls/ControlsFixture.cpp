@@ -12,10 +12,12 @@ void ControlsFixture::SetUp() {
       "ContactNo LONG, UserNo LONG, Fld TEXT(64))"));
   for (const char* g : {"Alfa", "Beta", "Gamma", "Delta"})
     db->Execute(QStringLiteral("INSERT INTO gruppe (gruppe_tekst) VALUES ('%1')").arg(QLatin1String(g)));
-  db->Execute(QStringLiteral(
-      "INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Postdistrikt) VALUES ('1001', 'Hansen A/S', 'Ry')"));
-  db->Execute(QStringLiteral(
-      "INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Postdistrikt) VALUES ('1002', 'Nielsen ApS', 'Vejle')"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Postdistrikt) VALUES ('1001', "
+                     "'Hansen A/S', 'Ry')"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1, Firma_Postdistrikt) VALUES ('1002', "
+                     "'Nielsen ApS', 'Vejle')"));
   auto id = [this](const QString& sql) { return db->Select(sql).rows.at(0).at(0).toLongLong(); };
   customerHansen = id(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer = '1001'"));
   customerNielsen = id(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer = '1002'"));
@@ -45,7 +47,8 @@ void ControlsFixture::TearDown() {
 }
 
 long long ControlsFixture::addItem(const QString& column, const QVariant& value) {
-  db->Execute(QStringLiteral("INSERT INTO Items (%1) VALUES (prmValue)").arg(column.isEmpty() ? QStringLiteral("Name") : column),
+  db->Execute(QStringLiteral("INSERT INTO Items (%1) VALUES (prmValue)")
+                  .arg(column.isEmpty() ? QStringLiteral("Name") : column),
               {column.isEmpty() ? QVariant() : value});
   return db->Select(QStringLiteral("SELECT Max(Id) FROM Items")).rows.at(0).at(0).toLongLong();
 }

@@ -18,7 +18,8 @@ class DataControlTest : public ControlsFixture {
  protected:
   void SetUp() override {
     ControlsFixture::SetUp();
-    for (const char* n : {"one", "two", "three"}) ids.push_back(addItem(QStringLiteral("Name"), QString::fromLatin1(n)));
+    for (const char* n : {"one", "two", "three"})
+      ids.push_back(addItem(QStringLiteral("Name"), QString::fromLatin1(n)));
     form = std::make_unique<QWidget>();
     form->setObjectName(QStringLiteral("frmTest"));
     dat = new Controls::DataControl(form.get());
@@ -92,7 +93,8 @@ TEST_F(DataControlTest, MovesAskFirstThenShowTheNewRow) {
       {[this] { return dat->MoveLast(); }, Controls::DataControl::vbDataActionMoveLast, "three"},
       {[this] { return dat->MovePrevious(); }, Controls::DataControl::vbDataActionMovePrevious, "two"},
       {[this] { return dat->MoveFirst(); }, Controls::DataControl::vbDataActionMoveFirst, "one"},
-      {[this] { return dat->FindFirst(QStringLiteral("Name = 'three'")); }, Controls::DataControl::vbDataActionFind, "three"},
+      {[this] { return dat->FindFirst(QStringLiteral("Name = 'three'")); }, Controls::DataControl::vbDataActionFind,
+       "three"},
       {[this] { return dat->Move(0); }, Controls::DataControl::vbDataActionBookmark, "three"},
   };
   int n = 0;

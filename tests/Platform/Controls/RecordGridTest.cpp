@@ -18,7 +18,8 @@ class RecordGridTest : public ControlsFixture {
  protected:
   void SetUp() override {
     ControlsFixture::SetUp();
-    for (const char* n : {"one", "two", "three"}) ids.push_back(addItem(QStringLiteral("Name"), QString::fromLatin1(n)));
+    for (const char* n : {"one", "two", "three"})
+      ids.push_back(addItem(QStringLiteral("Name"), QString::fromLatin1(n)));
     form = std::make_unique<QWidget>();
     form->resize(600, 400);
     grid = new nvtRecordGrid(form.get());
@@ -80,7 +81,8 @@ TEST_F(RecordGridTest, ReadsRowsByPositionAcrossBlocks) {
   addItem(QStringLiteral("Amount"), 0);
   for (int n = 1; n < 256; n *= 2)
     db->Execute(QStringLiteral("INSERT INTO Items (Amount) SELECT Amount + %1 FROM Items ORDER BY Id").arg(n * 10));
-  db->Execute(QStringLiteral("INSERT INTO Items (Amount) SELECT Amount + 2560 FROM Items WHERE Amount < 440 ORDER BY Id"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Items (Amount) SELECT Amount + 2560 FROM Items WHERE Amount < 440 ORDER BY Id"));
   grid->SetRecordset(items());
   ASSERT_EQ(grid->Rows(), 300);
   // Rows on both sides of the read blocks' edges, read out of order, and the last.
@@ -347,22 +349,21 @@ TEST_P(GridFormatTest, Formats) {
   EXPECT_EQ(Controls::formatGridValue(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridFormatTest,
-    ::testing::Values(FormatCase{"thousands", 1234567.891, "#,##0.00", "1,234,567.89"},
-                      FormatCase{"negative_gets_minus", -1234.5, "#,##0.00", "-1,234.50"},
-                      FormatCase{"negative_section", -5, "0;(0)", "(5)"},
-                      FormatCase{"zero_section", 0, "0.0;-0.0;\"none\"", "none"},
-                      FormatCase{"optional_decimals", 1.5, "0.##", "1.5"},
-                      FormatCase{"percent", 0.125, "0.0%", "12.5%"},
-                      FormatCase{"check_nonzero", -1, "X;X;-;?", "X"},
-                      FormatCase{"check_true", true, "X;X;-;?", "X"},
-                      FormatCase{"check_zero", 0, "X;X;-;?", "-"},
-                      FormatCase{"check_null", QVariant(), "X;X;-;?", "?"},
-                      FormatCase{"dots_on_text", QStringLiteral("1001"), "\"...\";\"...\"", "..."},
-                      FormatCase{"text_not_number", QStringLiteral("abc"), "0.00", "abc"},
-                      FormatCase{"no_format", 42, "", "42"},
-                      FormatCase{"null_without_section", QVariant(), "0.00", ""}),
-    [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GridFormatTest,
+                         ::testing::Values(FormatCase{"thousands", 1234567.891, "#,##0.00", "1,234,567.89"},
+                                           FormatCase{"negative_gets_minus", -1234.5, "#,##0.00", "-1,234.50"},
+                                           FormatCase{"negative_section", -5, "0;(0)", "(5)"},
+                                           FormatCase{"zero_section", 0, "0.0;-0.0;\"none\"", "none"},
+                                           FormatCase{"optional_decimals", 1.5, "0.##", "1.5"},
+                                           FormatCase{"percent", 0.125, "0.0%", "12.5%"},
+                                           FormatCase{"check_nonzero", -1, "X;X;-;?", "X"},
+                                           FormatCase{"check_true", true, "X;X;-;?", "X"},
+                                           FormatCase{"check_zero", 0, "X;X;-;?", "-"},
+                                           FormatCase{"check_null", QVariant(), "X;X;-;?", "?"},
+                                           FormatCase{"dots_on_text", QStringLiteral("1001"), "\"...\";\"...\"", "..."},
+                                           FormatCase{"text_not_number", QStringLiteral("abc"), "0.00", "abc"},
+                                           FormatCase{"no_format", 42, "", "42"},
+                                           FormatCase{"null_without_section", QVariant(), "0.00", ""}),
+                         [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

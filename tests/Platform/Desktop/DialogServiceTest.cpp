@@ -28,7 +28,8 @@ TEST(ScriptedDialogService, AnswersInOrderAndRecordsTheQuestions) {
   EXPECT_EQ(Dialogs().messageBox(QStringLiteral("Delete the row?"), QStringLiteral("T"), MsgButtons::YesNo,
                                  MsgIcon::Question, 2),
             MsgResult::Yes);
-  EXPECT_EQ(Dialogs().inputBox(QStringLiteral("Server Path:"), QString(), QStringLiteral("x")), QStringLiteral("/srv/data/"));
+  EXPECT_EQ(Dialogs().inputBox(QStringLiteral("Server Path:"), QString(), QStringLiteral("x")),
+            QStringLiteral("/srv/data/"));
   EXPECT_EQ(Dialogs().messageBox(QStringLiteral("anything"), QString(), MsgButtons::OkCancel), MsgResult::Cancel);
 
   ASSERT_EQ(dialogs.asked().size(), 3u);
@@ -49,9 +50,12 @@ TEST(ScriptedDialogService, UnexpectedQuestionsFailWithTheSafeAnswer) {
     MsgResult safe;
   };
   const Case cases[] = {
-      {MsgButtons::Ok, MsgResult::Ok},           {MsgButtons::OkCancel, MsgResult::Cancel},
-      {MsgButtons::YesNo, MsgResult::No},        {MsgButtons::YesNoCancel, MsgResult::Cancel},
-      {MsgButtons::RetryCancel, MsgResult::Cancel}, {MsgButtons::AbortRetryIgnore, MsgResult::Abort},
+      {MsgButtons::Ok, MsgResult::Ok},
+      {MsgButtons::OkCancel, MsgResult::Cancel},
+      {MsgButtons::YesNo, MsgResult::No},
+      {MsgButtons::YesNoCancel, MsgResult::Cancel},
+      {MsgButtons::RetryCancel, MsgResult::Cancel},
+      {MsgButtons::AbortRetryIgnore, MsgResult::Abort},
   };
   for (const Case& c : cases) {
     ScriptedDialogService dialogs;
@@ -230,8 +234,7 @@ TEST(QtDialogService, BoxesCarryTheirIconAndStandOverTheMainWindow) {
     });
     qt.messageBox(QStringLiteral("Text"), QStringLiteral("T"), c.buttons, c.asked);
     EXPECT_EQ(icon, c.shown) << static_cast<int>(c.buttons) << " " << static_cast<int>(c.asked);
-    EXPECT_LE((centre - mainWindow.frameGeometry().center()).manhattanLength(), 4)
-        << centre.x() << "," << centre.y();
+    EXPECT_LE((centre - mainWindow.frameGeometry().center()).manhattanLength(), 4) << centre.x() << "," << centre.y();
   }
 }
 

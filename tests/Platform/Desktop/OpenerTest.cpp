@@ -15,10 +15,17 @@ TEST(Opener, OnlyWebAndMailAddressesAreOpenable) {
     const char* address;
     bool openable;
   } cases[] = {
-      {"http://www.example.dk", true},   {"HTTPS://www.example.dk/a?b=c", true}, {"mailto:kq@example.dk", true},
-      {"Http://www.example.dk", true},   {"file:///etc/passwd", false},          {"ftp://example.dk", false},
-      {"javascript:alert(1)", false},    {"smb://server/share", false},          {"www.example.dk", false},
-      {"C:\\docs\\a.doc", false},        {"", false},
+      {"http://www.example.dk", true},
+      {"HTTPS://www.example.dk/a?b=c", true},
+      {"mailto:kq@example.dk", true},
+      {"Http://www.example.dk", true},
+      {"file:///etc/passwd", false},
+      {"ftp://example.dk", false},
+      {"javascript:alert(1)", false},
+      {"smb://server/share", false},
+      {"www.example.dk", false},
+      {"C:\\docs\\a.doc", false},
+      {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isOpenableAddress(QString::fromLatin1(c.address)), c.openable) << c.address;
   EXPECT_EQ(addressScheme(QStringLiteral("Http://x")), QStringLiteral("http"));
@@ -48,7 +55,10 @@ TEST(Opener, ProgramsScriptsAndDesktopEntriesAreNeverOpened) {
       {make("setup.EXE", "MZ......"), true},
       {make("start.desktop", "[Desktop Entry]\nExec=rm -rf ~\n"), true},
       {make("report", "#!/bin/sh\necho\n"), true},
-      {make("binary.dat", QByteArray("\x7f" "ELF\x02\x01", 6)), true},
+      {make("binary.dat", QByteArray("\x7f"
+                                     "ELF\x02\x01",
+                                     6)),
+       true},
       {make("macro.vbs", "x"), true},
   };
   for (const auto& c : cases) EXPECT_EQ(isRunnableFile(c.path), c.runnable) << c.path.toStdString();

@@ -50,9 +50,11 @@ TEST_F(PersistenceTest, ControlPathsNameFormControlAndArrayIndex) {
 }
 
 TEST_F(PersistenceTest, SettingsGiveTheDefaultWhenMissing) {
-  EXPECT_EQ(GetUserSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("0")), QStringLiteral("0"));
+  EXPECT_EQ(GetUserSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("0")),
+            QStringLiteral("0"));
   SaveUserSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("0"), QStringLiteral("1"));
-  EXPECT_EQ(GetUserSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("0")), QStringLiteral("1"));
+  EXPECT_EQ(GetUserSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("0")),
+            QStringLiteral("1"));
   EXPECT_EQ(AppName(), QStringLiteral("TheTavmir6"));
 }
 
@@ -119,8 +121,9 @@ TEST_F(PersistenceTest, RestoredWindowsStayOnScreen) {
       {{100, 100}, {screen.width() + 100, 200}, {screen.left(), 100}},  // wider than the screen: left 0
   };
   for (const auto& c : cases) {
-    for (const auto& [name, value] : {std::pair{"Left", c.saved.x() * tx}, std::pair{"Top", c.saved.y() * ty},
-                                      std::pair{"Width", c.size.width() * tx}, std::pair{"Height", c.size.height() * ty}})
+    for (const auto& [name, value] :
+         {std::pair{"Left", c.saved.x() * tx}, std::pair{"Top", c.saved.y() * ty},
+          std::pair{"Width", c.size.width() * tx}, std::pair{"Height", c.size.height() * ty}})
       store.setUserValue(QStringLiteral("TheTavmir6"), QStringLiteral("Form\\skund"), QString::fromLatin1(name),
                          QString::number(value));
     QWidget form;
@@ -166,7 +169,8 @@ TEST_F(PersistenceTest, ControlDefaultsRoundTrip) {
   check.setChecked(true);
   SaveControlDefault(&text);
   SaveControlDefault(&check);
-  EXPECT_EQ(stored(QStringLiteral("Control\\skund\\chkActive"), QStringLiteral("DefaultValue")), QStringLiteral("True"));
+  EXPECT_EQ(stored(QStringLiteral("Control\\skund\\chkActive"), QStringLiteral("DefaultValue")),
+            QStringLiteral("True"));
   text.clear();
   check.setChecked(false);
   RestoreControlDefault(&text);
@@ -200,7 +204,8 @@ TEST_F(PersistenceTest, ComboHistoriesRestoreInOrderWithTheirText) {
   EXPECT_EQ(combo.currentText(), QStringLiteral("B"));
 
   // An empty stored entry is skipped; an unknown text leaves the first entry chosen.
-  store.setUserValue(QStringLiteral("TheTavmir6"), QStringLiteral("List\\skund\\cboName"), QStringLiteral("List(0)"), {});
+  store.setUserValue(QStringLiteral("TheTavmir6"), QStringLiteral("List\\skund\\cboName"), QStringLiteral("List(0)"),
+                     {});
   store.setUserValue(QStringLiteral("TheTavmir6"), QStringLiteral("List\\skund\\cboName"), QStringLiteral("Default"),
                      QStringLiteral("Z"));
   RestoreComboList(&combo);

@@ -39,8 +39,9 @@ TEST(IniSettingsStore, ValuesLiveInTheApplicationsIniFileBySection) {
   IniSettingsStore again(dir->path());
   EXPECT_EQ(again.userValue(QStringLiteral("TheTavmir6"), QStringLiteral("DPATH"), QStringLiteral("ServerPath")),
             QStringLiteral("/srv/tavmir/"));
-  EXPECT_EQ(again.userValue(QStringLiteral("TheTavmir6"), QStringLiteral("List\\skund\\cbo"), QStringLiteral("List(0)")),
-            QStringLiteral("a;b=c \"d\""));
+  EXPECT_EQ(
+      again.userValue(QStringLiteral("TheTavmir6"), QStringLiteral("List\\skund\\cbo"), QStringLiteral("List(0)")),
+      QStringLiteral("a;b=c \"d\""));
   EXPECT_FALSE(again.userValue(QStringLiteral("TheTavmir6"), QStringLiteral("DPATH"), QStringLiteral("Missing")));
   EXPECT_FALSE(again.userValue(QStringLiteral("TheTavmir5"), QStringLiteral("DPATH"), QStringLiteral("ServerPath")));
 
@@ -48,7 +49,8 @@ TEST(IniSettingsStore, ValuesLiveInTheApplicationsIniFileBySection) {
   ASSERT_TRUE(QFile::exists(file));
   QSettings ini(file, QSettings::IniFormat);
   EXPECT_EQ(ini.value(QStringLiteral("DPATH/ServerPath")).toString(), QStringLiteral("/srv/tavmir/"));
-  EXPECT_EQ(ini.value(QStringLiteral("Form/kontaktform/grd(2)/ColsWidth")).toString(), QStringLiteral("3-1440-2000-800-"));
+  EXPECT_EQ(ini.value(QStringLiteral("Form/kontaktform/grd(2)/ColsWidth")).toString(),
+            QStringLiteral("3-1440-2000-800-"));
   EXPECT_TRUE(ini.childGroups().contains(QStringLiteral("DPATH")));
   // The user's own file: read and written by the user alone, after every write.
   EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
@@ -66,11 +68,13 @@ TEST(IniSettingsStore, MachineValuesComeFromTheSystemFolders) {
   writeFile(second + QStringLiteral("/Kestrova/The Tavmir.ini"), "[General]\nDefaultLanguage=4\nOther=\"2\"\n");
   IniSettingsStore store(dir->path() + QStringLiteral("/user"), {first, second});
   const QString key = QStringLiteral("Software\\Kestrova\\The Tavmir");
-  EXPECT_EQ(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("DefaultLanguage")), QStringLiteral("4"));
+  EXPECT_EQ(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("DefaultLanguage")),
+            QStringLiteral("4"));
   EXPECT_EQ(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Other")), QStringLiteral("2"));
   // The first folder that holds the value wins.
   writeFile(first + QStringLiteral("/Kestrova/The Tavmir.ini"), "[General]\nDefaultLanguage=\"3\"\n");
-  EXPECT_EQ(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("DefaultLanguage")), QStringLiteral("3"));
+  EXPECT_EQ(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("DefaultLanguage")),
+            QStringLiteral("3"));
   EXPECT_EQ(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Other")), QStringLiteral("2"));
   EXPECT_FALSE(store.registryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Missing")));
   EXPECT_FALSE(store.registryValue(RegistryRoot::CurrentUser, key, QStringLiteral("DefaultLanguage")));
@@ -83,7 +87,8 @@ TEST(IniSettingsStore, MachineValuesComeFromTheSystemFolders) {
   EXPECT_EQ(modRegistry::GetMachineValue(QStringLiteral("Missing")), QString());
   QString value;
   long error = -1;
-  EXPECT_FALSE(modRegistry::ReadRegistryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Missing"), value, error));
+  EXPECT_FALSE(
+      modRegistry::ReadRegistryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Missing"), value, error));
   EXPECT_EQ(error, 2);
   EXPECT_TRUE(modRegistry::ReadRegistryValue(RegistryRoot::LocalMachine, key, QStringLiteral("Other"), value, error));
   EXPECT_EQ(error, 0);
@@ -126,7 +131,8 @@ TEST(SettingsAcrossProcesses, WhatOneProcessWritesTheNextReads) {
   ASSERT_EQ(runChild(dir->path(), QStringLiteral("write")), 0);
   IniSettingsStore store(dir->path());
   ScopedSettings scope(store);
-  EXPECT_EQ(modPersistenceUtil::GetUserSetting(QStringLiteral("DPATH"), QStringLiteral("Language")), QStringLiteral("4"));
+  EXPECT_EQ(modPersistenceUtil::GetUserSetting(QStringLiteral("DPATH"), QStringLiteral("Language")),
+            QStringLiteral("4"));
   EXPECT_EQ(modPersistenceUtil::GetUserSetting(QStringLiteral("Debug"), QStringLiteral("CurrentStep")),
             QStringLiteral("3"));
 

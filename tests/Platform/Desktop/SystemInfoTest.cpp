@@ -6,17 +6,16 @@
 namespace {
 
 TEST(SystemInfoTest, MemoryIsReadInBytesWithTheAvailableMemoryOrElseTheFree) {
-  const Desktop::MemoryStatus m = Desktop::parseMemInfo(QStringLiteral(
-      "MemTotal:       16318480 kB\nMemFree:          500000 kB\nMemAvailable:    8000000 kB\n"
-      "SwapTotal:       2097148 kB\nSwapFree:        2000000 kB\n"));
+  const Desktop::MemoryStatus m = Desktop::parseMemInfo(
+      QStringLiteral("MemTotal:       16318480 kB\nMemFree:          500000 kB\nMemAvailable:    8000000 kB\n"
+                     "SwapTotal:       2097148 kB\nSwapFree:        2000000 kB\n"));
   EXPECT_TRUE(m.valid);
   EXPECT_EQ(m.totalPhysical, 16318480ull * 1024);
   EXPECT_EQ(m.availablePhysical, 8000000ull * 1024);
   EXPECT_EQ(m.totalSwap, 2097148ull * 1024);
   EXPECT_EQ(m.availableSwap, 2000000ull * 1024);
 
-  const Desktop::MemoryStatus old =
-      Desktop::parseMemInfo(QStringLiteral("MemTotal: 1000 kB\nMemFree: 250 kB\n"));
+  const Desktop::MemoryStatus old = Desktop::parseMemInfo(QStringLiteral("MemTotal: 1000 kB\nMemFree: 250 kB\n"));
   EXPECT_TRUE(old.valid);
   EXPECT_EQ(old.availablePhysical, 250ull * 1024);
   EXPECT_EQ(old.totalSwap, 0u);

@@ -47,7 +47,8 @@ TEST(Concurrency, ProcessesWritingOneFileLoseNoRow) {
     ASSERT_TRUE(p->waitForFinished(120000));
     EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
   }
-  auto r = db->Select(QStringLiteral("SELECT Writer, Count(*) AS Antal, Count(N) AS Tal FROM Log GROUP BY Writer ORDER BY Writer"));
+  auto r = db->Select(
+      QStringLiteral("SELECT Writer, Count(*) AS Antal, Count(N) AS Tal FROM Log GROUP BY Writer ORDER BY Writer"));
   ASSERT_EQ(r.rows.size(), 4u);
   for (const auto& row : r.rows) {
     EXPECT_EQ(row[1].toInt(), kRows) << row[0].toString().toStdString();

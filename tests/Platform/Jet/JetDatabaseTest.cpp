@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <sqlite3.h>
 
 using namespace Jet;
 
@@ -100,7 +100,8 @@ TEST_F(DatabaseTest, ANewFileClosedUntouchedOpensAgainAndIsKeptFromOtherAccounts
   for (const QString& file : {fresh, path}) {
     const QFileDevice::Permissions mode = QFile::permissions(file);
     EXPECT_TRUE(mode.testFlag(QFileDevice::ReadGroup) && mode.testFlag(QFileDevice::WriteGroup)) << file.toStdString();
-    EXPECT_FALSE(mode & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)) << file.toStdString();
+    EXPECT_FALSE(mode & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther))
+        << file.toStdString();
   }
   // A link where the new file belongs is not followed.
   const QString target = dir->path() + QStringLiteral("/elsewhere.mdb");
@@ -111,8 +112,9 @@ TEST_F(DatabaseTest, ANewFileClosedUntouchedOpensAgainAndIsKeptFromOtherAccounts
 }
 
 TEST_F(DatabaseTest, DefaultsAreStoredInTheFieldsKind) {
-  db->Execute(QStringLiteral("CREATE TABLE Std (Id COUNTER PRIMARY KEY, A LONG DEFAULT '12', B YESNO DEFAULT 'yes', "
-                             "C DATETIME DEFAULT '3/15/2024', T TEXT(5) DEFAULT 7)"));
+  db->Execute(
+      QStringLiteral("CREATE TABLE Std (Id COUNTER PRIMARY KEY, A LONG DEFAULT '12', B YESNO DEFAULT 'yes', "
+                     "C DATETIME DEFAULT '3/15/2024', T TEXT(5) DEFAULT 7)"));
   db->Execute(QStringLiteral("ALTER TABLE Std ADD COLUMN H SHORT DEFAULT '-3'"));
   db->Execute(QStringLiteral("INSERT INTO Std (Id) VALUES (1)"));
   EXPECT_EQ(rawText(path, QStringLiteral("SELECT typeof(A) || ':' || A || ' ' || typeof(H) || ':' || H || ' ' || B || "
@@ -154,9 +156,11 @@ TEST_F(DatabaseTest, ASubqueryForOneValueThatGivesSeveralChangesNoRow) {
   // One row or none is a value; a list after IN is no value.
   EXPECT_EQ(scalar(*db, QStringLiteral("SELECT (SELECT Firma_Navn FROM Kunder WHERE Firma_Nummer = 2) AS v")),
             QVariant(QStringLiteral("Beta")));
-  EXPECT_TRUE(scalar(*db, QStringLiteral("SELECT (SELECT Firma_Navn FROM Kunder WHERE Firma_Nummer = 99) AS v")).isNull());
-  db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Nummer IN (SELECT Firma_Nummer FROM Kunder WHERE "
-                             "Firma_Nummer > 4)"));
+  EXPECT_TRUE(
+      scalar(*db, QStringLiteral("SELECT (SELECT Firma_Navn FROM Kunder WHERE Firma_Nummer = 99) AS v")).isNull());
+  db->Execute(
+      QStringLiteral("DELETE FROM Kunder WHERE Firma_Nummer IN (SELECT Firma_Nummer FROM Kunder WHERE "
+                     "Firma_Nummer > 4)"));
   EXPECT_EQ(db->RecordsAffected(), 2);
 }
 
@@ -174,22 +178,26 @@ TEST_F(DatabaseTest, ActionStatementsCountTheRowsTheyTouch) {
 }
 
 TEST_F(DatabaseTest, StorageRulesHoldInTheFile) {
-  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning, Firma_Note) "
-                             "VALUES ('Ærø Is', #12/13/2026 14:05:09#, True, 1234.5, '00123')"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Oprettet, Firma_Aktiv, Firma_Omsætning, Firma_Note) "
+                     "VALUES ('Ærø Is', #12/13/2026 14:05:09#, True, 1234.5, '00123')"));
   db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Oprettet) VALUES ('Tid', timevalue(#14:05:09#))"));
   db->Close();
   EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Oprettet FROM Kunder WHERE Firma_Navn='Ærø Is'")),
             QStringLiteral("2026-12-13 14:05:09"));
   EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Oprettet FROM Kunder WHERE Firma_Navn='Tid'")),
             QStringLiteral("1899-12-30 14:05:09"));
-  EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Aktiv FROM Kunder WHERE Firma_Navn='Ærø Is'")), QStringLiteral("1"));
-  EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Aktiv FROM Kunder WHERE Firma_Navn='Tid'")), QStringLiteral("0"));
+  EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Aktiv FROM Kunder WHERE Firma_Navn='Ærø Is'")),
+            QStringLiteral("1"));
+  EXPECT_EQ(rawText(path, QStringLiteral("SELECT Firma_Aktiv FROM Kunder WHERE Firma_Navn='Tid'")),
+            QStringLiteral("0"));
   EXPECT_EQ(rawText(path, QStringLiteral("SELECT typeof(Firma_Note) FROM Kunder WHERE Firma_Navn='Ærø Is'")),
             QStringLiteral("text"));
 
   auto again = Database::Open(path);
-  auto r = again->Select(QStringLiteral("SELECT Firma_Oprettet, Firma_Aktiv, Firma_Omsætning, Firma_Note FROM Kunder "
-                                        "WHERE Firma_Navn = 'ærø is'"));
+  auto r =
+      again->Select(QStringLiteral("SELECT Firma_Oprettet, Firma_Aktiv, Firma_Omsætning, Firma_Note FROM Kunder "
+                                   "WHERE Firma_Navn = 'ærø is'"));
   ASSERT_EQ(r.rows.size(), 1u);
   EXPECT_EQ(r.rows[0][0].toDateTime(), QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)));
   EXPECT_EQ(r.rows[0][1].typeId(), QMetaType::Bool);
@@ -364,8 +372,8 @@ TEST_F(DatabaseTest, TableDefinitionsReportJetTypesAndSizes) {
     DataType type;
     int size;
   } cases[] = {
-      {"firma_nummer", dbLong, 4},     {"FIRMA_NAVN", dbText, 30},       {"firma_ændret_af", dbText, 10},
-      {"Firma_Oprettet", dbDate, 8},   {"Firma_Aktiv", dbBoolean, 1},    {"Firma_Omsætning", dbCurrency, 8},
+      {"firma_nummer", dbLong, 4},   {"FIRMA_NAVN", dbText, 30},    {"firma_ændret_af", dbText, 10},
+      {"Firma_Oprettet", dbDate, 8}, {"Firma_Aktiv", dbBoolean, 1}, {"Firma_Omsætning", dbCurrency, 8},
       {"Firma_Note", dbMemo, 0},
   };
   for (const auto& c : cases) {
@@ -393,20 +401,23 @@ TEST_F(DatabaseTest, TableDefinitionsReportJetTypesAndSizes) {
 }
 
 TEST_F(DatabaseTest, SelectIntoAnotherFileKeepsTypesAndFallsBackWhenTheTableExists) {
-  db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Oprettet, Firma_Aktiv) VALUES ('Alfa', #1/2/2026#, True)"));
+  db->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Oprettet, Firma_Aktiv) VALUES ('Alfa', #1/2/2026#, True)"));
   db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Aktiv) VALUES ('Beta', False)"));
   const QString merge = dir->path() + QStringLiteral("/flet.mdb");
   Database::Create(merge)->Close();
 
   db->Execute(QStringLiteral("SELECT Firma_Nummer, Firma_Navn, Firma_Oprettet INTO Spool_Test IN '%1' FROM Kunder "
-                             "WHERE Firma_Aktiv = True").arg(merge));
+                             "WHERE Firma_Aktiv = True")
+                  .arg(merge));
   EXPECT_EQ(db->RecordsAffected(), 1);
   EXPECT_EQ(errorNumberOf([&] {
               db->Execute(QStringLiteral("SELECT Firma_Navn INTO Spool_Test IN '%1' FROM Kunder").arg(merge));
             }),
             Err::DuplicateTable);
   db->Execute(QStringLiteral("INSERT INTO Spool_Test (Firma_Navn) IN '%1' SELECT Firma_Navn FROM Kunder "
-                             "WHERE Firma_Aktiv = False").arg(merge));
+                             "WHERE Firma_Aktiv = False")
+                  .arg(merge));
   EXPECT_EQ(db->RecordsAffected(), 1);
 
   auto m = Database::Open(merge);
@@ -449,8 +460,8 @@ TEST(DatabaseLiterals, SplicedTextLiteralsReadBackExactly) {
   texts.push_back(QStringLiteral("#12/13/2026# [x] * ? %"));
   texts.push_back(QStringLiteral("Æble Øl Å ü ß 日本 🙂"));
   QRandomGenerator rng(20261214);
-  const char32_t alphabet[] = {U'a', U'Z', U'\'', U'"', U'|', U'\r', U'\n', U'\t', U'&', U'#', U'[', U']',
-                               U'*', U'?', U';', U'-', U' ', U'æ', U'Ø', U'€', U'\\', U'%', U'_', U'🙂'};
+  const char32_t alphabet[] = {U'a', U'Z', U'\'', U'"', U'|', U'\r', U'\n', U'\t', U'&',  U'#', U'[', U']',
+                               U'*', U'?', U';',  U'-', U' ', U'æ',  U'Ø',  U'€',  U'\\', U'%', U'_', U'🙂'};
   for (int i = 0; i < 300; ++i) {
     QString s;
     const int len = rng.bounded(0, 40);

@@ -71,8 +71,8 @@ TEST(DateZone, AnOffsetThatChangesInsideTheHourIsNotTakenForTheWholeHour) {
   tzset();
   // On 2026-10-04 the clock goes from 02:00 to 02:30; on 2026-04-05 from 02:00
   // back to 01:30. A later minute of each hour is read first.
-  for (const char* text : {"2026-10-04 02:40:00", "2026-10-04 02:10:00", "2026-10-04 02:20:00",
-                           "2026-04-05 01:50:00", "2026-04-05 01:10:00", "2026-04-05 02:10:00"}) {
+  for (const char* text : {"2026-10-04 02:40:00", "2026-10-04 02:10:00", "2026-10-04 02:20:00", "2026-04-05 01:50:00",
+                           "2026-04-05 01:10:00", "2026-04-05 02:10:00"}) {
     const QString t = QString::fromLatin1(text);
     const std::optional<QDateTime> got = Jet::DateText::parse(t);
     const QDateTime qt(QDate::fromString(t.left(10), Qt::ISODate), QTime::fromString(t.mid(11), Qt::ISODate));

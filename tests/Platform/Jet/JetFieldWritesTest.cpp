@@ -22,8 +22,9 @@ class FieldWritesTest : public ::testing::Test {
     dir = TestSupport::scratchDir();
     path = dir->path() + QStringLiteral("/writes.mdb");
     db = Database::Create(path);
-    db->Execute(QStringLiteral("CREATE TABLE Felter (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, L LONG, D DOUBLE, "
-                               "B YESNO, T DATETIME, S TEXT(30), C CURRENCY, Y BYTE, H SHORT)"));
+    db->Execute(
+        QStringLiteral("CREATE TABLE Felter (Id LONG CONSTRAINT PrimaryKey PRIMARY KEY, L LONG, D DOUBLE, "
+                       "B YESNO, T DATETIME, S TEXT(30), C CURRENCY, Y BYTE, H SHORT)"));
     db->Execute(QStringLiteral("CREATE TABLE Een (x LONG)"));
     db->Execute(QStringLiteral("INSERT INTO Een (x) VALUES (1)"));
   }
@@ -32,12 +33,11 @@ class FieldWritesTest : public ::testing::Test {
   // "error <n>" when the write was refused.
   QString stored(int id, const QString& field) {
     sqlite3_stmt* s = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT typeof(\"%1\"), \"%1\" FROM \"Felter\" WHERE \"Id\" = %2")
-                               .arg(field)
-                               .arg(id)
-                               .toUtf8();
+    const QByteArray sql =
+        QStringLiteral("SELECT typeof(\"%1\"), \"%1\" FROM \"Felter\" WHERE \"Id\" = %2").arg(field).arg(id).toUtf8();
     QString out = QStringLiteral("no row");
-    if (sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
       out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) + u':' +
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
     sqlite3_finalize(s);
@@ -138,38 +138,47 @@ TEST_F(FieldWritesTest, EveryRoadStoresTheSameValueOrRefusesIt) {
     const QString expected = QString::fromUtf8(c.stored);
 
     const int values = ++id;
-    EXPECT_EQ(outcome(values, field, [&] {
-                db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
-              }),
-              expected)
+    EXPECT_EQ(
+        outcome(
+            values, field,
+            [&] {
+              db->Execute(
+                  QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
+            }),
+        expected)
         << "INSERT ... VALUES";
 
     const int update = ++id;
     db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(update));
-    EXPECT_EQ(outcome(update, field, [&] {
-                db->Execute(QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
-              }),
+    EXPECT_EQ(outcome(update, field,
+                      [&] {
+                        db->Execute(
+                            QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
+                      }),
               expected)
         << "UPDATE ... SET";
 
     // Through a join, the new values come from a query.
     const int joined = ++id;
     db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(joined));
-    EXPECT_EQ(outcome(joined, field, [&] {
-                db->Execute(QStringLiteral("UPDATE Felter INNER JOIN Een ON Felter.Id = Een.x + %1 SET Felter.%2 = %3")
+    EXPECT_EQ(outcome(joined, field,
+                      [&] {
+                        db->Execute(
+                            QStringLiteral("UPDATE Felter INNER JOIN Een ON Felter.Id = Een.x + %1 SET Felter.%2 = %3")
                                 .arg(joined - 1)
                                 .arg(field, literal));
-              }),
+                      }),
               expected)
         << "UPDATE through a join";
 
     const int selected = ++id;
-    EXPECT_EQ(outcome(selected, field, [&] {
-                db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
-                                .arg(field)
-                                .arg(selected - 1)
-                                .arg(literal));
-              }),
+    EXPECT_EQ(outcome(selected, field,
+                      [&] {
+                        db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
+                                        .arg(field)
+                                        .arg(selected - 1)
+                                        .arg(literal));
+                      }),
               expected)
         << "INSERT ... SELECT";
 
@@ -177,27 +186,31 @@ TEST_F(FieldWritesTest, EveryRoadStoresTheSameValueOrRefusesIt) {
     // so it cannot be told from the number 1 there).
     const int parameter = ++id;
     if (c.value.typeId() != QMetaType::Bool) {
-      EXPECT_EQ(outcome(parameter, field, [&] {
-                  db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
-                              {c.value});
-                }),
-                expected)
+      EXPECT_EQ(
+          outcome(parameter, field,
+                  [&] {
+                    db->Execute(
+                        QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
+                        {c.value});
+                  }),
+          expected)
           << "parameter";
     }
 
     const int recordset = ++id;
-    EXPECT_EQ(outcome(recordset, field, [&] {
-                auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
-                rs->AddNew();
-                rs->Fields(QStringLiteral("Id")).SetValue(recordset);
-                try {
-                  rs->Fields(field).SetValue(c.value);
-                } catch (const JetError&) {
-                  rs->CancelUpdate();
-                  throw;
-                }
-                rs->Update();
-              }),
+    EXPECT_EQ(outcome(recordset, field,
+                      [&] {
+                        auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
+                        rs->AddNew();
+                        rs->Fields(QStringLiteral("Id")).SetValue(recordset);
+                        try {
+                          rs->Fields(field).SetValue(c.value);
+                        } catch (const JetError&) {
+                          rs->CancelUpdate();
+                          throw;
+                        }
+                        rs->Update();
+                      }),
               expected)
         << "recordset";
   }
@@ -236,49 +249,60 @@ TEST_F(FieldWritesTest, WholeNumbersOutsideTheirFieldsRangeAreRefusedOnEveryRoad
     const bool overflow = QByteArray(c.stored) == "overflow";
     const QString sql = overflow ? QStringLiteral("error 3349") : QString::fromUtf8(c.stored);
     const int values = ++id;
-    EXPECT_EQ(outcome(values, field, [&] {
-                db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
-              }),
-              sql)
+    EXPECT_EQ(
+        outcome(
+            values, field,
+            [&] {
+              db->Execute(
+                  QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
+            }),
+        sql)
         << "INSERT ... VALUES";
     const int update = ++id;
     db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(update));
-    EXPECT_EQ(outcome(update, field, [&] {
-                db->Execute(QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
-              }),
+    EXPECT_EQ(outcome(update, field,
+                      [&] {
+                        db->Execute(
+                            QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
+                      }),
               sql)
         << "UPDATE ... SET";
     const int selected = ++id;
-    EXPECT_EQ(outcome(selected, field, [&] {
-                db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
-                                .arg(field)
-                                .arg(selected - 1)
-                                .arg(literal));
-              }),
+    EXPECT_EQ(outcome(selected, field,
+                      [&] {
+                        db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
+                                        .arg(field)
+                                        .arg(selected - 1)
+                                        .arg(literal));
+                      }),
               sql)
         << "INSERT ... SELECT";
     if (c.value.typeId() != QMetaType::Bool) {
       const int parameter = ++id;
-      EXPECT_EQ(outcome(parameter, field, [&] {
-                  db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
-                              {c.value});
-                }),
-                sql)
+      EXPECT_EQ(
+          outcome(parameter, field,
+                  [&] {
+                    db->Execute(
+                        QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
+                        {c.value});
+                  }),
+          sql)
           << "parameter";
     }
     const int recordset = ++id;
-    EXPECT_EQ(outcome(recordset, field, [&] {
-                auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
-                rs->AddNew();
-                rs->Fields(QStringLiteral("Id")).SetValue(recordset);
-                try {
-                  rs->Fields(field).SetValue(c.value);
-                } catch (const JetError&) {
-                  rs->CancelUpdate();
-                  throw;
-                }
-                rs->Update();
-              }),
+    EXPECT_EQ(outcome(recordset, field,
+                      [&] {
+                        auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
+                        rs->AddNew();
+                        rs->Fields(QStringLiteral("Id")).SetValue(recordset);
+                        try {
+                          rs->Fields(field).SetValue(c.value);
+                        } catch (const JetError&) {
+                          rs->CancelUpdate();
+                          throw;
+                        }
+                        rs->Update();
+                      }),
               overflow ? QStringLiteral("error 6") : QString::fromUtf8(c.stored))
         << "recordset";
   }
@@ -294,11 +318,14 @@ TEST_F(FieldWritesTest, WholeNumbersOutsideTheirFieldsRangeAreRefusedOnEveryRoad
   EXPECT_EQ(outcome(1000, QStringLiteral("L"),
                     [&] { db->Execute(QStringLiteral("UPDATE Felter SET L = L * 100000000 WHERE Id = 1000")); }),
             QStringLiteral("error 3349"));
-  EXPECT_EQ(outcome(1000, QStringLiteral("H"), [&] { db->Execute(QStringLiteral("UPDATE Felter SET H = Y WHERE Id = 1000")); }),
+  EXPECT_EQ(outcome(1000, QStringLiteral("H"),
+                    [&] { db->Execute(QStringLiteral("UPDATE Felter SET H = Y WHERE Id = 1000")); }),
             QStringLiteral("integer:200"));
-  EXPECT_EQ(outcome(1001, QStringLiteral("Y"), [&] {
-              db->Execute(QStringLiteral("INSERT INTO Felter (Id, Y) SELECT Id + 1, L + 100 FROM Felter WHERE Id = 1000"));
-            }),
+  EXPECT_EQ(outcome(1001, QStringLiteral("Y"),
+                    [&] {
+                      db->Execute(QStringLiteral(
+                          "INSERT INTO Felter (Id, Y) SELECT Id + 1, L + 100 FROM Felter WHERE Id = 1000"));
+                    }),
             QStringLiteral("error 3349"));
   EXPECT_EQ(stored(1001, QStringLiteral("Y")), QStringLiteral("no row"));
 }
@@ -399,14 +426,36 @@ TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
   };
   std::vector<Extra> cases;
   for (const WriteCase& c : writeCases()) cases.push_back({c.field, c.literal});
-  const std::vector<Extra> extras = {
-      // whole values in Double fields, numbers at the ends of their ranges
-      {"D", "2"}, {"D", "2.0"}, {"D", "-0.0"}, {"D", "0.1"}, {"D", "1e16"}, {"D", "1e17"}, {"D", "-123456789.125"},
-      {"D", "1e308"}, {"D", "1e999"}, {"D", "-1e-300"}, {"L", "-5"}, {"L", "2147483648"},
-      {"L", "9223372036854775807"}, {"L", "9223372036854775808"}, {"C", "-1.23456"}, {"C", "922337203685477"},
-      {"B", "-0"}, {"S", "-1.5"}, {"S", "0.1"}, {"S", "1e20"}, {"S", "'it''s'"}, {"S", "\"dobbelt\""},
-      {"S", "'Århus ÆØÅ'"}, {"S", "'en tekst der er alt for lang til feltet her'"}, {"T", "#2/30/2024#"},
-      {"T", "#1/2/2024 3:04:05 PM#"}, {"T", "#2024-03-15#"}, {"T", "'15.03.2024'"}, {"T", "-1"}};
+  const std::vector<Extra> extras = {// whole values in Double fields, numbers at the ends of their ranges
+                                     {"D", "2"},
+                                     {"D", "2.0"},
+                                     {"D", "-0.0"},
+                                     {"D", "0.1"},
+                                     {"D", "1e16"},
+                                     {"D", "1e17"},
+                                     {"D", "-123456789.125"},
+                                     {"D", "1e308"},
+                                     {"D", "1e999"},
+                                     {"D", "-1e-300"},
+                                     {"L", "-5"},
+                                     {"L", "2147483648"},
+                                     {"L", "9223372036854775807"},
+                                     {"L", "9223372036854775808"},
+                                     {"C", "-1.23456"},
+                                     {"C", "922337203685477"},
+                                     {"B", "-0"},
+                                     {"S", "-1.5"},
+                                     {"S", "0.1"},
+                                     {"S", "1e20"},
+                                     {"S", "'it''s'"},
+                                     {"S", "\"dobbelt\""},
+                                     {"S", "'Århus ÆØÅ'"},
+                                     {"S", "'en tekst der er alt for lang til feltet her'"},
+                                     {"T", "#2/30/2024#"},
+                                     {"T", "#1/2/2024 3:04:05 PM#"},
+                                     {"T", "#2024-03-15#"},
+                                     {"T", "'15.03.2024'"},
+                                     {"T", "-1"}};
   cases.insert(cases.end(), extras.begin(), extras.end());
   // What a statement stored, or its error with its text.
   const auto run = [&](Database& on, int id, const QString& sql) -> QString {
@@ -423,8 +472,10 @@ TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
   int id = 1000;  // ids of four digits: no error number holds one
   for (const Extra& c : cases) {
     const auto sql = [&](int at) {
-      return QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(QLatin1String(c.field)).arg(at).arg(
-          QString::fromUtf8(c.literal));
+      return QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)")
+          .arg(QLatin1String(c.field))
+          .arg(at)
+          .arg(QString::fromUtf8(c.literal));
     };
     SCOPED_TRACE(sql(0).toStdString());
     // A connection of its own: the statement is the first of its shape there.
@@ -443,7 +494,8 @@ TEST_F(FieldWritesTest, RepeatedInsertsStoreWhatTheFullTranslationStores) {
   db->schemaChanged();
   const auto free = [&](int at) -> QString {
     sqlite3_stmt* s = nullptr;
-    const QByteArray q = QStringLiteral("SELECT typeof(\"V\") || ':' || \"V\" FROM \"Fri\" WHERE \"Id\" = %1").arg(at).toUtf8();
+    const QByteArray q =
+        QStringLiteral("SELECT typeof(\"V\") || ':' || \"V\" FROM \"Fri\" WHERE \"Id\" = %1").arg(at).toUtf8();
     QString out;
     if (sqlite3_prepare_v2(db->handle(), q.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
       out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));

@@ -40,8 +40,7 @@ TEST(JetFunctions, EveryTableFunctionIsRegisteredWithItsArity) {
     QStringList args;
     for (int i = 0; i < entry.minArgs; ++i) args << QStringLiteral("NULL");
     const QString sql = QStringLiteral("SELECT jet_%1(%2)")
-                            .arg(QString::fromLatin1(entry.name.data(), entry.name.size()).toLower(),
-                                 args.join(u','));
+                            .arg(QString::fromLatin1(entry.name.data(), entry.name.size()).toLower(), args.join(u','));
     sqlite3_stmt* st = nullptr;
     EXPECT_EQ(sqlite3_prepare_v2(d.db, sql.toUtf8().constData(), -1, &st, nullptr), SQLITE_OK)
         << sql.toStdString() << ": " << sqlite3_errmsg(d.db);
@@ -509,8 +508,7 @@ TEST(JetFunctions, Format) {
 
 TEST(JetFunctions, ClockFunctionsGiveTheStoredForms) {
   Db d;
-  static const QRegularExpression stored(
-      QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+  static const QRegularExpression stored(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
   const QString now = d.column(QStringLiteral("SELECT jet_now()"));
   const QString date = d.column(QStringLiteral("SELECT jet_date()"));
   const QString time = d.column(QStringLiteral("SELECT jet_time()"));
@@ -518,8 +516,7 @@ TEST(JetFunctions, ClockFunctionsGiveTheStoredForms) {
   EXPECT_TRUE(date.endsWith(QLatin1String(" 00:00:00"))) << date.toStdString();
   EXPECT_TRUE(stored.match(date).hasMatch());
   EXPECT_TRUE(time.startsWith(QLatin1String("1899-12-30 "))) << time.toStdString();
-  EXPECT_EQ(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                .secsTo(QDateTime::currentDateTime()) < 5,
+  EXPECT_EQ(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")).secsTo(QDateTime::currentDateTime()) < 5,
             true);
 }
 
@@ -546,9 +543,10 @@ TEST(JetFunctions, DateArithmeticIgnoresDaylightSaving) {
 
 TEST(JetFunctions, Aggregates) {
   Db d;
-  d.exec("CREATE TABLE n (id INTEGER PRIMARY KEY, g TEXT, v);"
-         "INSERT INTO n (g, v) VALUES ('a', NULL), ('a', 2), ('a', 4), ('a', 4), ('b', 4),"
-         " ('b', 5), ('b', 5), ('b', 7), ('b', 9), ('b', NULL);");
+  d.exec(
+      "CREATE TABLE n (id INTEGER PRIMARY KEY, g TEXT, v);"
+      "INSERT INTO n (g, v) VALUES ('a', NULL), ('a', 2), ('a', 4), ('a', 4), ('b', 4),"
+      " ('b', 5), ('b', 5), ('b', 7), ('b', 9), ('b', NULL);");
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"SELECT jet_first(v) FROM (SELECT v FROM n ORDER BY id)", "NULL"},
       {"SELECT jet_last(v) FROM (SELECT v FROM n ORDER BY id)", "NULL"},

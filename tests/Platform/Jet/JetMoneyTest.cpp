@@ -42,7 +42,8 @@ class MoneyTest : public ::testing::Test {
     sqlite3_stmt* s = nullptr;
     const QByteArray sql = QStringLiteral("SELECT typeof(C) || ':' || C FROM \"Beløb\" WHERE Id = %1").arg(id).toUtf8();
     QString out = QStringLiteral("no row");
-    if (sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
       out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
     sqlite3_finalize(s);
     return out;
@@ -183,7 +184,7 @@ const Expression kExpressions[] = {
     {"negated", "-C", "-12345678901234567"},
     {"timesWhole", "C * N", "37037036703703701"},
     {"timesMoney", "C * CCur(0.5)", "6172839450617284"},  // 0.00005 rounds half to the even
-    {"product", "CCur(1.0001) * CCur(1.0001)", "10002"},   // 1.00020001
+    {"product", "CCur(1.0001) * CCur(1.0001)", "10002"},  // 1.00020001
     {"ccurOfText", "CCur('0.00015')", "2"},
     {"abs", "Abs(-C)", "12345678901234567"},
     {"intOfSmall", "Int(CCur(-2.5))", "-30000"},
@@ -243,7 +244,8 @@ TEST_F(MoneyTest, AmountsBeyondTheRangeAreRefusedOnEveryRoad) {
     EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C) VALUES (2, [v])"), {c.value}); }),
               Err::NumericFieldOverflow);
     EXPECT_EQ(errorOf([&] {
-                db->Execute(QStringLiteral("PARAMETERS v Currency; INSERT INTO Beløb (Id, C) VALUES (2, v)"), {c.value});
+                db->Execute(QStringLiteral("PARAMETERS v Currency; INSERT INTO Beløb (Id, C) VALUES (2, v)"),
+                            {c.value});
               }),
               Err::NumericFieldOverflow);
     auto rs = db->OpenRecordset(QStringLiteral("Beløb"), dbOpenDynaset);
@@ -264,15 +266,15 @@ TEST_F(MoneyTest, ASumBeyondTheRangeIsAnOverflow) {
   // An UPDATE whose amount leaves the range changes nothing.
   EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Beløb SET C = C * 2")); }), Err::Overflow);
   EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("UPDATE Beløb SET C = C + 1e20")); }), Err::NumericFieldOverflow);
-  EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT C FROM Beløb WHERE Id = 1"))),
-            QStringLiteral("9223372036854775807"));
+  EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT C FROM Beløb WHERE Id = 1"))), QStringLiteral("9223372036854775807"));
 }
 
 TEST_F(MoneyTest, OrderAndComparisonsFollowTheAmounts) {
   const char* amounts[] = {"-0.0001", "922337203685477.5807", "0", "-922337203685477.5808", "0.0001", "12.5"};
   int id = 0;
   for (const char* a : amounts)
-    db->Execute(QStringLiteral("INSERT INTO Beløb (Id, C, N) VALUES (%1, %2, 12)").arg(++id).arg(QString::fromLatin1(a)));
+    db->Execute(
+        QStringLiteral("INSERT INTO Beløb (Id, C, N) VALUES (%1, %2, 12)").arg(++id).arg(QString::fromLatin1(a)));
   const ResultTable r = db->Select(QStringLiteral("SELECT C FROM Beløb ORDER BY C"));
   QStringList order;
   for (const auto& row : r.rows) order << row[0].toString();
@@ -308,16 +310,18 @@ TEST_F(MoneyTest, ADefaultIsAnAmount) {
   db->Execute(QStringLiteral("INSERT INTO Pris (Id) VALUES (1)"));
   EXPECT_EQ(unitsOf(scalar(QStringLiteral("SELECT P FROM Pris"))), QStringLiteral("15000"));
   // Read from its digits and held in ten-thousandths; beyond the range, refused with the table.
-  db->Execute(QStringLiteral("CREATE TABLE Loft (Id LONG, P CURRENCY DEFAULT -922337203685477.5807, Q CURRENCY "
-                             "DEFAULT '12.34565')"));
+  db->Execute(
+      QStringLiteral("CREATE TABLE Loft (Id LONG, P CURRENCY DEFAULT -922337203685477.5807, Q CURRENCY "
+                     "DEFAULT '12.34565')"));
   db->Execute(QStringLiteral("INSERT INTO Loft (Id) VALUES (1)"));
   const ResultTable r = db->Select(QStringLiteral("SELECT P, Q, P + 1 AS R FROM Loft WHERE P < 0 AND Q = 12.3456"));
   ASSERT_EQ(r.rows.size(), 1u);
   EXPECT_EQ(unitsOf(r.rows[0][0]), QStringLiteral("-9223372036854775807"));
   EXPECT_EQ(unitsOf(r.rows[0][1]), QStringLiteral("123456"));
   EXPECT_EQ(unitsOf(r.rows[0][2]), QStringLiteral("-9223372036854765807"));
-  EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("CREATE TABLE Over (P CURRENCY DEFAULT 922337203685477.5808)")); }),
-            Err::NumericFieldOverflow);
+  EXPECT_EQ(
+      errorOf([&] { db->Execute(QStringLiteral("CREATE TABLE Over (P CURRENCY DEFAULT 922337203685477.5808)")); }),
+      Err::NumericFieldOverflow);
   EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("ALTER TABLE Pris ADD COLUMN Q CURRENCY DEFAULT 'x'")); }),
             Err::DataTypeConversion);
 }

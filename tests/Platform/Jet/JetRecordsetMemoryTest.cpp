@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 using namespace Jet;
 
@@ -26,8 +26,8 @@ long statusKb(const char* field) {
 TEST(RecordsetMemory, AMillionRowDynasetHoldsOnlyItsKeys) {
   auto dir = TestSupport::scratchDir();
   const QString path = dir->path() + QStringLiteral("/big.mdb");
-  Database::Create(path)->Execute(QStringLiteral(
-      "CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), Firma_Noter MEMO)"));
+  Database::Create(path)->Execute(
+      QStringLiteral("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), Firma_Noter MEMO)"));
   {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);

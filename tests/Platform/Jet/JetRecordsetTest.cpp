@@ -33,11 +33,13 @@ class RecordsetTest : public ::testing::Test {
     dir = TestSupport::scratchDir();
     path = dir->path() + QStringLiteral("/target.mdb");
     db = Database::Create(path);
-    db->Execute(S("CREATE TABLE Kunder (Firma_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
-                  "Firma_Navn TEXT(50), Firma_Ændret_Af TEXT(10), Oprettet DATETIME, Aktiv YESNO)"));
+    db->Execute(
+        S("CREATE TABLE Kunder (Firma_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+          "Firma_Navn TEXT(50), Firma_Ændret_Af TEXT(10), Oprettet DATETIME, Aktiv YESNO)"));
     db->Execute(QStringLiteral("CREATE UNIQUE INDEX firma_navn ON Kunder (Firma_Navn)"));
-    db->Execute(QStringLiteral("CREATE TABLE Kontakter (Kontakt_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
-                               "Firma_Nummer LONG, Kontakt_Navn TEXT(50))"));
+    db->Execute(
+        QStringLiteral("CREATE TABLE Kontakter (Kontakt_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                       "Firma_Nummer LONG, Kontakt_Navn TEXT(50))"));
   }
 
   // Adds customers with the given names, active unless the name starts with "-".
@@ -45,16 +47,20 @@ class RecordsetTest : public ::testing::Test {
     for (const QString& n : names) {
       const bool active = !n.startsWith(u'-');
       const QString name = active ? n : n.mid(1);
-      db->Execute(S("INSERT INTO Kunder (Firma_Navn, Firma_Ændret_Af, Oprettet, Aktiv) VALUES (prmNavn, 'ab', prmDato, prmAktiv)"),
+      db->Execute(S("INSERT INTO Kunder (Firma_Navn, Firma_Ændret_Af, Oprettet, Aktiv) VALUES (prmNavn, 'ab', prmDato, "
+                    "prmAktiv)"),
                   {name, QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)), active});
     }
   }
 
-  std::shared_ptr<Recordset> dynaset(const QString& sql = QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer")) {
+  std::shared_ptr<Recordset> dynaset(
+      const QString& sql = QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer")) {
     return db->OpenRecordset(sql, dbOpenDynaset, dbSeeChanges);
   }
 
-  static QString name(const std::shared_ptr<Recordset>& rs) { return rs->Fields(QStringLiteral("Firma_Navn")).Value().toString(); }
+  static QString name(const std::shared_ptr<Recordset>& rs) {
+    return rs->Fields(QStringLiteral("Firma_Navn")).Value().toString();
+  }
 
   std::unique_ptr<QTemporaryDir> dir;
   QString path;
@@ -80,15 +86,24 @@ struct PositionCase {
 
 void runStep(Recordset& rs, const QString& op) {
   const QChar c = op.at(0);
-  if (c == u'N') rs.MoveNext();
-  else if (c == u'P') rs.MovePrevious();
-  else if (c == u'F') rs.MoveFirst();
-  else if (c == u'L') rs.MoveLast();
-  else if (c == u'+' || c == u'-') rs.Move(op.toLongLong());
-  else if (c == u'=') rs.SetAbsolutePosition(op.mid(1).toLongLong());
-  else if (c == u'D') rs.Delete();
-  else if (c == u'R') rs.Fields(1).Value();
-  else FAIL() << "unknown step";
+  if (c == u'N')
+    rs.MoveNext();
+  else if (c == u'P')
+    rs.MovePrevious();
+  else if (c == u'F')
+    rs.MoveFirst();
+  else if (c == u'L')
+    rs.MoveLast();
+  else if (c == u'+' || c == u'-')
+    rs.Move(op.toLongLong());
+  else if (c == u'=')
+    rs.SetAbsolutePosition(op.mid(1).toLongLong());
+  else if (c == u'D')
+    rs.Delete();
+  else if (c == u'R')
+    rs.Fields(1).Value();
+  else
+    FAIL() << "unknown step";
 }
 
 TEST_F(RecordsetTest, PositionsFollowEachMoveAsTheEngineDefinesThem) {
@@ -155,7 +170,8 @@ TEST_F(RecordsetTest, PositionsFollowEachMoveAsTheEngineDefinesThem) {
     for (int i = 0; i < c.rows; ++i) names << QStringLiteral("Firma %1").arg(i);
     addCustomers(names);
     for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
-      if (type == dbOpenSnapshot && std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.op[0] == 'D'; }))
+      if (type == dbOpenSnapshot &&
+          std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.op[0] == 'D'; }))
         continue;
       SCOPED_TRACE(type == dbOpenDynaset ? "dynaset" : "snapshot");
       auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer"), type);
@@ -251,8 +267,9 @@ TEST_F(RecordsetTest, WalkingReadsAheadButSeesWritesAndDeletedRows) {
 // first time in the middle of a walk, of a table and of a join, of every kind,
 // with Null and long memo values; edits, clones and Requery in between.
 TEST_F(RecordsetTest, AColumnReadFirstInTheMiddleOfAWalkShowsItsValues) {
-  db->Execute(S("CREATE TABLE Notater (Notat_Nummer COUNTER PRIMARY KEY, Emne TEXT(50), Tekst MEMO, "
-                "Dato DATETIME, Beløb CURRENCY, Aktiv YESNO, Firma_Nummer LONG)"));
+  db->Execute(
+      S("CREATE TABLE Notater (Notat_Nummer COUNTER PRIMARY KEY, Emne TEXT(50), Tekst MEMO, "
+        "Dato DATETIME, Beløb CURRENCY, Aktiv YESNO, Firma_Nummer LONG)"));
   addCustomers({QStringLiteral("Alfa"), QStringLiteral("Beta")});
   constexpr int kRows = 700;  // several blocks of rows read ahead
   auto text = [](int i) { return S("Notat %1: ").arg(i) + QString(2000 + i % 7, QChar(u'æ')); };
@@ -261,11 +278,11 @@ TEST_F(RecordsetTest, AColumnReadFirstInTheMiddleOfAWalkShowsItsValues) {
   auto nulls = [](int i) { return i % 3 == 0; };
   db->BeginTrans();
   for (int i = 0; i < kRows; ++i)
-    db->Execute(S("INSERT INTO Notater (Emne, Tekst, Dato, Beløb, Aktiv, Firma_Nummer) "
-                  "VALUES (prmEmne, prmTekst, prmDato, prmBeløb, prmAktiv, prmFirma)"),
-                {QStringLiteral("Emne %1").arg(i), nulls(i) ? QVariant() : QVariant(text(i)),
-                 nulls(i) ? QVariant() : QVariant(date(i)), nulls(i) ? QVariant() : QVariant(i * 1.5), i % 2 == 0,
-                 1 + i % 2});
+    db->Execute(
+        S("INSERT INTO Notater (Emne, Tekst, Dato, Beløb, Aktiv, Firma_Nummer) "
+          "VALUES (prmEmne, prmTekst, prmDato, prmBeløb, prmAktiv, prmFirma)"),
+        {QStringLiteral("Emne %1").arg(i), nulls(i) ? QVariant() : QVariant(text(i)),
+         nulls(i) ? QVariant() : QVariant(date(i)), nulls(i) ? QVariant() : QVariant(i * 1.5), i % 2 == 0, 1 + i % 2});
   db->CommitTrans();
   const QStringList columns{QStringLiteral("Tekst"), QStringLiteral("Dato"), S("Beløb"), QStringLiteral("Aktiv")};
   auto expected = [&](int i, const QString& column) -> QVariant {
@@ -331,9 +348,10 @@ TEST_F(RecordsetTest, AColumnReadFirstInTheMiddleOfAWalkShowsItsValues) {
   EXPECT_EQ(rs->Fields(QStringLiteral("Dato")).Value(), expected(407, QStringLiteral("Dato")));
 
   // A join reads its rows one by one, keeping the same columns.
-  auto join = dynaset(QStringLiteral("SELECT n.Emne, n.Tekst, n.Dato, n.Beløb, n.Aktiv, f.Firma_Navn AS Firma "
-                                     "FROM Notater AS n INNER JOIN Kunder AS f ON n.Firma_Nummer = f.Firma_Nummer "
-                                     "WHERE n.Notat_Nummer < 400 ORDER BY n.Notat_Nummer"));
+  auto join =
+      dynaset(QStringLiteral("SELECT n.Emne, n.Tekst, n.Dato, n.Beløb, n.Aktiv, f.Firma_Navn AS Firma "
+                             "FROM Notater AS n INNER JOIN Kunder AS f ON n.Firma_Nummer = f.Firma_Nummer "
+                             "WHERE n.Notat_Nummer < 400 ORDER BY n.Notat_Nummer"));
   int row = 0;
   for (; !join->EOF(); join->MoveNext(), ++row) {
     ASSERT_EQ(join->Fields(QStringLiteral("Emne")).Value(), expected(row, QStringLiteral("Emne")));
@@ -407,7 +425,8 @@ TEST_F(RecordsetTest, SnapshotBookmarksAndClones) {
 
 TEST_F(RecordsetTest, FindWithJetCriteriaAndNoMatch) {
   addCustomers({S("Ærø Rejser"), S("Østergaard"), S("Hansen & Co"), S("-hansen ApS"), S("Åbyhøj Auto")});
-  const QString sql = S("SELECT Firma_Nummer, Firma_Navn, Aktiv, Firma_Navn & '!' AS Udråb FROM Kunder ORDER BY Firma_Nummer");
+  const QString sql =
+      S("SELECT Firma_Nummer, Firma_Navn, Aktiv, Firma_Navn & '!' AS Udråb FROM Kunder ORDER BY Firma_Nummer");
   for (int type : {dbOpenDynaset, dbOpenSnapshot}) {
     SCOPED_TRACE(type);
     auto rs = db->OpenRecordset(sql, type);
@@ -754,10 +773,10 @@ TEST_F(RecordsetTest, JoinDynasetsEditTheirTablesAndMapColumnsToTheirSources) {
   db->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (1, 'Anna')"));
   db->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (2, 'Bo')"));
   db->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) VALUES (1, 'Carl')"));
-  auto rs = dynaset(QStringLiteral(
-      "SELECT k.Kontakt_Nummer, k.Kontakt_Navn, k.Firma_Nummer, f.Firma_Navn AS Firma, "
-      "k.Kontakt_Navn & ' / ' & f.Firma_Navn AS Begge FROM Kontakter AS k INNER JOIN Kunder AS f "
-      "ON k.Firma_Nummer = f.Firma_Nummer ORDER BY k.Kontakt_Navn"));
+  auto rs = dynaset(
+      QStringLiteral("SELECT k.Kontakt_Nummer, k.Kontakt_Navn, k.Firma_Nummer, f.Firma_Navn AS Firma, "
+                     "k.Kontakt_Navn & ' / ' & f.Firma_Navn AS Begge FROM Kontakter AS k INNER JOIN Kunder AS f "
+                     "ON k.Firma_Nummer = f.Firma_Nummer ORDER BY k.Kontakt_Navn"));
   EXPECT_TRUE(rs->Updatable());
   ASSERT_EQ(rs->RecordCount(), 3);
   EXPECT_EQ(rs->Fields(QStringLiteral("Firma")).SourceTable(), QStringLiteral("Kunder"));
@@ -769,11 +788,13 @@ TEST_F(RecordsetTest, JoinDynasetsEditTheirTablesAndMapColumnsToTheirSources) {
   // Fields of the contact go to the contact's row.
   rs->MoveLast();
   rs->Edit();
-  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Begge")).SetValue(QStringLiteral("x")); }), Err::FieldNotUpdatable);
+  EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("Begge")).SetValue(QStringLiteral("x")); }),
+            Err::FieldNotUpdatable);
   rs->Fields(QStringLiteral("Kontakt_Navn")).SetValue(QStringLiteral("Carla"));
   rs->Update();
-  EXPECT_EQ(db->Select(QStringLiteral("SELECT Kontakt_Navn FROM Kontakter WHERE Kontakt_Nummer = 3")).rows[0][0].toString(),
-            QStringLiteral("Carla"));
+  EXPECT_EQ(
+      db->Select(QStringLiteral("SELECT Kontakt_Navn FROM Kontakter WHERE Kontakt_Nummer = 3")).rows[0][0].toString(),
+      QStringLiteral("Carla"));
   EXPECT_EQ(rs->Fields(QStringLiteral("Begge")).Value().toString(), QStringLiteral("Carla / Alfa"));
 
   // Finding over a join, on a column of either table.
@@ -808,8 +829,9 @@ TEST_F(RecordsetTest, JoinDynasetsEditTheirTablesAndMapColumnsToTheirSources) {
 // from the customer's row: the set is keyed on the customers alone. It must
 // read, count, find, filter and edit exactly as a set keyed on both tables.
 TEST_F(RecordsetTest, ALookedUpTableOfAJoinReadsAndEditsAsTheJoin) {
-  db->Execute(QStringLiteral("CREATE TABLE Brancher (Branche_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
-                             "Branche TEXT(40))"));
+  db->Execute(
+      QStringLiteral("CREATE TABLE Brancher (Branche_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                     "Branche TEXT(40))"));
   db->Execute(QStringLiteral("ALTER TABLE Kunder ADD COLUMN Firma_Branche LONG"));
   db->Execute(QStringLiteral("INSERT INTO Brancher (Branche) VALUES ('Byg')"));
   db->Execute(QStringLiteral("INSERT INTO Brancher (Branche) VALUES ('Handel')"));
@@ -932,12 +954,13 @@ TEST_F(RecordsetTest, ARowOfAJoinIsDeletedFromTheTableTheJoinKeepsWhole) {
     ASSERT_FALSE(rs->EOF());
     rs->Delete();
     const QString kept = QString::fromUtf8(c.gone) == QStringLiteral("Grupper") ? QStringLiteral("Medlemmer")
-                                                                                 : QStringLiteral("Grupper");
+                                                                                : QStringLiteral("Grupper");
     EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM ") + QString::fromUtf8(c.gone)).rows.size(), 0u);
     EXPECT_EQ(db->Select(QStringLiteral("SELECT * FROM ") + kept).rows.size(), 1u);
     db->Execute(QStringLiteral("INSERT INTO ") + QString::fromUtf8(c.gone) +
-                (QString::fromUtf8(c.gone) == QStringLiteral("Grupper") ? QStringLiteral(" (Nr, Navn) VALUES (1, 'A')")
-                                                                        : QStringLiteral(" (Gruppe, Navn) VALUES (1, 'x')")));
+                (QString::fromUtf8(c.gone) == QStringLiteral("Grupper")
+                     ? QStringLiteral(" (Nr, Navn) VALUES (1, 'A')")
+                     : QStringLiteral(" (Gruppe, Navn) VALUES (1, 'x')")));
   }
 }
 
@@ -1033,8 +1056,9 @@ class LargeSetTest : public RecordsetTest {
   static constexpr int kRows = static_cast<int>(detail::kFirstKeys) * 2 + 50;
   void SetUp() override {
     RecordsetTest::SetUp();
-    db->Execute(QStringLiteral("CREATE TABLE Brancher (Branche_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
-                               "Branche TEXT(40))"));
+    db->Execute(
+        QStringLiteral("CREATE TABLE Brancher (Branche_Nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, "
+                       "Branche TEXT(40))"));
     db->Execute(QStringLiteral("ALTER TABLE Kunder ADD COLUMN Firma_Branche LONG"));
     db->Execute(QStringLiteral("INSERT INTO Brancher (Branche) VALUES ('Handel')"));
     sqlite3* h = db->handle();
@@ -1046,10 +1070,13 @@ class LargeSetTest : public RecordsetTest {
                        nullptr);
     // The names go in out of their order, so that a set's keys are not the file's.
     for (int j = 0, i = 0; i < kRows; ++j) {
-      const QByteArray n = j % 7 == 3 ? "Anden " + QByteArray::number(j)
-                                      : QString::asprintf("Firma %04d", (i++ * 37) % kRows).toUtf8();
+      const QByteArray n =
+          j % 7 == 3 ? "Anden " + QByteArray::number(j) : QString::asprintf("Firma %04d", (i++ * 37) % kRows).toUtf8();
       sqlite3_bind_text(s, 1, n.constData(), -1, SQLITE_TRANSIENT);
-      if (j % 2) sqlite3_bind_int(s, 2, 1); else sqlite3_bind_null(s, 2);
+      if (j % 2)
+        sqlite3_bind_int(s, 2, 1);
+      else
+        sqlite3_bind_null(s, 2);
       sqlite3_step(s);
       sqlite3_reset(s);
       if (n.startsWith("Firma")) {
@@ -1154,7 +1181,8 @@ TEST_F(LargeSetTest, TheKeysPastTheFirstAreReadWhenASetGoesThere) {
       QStringList seen;
       for (; !rs->EOF(); rs->MoveNext()) seen << name(rs);
       EXPECT_EQ(seen, way.added.isEmpty() ? names : names + QStringList{way.added});
-      if (!way.added.isEmpty()) db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(way.added));
+      if (!way.added.isEmpty())
+        db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(way.added));
     }
   }
 }
@@ -1173,7 +1201,8 @@ TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIs
   other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma 0000a')"));  // among the rows held
   other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma zzz')"));    // after every row
   other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden 5' WHERE Firma_Navn = 'Firma 0005'"));
-  other->Execute(QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden x' WHERE Firma_Navn = '%1'").arg(names[held + 5]));
+  other->Execute(
+      QStringLiteral("UPDATE Kunder SET Firma_Navn = 'Anden x' WHERE Firma_Navn = '%1'").arg(names[held + 5]));
   other->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn = '%1'").arg(names[held + 6]));
   EXPECT_EQ(rs->RecordCount(), kRows);  // as counted before
   clone->MoveLast();
@@ -1200,12 +1229,14 @@ TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIs
 // opening, so the rows of its first walk, back and forth, are those of the file
 // at that moment, and a row another user adds afterwards is not among them.
 TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsHoldsThemFromItsOpening) {
-  auto rs = dynaset(QStringLiteral("SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON "
-                                   "Kontakter.Firma_Nummer = Kunder.Firma_Nummer ORDER BY Kontakt_Navn DESC, "
-                                   "Kunder.Firma_Navn"));
+  auto rs =
+      dynaset(QStringLiteral("SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON "
+                             "Kontakter.Firma_Nummer = Kunder.Firma_Nummer ORDER BY Kontakt_Navn DESC, "
+                             "Kunder.Firma_Navn"));
   auto other = Database::Open(path);
-  other->Execute(QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) SELECT Firma_Nummer, 'C' FROM "
-                                "Kunder WHERE Firma_Navn = 'Firma 0001'"));
+  other->Execute(
+      QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) SELECT Firma_Nummer, 'C' FROM "
+                     "Kunder WHERE Firma_Navn = 'Firma 0001'"));
   QStringList expected;
   for (const char* contact : {"B", "A"})
     for (const QString& n : names) expected << n + u' ' + QLatin1String(contact);
@@ -1228,12 +1259,12 @@ TEST_F(LargeSetTest, OnlyASetReadInRowidOrderGoesOnFromItsLastKey) {
     bool goesOn;
   };
   const Case cases[] = {
-      {"SELECT * FROM Kunder WHERE Firma_Ændret_Af Is Null", true},        // the table read from its start
-      {"SELECT * FROM Kunder WHERE Firma_Nummer > 10 AND Aktiv", true},    // from a rowid on
+      {"SELECT * FROM Kunder WHERE Firma_Ændret_Af Is Null", true},      // the table read from its start
+      {"SELECT * FROM Kunder WHERE Firma_Nummer > 10 AND Aktiv", true},  // from a rowid on
       {"SELECT Firma_Navn FROM Kunder WHERE Firma_Ændret_Af Is Null ORDER BY Firma_Navn", false},
       {"SELECT * FROM Kunder WHERE Firma_Ændret_Af Is Null ORDER BY Firma_Nummer DESC", false},  // read backwards
-      {"SELECT * FROM Kunder WHERE Firma_Navn >= 'Firma'", false},          // by the index of the names
-      {"SELECT * FROM Kunder", false},                                       // the keys alone, from an index
+      {"SELECT * FROM Kunder WHERE Firma_Navn >= 'Firma'", false},  // by the index of the names
+      {"SELECT * FROM Kunder", false},                              // the keys alone, from an index
       {"SELECT TOP 300 * FROM Kunder WHERE Firma_Ændret_Af Is Null", false},
       {"SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON Kontakter.Firma_Nummer = "
        "Kunder.Firma_Nummer WHERE Firma_Ændret_Af Is Null",

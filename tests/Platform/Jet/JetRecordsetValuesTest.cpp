@@ -22,10 +22,14 @@ enum class Way { Snapshot, DynasetWalk, DynasetBackward, DynasetRowAlone };
 
 const char* nameOf(Way w) {
   switch (w) {
-    case Way::Snapshot: return "snapshot";
-    case Way::DynasetWalk: return "dynaset walked forward";
-    case Way::DynasetBackward: return "dynaset walked backward";
-    case Way::DynasetRowAlone: return "dynaset row read alone";
+    case Way::Snapshot:
+      return "snapshot";
+    case Way::DynasetWalk:
+      return "dynaset walked forward";
+    case Way::DynasetBackward:
+      return "dynaset walked backward";
+    case Way::DynasetRowAlone:
+      return "dynaset row read alone";
   }
   return "";
 }
@@ -79,9 +83,10 @@ TEST(RecordsetValues, ThousandsOfRowsReadBackExactlyEveryWay) {
   auto dir = TestSupport::scratchDir();
   const QString path = dir->path() + QStringLiteral("/many.mdb");
   auto db = Database::Create(path);
-  db->Execute(QString::fromUtf8("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), "
-                                "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, "
-                                "Firma_Omsætning CURRENCY, Firma_Noter MEMO)"));
+  db->Execute(
+      QString::fromUtf8("CREATE TABLE Kunder (Firma_Nummer COUNTER PRIMARY KEY, Firma_Navn TEXT(50), "
+                        "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, "
+                        "Firma_Omsætning CURRENCY, Firma_Noter MEMO)"));
   // More distinct dates than the engine remembers, some repeated; towns in runs
   // (a text that repeats the row before shares its bytes), empty texts, Nulls,
   // and now and then a note too long for the pieces short texts are kept in.
@@ -185,22 +190,22 @@ TEST(RecordsetValues, EachStoredKindReadsAsItsColumnTypeWantsEveryWay) {
       {"'abc'", {true, 0, T("abc"), T("abc"), T("abc"), T("abc"), T("abc"), QByteArray("abc")}},
       {"''", {false, 0, T(""), T(""), T(""), T(""), T(""), QByteArray("")}},
       {"'0'", {false, 0, M(0), 0.0, kDayZero, T("0"), T("0"), QByteArray("0")}},
-      {"X'41C3A6'",
-       {false, 0, M(0), 0.0, kDayZero, T("Aæ"), T("Aæ"), QByteArray("A\xC3\xA6")}},
+      {"X'41C3A6'", {false, 0, M(0), 0.0, kDayZero, T("Aæ"), T("Aæ"), QByteArray("A\xC3\xA6")}},
   };
   auto dir = TestSupport::scratchDir();
   const QString path = dir->path() + QStringLiteral("/kinds.mdb");
   auto db = Database::Create(path);
-  db->Execute(QStringLiteral("CREATE TABLE Vaerdier (Nr COUNTER PRIMARY KEY, Ja YESNO, Heltal LONG, Beloeb CURRENCY, "
-                             "Kommatal DOUBLE, Dato DATETIME, Tekst TEXT(50), Notat MEMO, Data LONGBINARY)"));
+  db->Execute(
+      QStringLiteral("CREATE TABLE Vaerdier (Nr COUNTER PRIMARY KEY, Ja YESNO, Heltal LONG, Beloeb CURRENCY, "
+                     "Kommatal DOUBLE, Dato DATETIME, Tekst TEXT(50), Notat MEMO, Data LONGBINARY)"));
   sqlite3* raw = openRaw(path);
   // Two rows first: a dynaset walked forward reads ahead from its third row on.
   std::vector<QByteArray> literals{"'x'", "'x'"};
   for (const StoredCase& c : cases) literals.push_back(c.literal);
   for (const QByteArray& lit : literals) {
-    const QByteArray sql = "INSERT INTO Vaerdier (Ja, Heltal, Beloeb, Kommatal, Dato, Tekst, Notat, Data) VALUES (ifnull(" +
-                           lit + ", 0), " + lit + ", " + lit + ", " + lit + ", " + lit + ", " + lit + ", " + lit +
-                           ", " + lit + ")";
+    const QByteArray sql =
+        "INSERT INTO Vaerdier (Ja, Heltal, Beloeb, Kommatal, Dato, Tekst, Notat, Data) VALUES (ifnull(" + lit +
+        ", 0), " + lit + ", " + lit + ", " + lit + ", " + lit + ", " + lit + ", " + lit + ", " + lit + ")";
     ASSERT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sql.constData();
   }
   sqlite3_close(raw);

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -265,20 +265,34 @@ const ColumnCase kColumns[] = {
 // customers: each leads an index, so that neither reads a whole table.
 TEST(TemplateIndexes, JoinAndSearchColumnsLeadAnIndex) {
   const std::pair<const char*, const char*> columns[] = {
-      {"Kunder", "Firma_Firmanavn_1"},       {"Kunder", "Firma_Kundenummer"},
-      {"Kunder", "Firma_Postnummer"},        {"Kunder", "Firma_Peger_til_sælger"},
-      {"Kunder", "Firma_branche"},           {"Kunder", "Firma_kategori"},
-      {"Kontakt", "Kontakt_Kundenummer"},    {"Kontakt", "Kontakt_navn"},
-      {"Kontakt", "Kontakt_Peger_til_sælger"}, {"Kundelink", "Kundenr"},
-      {"Kundelink", "Saelger"},              {"Kundelink", "linktype"},
-      {"Kontaktlink", "Kontaktnr"},          {"Kontaktlink", "Saelger"},
-      {"Tasks", "Task_kundenummer"},         {"Tasks", "Task_kontaktnummer"},
-      {"dokument", "Dokument_kunde"},        {"Tilbudsdokumenter", "td_peger_til_kunde"},
-      {"Tilbud", "t_peger_til_kunde"},       {"Sagskartotek", "EJDNR"},
-      {"Posteringskartotek", "ejdnr"},       {"projekter", "Projekt_firmanummer"},
-      {"CampParticips", "Customer"},         {"CampParticips", "Contact"},
-      {"Cust_Cust_Links", "Owner"},          {"Cust_Cust_Links", "Customer"},
-      {"Customer_Offer_link", "Customer_no"}, {"TeamMembers", "Team"},
+      {"Kunder", "Firma_Firmanavn_1"},
+      {"Kunder", "Firma_Kundenummer"},
+      {"Kunder", "Firma_Postnummer"},
+      {"Kunder", "Firma_Peger_til_sælger"},
+      {"Kunder", "Firma_branche"},
+      {"Kunder", "Firma_kategori"},
+      {"Kontakt", "Kontakt_Kundenummer"},
+      {"Kontakt", "Kontakt_navn"},
+      {"Kontakt", "Kontakt_Peger_til_sælger"},
+      {"Kundelink", "Kundenr"},
+      {"Kundelink", "Saelger"},
+      {"Kundelink", "linktype"},
+      {"Kontaktlink", "Kontaktnr"},
+      {"Kontaktlink", "Saelger"},
+      {"Tasks", "Task_kundenummer"},
+      {"Tasks", "Task_kontaktnummer"},
+      {"dokument", "Dokument_kunde"},
+      {"Tilbudsdokumenter", "td_peger_til_kunde"},
+      {"Tilbud", "t_peger_til_kunde"},
+      {"Sagskartotek", "EJDNR"},
+      {"Posteringskartotek", "ejdnr"},
+      {"projekter", "Projekt_firmanummer"},
+      {"CampParticips", "Customer"},
+      {"CampParticips", "Contact"},
+      {"Cust_Cust_Links", "Owner"},
+      {"Cust_Cust_Links", "Customer"},
+      {"Customer_Offer_link", "Customer_no"},
+      {"TeamMembers", "Team"},
   };
   TemplateFile file("target.mdb");
   ASSERT_TRUE(file.isOpen()) << file.error();
@@ -357,8 +371,7 @@ TEST(TemplateLanguageTexts, KeyAndLanguageFormTheUniqueKey) {
   EXPECT_TRUE(cols.at("IX").notNull);
   const auto unique = file.uniqueIndexes("Text");
   const std::vector<std::string> wanted{"Id", "IX"};
-  EXPECT_NE(std::find(unique.begin(), unique.end(), wanted), unique.end())
-      << "no unique index on (Id, IX)";
+  EXPECT_NE(std::find(unique.begin(), unique.end(), wanted), unique.end()) << "no unique index on (Id, IX)";
 }
 
 // Logon ids are unique among users, whatever their case.

@@ -3,9 +3,9 @@
 // the parts of a translation the golden lines do not show.
 #include "JetDatabase.h"
 #include "JetDateTime.h"
-#include "JetQueryDef.h"
 #include "JetError.h"
 #include "JetFunctionTable.h"
+#include "JetQueryDef.h"
 #include "JetSchema.h"
 #include "JetSqlParser.h"
 #include "JetSqlTranslator.h"
@@ -13,13 +13,13 @@
 #include "JetTypes.h"
 #include "TestSupport.h"
 
-#include <QDir>
-#include <QRandomGenerator>
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -51,7 +51,6 @@ void execOrThrow(sqlite3* db, const QByteArray& sql) {
     throw std::runtime_error(msg);
   }
 }
-
 
 // The engine's own collation and functions, so that translated statements
 // prepare and run on the fixture as they do in the program.
@@ -265,16 +264,26 @@ std::vector<GoldenCase> loadGoldenCases() {
 
 QString kindName(StatementKind k) {
   switch (k) {
-    case StatementKind::Select: return QStringLiteral("Select");
-    case StatementKind::SelectInto: return QStringLiteral("SelectInto");
-    case StatementKind::Insert: return QStringLiteral("Insert");
-    case StatementKind::Update: return QStringLiteral("Update");
-    case StatementKind::Delete: return QStringLiteral("Delete");
-    case StatementKind::CreateTable: return QStringLiteral("CreateTable");
-    case StatementKind::AlterTable: return QStringLiteral("AlterTable");
-    case StatementKind::DropTable: return QStringLiteral("DropTable");
-    case StatementKind::CreateIndex: return QStringLiteral("CreateIndex");
-    case StatementKind::DropIndex: return QStringLiteral("DropIndex");
+    case StatementKind::Select:
+      return QStringLiteral("Select");
+    case StatementKind::SelectInto:
+      return QStringLiteral("SelectInto");
+    case StatementKind::Insert:
+      return QStringLiteral("Insert");
+    case StatementKind::Update:
+      return QStringLiteral("Update");
+    case StatementKind::Delete:
+      return QStringLiteral("Delete");
+    case StatementKind::CreateTable:
+      return QStringLiteral("CreateTable");
+    case StatementKind::AlterTable:
+      return QStringLiteral("AlterTable");
+    case StatementKind::DropTable:
+      return QStringLiteral("DropTable");
+    case StatementKind::CreateIndex:
+      return QStringLiteral("CreateIndex");
+    case StatementKind::DropIndex:
+      return QStringLiteral("DropIndex");
   }
   return {};
 }
@@ -362,11 +371,16 @@ class FixtureFiles {
 QString encodeValue(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return QStringLiteral("\\N");
   switch (v.typeId()) {
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDateTime: return DateText::fromDateTime(v.toDateTime());
-    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QByteArray: return QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex());
-    default: break;
+    case QMetaType::Bool:
+      return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDateTime:
+      return DateText::fromDateTime(v.toDateTime());
+    case QMetaType::Double:
+      return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QByteArray:
+      return QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex());
+    default:
+      break;
   }
   QString text = v.toString();
   text.replace(u'\\', QStringLiteral("\\\\")).replace(u'|', QStringLiteral("\\|")).replace(u';', QStringLiteral("\\;"));
@@ -572,10 +586,11 @@ TEST(TranslateGoldenFile, HasCases) { EXPECT_GT(loadGoldenCases().size(), 100u);
 // What the golden lines do not show.
 
 TEST(Translate, OutputColumnsCarryTheirSourceAndType) {
-  const Translation t = translate(
-      QStringLiteral("SELECT k.Firma_Navn, k.Firma_Oprettet AS Oprettet, Firma_Omsætning * 2, Len(Firma_By), "
-                     "q.Firma_Nummer FROM Kunder AS k INNER JOIN qAktiveKunder AS q ON k.Firma_Nummer = q.Firma_Nummer"),
-      Fixture::instance());
+  const Translation t =
+      translate(QStringLiteral(
+                    "SELECT k.Firma_Navn, k.Firma_Oprettet AS Oprettet, Firma_Omsætning * 2, Len(Firma_By), "
+                    "q.Firma_Nummer FROM Kunder AS k INNER JOIN qAktiveKunder AS q ON k.Firma_Nummer = q.Firma_Nummer"),
+                Fixture::instance());
   ASSERT_EQ(t.columns.size(), 5u);
   const OutputColumn& navn = t.columns[0];
   EXPECT_EQ(navn.name, QStringLiteral("Firma_Navn"));
@@ -604,9 +619,10 @@ TEST(Translate, OutputColumnsCarryTheirSourceAndType) {
 
 TEST(Translate, ParametersAreNumberedDeclaredFirstThenByAppearance) {
   const Translation t = translate(
-      QStringLiteral("PARAMETERS [Sidste Dato] DateTime, Antal Long; "
-                     "SELECT [Forms]![frmKunde]![txtNavn] AS A, Firma_Navn FROM Kunder "
-                     "WHERE Firma_Oprettet <= [sidste dato] AND Firma_By = [By] AND Firma_Navn = [FORMS]![frmKunde]![txtNavn]"),
+      QStringLiteral(
+          "PARAMETERS [Sidste Dato] DateTime, Antal Long; "
+          "SELECT [Forms]![frmKunde]![txtNavn] AS A, Firma_Navn FROM Kunder "
+          "WHERE Firma_Oprettet <= [sidste dato] AND Firma_By = [By] AND Firma_Navn = [FORMS]![frmKunde]![txtNavn]"),
       Fixture::instance());
   ASSERT_EQ(t.parameters.size(), 4u);
   EXPECT_EQ(t.parameters[0].name, QStringLiteral("Sidste Dato"));
@@ -623,9 +639,9 @@ TEST(Translate, ParametersAreNumberedDeclaredFirstThenByAppearance) {
 }
 
 TEST(Translate, AStoredQuerysParametersJoinTheStatements) {
-  const Translation t = translate(
-      QStringLiteral("SELECT q.Firma_Navn FROM qAktiveKunder AS q WHERE q.Firma_Navn LIKE [Mønster]"),
-      Fixture::instance());
+  const Translation t =
+      translate(QStringLiteral("SELECT q.Firma_Navn FROM qAktiveKunder AS q WHERE q.Firma_Navn LIKE [Mønster]"),
+                Fixture::instance());
   ASSERT_EQ(t.parameters.size(), 2u);
   EXPECT_EQ(t.parameters[0].name, QStringLiteral("Fra Dato"));  // declared in the stored query
   EXPECT_EQ(t.parameters[0].type, dbDate);
@@ -633,10 +649,10 @@ TEST(Translate, AStoredQuerysParametersJoinTheStatements) {
 }
 
 TEST(Translate, KeyableSelectsNameTheirTablesInFromOrder) {
-  const Translation t = translate(
-      QStringLiteral("SELECT DISTINCTROW k.Firma_Navn, u.User_Navn FROM [User] AS u RIGHT JOIN Kunder AS k "
-                     "ON u.User_Nummer = k.Firma_Sælger WHERE k.Firma_By = [By] ORDER BY k.Firma_Navn"),
-      Fixture::instance());
+  const Translation t =
+      translate(QStringLiteral("SELECT DISTINCTROW k.Firma_Navn, u.User_Navn FROM [User] AS u RIGHT JOIN Kunder AS k "
+                               "ON u.User_Nummer = k.Firma_Sælger WHERE k.Firma_By = [By] ORDER BY k.Firma_Navn"),
+                Fixture::instance());
   ASSERT_TRUE(t.keyable);
   EXPECT_EQ(t.keyAliases, (QStringList{QStringLiteral("u"), QStringLiteral("k")}));
   EXPECT_EQ(t.keyTables, (QStringList{QStringLiteral("User"), QStringLiteral("Kunder")}));
@@ -716,16 +732,15 @@ TEST(Translate, ManyLiteralsAndHostileTextStayLiterals) {
       translate(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('%1')").arg(quoted), Fixture::instance());
   EXPECT_TRUE(t.parameters.empty());
   sqlite3_stmt* s = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(Fixture::instance().db(), t.sql.constData(), static_cast<int>(t.sql.size()), &s,
-                               nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_prepare_v2(Fixture::instance().db(), t.sql.constData(), static_cast<int>(t.sql.size()), &s, nullptr),
+      SQLITE_OK);
   EXPECT_EQ(sqlite3_bind_parameter_count(s), 0);
   sqlite3_finalize(s);
   // A double-quoted Jet string is a string too.
   QString doubled = nasty;
   doubled.replace(u'"', QStringLiteral("\"\""));
-  const Translation d =
-      translate(QStringLiteral("SELECT \"%1\" AS x FROM Kunder").arg(doubled), Fixture::instance());
+  const Translation d = translate(QStringLiteral("SELECT \"%1\" AS x FROM Kunder").arg(doubled), Fixture::instance());
   QString expected = nasty;
   expected.replace(u'\'', QStringLiteral("''"));
   EXPECT_TRUE(sqlText(d.sql).startsWith(QStringLiteral("SELECT '") + expected + QStringLiteral("' AS \"x\"")))
@@ -735,21 +750,44 @@ TEST(Translate, ManyLiteralsAndHostileTextStayLiterals) {
 // Date literals: the translator's own reading of the plain forms must give
 // exactly what DateText::fromJetLiteral gives (or refuse what it refuses).
 TEST(Translate, DateLiteralsReadAsTheEngineReadsThem) {
-  QStringList texts = {QStringLiteral("12/13/2026"),  QStringLiteral("1/2/26"),          QStringLiteral("1/2/29"),
-                       QStringLiteral("1/2/30"),      QStringLiteral("12/31/99"),        QStringLiteral("2/29/2024"),
-                       QStringLiteral("2/29/2023"),   QStringLiteral("13/1/2026"),       QStringLiteral("0/1/2026"),
-                       QStringLiteral("1/0/2026"),    QStringLiteral("1/2/026"),         QStringLiteral("1/2/12026"),
-                       QStringLiteral("14:05:09"),    QStringLiteral("0:00"),            QStringLiteral("23:59:59"),
-                       QStringLiteral("24:00"),       QStringLiteral("12:60"),           QStringLiteral("1:2:3"),
-                       QStringLiteral(" 3/4/2026 "),  QStringLiteral("3/4/2026  7:08"),  QStringLiteral("3/4/20267:08"),
-                       QStringLiteral("3/4/2026 7"),  QStringLiteral("3/4/2026 7:08:"),  QStringLiteral("3/4/2026 7:08 PM"),
-                       QStringLiteral("12-13-2026"),  QStringLiteral("2026-12-13"),      QStringLiteral("12/13/2026	1:00"),
-                       QStringLiteral(""),            QStringLiteral("x"),               QStringLiteral("1/2"),
-                       QStringLiteral("123:00"),      QStringLiteral("1/2/2026 12:00:00 AM")};
+  QStringList texts = {QStringLiteral("12/13/2026"),
+                       QStringLiteral("1/2/26"),
+                       QStringLiteral("1/2/29"),
+                       QStringLiteral("1/2/30"),
+                       QStringLiteral("12/31/99"),
+                       QStringLiteral("2/29/2024"),
+                       QStringLiteral("2/29/2023"),
+                       QStringLiteral("13/1/2026"),
+                       QStringLiteral("0/1/2026"),
+                       QStringLiteral("1/0/2026"),
+                       QStringLiteral("1/2/026"),
+                       QStringLiteral("1/2/12026"),
+                       QStringLiteral("14:05:09"),
+                       QStringLiteral("0:00"),
+                       QStringLiteral("23:59:59"),
+                       QStringLiteral("24:00"),
+                       QStringLiteral("12:60"),
+                       QStringLiteral("1:2:3"),
+                       QStringLiteral(" 3/4/2026 "),
+                       QStringLiteral("3/4/2026  7:08"),
+                       QStringLiteral("3/4/20267:08"),
+                       QStringLiteral("3/4/2026 7"),
+                       QStringLiteral("3/4/2026 7:08:"),
+                       QStringLiteral("3/4/2026 7:08 PM"),
+                       QStringLiteral("12-13-2026"),
+                       QStringLiteral("2026-12-13"),
+                       QStringLiteral("12/13/2026	1:00"),
+                       QStringLiteral(""),
+                       QStringLiteral("x"),
+                       QStringLiteral("1/2"),
+                       QStringLiteral("123:00"),
+                       QStringLiteral("1/2/2026 12:00:00 AM")};
   QRandomGenerator rng(42);
   for (int i = 0; i < 300; ++i) {
-    QString t = QStringLiteral("%1/%2/%3").arg(rng.bounded(0, 14)).arg(rng.bounded(0, 33)).arg(
-        rng.bounded(2) ? rng.bounded(0, 100) : rng.bounded(1890, 2100));
+    QString t = QStringLiteral("%1/%2/%3")
+                    .arg(rng.bounded(0, 14))
+                    .arg(rng.bounded(0, 33))
+                    .arg(rng.bounded(2) ? rng.bounded(0, 100) : rng.bounded(1890, 2100));
     if (rng.bounded(2))
       t += QStringLiteral(" %1:%2").arg(rng.bounded(0, 26)).arg(rng.bounded(0, 62), 2, 10, QLatin1Char('0'));
     if (rng.bounded(3) == 0) t += QStringLiteral(":%1").arg(rng.bounded(0, 62));
@@ -858,9 +896,9 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
     while (s && sqlite3_step(s) == SQLITE_ROW) {
       QStringList r;
       for (int i = 0; i < sqlite3_column_count(s); ++i)
-        r << (sqlite3_column_type(s, i) == SQLITE_NULL ? QStringLiteral("-")
-                                                       : QString::fromUtf8(reinterpret_cast<const char*>(
-                                                             sqlite3_column_text(s, i))));
+        r << (sqlite3_column_type(s, i) == SQLITE_NULL
+                  ? QStringLiteral("-")
+                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))));
       out << r.join(u',');
     }
     sqlite3_finalize(s);
@@ -889,19 +927,19 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
        "A INNER JOIN (B RIGHT JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id) ON A.B = B.Id", nullptr, true},
       {"A.Id, B.Id, C.Id, D.Id",
        "(A RIGHT JOIN B ON A.B = B.Id) LEFT JOIN (C INNER JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, false},
-      {"A.Id, B.Id, C.Id, D.Id",
-       "(A RIGHT JOIN B ON A.B = B.Id) LEFT JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id", "(A RIGHT JOIN B ON A.B = B.Id) LEFT JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id",
+       nullptr, true},
       {"A.Id, B.Id, C.Id, D.Id",
        "(A INNER JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
       {"A.Id, B.Id, C.Id, D.Id",
        "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C INNER JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
-      {"A.Id, B.Id, C.Id, D.Id",
-       "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id", "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id",
+       nullptr, true},
       {"A.Id, B.Id, C.Id, D.Id",
        "(A LEFT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN D ON C.D = D.Id) ON B.C = C.Id AND D.E = 70", nullptr,
        false},
-      {"A.Id, B.Id, C.Id, D.Id",
-       "D RIGHT JOIN ((A LEFT JOIN B ON A.B = B.Id) LEFT JOIN C ON B.C = C.Id) ON C.D = D.Id", nullptr, true},
+      {"A.Id, B.Id, C.Id, D.Id", "D RIGHT JOIN ((A LEFT JOIN B ON A.B = B.Id) LEFT JOIN C ON B.C = C.Id) ON C.D = D.Id",
+       nullptr, true},
       // the shape of the campaign list: a right join over an inner join of two outer-joined groups
       {"A.Id, B.Id, C.Id, D.Id, E.Id",
        "E RIGHT JOIN ((A RIGHT JOIN B ON A.B = B.Id) INNER JOIN (C LEFT JOIN (D RIGHT JOIN E AS E2 ON D.E = E2.Id) "
@@ -939,12 +977,12 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
       {"A LEFT JOIN B ON A.B = B.Id ORDER BY B.C DESC, A.Id", {false, true}, 1},
       {"A LEFT JOIN B ON A.B = B.Id WHERE EXISTS (SELECT * FROM C WHERE C.Id = B.C)", {false, true}, 1},
       {"A LEFT JOIN B ON A.B = B.Id ORDER BY A.B DESC", {false, true}, 0},
-      {"A INNER JOIN B ON A.B = B.Id", {}, 0},                                    // an inner join may drop rows
-      {"A LEFT JOIN B ON A.B = B.C", {}, 0},                                      // not B's key
-      {"A LEFT JOIN B ON A.B = B.Id AND B.C = 100", {}, 0},                       // more than the key
-      {"A LEFT JOIN B ON B.Id = B.C", {}, 0},                                     // a value of B itself
+      {"A INNER JOIN B ON A.B = B.Id", {}, 0},               // an inner join may drop rows
+      {"A LEFT JOIN B ON A.B = B.C", {}, 0},                 // not B's key
+      {"A LEFT JOIN B ON A.B = B.Id AND B.C = 100", {}, 0},  // more than the key
+      {"A LEFT JOIN B ON B.Id = B.C", {}, 0},                // a value of B itself
       {"A LEFT JOIN B ON A.B = B.Id OR A.B IS NULL", {}, 0},
-      {"A LEFT JOIN B ON A.B = B.Id, C", {}, 0},                                  // a comma list
+      {"A LEFT JOIN B ON A.B = B.Id, C", {}, 0},                                   // a comma list
       {"A LEFT JOIN B ON B.Id = (SELECT Max(Id) FROM C WHERE C.D = A.B)", {}, 0},  // a sub-query
   };
   for (const LookupCase& c : lookups) {
@@ -964,11 +1002,11 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
   const CountCase counts[] = {
       {"SELECT * FROM A WHERE A.B > 10", true},
       {"SELECT * FROM A INNER JOIN B ON A.B = B.Id WHERE B.Id < 12 ORDER BY A.Id DESC", true},
-      {"SELECT A.Id FROM A LEFT JOIN B ON A.B = B.Id ORDER BY B.C", true},             // the keys without B
+      {"SELECT A.Id FROM A LEFT JOIN B ON A.B = B.Id ORDER BY B.C", true},                 // the keys without B
       {"SELECT * FROM A LEFT JOIN B ON A.B = B.Id WHERE B.C > 100 OR B.C IS NULL", true},  // B read by WHERE
-      {"SELECT DISTINCTROW A.*, B.C FROM A LEFT JOIN B ON A.B = B.Id", true},           // every table read
+      {"SELECT DISTINCTROW A.*, B.C FROM A LEFT JOIN B ON A.B = B.Id", true},              // every table read
       {"SELECT TOP 2 * FROM A ORDER BY A.B DESC", false},
-      {"SELECT DISTINCTROW B.* FROM B INNER JOIN A ON A.B = B.Id", false},               // grouped by B's rows
+      {"SELECT DISTINCTROW B.* FROM B INNER JOIN A ON A.B = B.Id", false},  // grouped by B's rows
   };
   for (const CountCase& c : counts) {
     SCOPED_TRACE(c.sql);
@@ -1025,8 +1063,10 @@ std::vector<Nesting> nestings() {
          return repeated(u"SELECT Firma_Nummer FROM Kunder WHERE Firma_Nummer IN ("_s, n - 1) +
                 u"SELECT Firma_Nummer FROM Kunder"_s + repeated(u")"_s, n - 1);
        }},
-      {"FROM items", [](int n) { return u"SELECT Firma_Nummer FROM "_s + repeated(u"("_s, n - 1) + u"Kunder"_s +
-                                        repeated(u")"_s, n - 1); }},
+      {"FROM items",
+       [](int n) {
+         return u"SELECT Firma_Nummer FROM "_s + repeated(u"("_s, n - 1) + u"Kunder"_s + repeated(u")"_s, n - 1);
+       }},
   };
 }
 
@@ -1042,8 +1082,8 @@ TEST(TranslateLimits, NestingWithinTheLimitRunsAndBeyondItIsRefused) {
     // SQLite takes it, or refuses it by a limit of its own (its parser's stack
     // holds about 100 open levels), which the engine reports as error 3360.
     sqlite3_stmt* s = nullptr;
-    const int rc = sqlite3_prepare_v2(Fixture::instance().db(), t.sql.constData(), static_cast<int>(t.sql.size()), &s,
-                                      nullptr);
+    const int rc =
+        sqlite3_prepare_v2(Fixture::instance().db(), t.sql.constData(), static_cast<int>(t.sql.size()), &s, nullptr);
     const QString msg = QString::fromUtf8(sqlite3_errmsg(Fixture::instance().db()));
     sqlite3_finalize(s);
     if (rc != SQLITE_OK) {
@@ -1075,7 +1115,8 @@ TEST(TranslateLimits, AStatementWiderThanATableIsRefused) {
             Err::TooManyFields);
   // "*" over a join wider than a query may be.
   QString from = u"Kunder AS k0"_s;
-  for (int i = 1; i < 24; ++i) from = QStringLiteral("(%1) INNER JOIN Kunder AS k%2 ON k0.Firma_Nummer = k%2.Firma_Nummer").arg(from).arg(i);
+  for (int i = 1; i < 24; ++i)
+    from = QStringLiteral("(%1) INNER JOIN Kunder AS k%2 ON k0.Firma_Nummer = k%2.Firma_Nummer").arg(from).arg(i);
   EXPECT_EQ(errorOf(u"SELECT * FROM "_s + from), Err::TooManyFields);
 }
 
@@ -1085,8 +1126,9 @@ TEST(TranslateLimits, ANulCharacterIsNoWhiteSpace) {
   EXPECT_EQ(errorOf(u"DELETE FROM Kunder WHERE Firma_Nummer = 1"_s + nul + u" OR 1=1"_s), Err::SyntaxErrorInExpression);
   EXPECT_EQ(errorOf(u"SELECT Firma_Navn FROM Kunder"_s + nul), Err::SyntaxErrorInExpression);
   // Inside a text, a name or a date: refused, and the message says why.
-  for (const QString& sql : {u"SELECT 'a"_s + nul + u"b' FROM Kunder"_s, u"SELECT [Firma"_s + nul + u"Navn] FROM Kunder"_s,
-                             u"SELECT #1/1/2026"_s + nul + u"# FROM Kunder"_s}) {
+  for (const QString& sql :
+       {u"SELECT 'a"_s + nul + u"b' FROM Kunder"_s, u"SELECT [Firma"_s + nul + u"Navn] FROM Kunder"_s,
+        u"SELECT #1/1/2026"_s + nul + u"# FROM Kunder"_s}) {
     try {
       translate(sql, Fixture::instance());
       ADD_FAILURE() << "translated: " << sql.toStdString();

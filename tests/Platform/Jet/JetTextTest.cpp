@@ -17,8 +17,7 @@ struct Case {
 };
 
 void runCases(Db& d, const std::vector<Case>& cases) {
-  for (const Case& c : cases)
-    EXPECT_EQ(d.column(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+  for (const Case& c : cases) EXPECT_EQ(d.column(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
 }
 
 TEST(JetText, FoldMakesEveryLetterCaseInsensitive) {
@@ -48,128 +47,125 @@ TEST(JetText, CompareIgnoresCaseAndPutsDanishLettersAfterZ) {
 TEST(JetText, CollationAgreesWithCompareOnEveryPair) {
   Db d;
   const QStringList words = {
-      QStringLiteral(""),       QStringLiteral("a"),     QStringLiteral("A"),
-      QStringLiteral("ab"),     QStringLiteral("aB1"),   QStringLiteral("Æble"),
-      QStringLiteral("æBLE"),   QStringLiteral("ærø"),   QStringLiteral("Øl"),
-      QStringLiteral("ål"),     QStringLiteral("Åben"),  QStringLiteral("zebra"),
-      QStringLiteral("Straße"), QStringLiteral("STRASSE"), QStringLiteral("strasse1"),
-      QStringLiteral("Müller"), QStringLiteral("MUELLER"), QStringLiteral("_x"),
-      QStringLiteral("10"),     QStringLiteral("9"),     QStringLiteral("😀"),
-      QStringLiteral("a b"),    QStringLiteral("a\u00A0b"),
+      QStringLiteral(""),        QStringLiteral("a"),       QStringLiteral("A"),        QStringLiteral("ab"),
+      QStringLiteral("aB1"),     QStringLiteral("Æble"),    QStringLiteral("æBLE"),     QStringLiteral("ærø"),
+      QStringLiteral("Øl"),      QStringLiteral("ål"),      QStringLiteral("Åben"),     QStringLiteral("zebra"),
+      QStringLiteral("Straße"),  QStringLiteral("STRASSE"), QStringLiteral("strasse1"), QStringLiteral("Müller"),
+      QStringLiteral("MUELLER"), QStringLiteral("_x"),      QStringLiteral("10"),       QStringLiteral("9"),
+      QStringLiteral("😀"),       QStringLiteral("a b"),     QStringLiteral("a\u00A0b"),
   };
   for (const QString& a : words) {
     for (const QString& b : words) {
       const int expected = Jet::Text::compare(a, b);
       ASSERT_EQ(expected == 0, Jet::Text::compare(b, a) == 0) << a.toStdString() << b.toStdString();
-      ASSERT_EQ(expected < 0, Jet::Text::compare(b, a) > 0) << a.toStdString() << b.toStdString();
+      ASSERT_EQ(expected<0, Jet::Text::compare(b, a)> 0) << a.toStdString() << b.toStdString();
       QString sa = a, sb = b;
       sa.replace(u'\'', QStringLiteral("''"));
       sb.replace(u'\'', QStringLiteral("''"));
-      const QString sql = QStringLiteral("SELECT CASE WHEN '%1' < '%2' COLLATE JETNOCASE THEN -1 "
-                                         "WHEN '%1' = '%2' COLLATE JETNOCASE THEN 0 ELSE 1 END")
+      const QString sql = QStringLiteral(
+                              "SELECT CASE WHEN '%1' < '%2' COLLATE JETNOCASE THEN -1 "
+                              "WHEN '%1' = '%2' COLLATE JETNOCASE THEN 0 ELSE 1 END")
                               .arg(sa, sb);
       const int viaSql = d.column(sql).toInt();
-      EXPECT_EQ(viaSql, expected < 0 ? -1 : (expected > 0 ? 1 : 0))
-          << a.toStdString() << " vs " << b.toStdString();
+      EXPECT_EQ(viaSql, expected < 0 ? -1 : (expected > 0 ? 1 : 0)) << a.toStdString() << " vs " << b.toStdString();
     }
   }
 }
 
 TEST(JetText, ColumnsWithTheCollationSortAndMatchWithoutRegardToCase) {
   Db d;
-  d.exec("CREATE TABLE firma (navn TEXT COLLATE JETNOCASE UNIQUE);"
-         "INSERT INTO firma VALUES ('Øl'), ('banan'), ('åben'), ('Zebra'), ('æble'), ('Apple'),"
-         " ('ærlig'), ('ødegaard'), ('Åbenrå'), ('ZEBRAFINK');");
-  runCases(d, {
-      {"SELECT navn FROM firma ORDER BY navn",
-       "Apple|banan|Zebra|ZEBRAFINK|æble|ærlig|ødegaard|Øl|åben|Åbenrå"},
-      {"SELECT navn FROM firma ORDER BY navn DESC LIMIT 3", "Åbenrå|åben|Øl"},
-      {"SELECT navn FROM firma WHERE navn = 'ØL'", "Øl"},
-      {"SELECT navn FROM firma WHERE navn = 'ÆBLE'", "æble"},
-      {"SELECT navn FROM firma WHERE navn > 'z' AND navn < 'ø' ORDER BY navn",
-       "Zebra|ZEBRAFINK|æble|ærlig"},
-      {"SELECT 'Æble' = 'æBLE' COLLATE JETNOCASE", "1"},
-      {"SELECT 'Straße' = 'STRASSE' COLLATE JETNOCASE", "1"},
-      {"SELECT 'æble' = 'øble' COLLATE JETNOCASE", "0"},
-      {"SELECT count(DISTINCT x COLLATE JETNOCASE) FROM (SELECT 'Å' AS x UNION ALL SELECT 'å')", "1"},
-  });
+  d.exec(
+      "CREATE TABLE firma (navn TEXT COLLATE JETNOCASE UNIQUE);"
+      "INSERT INTO firma VALUES ('Øl'), ('banan'), ('åben'), ('Zebra'), ('æble'), ('Apple'),"
+      " ('ærlig'), ('ødegaard'), ('Åbenrå'), ('ZEBRAFINK');");
+  runCases(
+      d, {
+             {"SELECT navn FROM firma ORDER BY navn", "Apple|banan|Zebra|ZEBRAFINK|æble|ærlig|ødegaard|Øl|åben|Åbenrå"},
+             {"SELECT navn FROM firma ORDER BY navn DESC LIMIT 3", "Åbenrå|åben|Øl"},
+             {"SELECT navn FROM firma WHERE navn = 'ØL'", "Øl"},
+             {"SELECT navn FROM firma WHERE navn = 'ÆBLE'", "æble"},
+             {"SELECT navn FROM firma WHERE navn > 'z' AND navn < 'ø' ORDER BY navn", "Zebra|ZEBRAFINK|æble|ærlig"},
+             {"SELECT 'Æble' = 'æBLE' COLLATE JETNOCASE", "1"},
+             {"SELECT 'Straße' = 'STRASSE' COLLATE JETNOCASE", "1"},
+             {"SELECT 'æble' = 'øble' COLLATE JETNOCASE", "0"},
+             {"SELECT count(DISTINCT x COLLATE JETNOCASE) FROM (SELECT 'Å' AS x UNION ALL SELECT 'å')", "1"},
+         });
   // The unique index compares through the collation too.
   EXPECT_TRUE(d.column(QStringLiteral("INSERT INTO firma VALUES ('ÆBLE')")).startsWith(u"ERROR"));
-  EXPECT_EQ(d.column(QStringLiteral("INSERT INTO firma VALUES ('æbler') RETURNING navn")),
-            QStringLiteral("æbler"));
+  EXPECT_EQ(d.column(QStringLiteral("INSERT INTO firma VALUES ('æbler') RETURNING navn")), QStringLiteral("æbler"));
 }
 
 TEST(JetText, LikeHasJetWildcardsAndIgnoresCase) {
   Db d;
   runCases(d, {
-      // text, pattern → match
-      {"SELECT 'Æblegrød' LIKE 'æble*'", "1"},
-      {"SELECT 'æblegrød' LIKE '*GRØD'", "1"},
-      {"SELECT 'ÆBLEGRØD' LIKE 'æblegrød'", "1"},
-      {"SELECT 'æblegrød' LIKE 'æble'", "0"},
-      {"SELECT 'abc' LIKE 'a?c'", "1"},
-      {"SELECT 'abbc' LIKE 'a?c'", "0"},
-      {"SELECT 'aøc' LIKE 'a?c'", "1"},
-      {"SELECT 'a5c' LIKE 'a#c'", "1"},
-      {"SELECT 'abc' LIKE 'a#c'", "0"},
-      {"SELECT 'B' LIKE '[abc]'", "1"},
-      {"SELECT 'd' LIKE '[abc]'", "0"},
-      {"SELECT 'M' LIKE '[a-z]'", "1"},
-      {"SELECT 'm' LIKE '[A-Z]'", "1"},
-      {"SELECT '5' LIKE '[a-z]'", "0"},
-      {"SELECT 'Å' LIKE '[æøå]'", "1"},
-      {"SELECT 'x' LIKE '[!x]'", "0"},
-      {"SELECT 'X' LIKE '[!x]'", "0"},
-      {"SELECT 'y' LIKE '[!x]'", "1"},
-      {"SELECT 'Q' LIKE '[!a-m]'", "1"},
-      {"SELECT '-' LIKE '[a-]'", "1"},
-      {"SELECT 'a*b' LIKE 'a[*]b'", "1"},
-      {"SELECT 'axb' LIKE 'a[*]b'", "0"},
-      {"SELECT 'a?b' LIKE 'a[?]b'", "1"},
-      {"SELECT 'a#b' LIKE 'a[#]b'", "1"},
-      {"SELECT 'a[b' LIKE 'a[[]b'", "1"},
-      {"SELECT 'x]' LIKE 'x]'", "1"},
-      {"SELECT 'ab' LIKE 'a[]b'", "1"},
-      {"SELECT 'abc' LIKE 'a[bc'", "0"},
-      {"SELECT 'a[bc' LIKE 'a[bc'", "0"},
-      {"SELECT 'abc' LIKE 'a[c-a]c'", "0"},
-      // Ranges run in the collation's order (the Danish letters after z, as æ, ø, å).
-      {"SELECT 'ø' LIKE '[æ-å]'", "1"},
-      {"SELECT 'Å' LIKE '[æ-å]'", "1"},
-      {"SELECT 'z' LIKE '[æ-å]'", "0"},
-      {"SELECT 'æ' LIKE '[a-z]'", "0"},
-      {"SELECT 'Ø' LIKE '[a-æ]'", "0"},
-      {"SELECT 'å' LIKE '[ø-å]'", "1"},
-      {"SELECT 'æ' LIKE '[!ø-å]'", "1"},
-      {"SELECT 'x' LIKE '[å-æ]'", "0"},
-      {"SELECT '100%' LIKE '100%'", "1"},
-      {"SELECT '1000' LIKE '100%'", "0"},
-      {"SELECT 'abc' LIKE 'a_c'", "0"},
-      {"SELECT '' LIKE '*'", "1"},
-      {"SELECT '' LIKE '?'", "0"},
-      {"SELECT 'mississippi' LIKE '*iss*ipp*'", "1"},
-      {"SELECT 'mississippi' LIKE '*iss*ipp'", "0"},
-      {"SELECT 'abcabd' LIKE '*abd'", "1"},
-      {"SELECT 'aaa' LIKE '**a*a**'", "1"},
-      {"SELECT 12345 LIKE '12*'", "1"},
-      {"SELECT 2.0 LIKE '2'", "1"},
-      {"SELECT 2.5 LIKE '2.5'", "1"},
-      {"SELECT NULL LIKE 'a*'", "NULL"},
-      {"SELECT 'a' LIKE NULL", "NULL"},
-      {"SELECT NULL NOT LIKE 'a*'", "NULL"},
-      {"SELECT 'abc' NOT LIKE 'A*'", "0"},
-      {"SELECT 'a*b' LIKE 'a\\*b' ESCAPE '\\'", "1"},
-      {"SELECT 'axb' LIKE 'a\\*b' ESCAPE '\\'", "0"},
-      {"SELECT 'ab' LIKE 'ab' ESCAPE 'xy'", "ERROR: ESCAPE expression must be a single character"},
-      // ANSI wildcards
-      {"SELECT jet_like_ansi('æ%', 'ÆBLE')", "1"},
-      {"SELECT jet_like_ansi('a_c', 'ABC')", "1"},
-      {"SELECT jet_like_ansi('a*', 'abc')", "0"},
-      {"SELECT jet_like_ansi('a*', 'A*')", "1"},
-      {"SELECT jet_like_ansi('a?#', 'a?#')", "1"},
-      {"SELECT jet_like_ansi('[!x]%', 'yes')", "1"},
-      {"SELECT jet_like_ansi(NULL, 'x')", "NULL"},
-  });
+                  // text, pattern → match
+                  {"SELECT 'Æblegrød' LIKE 'æble*'", "1"},
+                  {"SELECT 'æblegrød' LIKE '*GRØD'", "1"},
+                  {"SELECT 'ÆBLEGRØD' LIKE 'æblegrød'", "1"},
+                  {"SELECT 'æblegrød' LIKE 'æble'", "0"},
+                  {"SELECT 'abc' LIKE 'a?c'", "1"},
+                  {"SELECT 'abbc' LIKE 'a?c'", "0"},
+                  {"SELECT 'aøc' LIKE 'a?c'", "1"},
+                  {"SELECT 'a5c' LIKE 'a#c'", "1"},
+                  {"SELECT 'abc' LIKE 'a#c'", "0"},
+                  {"SELECT 'B' LIKE '[abc]'", "1"},
+                  {"SELECT 'd' LIKE '[abc]'", "0"},
+                  {"SELECT 'M' LIKE '[a-z]'", "1"},
+                  {"SELECT 'm' LIKE '[A-Z]'", "1"},
+                  {"SELECT '5' LIKE '[a-z]'", "0"},
+                  {"SELECT 'Å' LIKE '[æøå]'", "1"},
+                  {"SELECT 'x' LIKE '[!x]'", "0"},
+                  {"SELECT 'X' LIKE '[!x]'", "0"},
+                  {"SELECT 'y' LIKE '[!x]'", "1"},
+                  {"SELECT 'Q' LIKE '[!a-m]'", "1"},
+                  {"SELECT '-' LIKE '[a-]'", "1"},
+                  {"SELECT 'a*b' LIKE 'a[*]b'", "1"},
+                  {"SELECT 'axb' LIKE 'a[*]b'", "0"},
+                  {"SELECT 'a?b' LIKE 'a[?]b'", "1"},
+                  {"SELECT 'a#b' LIKE 'a[#]b'", "1"},
+                  {"SELECT 'a[b' LIKE 'a[[]b'", "1"},
+                  {"SELECT 'x]' LIKE 'x]'", "1"},
+                  {"SELECT 'ab' LIKE 'a[]b'", "1"},
+                  {"SELECT 'abc' LIKE 'a[bc'", "0"},
+                  {"SELECT 'a[bc' LIKE 'a[bc'", "0"},
+                  {"SELECT 'abc' LIKE 'a[c-a]c'", "0"},
+                  // Ranges run in the collation's order (the Danish letters after z, as æ, ø, å).
+                  {"SELECT 'ø' LIKE '[æ-å]'", "1"},
+                  {"SELECT 'Å' LIKE '[æ-å]'", "1"},
+                  {"SELECT 'z' LIKE '[æ-å]'", "0"},
+                  {"SELECT 'æ' LIKE '[a-z]'", "0"},
+                  {"SELECT 'Ø' LIKE '[a-æ]'", "0"},
+                  {"SELECT 'å' LIKE '[ø-å]'", "1"},
+                  {"SELECT 'æ' LIKE '[!ø-å]'", "1"},
+                  {"SELECT 'x' LIKE '[å-æ]'", "0"},
+                  {"SELECT '100%' LIKE '100%'", "1"},
+                  {"SELECT '1000' LIKE '100%'", "0"},
+                  {"SELECT 'abc' LIKE 'a_c'", "0"},
+                  {"SELECT '' LIKE '*'", "1"},
+                  {"SELECT '' LIKE '?'", "0"},
+                  {"SELECT 'mississippi' LIKE '*iss*ipp*'", "1"},
+                  {"SELECT 'mississippi' LIKE '*iss*ipp'", "0"},
+                  {"SELECT 'abcabd' LIKE '*abd'", "1"},
+                  {"SELECT 'aaa' LIKE '**a*a**'", "1"},
+                  {"SELECT 12345 LIKE '12*'", "1"},
+                  {"SELECT 2.0 LIKE '2'", "1"},
+                  {"SELECT 2.5 LIKE '2.5'", "1"},
+                  {"SELECT NULL LIKE 'a*'", "NULL"},
+                  {"SELECT 'a' LIKE NULL", "NULL"},
+                  {"SELECT NULL NOT LIKE 'a*'", "NULL"},
+                  {"SELECT 'abc' NOT LIKE 'A*'", "0"},
+                  {"SELECT 'a*b' LIKE 'a\\*b' ESCAPE '\\'", "1"},
+                  {"SELECT 'axb' LIKE 'a\\*b' ESCAPE '\\'", "0"},
+                  {"SELECT 'ab' LIKE 'ab' ESCAPE 'xy'", "ERROR: ESCAPE expression must be a single character"},
+                  // ANSI wildcards
+                  {"SELECT jet_like_ansi('æ%', 'ÆBLE')", "1"},
+                  {"SELECT jet_like_ansi('a_c', 'ABC')", "1"},
+                  {"SELECT jet_like_ansi('a*', 'abc')", "0"},
+                  {"SELECT jet_like_ansi('a*', 'A*')", "1"},
+                  {"SELECT jet_like_ansi('a?#', 'a?#')", "1"},
+                  {"SELECT jet_like_ansi('[!x]%', 'yes')", "1"},
+                  {"SELECT jet_like_ansi(NULL, 'x')", "NULL"},
+              });
   EXPECT_TRUE(Jet::Text::like(QStringLiteral("ØSTERGADE 5"), QStringLiteral("øster*#")));
   EXPECT_FALSE(Jet::Text::like(QStringLiteral("Østergade"), QStringLiteral("[a-z]*")));
   EXPECT_TRUE(Jet::Text::like(QStringLiteral("ØSTER"), QStringLiteral("ø%"), Jet::Wildcards::Ansi));
@@ -183,8 +179,8 @@ TEST(JetText, LikeLiteralMatchesOnlyTheTypedText) {
     const char* other;  // what the text's characters as wildcards would also match
   };
   const LiteralCase cases[] = {
-      {"a?c", "abc"}, {"10#", "105"}, {"[ab]", "a"}, {"x*", "xyz"}, {"[!x]", "y"},
-      {"a[", "a["}, {"]", "]"}, {"*?#[", "abc1["}, {"", ""},
+      {"a?c", "abc"}, {"10#", "105"}, {"[ab]", "a"},     {"x*", "xyz"}, {"[!x]", "y"},
+      {"a[", "a["},   {"]", "]"},     {"*?#[", "abc1["}, {"", ""},
   };
   for (const LiteralCase& c : cases) {
     const QString typed = QString::fromUtf8(c.typed);
@@ -206,14 +202,15 @@ TEST(JetText, LikeLiteralMatchesOnlyTheTypedText) {
 // changes from row to row and must be read afresh each time.
 TEST(JetText, LikeOverRowsWithFixedAndChangingPatterns) {
   Db d;
-  d.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT, p TEXT);"
-         "INSERT INTO t (s, p) VALUES ('Æble', 'æ*'), ('øl', 'Ø?'), ('Åben', 'x*'),"
-         " ('æbler', '*R'), (NULL, '*'), ('abc', NULL);");
+  d.exec(
+      "CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT, p TEXT);"
+      "INSERT INTO t (s, p) VALUES ('Æble', 'æ*'), ('øl', 'Ø?'), ('Åben', 'x*'),"
+      " ('æbler', '*R'), (NULL, '*'), ('abc', NULL);");
   runCases(d, {
-      {"SELECT count(*) FROM t WHERE s LIKE 'Æ*'", "2"},
-      {"SELECT count(*) FROM t WHERE s NOT LIKE 'Æ*'", "3"},
-      {"SELECT coalesce(s LIKE p, 'NULL') FROM t ORDER BY id", "1|1|0|1|NULL|NULL"},
-  });
+                  {"SELECT count(*) FROM t WHERE s LIKE 'Æ*'", "2"},
+                  {"SELECT count(*) FROM t WHERE s NOT LIKE 'Æ*'", "3"},
+                  {"SELECT coalesce(s LIKE p, 'NULL') FROM t ORDER BY id", "1|1|0|1|NULL|NULL"},
+              });
 }
 
 // Every text a pattern matches lies in the pattern's range under the collation;
@@ -221,23 +218,25 @@ TEST(JetText, LikeOverRowsWithFixedAndChangingPatterns) {
 // and the collation fold a letter differently.
 TEST(JetText, LikePrefixRangeHoldsEveryMatch) {
   const QStringList texts = QString::fromUtf8(
-      "han|Han|HANSEN|hansen a/s|Hanne|hao|ham|hamz|h|ha|han!|Hañ|"
-      "øst|Øster|østergaard|ø|åby|Århus|ÅRHUS|æble|Æble|zz|ù|ÿ|"
-      "O'Brien|o'brien|O'BRIENS|Obrien|"
-      "straße|STRASSE|strasse|ẞtrand|İzmir|izmir|"
-      "8000|8000a|7999|8001|"
-      "a|A|b|@|[|{|\xf4\x8f\xbf\xbf")
-                              .split(u'|');
-  const char* const patterns[] = {"han*", "HAN*", "h*", "ø*", "Ø?ster*", "å*", "æ*", "O'Brien", "o'b*",
-                                  "str*", "8000", "8000*", "@*", "z*", "ÿ*", "a#*", "ha[n-o]*"};
+                                "han|Han|HANSEN|hansen a/s|Hanne|hao|ham|hamz|h|ha|han!|Hañ|"
+                                "øst|Øster|østergaard|ø|åby|Århus|ÅRHUS|æble|Æble|zz|ù|ÿ|"
+                                "O'Brien|o'brien|O'BRIENS|Obrien|"
+                                "straße|STRASSE|strasse|ẞtrand|İzmir|izmir|"
+                                "8000|8000a|7999|8001|"
+                                "a|A|b|@|[|{|\xf4\x8f\xbf\xbf")
+                                .split(u'|');
+  const char* const patterns[] = {"han*", "HAN*", "h*",    "ø*", "Ø?ster*", "å*", "æ*",  "O'Brien", "o'b*",
+                                  "str*", "8000", "8000*", "@*", "z*",      "ÿ*", "a#*", "ha[n-o]*"};
   for (const char* p : patterns) {
     const QString pattern = QString::fromUtf8(p);
     QString lower, upper;
     ASSERT_TRUE(Jet::Text::likePrefixRange(pattern, lower, upper)) << p;
     for (const QString& t : texts) {
       if (!Jet::Text::like(t, pattern)) continue;
-      EXPECT_GE(Jet::Text::compare(t, lower), 0) << p << " matches " << t.toStdString() << " below " << lower.toStdString();
-      EXPECT_LT(Jet::Text::compare(t, upper), 0) << p << " matches " << t.toStdString() << " above " << upper.toStdString();
+      EXPECT_GE(Jet::Text::compare(t, lower), 0)
+          << p << " matches " << t.toStdString() << " below " << lower.toStdString();
+      EXPECT_LT(Jet::Text::compare(t, upper), 0)
+          << p << " matches " << t.toStdString() << " above " << upper.toStdString();
     }
   }
 
@@ -265,20 +264,20 @@ TEST(JetText, APrefixRangeIsWholeOnlyWhenEveryTextInItMatches) {
     bool whole;
   };
   const WholeCase cases[] = {
-      {"han*", true},   {"HAN**", true}, {"Jensen*", true}, {"Æ*", true},    {"8000*", true}, {"O'B*", true},
+      {"han*", true},   {"HAN**", true},  {"Jensen*", true},  {"Æ*", true},   {"8000*", true}, {"O'B*", true},
       {"han", false},   {"han?*", false}, {"han*sen", false}, {"h*", false},  // ẖ folds to h and a mark
-      {"a*", false},    {"ha*", false},   {"st*", false},    {"ss*", false},  {"ff*", false}, {"fi*", false},
-      {"hans*", false}, {"ø*", false},    {"å*", true},      {"ä*", false},   {"bet*", false},
+      {"a*", false},    {"ha*", false},   {"st*", false},     {"ss*", false}, {"ff*", false},  {"fi*", false},
+      {"hans*", false}, {"ø*", false},    {"å*", true},       {"ä*", false},  {"bet*", false},
   };
   // Texts that fold in every way the beginnings above can meet.
   const QStringList texts = QString::fromUtf8(
-      "han|Han|HANSEN|hansen a/s|hanß|Hanſ|hao|ham|h|ha|hẖan|ẖan|hẚn|Hañ|hańs|"
-      "jensen|JENSEN|jensens|jenſen|Jenßen|"
-      "a|A|ẚ|ab|st|ﬆ|ﬅr|ss|ß|ẞ|ff|ﬀ|ﬁ|fi|ﬃ|"
-      "æble|Æble|ø|Ø|øl|å|Å|åby|ä|Äble|æ|ç|"
-      "8000|8000a|80001|7999|8001|o'brien|O'BRIEN|ob|"
-      "bet|beta|betẗ|bẹt|hans|Hansen|hansẞ|hanſ")
-                              .split(u'|');
+                                "han|Han|HANSEN|hansen a/s|hanß|Hanſ|hao|ham|h|ha|hẖan|ẖan|hẚn|Hañ|hańs|"
+                                "jensen|JENSEN|jensens|jenſen|Jenßen|"
+                                "a|A|ẚ|ab|st|ﬆ|ﬅr|ss|ß|ẞ|ff|ﬀ|ﬁ|fi|ﬃ|"
+                                "æble|Æble|ø|Ø|øl|å|Å|åby|ä|Äble|æ|ç|"
+                                "8000|8000a|80001|7999|8001|o'brien|O'BRIEN|ob|"
+                                "bet|beta|betẗ|bẹt|hans|Hansen|hansẞ|hanſ")
+                                .split(u'|');
   for (const WholeCase& c : cases) {
     const QString pattern = QString::fromUtf8(c.pattern);
     QString lower, upper;

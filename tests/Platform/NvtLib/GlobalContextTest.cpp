@@ -11,12 +11,12 @@ class GlobalContextTest : public NvtLibFixture {
  protected:
   void SetUp() override {
     NvtLibFixture::SetUp();
-    mainDb->Execute(QStringLiteral(
-        "INSERT INTO [user] (User_ID, User_Navn, User_Master, User_Super, User_Dev, User_brugere) "
-        "VALUES ('HJ', 'Hans Jensen', False, False, True, False)"));
-    mainDb->Execute(QStringLiteral(
-        "INSERT INTO [user] (User_ID, User_Navn, User_Master, User_Super, User_Dev, User_brugere) "
-        "VALUES ('PS', 'Per *Special', False, True, False, False)"));
+    mainDb->Execute(
+        QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Master, User_Super, User_Dev, User_brugere) "
+                       "VALUES ('HJ', 'Hans Jensen', False, False, True, False)"));
+    mainDb->Execute(
+        QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Master, User_Super, User_Dev, User_brugere) "
+                       "VALUES ('PS', 'Per *Special', False, True, False, False)"));
     hjNo = number(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'HJ'"));
     psNo = number(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'PS'"));
     globalContext.Bind(mainDb, kqNo);
@@ -25,7 +25,8 @@ class GlobalContextTest : public NvtLibFixture {
   static QStringList displayFields(const std::shared_ptr<Jet::Recordset>& rs) {
     QStringList names;
     if (rs->EOF() && rs->BOF()) return names;
-    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext()) names << rs->Fields(QStringLiteral("DisplayField")).Value().toString();
+    for (rs->MoveFirst(); !rs->EOF(); rs->MoveNext())
+      names << rs->Fields(QStringLiteral("DisplayField")).Value().toString();
     return names;
   }
   int hjNo = 0;

@@ -111,11 +111,11 @@ TEST(LanguageTexts, TheTextScriptKeepsEveryTextALiteral) {
   Translator translator;
   translator.Open(db);
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Quote"), 1), tricky);
-  EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Quote"), 2),
-            QStringLiteral("Linje 1\r\nLinje 2\tTab \\ slut;"));
+  EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Quote"), 2), QStringLiteral("Linje 1\r\nLinje 2\tTab \\ slut;"));
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 1), QStringLiteral("'); DELETE FROM [Text]; --"));
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 2), QStringLiteral("æøå ÆØÅ € |"));
-  const int after = translator.Database()->Select(QStringLiteral("SELECT COUNT(*) FROM [Text]")).rows.at(0).at(0).toInt();
+  const int after =
+      translator.Database()->Select(QStringLiteral("SELECT COUNT(*) FROM [Text]")).rows.at(0).at(0).toInt();
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 3), QStringLiteral("åäö ÅÄÖ"));
   EXPECT_EQ(translator.Lookup(QStringLiteral("Test.Sql"), 4), QStringLiteral("äöüß ÄÖÜ"));
   EXPECT_EQ(after, before + 8);
@@ -128,21 +128,22 @@ TEST(LanguageTexts, TheTextScriptRefusesFaultyFiles) {
   {
     QFile f(texts);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("A.b\t1\tx\nA.b\t2\tx\na.B\t1\tagain\nC.d\t1\tonly English\nE.f\t9\tbad language\nG.h\t2\tbad \\q escape\n"
-            "no tabs here\n"
-            "A.b\t3\tx\nA.b\t4\tx\n"
-            "S.v\t1\tx\nS.v\t2\tx\nS.v\t4\tx\n"
-            "D.e\t1\tx\nD.e\t2\tx\nD.e\t3\tx\n");
+    f.write(
+        "A.b\t1\tx\nA.b\t2\tx\na.B\t1\tagain\nC.d\t1\tonly English\nE.f\t9\tbad language\nG.h\t2\tbad \\q escape\n"
+        "no tabs here\n"
+        "A.b\t3\tx\nA.b\t4\tx\n"
+        "S.v\t1\tx\nS.v\t2\tx\nS.v\t4\tx\n"
+        "D.e\t1\tx\nD.e\t2\tx\nD.e\t3\tx\n");
   }
   QString out;
   EXPECT_EQ(run(TestSupport::binDir() + QStringLiteral("/tavmir_textscript"),
                 {dir->path() + QStringLiteral("/out.sql"), texts}, &out),
             1);
-  for (const char* expected : {"faulty.txt:3: a.B is given again for language 1", "C.d has no Danish text",
-                               "faulty.txt:10: S.v has no Swedish text (language 3)",
-                               "faulty.txt:13: D.e has no German text (language 4)",
-                               "faulty.txt:5: the language must be", "faulty.txt:6: unknown escape",
-                               "faulty.txt:7: expected <key><TAB><language><TAB><text>"})
+  for (const char* expected :
+       {"faulty.txt:3: a.B is given again for language 1", "C.d has no Danish text",
+        "faulty.txt:10: S.v has no Swedish text (language 3)", "faulty.txt:13: D.e has no German text (language 4)",
+        "faulty.txt:5: the language must be", "faulty.txt:6: unknown escape",
+        "faulty.txt:7: expected <key><TAB><language><TAB><text>"})
     EXPECT_TRUE(out.contains(QString::fromLatin1(expected))) << expected << "\n" << out.toStdString();
   EXPECT_FALSE(out.contains(QStringLiteral("A.b has no"))) << "a key with all four languages is complete";
   EXPECT_FALSE(QFile::exists(dir->path() + QStringLiteral("/out.sql")));

@@ -30,9 +30,8 @@ struct ButtonCase {
 };
 
 const ButtonCase kButtonCases[] = {
-    {2, "&Nej", "Annuller", "&Fortryd"},   {3, "&Nej", "Avbryt", "&Ångra"},
-    {4, "&Nein", "Abbrechen", "&Rückgängig"}, {1, "&No", "Cancel", "&Undo"},
-    {-1, "&No", "Cancel", "&Undo"},        {3, "&Nej", "Avbryt", "&Ångra"},
+    {2, "&Nej", "Annuller", "&Fortryd"}, {3, "&Nej", "Avbryt", "&Ångra"}, {4, "&Nein", "Abbrechen", "&Rückgängig"},
+    {1, "&No", "Cancel", "&Undo"},       {-1, "&No", "Cancel", "&Undo"},  {3, "&Nej", "Avbryt", "&Ångra"},
 };
 
 TEST_F(QtTranslationsTest, StandardButtonsFollowEveryChangeOfLanguage) {

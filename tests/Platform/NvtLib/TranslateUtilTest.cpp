@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -16,7 +17,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
-#include <QGuiApplication>
 
 using namespace modTranslateUtil;
 using Desktop::MsgResult;
@@ -83,9 +83,8 @@ struct TestForm {
   }
 
   QStringList captions() const {
-    return {form.windowTitle(), label->text(),       cancel->text(),    save->text(),
-            frame->title(),     untagged->text(),    tabs->tabText(0),  tabs->tabText(1),
-            menu->title(),      exit->text(),        contact->toolTip(), contact->text()};
+    return {form.windowTitle(), label->text(),    cancel->text(), save->text(), frame->title(),     untagged->text(),
+            tabs->tabText(0),   tabs->tabText(1), menu->title(),  exit->text(), contact->toolTip(), contact->text()};
   }
 
   QWidget form;
@@ -125,8 +124,8 @@ TEST_F(TranslateUtilTest, AFormTranslatedTwiceGivesTheSameCaptions) {
   TestForm f;
   TranslateForm(&f.form);
   const QStringList danish = f.captions();
-  EXPECT_EQ(danish, (QStringList{"Firma oplysninger", "Kunde:", "&Annuller", "Gem password", "no such caption", "Ingen nøgle",
-                                 "Kunde", "Noter", "&Hjælp", "&Afslut", "Kontakt", "Contact"}));
+  EXPECT_EQ(danish, (QStringList{"Firma oplysninger", "Kunde:", "&Annuller", "Gem password", "no such caption",
+                                 "Ingen nøgle", "Kunde", "Noter", "&Hjælp", "&Afslut", "Kontakt", "Contact"}));
   // The "$" tag now holds the key of the design-time caption; the tabs keep theirs.
   EXPECT_EQ(Tag(f.label), QStringLiteral("Caption.Kunde:"));
   EXPECT_EQ(Tag(f.frame), QStringLiteral("Caption.no such caption"));
@@ -138,8 +137,9 @@ TEST_F(TranslateUtilTest, AFormTranslatedTwiceGivesTheSameCaptions) {
 
   translator.SetLanguageID(1);
   TranslateForm(&f.form);
-  EXPECT_EQ(f.captions(), (QStringList{"Company Information", "Customer:", "&Cancel", "Save Password", "no such caption",
-                                       "Ingen nøgle", "Customer", "Notes", "&Help", "E&xit", "Contact", "Contact"}));
+  EXPECT_EQ(f.captions(),
+            (QStringList{"Company Information", "Customer:", "&Cancel", "Save Password", "no such caption",
+                         "Ingen nøgle", "Customer", "Notes", "&Help", "E&xit", "Contact", "Contact"}));
   EXPECT_EQ(f.form.property("LanguageID").toInt(), 1);
 
   translator.SetLanguageID(2);
@@ -228,14 +228,18 @@ TEST(BuiltinTexts, PerLanguage) {
       {"NTTEXT1", 4, "TheTavmir ist bereits in Betrieb."},
       {"NTTEXT1", 3, "TheTavmir is already running."},
       {"NTTEXT6", 2, "Forkerte parametre: "},
-      {"NTTEXT4", 3, "Separator setting in Regional setting must be . - or /. Open the Control Panel, Select Regional "
-                     "Settings, Select Date and correct the setting."},
-      {"NTTEXT4", 0, "Separator setting in Regional setting must be - or /. Open the Control Panel, Select Regional "
-                     "Settings, Select Date and correct the setting."},
-      {"NTTEXT4", -1, "Separator setting in Regional setting must be - or /. Open the Control Panel, Select Regional "
-                      "Settings, Select Date and correct the setting."},
-      {"NTTEXT4", 2, "Datoseparator i International skal være enten . - eller /. Åbn Kontrolpanel, vælg International, "
-                     "vælg Dato og ret Datoseparator."},
+      {"NTTEXT4", 3,
+       "Separator setting in Regional setting must be . - or /. Open the Control Panel, Select Regional "
+       "Settings, Select Date and correct the setting."},
+      {"NTTEXT4", 0,
+       "Separator setting in Regional setting must be - or /. Open the Control Panel, Select Regional "
+       "Settings, Select Date and correct the setting."},
+      {"NTTEXT4", -1,
+       "Separator setting in Regional setting must be - or /. Open the Control Panel, Select Regional "
+       "Settings, Select Date and correct the setting."},
+      {"NTTEXT4", 2,
+       "Datoseparator i International skal være enten . - eller /. Åbn Kontrolpanel, vælg International, "
+       "vælg Dato og ret Datoseparator."},
       {"NTTEXT12", 2, "does not exist. TheTavmir may not function properly."},
       {"NTTEXT8", 4, "Server"},
       {"nttext14", 2, "Error. Couldn't find text: NTTEXT14"},
@@ -312,7 +316,7 @@ TEST_F(TranslateUtilTest, DefaultLanguageFromTheMachineElseTheLocale) {
     QLocale::Language locale;
     int expected;
   } cases[] = {
-      {"4", QLocale::Danish, 4},  {" 3 ", QLocale::Danish, 3},  {"7", QLocale::Danish, 2},
+      {"4", QLocale::Danish, 4},      {" 3 ", QLocale::Danish, 3},   {"7", QLocale::Danish, 2},
       {nullptr, QLocale::Swedish, 3}, {nullptr, QLocale::German, 4}, {nullptr, QLocale::French, 1},
       {"", QLocale::English, 1},
   };

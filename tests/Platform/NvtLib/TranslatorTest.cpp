@@ -48,7 +48,8 @@ TEST_F(TranslatorTest, WithoutLanguageDatabaseEveryKeyIsMissing) {
 
 TEST_F(TranslatorTest, AutoInsertStoresTheDefaultOfAMissingKey) {
   translator.SetAutoInsert(true);
-  EXPECT_EQ(translator.TextWithDefault(QStringLiteral("New.Key"), QStringLiteral("Ny tekst")), QStringLiteral("Ny tekst"));
+  EXPECT_EQ(translator.TextWithDefault(QStringLiteral("New.Key"), QStringLiteral("Ny tekst")),
+            QStringLiteral("Ny tekst"));
   EXPECT_EQ(translator.Text(QStringLiteral("New.Key")), QStringLiteral("Ny tekst"));
   const auto rows = translator.Database()->Select(QStringLiteral("SELECT IX, [Text] FROM [Text] WHERE Id = 'New.Key'"));
   ASSERT_EQ(rows.rows.size(), 1u);
@@ -66,8 +67,8 @@ TEST(TranslatorArguments, ReplacesPlaceholdersInOnePass) {
       {"%1 og %2", {"a", "b"}, "a og b"},
       {"%2 før %1", {"a", "b"}, "b før a"},
       {"%1%1", {"x"}, "xx"},
-      {"%10 kr", {"5"}, "50 kr"},          // %1 followed by a 0 when there are fewer than 10 arguments
-      {"%1 %3", {"a"}, "a %3"},            // no argument for %3
+      {"%10 kr", {"5"}, "50 kr"},            // %1 followed by a 0 when there are fewer than 10 arguments
+      {"%1 %3", {"a"}, "a %3"},              // no argument for %3
       {"%1 og %2", {"%2", "b"}, "%2 og b"},  // an argument is never replaced again
       {"100 %", {"a"}, "100 %"},
       {"uden", {}, "uden"},

@@ -159,8 +159,13 @@ TEST(Currency, IsExact) {
     qint64 scaled;
   };
   const Case cases[] = {
-      {"0.1", 1000},          {"12.3456", 123456},    {"-12.3456", -123456},   {"1.00005", 10000},
-      {"1.00015", 10002},     {"1.000051", 10001},    {"922337203685477.5807", 9223372036854775807LL},
+      {"0.1", 1000},
+      {"12.3456", 123456},
+      {"-12.3456", -123456},
+      {"1.00005", 10000},
+      {"1.00015", 10002},
+      {"1.000051", 10001},
+      {"922337203685477.5807", 9223372036854775807LL},
       {"-922337203685477.5808", std::numeric_limits<qint64>::min()},
   };
   for (const Case& c : cases) {
@@ -225,7 +230,8 @@ TEST(Variant, LooseComparison) {
       {Variant(Currency::fromScaled(1)), Variant(Currency::fromScaled(2)), -1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Vb::compare(c.a, c.b), c.result) << ::testing::PrintToString(c.a) << " vs " << ::testing::PrintToString(c.b);
+    EXPECT_EQ(Vb::compare(c.a, c.b), c.result)
+        << ::testing::PrintToString(c.a) << " vs " << ::testing::PrintToString(c.b);
   }
 }
 

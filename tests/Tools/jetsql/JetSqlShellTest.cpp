@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 namespace {
 
@@ -26,7 +26,8 @@ Run shell(const QStringList& args, const QString& input = {}) {
 TEST(JetSqlShell, RunsStatementsAndPrintsRows) {
   auto dir = TestSupport::scratchDir();
   const QString file = dir->path() + QStringLiteral("/demo.mdb");
-  auto r = shell({QStringLiteral("--new"), file, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY, Navn TEXT(20), Dato DATETIME)")});
+  auto r = shell({QStringLiteral("--new"), file,
+                  QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY, Navn TEXT(20), Dato DATETIME)")});
   ASSERT_EQ(r.status, 0) << r.err.toStdString();
   EXPECT_EQ(r.out, QStringLiteral("0 rows affected\n"));
 
@@ -71,18 +72,20 @@ TEST(JetSqlShell, ANewFileWithoutAStatementOpensAgain) {
 }
 
 int reversed(void*, int n1, const void* a, int n2, const void* b) {
-  return -QString::fromUtf8(static_cast<const char*>(a), n1).compare(QString::fromUtf8(static_cast<const char*>(b), n2));
+  return -QString::fromUtf8(static_cast<const char*>(a), n1)
+              .compare(QString::fromUtf8(static_cast<const char*>(b), n2));
 }
 
 TEST(JetSqlShell, CheckRunsTheIntegrityCheckWithTheEnginesCollation) {
   auto dir = TestSupport::scratchDir();
   const QString file = dir->path() + QStringLiteral("/check.mdb");
-  ASSERT_EQ(shell({QStringLiteral("--new"), file}, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY, Navn TEXT(20))\n"
-                                                                  "CREATE INDEX Navn ON T (Navn)\n"
-                                                                  "INSERT INTO T (Navn) VALUES ('Ærø')\n"
-                                                                  "INSERT INTO T (Navn) VALUES ('beta')\n"))
-                .status,
-            0);
+  ASSERT_EQ(
+      shell({QStringLiteral("--new"), file}, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY, Navn TEXT(20))\n"
+                                                            "CREATE INDEX Navn ON T (Navn)\n"
+                                                            "INSERT INTO T (Navn) VALUES ('Ærø')\n"
+                                                            "INSERT INTO T (Navn) VALUES ('beta')\n"))
+          .status,
+      0);
   // The stock check cannot read the text index; the engine's can.
   {
     sqlite3* raw = nullptr;
@@ -103,8 +106,9 @@ TEST(JetSqlShell, CheckRunsTheIntegrityCheckWithTheEnginesCollation) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_create_collation(raw, "JETNOCASE", SQLITE_UTF8, nullptr, &reversed);
-    EXPECT_EQ(sqlite3_exec(raw, "INSERT INTO T (Navn) VALUES ('alfa'), ('gamma'), ('delta')", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(raw, "INSERT INTO T (Navn) VALUES ('alfa'), ('gamma'), ('delta')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(raw);
   }
   r = shell({QStringLiteral("--check"), file});
@@ -117,7 +121,8 @@ TEST(JetSqlShell, CheckRunsTheIntegrityCheckWithTheEnginesCollation) {
 TEST(JetSqlShell, ErrorsAreNumberedAndTheStatusIsOne) {
   auto dir = TestSupport::scratchDir();
   const QString file = dir->path() + QStringLiteral("/demo.mdb");
-  ASSERT_EQ(shell({QStringLiteral("--new"), file, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY)")}).status, 0);
+  ASSERT_EQ(shell({QStringLiteral("--new"), file, QStringLiteral("CREATE TABLE T (Id COUNTER PRIMARY KEY)")}).status,
+            0);
   struct Case {
     QStringList args;
     QString input;
@@ -140,14 +145,17 @@ TEST(JetSqlShell, ErrorsAreNumberedAndTheStatusIsOne) {
 }
 
 TEST(JetSqlShell, ScriptsSplitOnLinesEndingWithASemicolon) {
-  EXPECT_EQ(JetSqlShell::splitScript(QStringLiteral("-- note\nCREATE TABLE T (\n  Id LONG\n);\n\nINSERT INTO T VALUES (1);\r\nSELECT 1")),
+  EXPECT_EQ(JetSqlShell::splitScript(
+                QStringLiteral("-- note\nCREATE TABLE T (\n  Id LONG\n);\n\nINSERT INTO T VALUES (1);\r\nSELECT 1")),
             (QStringList{QStringLiteral("CREATE TABLE T (\n  Id LONG\n);"), QStringLiteral("INSERT INTO T VALUES (1);"),
                          QStringLiteral("SELECT 1")}));
   auto dir = TestSupport::scratchDir();
   const QString script = dir->path() + QStringLiteral("/s.sql");
   QFile f(script);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("CREATE TABLE T (Id LONG);\nINSERT INTO T VALUES (1);\nINSERT INTO Nope VALUES (1);\nINSERT INTO T VALUES (2);\n");
+  f.write(
+      "CREATE TABLE T (Id LONG);\nINSERT INTO T VALUES (1);\nINSERT INTO Nope VALUES (1);\nINSERT INTO T VALUES "
+      "(2);\n");
   f.close();
   const QString file = dir->path() + QStringLiteral("/s.mdb");
   auto r = shell({QStringLiteral("--new"), file, QStringLiteral("--script"), script});

@@ -45,8 +45,10 @@ int ActTypeOfSetting(const QString& setting) {
 NewTimes NewActivityTimes(const Vb::Variant& dato, int type, const QDate& today) {
   const QVariant value = dato.toQVariant();
   QDateTime when;
-  if (value.metaType().id() == QMetaType::QDateTime) when = value.toDateTime();
-  else if (value.metaType().id() == QMetaType::QDate) when = QDateTime(value.toDate(), QTime(0, 0));
+  if (value.metaType().id() == QMetaType::QDateTime)
+    when = value.toDateTime();
+  else if (value.metaType().id() == QMetaType::QDate)
+    when = QDateTime(value.toDate(), QTime(0, 0));
   if (when.isValid()) {
     const QTime time = when.time();
     return {when.date(), QVariant(time == QTime(0, 0) ? QTime(8, 0) : QTime(time.hour(), time.minute()))};

@@ -73,7 +73,8 @@ frmActivity::frmActivity(QWidget* parent) : QWidget(parent), ui(std::make_unique
 frmActivity::~frmActivity() = default;
 
 void frmActivity::wire() {
-  modStdDataCtl::WireStandardEvents(ui->Data1, this, [this] { return ValidationKey(); }, [this] { return title_; });
+  modStdDataCtl::WireStandardEvents(
+      ui->Data1, this, [this] { return ValidationKey(); }, [this] { return title_; });
   connect(ui->Data1, &Controls::DataControl::Reposition, this, [this] { ResumeNext([this] { repositioned(); }); });
   connect(ui->datTlf, &Controls::DataControl::Error, this,
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->datTlf, err, response); });
@@ -83,7 +84,8 @@ void frmActivity::wire() {
   QRadioButton* options[] = {ui->optType_0, ui->optType_1, ui->optType_2};
   for (int i = 0; i < 3; ++i)
     connect(options[i], &QRadioButton::clicked, this, [this, i] { ResumeNext([this, i] { SetActivityType(i); }); });
-  connect(ui->valType, &Controls::NvtControl::Change, this, [this](bool) { ResumeNext([this] { typeValueChanged(); }); });
+  connect(ui->valType, &Controls::NvtControl::Change, this,
+          [this](bool) { ResumeNext([this] { typeValueChanged(); }); });
   connect(ui->valHigh, &Controls::NvtControl::Change, this,
           [this](bool) { ResumeNext([this] { priorityValueChanged(); }); });
   connect(ui->cboPriority, &QComboBox::activated, this,
@@ -91,7 +93,8 @@ void frmActivity::wire() {
   connect(ui->dteDate, &Controls::NvtControl::Change, this, [this](bool) { ResumeNext([this] { dateChanged(); }); });
   connect(ui->calDate, &QZRKalender::DateClick, this,
           [this](int kind) { ResumeNext([this, kind] { calendarClicked(kind); }); });
-  connect(ui->chkCalendar, &QCheckBox::toggled, this, [this](bool on) { ResumeNext([this, on] { showCalendar(on); }); });
+  connect(ui->chkCalendar, &QCheckBox::toggled, this,
+          [this](bool on) { ResumeNext([this, on] { showCalendar(on); }); });
   connect(ui->tmeStart, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser) ResumeNext([this] { timeChanged(false); });
   });
@@ -101,17 +104,20 @@ void frmActivity::wire() {
   });
   connect(ui->dcbCustomer, &Controls::NvtControl::Change, this,
           [this](bool byUser) { ResumeNext([this, byUser] { customerChanged(byUser); }); });
-  connect(ui->dcbContact, &Controls::NvtControl::Change, this, [this](bool) { ResumeNext([this] { contactChanged(); }); });
+  connect(ui->dcbContact, &Controls::NvtControl::Change, this,
+          [this](bool) { ResumeNext([this] { contactChanged(); }); });
   connect(ui->dcbFollowUp, &Controls::NvtControl::Change, this,
           [this](bool) { ResumeNext([this] { followUpChanged(); }); });
-  connect(ui->dcbUser, &Controls::NvtControl::Change, this, [this](bool) { ResumeNext([this] { ownActivitiesOnly(); }); });
+  connect(ui->dcbUser, &Controls::NvtControl::Change, this,
+          [this](bool) { ResumeNext([this] { ownActivitiesOnly(); }); });
   connect(ui->txtResult, &Controls::NvtControl::Change, this, [this](bool byUser) {
     // A typed result means the activity was done.
     if (byUser && !ui->txtResult->Value().toString().trimmed().isEmpty() && !ui->chkDone->Value().toBool())
       ui->chkDone->SetValue(true);
   });
   connect(ui->chkDone, &Controls::NvtControl::Change, this, [this](bool) { ResumeNext([this] { UpdateButtons(); }); });
-  connect(ui->tabPages, &QTabWidget::currentChanged, this, [this](int page) { ResumeNext([this, page] { pageChanged(page); }); });
+  connect(ui->tabPages, &QTabWidget::currentChanged, this,
+          [this](int page) { ResumeNext([this, page] { pageChanged(page); }); });
   connect(ui->cmdStamp, &QPushButton::clicked, this, [this] {
     modCommonTypes::InsertNoteStamp(ui->tabPages->currentIndex() == 1 ? ui->txtResult : ui->txtPurpose);
   });
@@ -138,8 +144,8 @@ void frmActivity::load() {
     // Before 6.2 a row has no type, end time or priority of its own: the flags tell the type.
     before62_ = !modVersionCheck::DbVersionAtLeast(6, 2);
     if (before62_)
-      for (QWidget* c : {static_cast<QWidget*>(ui->valType), static_cast<QWidget*>(ui->tmeEnd),
-                         static_cast<QWidget*>(ui->valHigh)})
+      for (QWidget* c :
+           {static_cast<QWidget*>(ui->valType), static_cast<QWidget*>(ui->tmeEnd), static_cast<QWidget*>(ui->valHigh)})
         modStdDataCtl::DisconnectControl(c);
     ui->cboPriority->setVisible(!before62_);
     ui->lblPriority->setVisible(!before62_);
@@ -249,10 +255,17 @@ void frmActivity::DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   ResumeNext([this] { ui->txtPurpose->SetValue(QString()); });
   ResumeNext([&] {
     switch (ta) {
-      case OfferAttachment: ui->valOffer->SetValue(TilknyttetNummer); break;
-      case CampaignAttachment: ui->valCamp->SetValue(TilknyttetNummer); break;
-      case CaseAttachment: ui->valCase->SetValue(TilknyttetNummer); break;
-      default: break;
+      case OfferAttachment:
+        ui->valOffer->SetValue(TilknyttetNummer);
+        break;
+      case CampaignAttachment:
+        ui->valCamp->SetValue(TilknyttetNummer);
+        break;
+      case CaseAttachment:
+        ui->valCase->SetValue(TilknyttetNummer);
+        break;
+      default:
+        break;
     }
     ui->valAttachmentType->SetValue(ta);
   });
@@ -281,10 +294,17 @@ void frmActivity::DisplayNewFollowUp(const std::shared_ptr<Jet::Recordset>& Curr
     auto field = [&](const char* name) { return CurrentSet->Fields(QString::fromLatin1(name)).Value(); };
     attachment = whole(field("Attachment_Type"));
     switch (attachment) {
-      case CaseAttachment: key = field("Feedback_Case"); break;
-      case OfferAttachment: key = field("task_OfferNumber"); break;
-      case CampaignAttachment: key = field("Camp"); break;
-      default: break;
+      case CaseAttachment:
+        key = field("Feedback_Case");
+        break;
+      case OfferAttachment:
+        key = field("task_OfferNumber");
+        break;
+      case CampaignAttachment:
+        key = field("Camp");
+        break;
+      default:
+        break;
     }
     customer = field("task_kundenummer");
     user = field("task_bruger");
@@ -308,10 +328,11 @@ void frmActivity::DisplayNewPhone() {
 
 void frmActivity::DisplayHistory(const QVariant& TaskId) {
   ResumeNext([&] {
-    const auto set = mainDb()->OpenRecordset(QStringLiteral("select * from tasks where ") +
-                                                 modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
-                                                 QStringLiteral(" and task_udført=true"),
-                                             Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    const auto set =
+        mainDb()->OpenRecordset(QStringLiteral("select * from tasks where ") +
+                                    modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
+                                    QStringLiteral(" and task_udført=true"),
+                                Jet::dbOpenDynaset, Jet::dbSeeChanges);
     DisplayHistorySet(set);
   });
 }
@@ -349,8 +370,9 @@ void frmActivity::SetLanguageID(int id) {
     QStringList captions =
         modTranslateUtil::GetText(QStringLiteral("histAct.Grid"), QString::fromLatin1(kLogCaptions)).split(u'|');
     for (int c = 0; c < ui->grdTlf->Cols() && c < captions.size(); ++c) ui->grdTlf->Columns(c)->SetCaption(captions[c]);
-    ui->lblNotSaved->setText(modTranslateUtil::GetText(
-        QStringLiteral("Text.ActivityNotSaved"), QStringLiteral("Activity has not yet been saved, so there are no history.")));
+    ui->lblNotSaved->setText(
+        modTranslateUtil::GetText(QStringLiteral("Text.ActivityNotSaved"),
+                                  QStringLiteral("Activity has not yet been saved, so there are no history.")));
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("frmActivity.LanguageID"), e);
   }
@@ -358,9 +380,7 @@ void frmActivity::SetLanguageID(int id) {
 
 // ---- state ----
 
-bool frmActivity::adding() const {
-  return modStdDataCtl::DataState(ui->Data1->Recordset()) == modStdDataCtl::dsAdding;
-}
+bool frmActivity::adding() const { return modStdDataCtl::DataState(ui->Data1->Recordset()) == modStdDataCtl::dsAdding; }
 
 bool frmActivity::onRow() const { return modStdDataCtl::DataState(ui->Data1->Recordset()) >= modStdDataCtl::dsOnRow; }
 
@@ -391,13 +411,17 @@ void frmActivity::setTitle(const QString& key, const QString& defaultText) {
 }
 
 void frmActivity::showCaption() {
-  if (ui->Data1->Recordset()) modStdDataCtl::SetFormCaptionWithPosition(ui->Data1, title_);
-  else setWindowTitle(title_);
+  if (ui->Data1->Recordset())
+    modStdDataCtl::SetFormCaptionWithPosition(ui->Data1, title_);
+  else
+    setWindowTitle(title_);
 }
 
 void frmActivity::applyLock(QWidget* control, bool locked) {
-  if (auto* nvt = qobject_cast<Controls::NvtControl*>(control)) nvt->SetLocked(locked);
-  else control->setEnabled(!locked);
+  if (auto* nvt = qobject_cast<Controls::NvtControl*>(control))
+    nvt->SetLocked(locked);
+  else
+    control->setEnabled(!locked);
   // Locked fields look like the buttons' face, editable ones like a window.
   QPalette p = control->palette();
   p.setColor(QPalette::Base, locked ? palette().color(QPalette::Button) : QPalette().color(QPalette::Base));
@@ -575,7 +599,8 @@ void frmActivity::customerChanged(bool byUser) {
       ui->dcbContact->SetValue(QVariant());
     }
   }
-  ui->txtPhone_0->SetText(chosen ? ui->dcbCustomer->Field(QStringLiteral("Firma_Telefonnummer")).toString() : QString());
+  ui->txtPhone_0->SetText(chosen ? ui->dcbCustomer->Field(QStringLiteral("Firma_Telefonnummer")).toString()
+                                 : QString());
 }
 
 void frmActivity::contactChanged() {
@@ -583,7 +608,8 @@ void frmActivity::contactChanged() {
   const bool chosen = !modUtil::IsBlankOrZero(Vb::Variant(contact));
   if (!ui->dcbContact->isLoading())
     ui->valKontaktnavn->SetValue(chosen ? QVariant(ui->dcbContact->DisplayText()) : QVariant());
-  ui->txtPhone_1->SetText(chosen ? ui->dcbContact->Field(QStringLiteral("Kontakt_Telefonnummer")).toString() : QString());
+  ui->txtPhone_1->SetText(chosen ? ui->dcbContact->Field(QStringLiteral("Kontakt_Telefonnummer")).toString()
+                                 : QString());
 }
 
 void frmActivity::followUpChanged() {
@@ -608,7 +634,8 @@ void frmActivity::timeChanged(bool isEnd) {
   if (time.minute() % 15 == 0) return;
   if (const auto rounded = QuarterHour(time, isEnd)) field->SetValue(*rounded);
   // An end after 23:45 stays as typed: the hint says why the save refuses it.
-  field->setToolTip(modTranslateUtil::GetText(QStringLiteral("Text.4"), QStringLiteral("Only appointments every quarter.")));
+  field->setToolTip(
+      modTranslateUtil::GetText(QStringLiteral("Text.4"), QStringLiteral("Only appointments every quarter.")));
 }
 
 void frmActivity::priorityValueChanged() {

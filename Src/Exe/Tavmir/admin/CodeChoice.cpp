@@ -74,4 +74,6 @@ void CodeOptions::Show(int code) {
   }
 }
 
-void CodeOptions::setBoundValue(const QVariant& value) { Show(value.isValid() && !value.isNull() ? value.toInt() : -1); }
+void CodeOptions::setBoundValue(const QVariant& value) {
+  Show(value.isValid() && !value.isNull() ? value.toInt() : -1);
+}

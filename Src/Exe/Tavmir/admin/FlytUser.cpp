@@ -73,8 +73,8 @@ QStringList statements(Kind kind, int oldUser, int taker, bool byNumber) {
     case Offers:
       return {set("tilbud", "t_oprettet_af"), set("tilbud", "t_følges_op_af")};
     case OpenActivities:
-      return {QStringLiteral("UPDATE tasks SET task_bruger = %1 WHERE task_udført = false AND task_bruger = %2")
-                  .arg(n, o)};
+      return {
+          QStringLiteral("UPDATE tasks SET task_bruger = %1 WHERE task_udført = false AND task_bruger = %2").arg(n, o)};
     case Cases:
       return {set("sagskartotek", "medopret"), set("sagskartotek", "medansvar")};
     case Campaigns:
@@ -106,7 +106,8 @@ bool Run(int oldUser, const Takers& takers, bool linksOn, const std::function<vo
     Jet::Transaction transaction(*db);
     for (const Step& step : kSteps) {
       if (step.kind == SalespersonLinks && !linksOn) continue;
-      if (progress) progress(modTranslateUtil::GetText(QString::fromLatin1(step.key), QString::fromUtf8(step.defaultText)));
+      if (progress)
+        progress(modTranslateUtil::GetText(QString::fromLatin1(step.key), QString::fromUtf8(step.defaultText)));
       for (const QString& sql : statements(step.kind, oldUser, takers[static_cast<size_t>(step.kind)], byNumber))
         db->Execute(sql);
     }
@@ -123,8 +124,8 @@ bool Run(int oldUser, const Takers& takers, bool linksOn, const std::function<vo
 namespace {
 
 struct Choice {
-  const char* label;  // the label's caption before translation
-  const char* key;    // its key
+  const char* label;       // the label's caption before translation
+  const char* key;         // its key
   const char* missingKey;  // the message when no user is chosen ("" for none)
 };
 
@@ -263,9 +264,10 @@ void FlytUser::OkClick() {
   progress_->clear();
   if (!done) {
     // Nothing was changed; the user may choose again or cancel.
-    Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("MoveUser.Failed"),
-                                                            QStringLiteral("The records could not be handed over. Nothing was changed.")),
-                                  QString(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Critical);
+    Desktop::Dialogs().messageBox(
+        modTranslateUtil::GetText(QStringLiteral("MoveUser.Failed"),
+                                  QStringLiteral("The records could not be handed over. Nothing was changed.")),
+        QString(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Critical);
     return;
   }
   modTranslateUtil::ShowTextMessage(QStringLiteral("Text.330"));

@@ -2,16 +2,16 @@
 
 #include "AdminFace.h"
 
-#include "FormRegistry.h"
 #include "Firma_s.h"
+#include "FormRegistry.h"
 #include "Rights.h"
-#include "modFormUtil.h"
 #include "bruger.h"
 #include "frmSimpleList1.h"
 #include "frmSimpleList2.h"
 #include "frmStdList2.h"
 #include "frmTeam.h"
 #include "frmTeams.h"
+#include "modFormUtil.h"
 
 namespace {
 

@@ -29,7 +29,9 @@ SimpleListWindow::SimpleListWindow(int window, const std::function<void(QWidget*
     : QWidget(parent), window_(window) {
   setupUi(this);
   // The controls the window's .ui file declares.
-  auto find = [this](auto* type, const QString& name) { return findChild<std::remove_pointer_t<decltype(type)>*>(name); };
+  auto find = [this](auto* type, const QString& name) {
+    return findChild<std::remove_pointer_t<decltype(type)>*>(name);
+  };
   grd_ = find(grd_, QStringLiteral("grd"));
   dat_ = find(dat_, QStringLiteral("dat"));
   panEdit_ = find(panEdit_, QStringLiteral("panEdit"));

@@ -114,8 +114,8 @@ QString InUseSql(Use use, const char* table, const char* field, const Vb::Varian
   if (use == Use::Text) {
     // The whole text between two separators; its wildcard characters stand for themselves.
     const QString sep(Controls::MultiValueSeparator);
-    const QString pattern = QStringLiteral("*") + sep + Jet::Text::likeLiteral(value.toString()) + sep +
-                            QStringLiteral("*");
+    const QString pattern =
+        QStringLiteral("*") + sep + Jet::Text::likeLiteral(value.toString()) + sep + QStringLiteral("*");
     return head + QStringLiteral("('%1' & %2) LIKE %3").arg(sep, name(field), modDBUtil::SqlValue(pattern));
   }
   return head + name(field) + QLatin1Char('=') + modDBUtil::SqlValue(value, Vb::vbLong);
@@ -137,8 +137,9 @@ int CountSameText(const char* table, const char* keyColumn, const char* textColu
 
 int CountSameNumber(const char* table, const char* keyColumn, const char* numberColumn, const Vb::Variant& number,
                     const Vb::Variant& ownKey) {
-  return count(QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2=%3%4")
-                   .arg(name(table), name(numberColumn), modDBUtil::SqlValue(number), otherRowCondition(keyColumn, ownKey)));
+  return count(
+      QStringLiteral("SELECT COUNT(*) AS N FROM %1 WHERE %2=%3%4")
+          .arg(name(table), name(numberColumn), modDBUtil::SqlValue(number), otherRowCondition(keyColumn, ownKey)));
 }
 
 QString TextKey(const char* key, const char* defaultText) {

@@ -13,9 +13,9 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
+#include "NumberText.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
-#include "NumberText.h"
 #include "NvtLib.h"
 #include "PasswordHash.h"
 #include "ReportsFace.h"
@@ -157,8 +157,9 @@ bruger::bruger(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::bruge
     }
   });
   connect(ui->dcbCurrency, &nvtBasicCombo::Change, this, [this](bool) { currencyChanged(); });
-  for (QWidget* w : {static_cast<QWidget*>(ui->txtName), static_cast<QWidget*>(ui->txtPostcode), static_cast<QWidget*>(ui->txtDays),
-                     static_cast<QWidget*>(ui->txtAlarm), static_cast<QWidget*>(ui->txtWpPath), static_cast<QWidget*>(ui->txtSsPath)})
+  for (QWidget* w : {static_cast<QWidget*>(ui->txtName), static_cast<QWidget*>(ui->txtPostcode),
+                     static_cast<QWidget*>(ui->txtDays), static_cast<QWidget*>(ui->txtAlarm),
+                     static_cast<QWidget*>(ui->txtWpPath), static_cast<QWidget*>(ui->txtSsPath)})
     w->installEventFilter(this);
   load();
 }
@@ -214,14 +215,17 @@ void bruger::load() {
     Control<QLineEdit>("txtMailboxName")->setProperty("DataField", QVariant());
 
   // The office programs.
-  ui->cboWordProcessor->AddCode(0, modTranslateUtil::GetText(QStringLiteral("Users.NoWordProcessor"), QStringLiteral("No word processor")));
+  ui->cboWordProcessor->AddCode(
+      0, modTranslateUtil::GetText(QStringLiteral("Users.NoWordProcessor"), QStringLiteral("No word processor")));
   const std::pair<int, const char*> wordProcessors[] = {
       {11, "Word 97/2000 for Windows"},          {7, "Word for Windows ver. 7.0 Dansk"},
       {8, "Word for Windows ver. 7.0 English"},  {10, "Word for Windows ver. 7.0 Svensk"},
       {13, "Word for Windows ver. 7.0 Deutsch"}, {14, "WordPerfect 9 Dk SP1 (Build 9.0.0.588)"}};
   for (const auto& [code, caption] : wordProcessors) ui->cboWordProcessor->AddCode(code, QString::fromLatin1(caption));
-  ui->cboSpreadsheet->AddCode(0, modTranslateUtil::GetText(QStringLiteral("Users.NoSpreadsheet"), QStringLiteral("No spreadsheet")));
-  const std::pair<int, const char*> spreadsheets[] = {{5, "Excel 2000"}, {4, "Excel 97"}, {3, "Excel 95"}, {2, "Excel 5"}};
+  ui->cboSpreadsheet->AddCode(
+      0, modTranslateUtil::GetText(QStringLiteral("Users.NoSpreadsheet"), QStringLiteral("No spreadsheet")));
+  const std::pair<int, const char*> spreadsheets[] = {
+      {5, "Excel 2000"}, {4, "Excel 97"}, {3, "Excel 95"}, {2, "Excel 5"}};
   for (const auto& [code, caption] : spreadsheets) ui->cboSpreadsheet->AddCode(code, QString::fromLatin1(caption));
 
   // The teams page.
@@ -242,7 +246,8 @@ void bruger::load() {
       ResumeNext([this] {
         for (int i = 0; i < ui->grdTeams->Cols(); ++i) {
           nvtGridColumn* c = ui->grdTeams->Columns(i);
-          const QString caption = modTranslateUtil::GetText(QStringLiteral("Users.TeamColumn.") + c->DataField(), QString());
+          const QString caption =
+              modTranslateUtil::GetText(QStringLiteral("Users.TeamColumn.") + c->DataField(), QString());
           if (!caption.isEmpty()) c->SetCaption(caption);
           c->SetLocked(c->DataField().compare(QStringLiteral("Role"), Qt::CaseInsensitive) != 0);
           if (c->DataField().compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
@@ -255,8 +260,9 @@ void bruger::load() {
       });
     });
     modGrdUtil::ConnectStandardEvents(ui->grdTeams);
-    connect(ui->grdTeams, &nvtRecordGrid::BeforeDelete, this,
-            [this](bool& cancel, int& prompt) { modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grdTeams, cancel, prompt, {}); });
+    connect(ui->grdTeams, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int& prompt) {
+      modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grdTeams, cancel, prompt, {});
+    });
     connect(ui->grdTeams, &nvtRecordGrid::BeforeUpdate, this, [this](bool&) {
       ResumeNext([this] {
         auto rs = ui->datTeams->Recordset();
@@ -272,7 +278,8 @@ void bruger::load() {
 
   ui->datUser->BindFormControls(this);
   // Before the save question: a row the user may not change is never saved.
-  connect(ui->datUser, &Controls::DataControl::Validate, this, [this](int& action, bool& save) { validateEvent(action, save); });
+  connect(ui->datUser, &Controls::DataControl::Validate, this,
+          [this](int& action, bool& save) { validateEvent(action, save); });
   modStdDataCtl::WireStandardEvents(
       ui->datUser, this, [] { return QString(); }, [this] { return ui->lblTitle->text(); },
       [this] { return Vb::Variant(ui->txtName->text()); });
@@ -338,7 +345,9 @@ bool bruger::ownRow() const {
 }
 
 void bruger::reposition() {
-  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->datUser, ui->lblTitle->text(), Vb::Variant(ui->txtName->text())); });
+  ResumeNext([this] {
+    modStdDataCtl::SetFormCaptionWithPosition(ui->datUser, ui->lblTitle->text(), Vb::Variant(ui->txtName->text()));
+  });
   ResumeNext([this] { UpdateUserButtons(); });
   nameEdited_ = postcodeEdited_ = daysEdited_ = alarmEdited_ = wpPathEdited_ = ssPathEdited_ = false;
   ui->txtPassword->clear();
@@ -405,9 +414,9 @@ void bruger::RefreshTeams() {
   if (!ui->SSTab1->isTabVisible(kPageTeams)) return;
   ResumeNext([this] {
     ui->grdTeams->setUpdatesEnabled(false);
-    modStdDataCtl::Std_Data_Assign_Sql(ui->datTeams, QStringLiteral("SELECT TeamMembers.* FROM TeamMembers WHERE ") +
-                                                      modDBUtil::SqlIdCondition(QStringLiteral("TeamMembers.User_Nummer"),
-                                                                                RecordID()));
+    modStdDataCtl::Std_Data_Assign_Sql(
+        ui->datTeams, QStringLiteral("SELECT TeamMembers.* FROM TeamMembers WHERE ") +
+                          modDBUtil::SqlIdCondition(QStringLiteral("TeamMembers.User_Nummer"), RecordID()));
     if (ui->grdTeams->DataSource() != ui->datTeams) ui->grdTeams->SetDataSource(ui->datTeams);
     modGrdUtil::FitGridColumns(ui->grdTeams);
   });
@@ -437,7 +446,8 @@ bool bruger::Validate() {
       return false;
     };
     if (isBlank(ui->txtName->text())) return refuse("Text.33", ui->txtName);
-    if (isBlank(ui->txtPassword->text()) && isBlank(ui->txtPasswordHash->text())) return refuse("Text.34", ui->txtPassword);
+    if (isBlank(ui->txtPassword->text()) && isBlank(ui->txtPasswordHash->text()))
+      return refuse("Text.34", ui->txtPassword);
     const QString levelKey = UserRules::LevelProblem(ui->txtLevel->text());
     if (!levelKey.isEmpty()) return refuse(levelKey.toLatin1().constData(), ui->txtLevel);
     bool ok = false;
@@ -450,9 +460,10 @@ bool bruger::Validate() {
       for (int i = 0; i < 5; ++i) {
         QLineEdit* e = Control<QLineEdit>(kNotesBoxes[i]);
         if (!isBlank(e->text())) continue;
-        Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.NotesParametersNotOk"),
-                                                                QStringLiteral("All Lotus Notes settings must be filled out.")),
-                                      QString());
+        Desktop::Dialogs().messageBox(
+            modTranslateUtil::GetText(QStringLiteral("Text.NotesParametersNotOk"),
+                                      QStringLiteral("All Lotus Notes settings must be filled out.")),
+            QString());
         e->setFocus();
         return false;
       }
@@ -555,8 +566,7 @@ void bruger::NewClick() {
 }
 
 void bruger::ReportClick() {
-  ResumeNext(QStringLiteral("bruger.Report"),
-             [] { Areas::Reports().DisplayStandardReport(1, QString()); });
+  ResumeNext(QStringLiteral("bruger.Report"), [] { Areas::Reports().DisplayStandardReport(1, QString()); });
 }
 
 void bruger::HelpClick() { TARGET::ShowHelpContext(ui->SSTab1->currentIndex() == kPageParameters ? 87 : 24); }
@@ -565,10 +575,11 @@ std::shared_ptr<Jet::Recordset> bruger::User_SearchRS(const QString& text) {
   const auto& db = DatabaseContext::instance().Database();
   if (!db) return nullptr;
   if (!searchById_)
-    searchById_ = db->CreateQueryDef(QString(), QStringLiteral("SELECT * FROM [user] WHERE ([User_ID] LIKE prm) ORDER BY [User_ID]"));
+    searchById_ = db->CreateQueryDef(
+        QString(), QStringLiteral("SELECT * FROM [user] WHERE ([User_ID] LIKE prm) ORDER BY [User_ID]"));
   if (!searchByName_)
-    searchByName_ =
-        db->CreateQueryDef(QString(), QStringLiteral("SELECT * FROM [user] WHERE ([user_navn] LIKE prm) ORDER BY [User_ID]"));
+    searchByName_ = db->CreateQueryDef(
+        QString(), QStringLiteral("SELECT * FROM [user] WHERE ([user_navn] LIKE prm) ORDER BY [User_ID]"));
   QString typed = text;
   return modDBUtil::OpenSearchQuery(typed, searchById_, searchByName_, true);
 }
@@ -602,8 +613,9 @@ void bruger::IndexSearch(bool byName) {
   ResumeNext([&] {
     if (prefix.isEmpty() || !ui->datUser->Recordset()) return;
     const QString field = byName ? QStringLiteral("User_Navn") : QStringLiteral("User_ID");
-    found = ui->datUser->FindFirst(field + QStringLiteral(" LIKE ") +
-                            modDBUtil::SqlValue(Vb::Variant(Jet::Text::likeLiteral(prefix) + QStringLiteral("*")))) &&
+    found = ui->datUser->FindFirst(
+                field + QStringLiteral(" LIKE ") +
+                modDBUtil::SqlValue(Vb::Variant(Jet::Text::likeLiteral(prefix) + QStringLiteral("*")))) &&
             !ui->datUser->Recordset()->NoMatch();
   });
   if (found) {
@@ -670,8 +682,8 @@ void bruger::folderLeft(QLineEdit* folder, QLineEdit* program, const char* key) 
 
 void bruger::browse(QLineEdit* folder, QLineEdit* program) {
   const QString name = program->text().trimmed();
-  const QString filter = name.isEmpty() ? QStringLiteral("*.exe (*.exe);;*.* (*)")
-                                        : QStringLiteral("%1 (%1);;*.* (*)").arg(name);
+  const QString filter =
+      name.isEmpty() ? QStringLiteral("*.exe (*.exe);;*.* (*)") : QStringLiteral("%1 (%1);;*.* (*)").arg(name);
   const QString start = isBlank(folder->text()) ? QString() : modStdDisk::ToSlashes(folder->text().trimmed()) + name;
   const QString chosen = Desktop::Dialogs().getOpenFileName(this, QString(), start, filter);
   if (chosen.isEmpty()) return;

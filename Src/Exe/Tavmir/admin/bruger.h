@@ -29,7 +29,7 @@ class DataControl;
 namespace Jet {
 class QueryDef;
 class Recordset;
-}
+}  // namespace Jet
 
 class bruger : public QWidget, public StdRecordForm {
   Q_OBJECT

@@ -23,7 +23,8 @@
 using namespace SystemDataLists;
 
 frmSimpleList1::frmSimpleList1(QWidget* parent)
-    : SimpleListWindow(1, [](QWidget* w) { Ui::frmSimpleList1().setupUi(w); }, parent) {
+    : SimpleListWindow(
+          1, [](QWidget* w) { Ui::frmSimpleList1().setupUi(w); }, parent) {
   setHelpId(36);
   dct_ = new nvtDataContext(this);
   dct_->setObjectName(QStringLiteral("dct"));

@@ -18,7 +18,8 @@
 using namespace SystemDataLists;
 
 frmSimpleList2::frmSimpleList2(QWidget* parent)
-    : SimpleListWindow(2, [](QWidget* w) { Ui::frmSimpleList2().setupUi(w); }, parent) {
+    : SimpleListWindow(
+          2, [](QWidget* w) { Ui::frmSimpleList2().setupUi(w); }, parent) {
   modStdDataCtl::UnbindDataControl(dat());
   connect(grd(), &nvtRecordGrid::InitColumnProps, this, [this] {
     for (int i = 0; i < grd()->Cols(); ++i)

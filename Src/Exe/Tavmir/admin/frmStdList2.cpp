@@ -120,8 +120,9 @@ frmStdList2::frmStdList2(QWidget* parent) : QWidget(parent), ui(std::make_unique
   });
   connect(ui->grd, &nvtRecordGrid::BeforeUpdate, this, &frmStdList2::beforeUpdate);
   connect(ui->grd, &nvtRecordGrid::BeforeDelete, this, [this](bool& cancel, int&) { beforeDelete(cancel); });
-  connect(ui->cmdPrint, &QPushButton::clicked, this,
-          [this] { ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); }); });
+  connect(ui->cmdPrint, &QPushButton::clicked, this, [this] {
+    ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); });
+  });
   connect(ui->cmdOk, &QPushButton::clicked, this, [this] {
     // A row still being typed is stored first; one that cannot be keeps the window open.
     if (!ui->grd->Update()) return;
@@ -242,7 +243,8 @@ void frmStdList2::beforeDelete(bool& cancel) {
     Vb::Variant id;
     ResumeNext([&] { id = Vb::Variant(ui->grd->Recordset()->Fields(QStringLiteral("valuefield")).Value()); });
     if (modUtil::IsBlank(id)) return;
-    used = SystemDataLists::InUseCount(SystemDataLists::InUseSql(SystemDataLists::Use::Key, "offer_lines", "currency", id));
+    used = SystemDataLists::InUseCount(
+        SystemDataLists::InUseSql(SystemDataLists::Use::Key, "offer_lines", "currency", id));
   }
   if (used > 0) {
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.66"), Desktop::MsgBox::Critical);

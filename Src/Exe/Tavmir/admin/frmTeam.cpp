@@ -105,7 +105,8 @@ frmTeam::frmTeam(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
   connect(ui->dat, &Controls::DataControl::Error, this,
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
   connect(ui->txtName, &QLineEdit::textEdited, this, &frmTeam::userTyped);
-  for (Controls::NvtControl* c : {static_cast<Controls::NvtControl*>(ui->dcbUser), static_cast<Controls::NvtControl*>(ui->txtNotes)})
+  for (Controls::NvtControl* c :
+       {static_cast<Controls::NvtControl*>(ui->dcbUser), static_cast<Controls::NvtControl*>(ui->txtNotes)})
     connect(c, &Controls::NvtControl::Change, this, [this](bool byUser) {
       if (byUser) userTyped();
     });
@@ -136,8 +137,7 @@ frmTeam::frmTeam(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 
   // Load.
   ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
-  for (Controls::DataControl* source : gridData_)
-    ResumeNext([source] { modDBUtil::BindDataControl(source, nullptr); });
+  for (Controls::DataControl* source : gridData_) ResumeNext([source] { modDBUtil::BindDataControl(source, nullptr); });
   ui->dat->BindFormControls(this);
   ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
@@ -174,10 +174,11 @@ QString frmTeam::MembersSql(const QString& teams) {
 }
 
 QString frmTeam::SubTeamsSql(const QString& teams) {
-  return rowsOfTeams(QStringLiteral("SELECT TeamLinks.*, user.User_Navn, Teams_1.Name AS PartOf_Name FROM ((TeamLinks "
-                                    "LEFT JOIN Teams ON TeamLinks.SubTeam = Teams.Team) LEFT JOIN user ON Teams.Leader = "
-                                    "user.User_Nummer) LEFT JOIN Teams AS Teams_1 ON TeamLinks.Team = Teams_1.Team"),
-                     QStringLiteral("TeamLinks.Team"), teams);
+  return rowsOfTeams(
+      QStringLiteral("SELECT TeamLinks.*, user.User_Navn, Teams_1.Name AS PartOf_Name FROM ((TeamLinks "
+                     "LEFT JOIN Teams ON TeamLinks.SubTeam = Teams.Team) LEFT JOIN user ON Teams.Leader = "
+                     "user.User_Nummer) LEFT JOIN Teams AS Teams_1 ON TeamLinks.Team = Teams_1.Team"),
+      QStringLiteral("TeamLinks.Team"), teams);
 }
 
 QString frmTeam::PartOfSql(const QString& teams) {
@@ -231,9 +232,7 @@ void frmTeam::presetOwnerFields(const Vb::Variant&) {
 }
 
 void frmTeam::reposition() {
-  ResumeNext([this] {
-    modStdDataCtl::SetFormCaptionWithPosition(ui->dat, title());
-  });
+  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, title()); });
   updateButtons();
   reload_ = true;
   for (nvtRecordGrid* grid : grids_) grid->setEnabled(false);
@@ -315,7 +314,9 @@ void frmTeam::TimerFired() {
     const bool editable = ui->optDirect->isChecked() && !isNew;
     if (page >= 0 && page <= 2) {
       nvtRecordGrid* grid = grids_[page];
-      const QString sql = page == pgMembers ? MembersSql(teams) : page == pgSubTeams ? SubTeamsSql(teams) : PartOfSql(teams);
+      const QString sql = page == pgMembers    ? MembersSql(teams)
+                          : page == pgSubTeams ? SubTeamsSql(teams)
+                                               : PartOfSql(teams);
       grid->setUpdatesEnabled(false);
       grid->SetAllowAddNew(editable);
       grid->SetAllowUpdate(editable);
@@ -418,8 +419,10 @@ void frmTeam::JumpClick(int page) {
     if (field.compare(QStringLiteral("Team"), Qt::CaseInsensitive) == 0 ||
         field.compare(QStringLiteral("SubTeam"), Qt::CaseInsensitive) == 0) {
       gotoTeam(value);
-      if (page == pgSubTeams) ui->SSIndexTab1->setCurrentIndex(pgPartOf);
-      else if (page == pgPartOf) ui->SSIndexTab1->setCurrentIndex(pgSubTeams);
+      if (page == pgSubTeams)
+        ui->SSIndexTab1->setCurrentIndex(pgPartOf);
+      else if (page == pgPartOf)
+        ui->SSIndexTab1->setCurrentIndex(pgSubTeams);
       return;
     }
     if (field.compare(QStringLiteral("User_Nummer"), Qt::CaseInsensitive) == 0 ||

@@ -159,7 +159,8 @@ void frmTeams::columnSetUp() {
     col->SetVisible(shown);
     if (!shown) continue;
     col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Team.Column.") + field, field));
-    if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0) col->SetNumberFormat(QStringLiteral("Short Date"));
+    if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
+      col->SetNumberFormat(QStringLiteral("Short Date"));
   }
   ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
 }

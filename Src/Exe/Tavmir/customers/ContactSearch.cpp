@@ -11,10 +11,9 @@ namespace ContactSearch {
 namespace {
 
 constexpr const char* kBoxColumns[kEmailBox + 1] = {
-    "kontakt_navn",          "kontakt_stilling",    "kontakt_privatadresse", "kontakt_postnummer",
-    "kontakt_postdistrikt",  "kontakt_land",        "kontakt_telefonnummer", "kontakt_telefax",
-    "kontakt_uddannelse",    "kontakt_refererer_til", "kontakt_afdeling",    "kontakt_lokalnummer",
-    "kontakt_fax",           "kontakt_email",
+    "kontakt_navn",     "kontakt_stilling",      "kontakt_privatadresse", "kontakt_postnummer", "kontakt_postdistrikt",
+    "kontakt_land",     "kontakt_telefonnummer", "kontakt_telefax",       "kontakt_uddannelse", "kontakt_refererer_til",
+    "kontakt_afdeling", "kontakt_lokalnummer",   "kontakt_fax",           "kontakt_email",
 };
 
 }  // namespace

@@ -30,8 +30,8 @@ struct Criteria {
 };
 
 struct Statement {
-  QString select;  // up to and including the FROM clause
-  QString where;   // "where (...)" or "", then the order clause
+  QString select;     // up to and including the FROM clause
+  QString where;      // "where (...)" or "", then the order clause
   QString condition;  // the filled criteria's conditions alone, "" when none
   QString sql() const { return select + u' ' + where; }
 };

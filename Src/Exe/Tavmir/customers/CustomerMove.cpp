@@ -72,10 +72,10 @@ std::vector<Step> CustomerSteps(const CustomerMoveInput& in) {
   steps.push_back({QStringLiteral("Offers"),
                    {update("Tilbud", QStringLiteral("t_peger_til_kunde = %1, t_kunde_klartekst = %2").arg(t, name),
                            "t_peger_til_kunde", s)}});
-  steps.push_back({QStringLiteral("Offer Documents"),
-                   {update("Tilbudsdokumenter",
-                           QStringLiteral("td_peger_til_kunde = %1, td_Kundenavn = %2").arg(t, name),
-                           "td_peger_til_kunde", s)}});
+  steps.push_back(
+      {QStringLiteral("Offer Documents"),
+       {update("Tilbudsdokumenter", QStringLiteral("td_peger_til_kunde = %1, td_Kundenavn = %2").arg(t, name),
+               "td_peger_til_kunde", s)}});
   steps.push_back({QStringLiteral("Tasks"),
                    {update("Tasks", QStringLiteral("Task_kundenummer = %1, Task_firmanavn = %2").arg(t, name),
                            "Task_kundenummer", s)}});
@@ -108,19 +108,21 @@ std::vector<Step> ContactSteps(const ContactMoveInput& in) {
   steps.push_back({QStringLiteral("Projects"), {moveKey("projekter", "Projekt_kontaktperson", s, t)}});
   Step documents{QStringLiteral("Documents"), {moveKey("dokument", "Dokument_kontakt", s, t)}};
   if (byName)
-    documents.statements << QStringLiteral("UPDATE dokument SET Dokument_Attention = %1 WHERE Dokument_Attention = %2 "
-                                           "AND Dokument_kunde = %3")
+    documents.statements << QStringLiteral(
+                                "UPDATE dokument SET Dokument_Attention = %1 WHERE Dokument_Attention = %2 "
+                                "AND Dokument_kunde = %3")
                                 .arg(name, sourceName, customer);
   steps.push_back(documents);
-  steps.push_back({QStringLiteral("Offers"),
-                   {update("Tilbud",
-                           QStringLiteral("t_Peger_til_kontaktperson = %1, t_kontaktperson_klartekst = %2").arg(t, name),
-                           "t_Peger_til_kontaktperson", s)}});
+  steps.push_back(
+      {QStringLiteral("Offers"),
+       {update("Tilbud", QStringLiteral("t_Peger_til_kontaktperson = %1, t_kontaktperson_klartekst = %2").arg(t, name),
+               "t_Peger_til_kontaktperson", s)}});
   Step offerDocuments{QStringLiteral("Offer Documents"),
                       {moveKey("Tilbudsdokumenter", "td_peger_til_kontaktperson", s, t)}};
   if (byName)
-    offerDocuments.statements << QStringLiteral("UPDATE Tilbudsdokumenter SET td_kontaktpersonnavn = %1 WHERE "
-                                                "td_kontaktpersonnavn = %2 AND td_peger_til_kunde = %3")
+    offerDocuments.statements << QStringLiteral(
+                                     "UPDATE Tilbudsdokumenter SET td_kontaktpersonnavn = %1 WHERE "
+                                     "td_kontaktpersonnavn = %2 AND td_peger_til_kunde = %3")
                                      .arg(name, sourceName, customer);
   steps.push_back(offerDocuments);
   steps.push_back({QStringLiteral("Tasks"),
@@ -156,7 +158,8 @@ Outcome Run(Jet::Database& db, const std::vector<Step>& steps, const std::functi
     outcome.failedStep = current;
     outcome.error = modTavmirLog::ErrorDescription(e);
     // The caller shows the failure; the log keeps the statement.
-    modTavmirLog::WriteLog(QStringLiteral("CustomerMove.Run %1: %2: \t%3").arg(current, sql, modTavmirLog::ErrorText(e)));
+    modTavmirLog::WriteLog(
+        QStringLiteral("CustomerMove.Run %1: %2: \t%3").arg(current, sql, modTavmirLog::ErrorText(e)));
   }
   return outcome;
 }

@@ -42,7 +42,7 @@ struct ContactMoveInput {
   Vb::Variant target;      // Kontakt_nummer of the contact person moved to
   Vb::Variant sourceName;  // Kontakt_navn of each
   Vb::Variant targetName;
-  Vb::Variant customer;    // Firma_Nummer of the source's customer
+  Vb::Variant customer;  // Firma_Nummer of the source's customer
   bool userLinks = true;
 };
 

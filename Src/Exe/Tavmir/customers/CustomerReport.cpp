@@ -2,10 +2,10 @@
 
 #include "DialogService.h"
 #include "NvtLib.h"
+#include "ReportsFace.h"
 #include "modNvtDbFuncs.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
-#include "ReportsFace.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -33,8 +33,9 @@ bool FillCustomerList(const QString& where) {
   if (modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("ib"), CopySource(), CopyFieldList(), condition)) return true;
   modTavmirLog::WriteLog(QStringLiteral("Customer list: the found customers could not be copied (%1)").arg(where));
   Desktop::Dialogs().messageBox(
-      modTranslateUtil::GetText(QStringLiteral("SearchResCust.ReportDataFailed"),
-                                QStringLiteral("The customer list could not be prepared, so the report was not started.")),
+      modTranslateUtil::GetText(
+          QStringLiteral("SearchResCust.ReportDataFailed"),
+          QStringLiteral("The customer list could not be prepared, so the report was not started.")),
       QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
   return false;
 }
@@ -63,9 +64,11 @@ bool FillContactList(const QString& condition) {
                                               condition);
   QCoreApplication::processEvents();
   ok = modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("firma"), QStringLiteral("Firma"), QStringLiteral("*"),
-                                         QString()) && ok;
+                                         QString()) &&
+       ok;
   QCoreApplication::processEvents();
-  if (!ok) modTavmirLog::WriteLog(QStringLiteral("Contact list: the found contacts could not be copied (%1)").arg(condition));
+  if (!ok)
+    modTavmirLog::WriteLog(QStringLiteral("Contact list: the found contacts could not be copied (%1)").arg(condition));
   return ok;
 }
 

@@ -18,9 +18,9 @@ struct Box {
 };
 
 constexpr Box kLeadingPatterns[] = {
-    {0, "firma_firmanavn_1"}, {1, "firma_firmanavn_2"},  {2, "firma_adresse_1"},     {3, "firma_adresse_2"},
-    {4, "firma_adresse_3"},   {5, "firma_postnummer"},   {6, "firma_postdistrikt"},  {7, "firma_postbox"},
-    {8, "firma_land"},        {9, "firma_telefonnummer"}, {10, "firma_telefax"},     {11, "firma_telex"},
+    {0, "firma_firmanavn_1"},  {1, "firma_firmanavn_2"},   {2, "firma_adresse_1"},    {3, "firma_adresse_2"},
+    {4, "firma_adresse_3"},    {5, "firma_postnummer"},    {6, "firma_postdistrikt"}, {7, "firma_postbox"},
+    {8, "firma_land"},         {9, "firma_telefonnummer"}, {10, "firma_telefax"},     {11, "firma_telex"},
     {12, "firma_ejerforhold"}, {13, "firma_ejer"},
 };
 
@@ -49,7 +49,6 @@ QString comparison(const QString& col, const QString& text) {
   if (first == u'=') return Pattern(col, rest);
   return Pattern(col, text);
 }
-
 
 }  // namespace
 
@@ -91,13 +90,11 @@ QString Conditions(const Criteria& c, const TeamUsers& teamUsers, bool& badPrior
   if (!text(15).isEmpty()) add(Pattern(column("firma_kundenummer"), text(15)));
   if (!text(39).isEmpty()) add(SearchConditions::Email(column("firma_email"), text(39)));
   for (int n = 1; n <= 20; ++n)
-    if (!text(OwnFieldBox(n)).isEmpty())
-      add(Pattern(QStringLiteral("kunder.egen_%1").arg(n), text(OwnFieldBox(n))));
+    if (!text(OwnFieldBox(n)).isEmpty()) add(Pattern(QStringLiteral("kunder.egen_%1").arg(n), text(OwnFieldBox(n))));
 
   if (!c.trade.shown.isEmpty()) add(column("firma_branche") + QStringLiteral(" = ") + WholeNumber(c.trade.value));
   if (!c.target.shown.isEmpty()) add(column("firma_kategori") + QStringLiteral(" = ") + WholeNumber(c.target.value));
-  if (!c.group.shown.isEmpty())
-    add(Pattern(column("firma_gruppe"), u'*' + c.group.shown.trimmed() + u'*'));
+  if (!c.group.shown.isEmpty()) add(Pattern(column("firma_gruppe"), u'*' + c.group.shown.trimmed() + u'*'));
   if (!c.ownList.shown.isEmpty())
     add(column("peger_egen_tabel") + QStringLiteral(" = ") + WholeNumber(c.ownList.value));
 
@@ -165,7 +162,9 @@ Statement Build(const Criteria& c, const TeamUsers& teamUsers) {
 
 SpoolFilter CriteriaRecord(const Criteria& c) {
   SpoolFilter record;
-  auto text = [&](const char* column, int box) { record.push_back({QLatin1String(column), c.text[static_cast<size_t>(box)]}); };
+  auto text = [&](const char* column, int box) {
+    record.push_back({QLatin1String(column), c.text[static_cast<size_t>(box)]});
+  };
   auto number = [&](const char* column, const QVariant& v) {
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);

@@ -13,8 +13,7 @@ namespace HistoryPurge {
 
 QString Condition(const Choice& c) {
   // Midnight of the chosen day: anything on that day is not before it.
-  QString w = QStringLiteral("(tasks.task_dato < ") +
-              modDBUtil::SqlValue(Vb::Variant(QVariant(c.before)), Vb::vbDate) +
+  QString w = QStringLiteral("(tasks.task_dato < ") + modDBUtil::SqlValue(Vb::Variant(QVariant(c.before)), Vb::vbDate) +
               QStringLiteral(") AND (tasks.task_udført = True)");
   if (SearchConditions::Chosen(c.customer))
     w += QStringLiteral(" AND (tasks.task_kundenummer = ") + SearchConditions::WholeNumber(c.customer) + u')';

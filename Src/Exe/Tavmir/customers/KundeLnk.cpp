@@ -115,11 +115,10 @@ void KundeLnk::open(const QVariant& key, QObject* anchor, bool allowAddDel, QObj
   });
   QCoreApplication::processEvents();
   ResumeNext([this] {
-    modStdDataCtl::Std_Data_Assign_Sql(ui->Data2, QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
-                                                      .arg(contact_ ? QStringLiteral("Kontaktlink")
-                                                                    : QStringLiteral("Kundelink"),
-                                                           keyColumn_)
-                                                      .arg(owner_));
+    modStdDataCtl::Std_Data_Assign_Sql(
+        ui->Data2, QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
+                       .arg(contact_ ? QStringLiteral("Kontaktlink") : QStringLiteral("Kundelink"), keyColumn_)
+                       .arg(owner_));
   });
   ui->SSDBGrid1->SetAllowAddNew(allowAddDel);
   ui->SSDBGrid1->SetAllowDelete(allowAddDel);
@@ -137,8 +136,9 @@ QString KundeLnk::shortListSql() const {
   const QString linked = contact_ ? QStringLiteral("SELECT Saelger FROM Kontaktlink WHERE Kontaktnr = %1")
                                   : QStringLiteral("SELECT Saelger FROM Kundelink WHERE Kundenr = %1");
   // The columns of the full list (GlobalContext's users): the list shows the id and the name.
-  return QStringLiteral("SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2, "
-                        "User_Navn FROM [user] WHERE (User_Nummer = %1) OR (User_Nummer IN (%2)) ORDER BY User_Navn")
+  return QStringLiteral(
+             "SELECT User_Nummer AS ValueField, User_Navn AS DisplayField, User_ID AS DisplayField2, "
+             "User_Navn FROM [user] WHERE (User_Nummer = %1) OR (User_Nummer IN (%2)) ORDER BY User_Navn")
       .arg(me)
       .arg(linked.arg(owner_));
 }
@@ -258,11 +258,14 @@ bool KundeLnk::event(QEvent* event) {
   if (event->type() == QEvent::WindowDeactivate && isVisible() && !closing_) {
     // The user clicked elsewhere: save and close, once the click has been taken
     // and unless it was a box of this window's own (a message, the grid's list).
-    QMetaObject::invokeMethod(this, [this] {
-      if (closing_ || !isVisible() || isActiveWindow()) return;
-      if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-      OK();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (closing_ || !isVisible() || isActiveWindow()) return;
+          if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+          OK();
+        },
+        Qt::QueuedConnection);
   }
   return QDialog::event(event);
 }
@@ -297,7 +300,11 @@ void KundeLnk::deleteRows() {
   });
   deleteAsked_ = false;
   // The selected rows go together or not at all; after a failure the list is read again.
-  if (!whole) ResumeNext([this] { ui->Data2->Recordset()->Requery(); ui->SSDBGrid1->ReBind(); });
+  if (!whole)
+    ResumeNext([this] {
+      ui->Data2->Recordset()->Requery();
+      ui->SSDBGrid1->ReBind();
+    });
   countUpdate();
 }
 

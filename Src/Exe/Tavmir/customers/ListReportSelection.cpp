@@ -104,8 +104,7 @@ QString CustomerFormula(const CustomerChoices& c) {
     f += QStringLiteral(" and Val({kunder.firma_postnummer})>=") + number(modVarUtil::Val(c.postalFrom));
   if (c.postalTo != QLatin1String("9999"))
     f += QStringLiteral(" and Val({kunder.firma_postnummer})<=") + number(modVarUtil::Val(c.postalTo));
-  if (!c.allPriorities)
-    f += QStringLiteral(" and {kunder.firma_prio}=TrimLeft(") + FormulaText(c.priority) + u')';
+  if (!c.allPriorities) f += QStringLiteral(" and {kunder.firma_prio}=TrimLeft(") + FormulaText(c.priority) + u')';
   return f;
 }
 
@@ -131,7 +130,8 @@ QString ContactFormula(const ContactChoices& c) {
       break;
   }
   if (chosen(c.material.value))
-    f += QStringLiteral(" and ") + FormulaText(c.material.text.trimmed()) + QStringLiteral(" in {kontakt.kontakt_materiale}");
+    f += QStringLiteral(" and ") + FormulaText(c.material.text.trimmed()) +
+         QStringLiteral(" in {kontakt.kontakt_materiale}");
   if (chosen(c.responsibility.value))
     f += QStringLiteral(" and ") + FormulaText(c.responsibility.text.trimmed()) +
          QStringLiteral(" in {kontakt.kontakt_ansvar}");
@@ -162,7 +162,8 @@ QString CustomerSpoolStatement(const CustomerChoices& c) {
     while (priority.startsWith(u' ')) priority.remove(0, 1);
     w.add(QStringLiteral("Firma_prio = ") + sqlText(priority));
   }
-  return (c.withContacts ? QStringLiteral("SELECT * FROM fsp_Spool_Rkunder") : QStringLiteral("SELECT * FROM fsp_Spool_RKunder_UK")) +
+  return (c.withContacts ? QStringLiteral("SELECT * FROM fsp_Spool_Rkunder")
+                         : QStringLiteral("SELECT * FROM fsp_Spool_RKunder_UK")) +
          w.text;
 }
 
@@ -185,7 +186,8 @@ QString ContactSpoolStatement(const ContactChoices& c) {
       w.add(sqlRange(QStringLiteral("kontakt_next"), sqlDate(c.activityFrom), sqlDate(c.activityTo)));
       break;
   }
-  if (chosen(c.material.value)) w.add(SearchConditions::MultiValued(QStringLiteral("kontakt.kontakt_materiale"), c.material.text));
+  if (chosen(c.material.value))
+    w.add(SearchConditions::MultiValued(QStringLiteral("kontakt.kontakt_materiale"), c.material.text));
   if (chosen(c.responsibility.value))
     w.add(SearchConditions::MultiValued(QStringLiteral("kontakt.kontakt_ansvar"), c.responsibility.text));
   return QStringLiteral("SELECT * FROM fsp_Spool_Kontakt") + w.text;

@@ -38,10 +38,10 @@ struct Code {
 };
 
 struct CustomerChoices {
-  QVariant salesperson;    // User_Nummer; Null: all salespersons
+  QVariant salesperson;  // User_Nummer; Null: all salespersons
   QString salespersonName;
-  QDate from, to;          // an invalid date: the field is empty
-  bool changed = false;    // the period applies to the change date, else to the creation date
+  QDate from, to;        // an invalid date: the field is empty
+  bool changed = false;  // the period applies to the change date, else to the creation date
   Code branch, category, group;
   QString employeesFrom = QStringLiteral("0"), employeesTo = QStringLiteral("999999");
   QString postalFrom = QStringLiteral("0"), postalTo = QStringLiteral("9999");

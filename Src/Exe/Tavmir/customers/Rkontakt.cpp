@@ -102,14 +102,13 @@ ListReportSelection::ContactChoices Rkontakt::Choices() const {
   using ListReportSelection::Activity;
   ListReportSelection::ContactChoices c;
   c.salesperson = ui->dcbUser->Value();
-  if (!c.salesperson.isNull())
-    c.salespersonName = NvtLib::globalContext().Users().UserName(c.salesperson.toInt());
+  if (!c.salesperson.isNull()) c.salespersonName = NvtLib::globalContext().Users().UserName(c.salesperson.toInt());
   c.from = ui->dte_1->Value().toDate();
   c.to = ui->dte_2->Value().toDate();
   c.changed = ui->Option3D1_1->isChecked();
   c.activityFrom = ui->dte_3->Value().toDate();
   c.activityTo = ui->dte_4->Value().toDate();
-  c.activity = ui->Option3D1_4->isChecked() ? Activity::None
+  c.activity = ui->Option3D1_4->isChecked()   ? Activity::None
                : ui->Option3D1_3->isChecked() ? Activity::Next
                                               : Activity::Last;
   c.material = codeOf(ui->dcb_0);
@@ -130,21 +129,24 @@ void Rkontakt::Report() {
     return;
   }
   NvtLib::WorkScope work(QStringLiteral("Rkontakt.load"));
-  RunStep([&] { TARGET::SetReportSelection(Vb::Variant(c.salesperson), Vb::Variant(QVariant(c.from)),
-                                           Vb::Variant(QVariant(c.to))); },
-          kWhere);
+  RunStep(
+      [&] {
+        TARGET::SetReportSelection(Vb::Variant(c.salesperson), Vb::Variant(QVariant(c.from)),
+                                   Vb::Variant(QVariant(c.to)));
+      },
+      kWhere);
   if (TARGET::IsDeveloperUser(InstallationSettings::DeveloperUserId())) {
-    RunStep([&] {
-      Areas::Reports().OpenSpoolReport(
-          kContactListReport, ContactSpoolStatement(c),
-          modTranslateUtil::GetText(QStringLiteral("SelectContact.SpoolTitle"), QStringLiteral("Udskrift af kontaktpersoner")),
-          ContactSpoolFilter(c));
-    }, kWhere);
+    RunStep(
+        [&] {
+          Areas::Reports().OpenSpoolReport(kContactListReport, ContactSpoolStatement(c),
+                                           modTranslateUtil::GetText(QStringLiteral("SelectContact.SpoolTitle"),
+                                                                     QStringLiteral("Udskrift af kontaktpersoner")),
+                                           ContactSpoolFilter(c));
+        },
+        kWhere);
     return;
   }
-  RunStep([&] {
-    Areas::Reports().DisplayStandardReport(kContactListReport, ContactFormula(c));
-  }, kWhere);
+  RunStep([&] { Areas::Reports().DisplayStandardReport(kContactListReport, ContactFormula(c)); }, kWhere);
 }
 
 bool Rkontakt::eventFilter(QObject* watched, QEvent* event) {

@@ -21,8 +21,8 @@
 #include "ui_Rkunder.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <functional>
@@ -118,8 +118,7 @@ void Rkunder::salespersonChanged() { ui->chkAll->setChecked(ui->dcbUser->Value()
 ListReportSelection::CustomerChoices Rkunder::Choices() const {
   ListReportSelection::CustomerChoices c;
   c.salesperson = ui->dcbUser->Value();
-  if (!c.salesperson.isNull())
-    c.salespersonName = NvtLib::globalContext().Users().UserName(c.salesperson.toInt());
+  if (!c.salesperson.isNull()) c.salespersonName = NvtLib::globalContext().Users().UserName(c.salesperson.toInt());
   c.from = dateOf(ui->dte_1);
   c.to = dateOf(ui->dte_2);
   c.changed = ui->Option3D1_1->isChecked();
@@ -158,8 +157,9 @@ void Rkunder::Report() {
     return;
   }
   NvtLib::WorkScope work(QStringLiteral("Rkunder.load"));
-  ResumeNext(kWhere, [&] { TARGET::SetReportSelection(Vb::Variant(c.salesperson), Vb::Variant(QVariant(c.from)),
-                                                      Vb::Variant(QVariant(c.to))); });
+  ResumeNext(kWhere, [&] {
+    TARGET::SetReportSelection(Vb::Variant(c.salesperson), Vb::Variant(QVariant(c.from)), Vb::Variant(QVariant(c.to)));
+  });
   if (TARGET::IsDeveloperUser(InstallationSettings::DeveloperUserId())) {
     ResumeNext(kWhere, [&] {
       const QString title = c.withContacts
@@ -171,9 +171,7 @@ void Rkunder::Report() {
     });
     return;
   }
-  ResumeNext(kWhere, [&] {
-    Areas::Reports().DisplayStandardReport(CustomerReport(c), CustomerFormula(c));
-  });
+  ResumeNext(kWhere, [&] { Areas::Reports().DisplayStandardReport(CustomerReport(c), CustomerFormula(c)); });
   QApplication::processEvents();
 }
 

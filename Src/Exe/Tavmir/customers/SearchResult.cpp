@@ -3,19 +3,19 @@
 #include "CampaignsFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
-#include "JetDatabase.h"
-#include "JetError.h"
-#include "MsgBoxStyle.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "JetDatabase.h"
+#include "JetError.h"
 #include "JetRecordset.h"
+#include "MsgBoxStyle.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
 #include "ResumeNext.h"
 #include "TARGET.h"
+#include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
-#include "modCommonTypes.h"
 #include "modGrdUtil.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -114,8 +114,8 @@ std::shared_ptr<Jet::Recordset> OpenSearch(const QString& sql, const QString& re
   return nullptr;
 }
 
-bool ShowInResult(const QString& resultForm, const std::shared_ptr<Jet::Recordset>& set,
-                  const QVariantMap& properties, const QString& where) {
+bool ShowInResult(const QString& resultForm, const std::shared_ptr<Jet::Recordset>& set, const QVariantMap& properties,
+                  const QString& where) {
   bool shown = false;
   ResumeNext(where, [&] {
     if (!FormRegistry::IsAvailable(resultForm) || !modFormUtil::LoadFormSafe(resultForm)) return;
@@ -130,8 +130,7 @@ bool ShowInResult(const QString& resultForm, const std::shared_ptr<Jet::Recordse
 }
 
 void SetUpColumns(nvtRecordGrid* grid, const QStringList& fields, const QString& defaultCaptions) {
-  const QStringList captions =
-      modTranslateUtil::GetText(grid->property("Tag").toString(), defaultCaptions).split(u'|');
+  const QStringList captions = modTranslateUtil::GetText(grid->property("Tag").toString(), defaultCaptions).split(u'|');
   grid->RemoveAllColumns();
   int i = 0;
   for (const QString& field : fields) {

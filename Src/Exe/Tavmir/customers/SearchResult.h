@@ -28,11 +28,11 @@ struct Window {
   QWidget* form;
   Controls::DataControl* data;
   nvtRecordGrid* grid;
-  QLineEdit* count;          // the number of rows
+  QLineEdit* count;  // the number of rows
   QPushButton* report;
   QPushButton* cancel;
   QPushButton* help;
-  QPushButton* campAttach;   // shown while the set has rows
+  QPushButton* campAttach;  // shown while the set has rows
 };
 
 // Wires the buttons to the window's operations (help opens helpContext) and the
@@ -68,8 +68,8 @@ void WireSearchButtons(QWidget* form, QPushButton* ok, QPushButton* cancel, QPus
 std::shared_ptr<Jet::Recordset> OpenSearch(const QString& sql, const QString& resultForm, const QString& where);
 // Loads the result window, sets its properties and hands it the set through
 // the record-form protocol's DisplaySet; False when the window is not built.
-bool ShowInResult(const QString& resultForm, const std::shared_ptr<Jet::Recordset>& set,
-                  const QVariantMap& properties, const QString& where);
+bool ShowInResult(const QString& resultForm, const std::shared_ptr<Jet::Recordset>& set, const QVariantMap& properties,
+                  const QString& where);
 
 // Read-only columns of the given fields, captioned by the grid's text key
 // (the captions joined by "|"; defaultCaptions when the key has no text), in

@@ -79,12 +79,13 @@ frmCustLink::frmCustLink(QWidget* parent) : QWidget(parent), ui(std::make_unique
   });
 
   for (int i = 0; i < 2; ++i) {
-    connect(CustomerBox(i), &Controls::NvtControl::Change, this, [this, i](bool byUser) { customerChanged(i, byUser); });
+    connect(CustomerBox(i), &Controls::NvtControl::Change, this,
+            [this, i](bool byUser) { customerChanged(i, byUser); });
     for (QWidget* box : {static_cast<QWidget*>(ContactBox(i)), static_cast<QWidget*>(TypeBox(i))})
       connect(static_cast<Controls::NvtControl*>(box), &Controls::NvtControl::Change, this,
               [this, box](bool) { markEdited(box); });
-    for (Controls::PickerCombo* picker : {static_cast<Controls::PickerCombo*>(CustomerBox(i)),
-                                          static_cast<Controls::PickerCombo*>(ContactBox(i))})
+    for (Controls::PickerCombo* picker :
+         {static_cast<Controls::PickerCombo*>(CustomerBox(i)), static_cast<Controls::PickerCombo*>(ContactBox(i))})
       connect(picker, &Controls::PickerCombo::InvalidEntry, this, [picker](const QString&, bool& cancel) {
         picker->SetValue(QVariant());
         beep();
@@ -105,16 +106,18 @@ nvtContactCombo* frmCustLink::ContactBox(int i) const { return i == 0 ? ui->dcbC
 nvtBasicCombo* frmCustLink::TypeBox(int i) const { return i == 0 ? ui->dcbType_0 : ui->dcbType_1; }
 QPushButton* frmCustLink::Button(int i) const {
   switch (i) {
-    case 0: return ui->cmd_0;
-    case 1: return ui->cmd_1;
-    case 2: return ui->cmd_2;
-    default: return ui->cmd_3;
+    case 0:
+      return ui->cmd_0;
+    case 1:
+      return ui->cmd_1;
+    case 2:
+      return ui->cmd_2;
+    default:
+      return ui->cmd_3;
   }
 }
 
-bool frmCustLink::adding() const {
-  return modStdDataCtl::DataState(ui->dat->Recordset()) == modStdDataCtl::dsAdding;
-}
+bool frmCustLink::adding() const { return modStdDataCtl::DataState(ui->dat->Recordset()) == modStdDataCtl::dsAdding; }
 bool frmCustLink::editing() const {
   const auto state = modStdDataCtl::DataState(ui->dat->Recordset());
   return state == modStdDataCtl::dsEditing || state == modStdDataCtl::dsAdding;
@@ -129,23 +132,22 @@ void frmCustLink::setUpForType() {
   setUpType_ = linkType_;
   if (linkType_ == kOfferLink) {
     CustomerBox(0)->SetLocked(false);
-    TypeBox(0)->setListsql(QStringLiteral(
-        "SELECT Number AS ValueField, Type AS DisplayField FROM Cust_Offer_Link_Types ORDER BY Type"));
-    TypeBox(0)->setLookupsql(
-        QStringLiteral("SELECT Number AS ValueField, Type AS DisplayField FROM Cust_Offer_Link_Types WHERE Number = prm"));
+    TypeBox(0)->setListsql(
+        QStringLiteral("SELECT Number AS ValueField, Type AS DisplayField FROM Cust_Offer_Link_Types ORDER BY Type"));
+    TypeBox(0)->setLookupsql(QStringLiteral(
+        "SELECT Number AS ValueField, Type AS DisplayField FROM Cust_Offer_Link_Types WHERE Number = prm"));
     return;
   }
   CustomerBox(0)->SetLocked(true);
   for (int i = 0; i < 2; ++i) {
-    TypeBox(i)->setListsql(QStringLiteral(
-        "SELECT LinkType AS ValueField, Name AS DisplayField FROM Cust_Cust_Link_Types ORDER BY Name"));
+    TypeBox(i)->setListsql(
+        QStringLiteral("SELECT LinkType AS ValueField, Name AS DisplayField FROM Cust_Cust_Link_Types ORDER BY Name"));
     TypeBox(i)->setLookupsql(QStringLiteral(
         "SELECT LinkType AS ValueField, Name AS DisplayField FROM Cust_Cust_Link_Types WHERE LinkType = prm"));
   }
 }
 
-void frmCustLink::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID,
-                             int Linktype) {
+void frmCustLink::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID, int Linktype) {
   NvtLib::WorkScope work(QStringLiteral("frmCustLink.DisplaySet"));
   linkType_ = Linktype;
   ownerId_ = OwnerID;
@@ -153,8 +155,9 @@ void frmCustLink::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   // The right side first, so the set's row fills only the boxes of this link type.
   const bool customers = linkType_ == kCustomerLink;
   for (int i = 0; i < 3; ++i) {
-    QWidget* box = i == 0 ? static_cast<QWidget*>(CustomerBox(1))
-                          : i == 1 ? static_cast<QWidget*>(ContactBox(1)) : static_cast<QWidget*>(TypeBox(1));
+    QWidget* box = i == 0   ? static_cast<QWidget*>(CustomerBox(1))
+                   : i == 1 ? static_cast<QWidget*>(ContactBox(1))
+                            : static_cast<QWidget*>(TypeBox(1));
     box->setVisible(customers);
     ResumeNext([&] {
       if (customers)
@@ -183,8 +186,7 @@ void frmCustLink::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   ResumeNext([this] { modFormUtil::GotoForm(this); });
 }
 
-void frmCustLink::DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID,
-                             int Linktype) {
+void frmCustLink::DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID, int Linktype) {
   DisplaySet(CurrentSet, OwnerID, Linktype);
   bool updatable = false;
   ResumeNext([&] { updatable = CurrentSet && CurrentSet->Updatable(); });
@@ -194,7 +196,8 @@ void frmCustLink::DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
 
 void frmCustLink::showTitle(const QString& key, const QString& text) {
   ui->lblTitle->setText(modTranslateUtil::GetText(key, text));
-  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, ui->lblTitle->text(), Vb::Variant(QString())); });
+  ResumeNext(
+      [this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, ui->lblTitle->text(), Vb::Variant(QString())); });
 }
 
 // ---- the buttons ------------------------------------------------------------------------------
@@ -249,9 +252,9 @@ void frmCustLink::Cancel() {
 
 bool frmCustLink::ValidateCustomerLink() {
   auto missing = [this](int i) {
-    modTranslateUtil::ShowTextMessageArg(QStringLiteral("CustLink.FieldEmpty"),
-                                         QStringLiteral("The field '%1' may not be left empty."),
-                                         labelText(i == 0 ? ui->lblCustomer_0 : ui->lblCustomer_1), Desktop::MsgBox::Exclamation);
+    modTranslateUtil::ShowTextMessageArg(
+        QStringLiteral("CustLink.FieldEmpty"), QStringLiteral("The field '%1' may not be left empty."),
+        labelText(i == 0 ? ui->lblCustomer_0 : ui->lblCustomer_1), Desktop::MsgBox::Exclamation);
     CustomerBox(i)->setFocus();
     return false;
   };
@@ -268,8 +271,7 @@ void frmCustLink::customerChanged(int i, bool byUser) {
   nvtCustomerCombo* customer = CustomerBox(i);
   nvtContactCombo* contact = ContactBox(i);
   // The shown customer stays the left side of a customer link.
-  if (linkType_ == kCustomerLink && i == 0)
-    customer->SetLocked(!(blank(customer->Value()) && customer->DataChanged()));
+  if (linkType_ == kCustomerLink && i == 0) customer->SetLocked(!(blank(customer->Value()) && customer->DataChanged()));
   ResumeNext([&] { contact->SetCustomer(customer->Value()); });
   if (byUser) {
     ResumeNext([&] {
@@ -289,7 +291,8 @@ void frmCustLink::markEdited(QWidget* box) {
 }
 
 void frmCustLink::buttonStates() {
-  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, ui->lblTitle->text(), Vb::Variant(QString())); });
+  ResumeNext(
+      [this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, ui->lblTitle->text(), Vb::Variant(QString())); });
   const auto rs = ui->dat->Recordset();
   bool onRow = false;
   ResumeNext([&] { onRow = rs && !rs->BOF() && !rs->EOF(); });

@@ -44,11 +44,9 @@ class frmCustLink : public QWidget {
   ~frmCustLink() override;
 
   // Shows the caller's set at its current row; OwnerID is the shown customer (type 0) or the offer (type 1).
-  Q_INVOKABLE void DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID,
-                              int Linktype);
+  Q_INVOKABLE void DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID, int Linktype);
   // The same, then a new row when the set can take one.
-  Q_INVOKABLE void DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID,
-                              int Linktype);
+  Q_INVOKABLE void DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, const QVariant& OwnerID, int Linktype);
 
   // The buttons: New ("Opret"), Ok, Delete ("Slet"), Cancel.
   void New();

@@ -57,8 +57,8 @@ frmFlytAlt::frmFlytAlt(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   ResumeNext([this] {
     modFormUtil::CenterForm(this);
     modTranslateUtil::TranslateForm(this);
-    ui->chkConcat->setToolTip(text("MoveCustomer.JoinNumbersTip",
-                                   "Not recommended: joins the two customer numbers, separated by \"|\""));
+    ui->chkConcat->setToolTip(
+        text("MoveCustomer.JoinNumbersTip", "Not recommended: joins the two customer numbers, separated by \"|\""));
   });
   ResumeNext([this] { ui->Label18->setText(QFileInfo(Fn()).fileName()); });
   ResumeNext([this] { modPersistenceUtil::RestoreControlDefault(ui->chkConcat); });
@@ -142,10 +142,10 @@ bool frmFlytAlt::runMove(const QString& from, const QString& to, const std::vect
                          QPushButton* button, const std::function<bool()>& beforeChange) {
   showProgress(QString());
   const QString question = NvtLib::translator().FormatText(
-      QStringLiteral("AskYN.MoveFrom_1_To_2_"), QStringLiteral("Are you sure you want to move everything from %1 to %2."),
-      {from, to});
-  if (Desktop::Dialogs().messageBox(question, windowTitle(), Desktop::MsgButtons::YesNo,
-                                    Desktop::MsgIcon::Question) != Desktop::MsgResult::Yes)
+      QStringLiteral("AskYN.MoveFrom_1_To_2_"),
+      QStringLiteral("Are you sure you want to move everything from %1 to %2."), {from, to});
+  if (Desktop::Dialogs().messageBox(question, windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question) !=
+      Desktop::MsgResult::Yes)
     return false;
   if (beforeChange && !beforeChange()) return false;
   const auto& db = DatabaseContext::instance().Database();
@@ -162,8 +162,7 @@ bool frmFlytAlt::runMove(const QString& from, const QString& to, const std::vect
   if (outcome.done) {
     Desktop::Dialogs().messageBox(text("Notification.WorkCompleted", "Work Completed"), windowTitle());
   } else {
-    const QString step = modTranslateUtil::GetText(QStringLiteral("Caption.") + outcome.failedStep,
-                                                   outcome.failedStep);
+    const QString step = modTranslateUtil::GetText(QStringLiteral("Caption.") + outcome.failedStep, outcome.failedStep);
     Desktop::Dialogs().messageBox(
         NvtLib::translator().FormatText(
             QStringLiteral("MoveCustomer.Failed"),
@@ -217,8 +216,8 @@ void frmFlytAlt::MoveCustomer() {
       return Desktop::Dialogs().messageBox(warning, windowTitle(), Desktop::MsgButtons::YesNo,
                                            Desktop::MsgIcon::Exclamation, 2) == Desktop::MsgResult::Yes;
     };
-    const bool done = runMove(in.sourceShown, targetShown, CustomerMove::CustomerSteps(in), ui->cmdMoveCustomer,
-                              warnNoNumber);
+    const bool done =
+        runMove(in.sourceShown, targetShown, CustomerMove::CustomerSteps(in), ui->cmdMoveCustomer, warnNoNumber);
     if (done) {
       contactCombo(0)->SetCustomer(in.source.toQVariant());
       contactCombo(1)->SetCustomer(in.target.toQVariant());

@@ -51,7 +51,8 @@ constexpr int kCustomerReport = 16;
 constexpr int kHistoryReport = 2;
 constexpr int kHeaderBoxes = 13;  // txt(0) .. txt(12); txt(50) .. txt(69) are the own fields
 
-const QString kSetColumns = QStringLiteral("SELECT *, [Firma_ændret] AS [ChangedAt], [Firma_Ændret_Af] AS [ChangedBy] ");
+const QString kSetColumns =
+    QStringLiteral("SELECT *, [Firma_ændret] AS [ChangedAt], [Firma_Ændret_Af] AS [ChangedBy] ");
 const QString kSetOrder = QStringLiteral(" ORDER BY Firma_Firmanavn_1, Firma_Adresse_1");
 
 // The grid columns of pages 0 .. 8: the data fields, in order. The captions are
@@ -83,10 +84,14 @@ const char* const kPageCaptions[kontaktform::GridPages] = {
     "",
 };
 const QString kPageSorts[kontaktform::GridPages] = {
-    QStringLiteral("Kontakt_navn ASC"),     QStringLiteral("Task_Dato ASC"),
-    QStringLiteral("Task_Dato DESC"),       QStringLiteral("Dokument_Dato DESC"),
-    QStringLiteral("Projekt_kortnavn ASC"), QStringLiteral("t_oprettelsesdato DESC"),
-    QStringLiteral("SAGSNUMMER ASC"),       QString(),
+    QStringLiteral("Kontakt_navn ASC"),
+    QStringLiteral("Task_Dato ASC"),
+    QStringLiteral("Task_Dato DESC"),
+    QStringLiteral("Dokument_Dato DESC"),
+    QStringLiteral("Projekt_kortnavn ASC"),
+    QStringLiteral("t_oprettelsesdato DESC"),
+    QStringLiteral("SAGSNUMMER ASC"),
+    QString(),
     QString(),
 };
 // The switch that shows (or, when `off`, hides) a page; -1: always shown.
@@ -320,8 +325,8 @@ void kontaktform::load() {
   ui->optConcern_0->setChecked(true);
   ResumeNext([this] { setUpColumns(); });
   ui->Command3D14->setEnabled(true);
-  ui->chkQuickSearch->setToolTip(modTranslateUtil::GetText(QStringLiteral("CustCard.QuickSearchTip"),
-                                                           ui->chkQuickSearch->toolTip()));
+  ui->chkQuickSearch->setToolTip(
+      modTranslateUtil::GetText(QStringLiteral("CustCard.QuickSearchTip"), ui->chkQuickSearch->toolTip()));
   // Mail is composed through the user's groupware, which this system does not drive.
   ui->cmdAddNewMail->setVisible(false);
   const bool admin = Session().UserIsAdministrator || Rights::Administrator();
@@ -583,7 +588,7 @@ void kontaktform::onReposition() {
     mailStop = field(data()->Recordset(), QStringLiteral("Firma_MailStop"));
   });
   ui->cmdNotes->setStyleSheet(modUtil::IsBlank(notes) || notes.toString().isEmpty() ? QString()
-                                                                                   : QStringLiteral("color: #ff0000"));
+                                                                                    : QStringLiteral("color: #ff0000"));
   ui->imgMailstop->setVisible(!modUtil::IsBlank(mailStop) && mailStop.toBoolean());
   ui->imgMailstop->setToolTip(ui->lblMailstop->text());
   tim_.start();
@@ -595,9 +600,7 @@ void kontaktform::clearCustomerViews() {
   for (int p = 0; p < GridPages; ++p) modStdDataCtl::UnbindDataControl(pageData(p));
 }
 
-void kontaktform::repositionAgain() {
-  onReposition();
-}
+void kontaktform::repositionAgain() { onReposition(); }
 
 void kontaktform::TimerTick() {
   tim_.stop();
@@ -627,9 +630,7 @@ void kontaktform::repositionRefresh() {
   const QString where = QStringLiteral("kontaktform.RepositionRefresh");
   auto step = [&](const std::function<void()>& f) { ResumeNext(where, kQuietErrors, f); };
   const auto& rs = data()->Recordset();
-  auto number = [&](const char* name) {
-    return modDBUtil::SqlValue(field(rs, QString::fromUtf8(name)), Vb::vbLong);
-  };
+  auto number = [&](const char* name) { return modDBUtil::SqlValue(field(rs, QString::fromUtf8(name)), Vb::vbLong); };
   struct LookUpBox {
     QLineEdit* box;
     const char* sql;
@@ -727,10 +728,11 @@ QString offerRows(bool attached, const Vb::Variant& customer) {
     return first + QStringLiteral("'' AS [LinkTypeText] FROM Tilbud WHERE ") +
            customerCondition("t_peger_til_kunde", customer);
   return first +
-         QStringLiteral("Cust_Offer_Link_types.Type AS [LinkTypeText] FROM Tilbud INNER JOIN "
-                        "(Cust_Offer_Link_types RIGHT JOIN Customer_Offer_link ON Cust_Offer_Link_types.Number = "
-                        "Customer_Offer_link.Linktype) ON Tilbud.t_recordnummer = Customer_Offer_link.Offer_no "
-                        "WHERE ") +
+         QStringLiteral(
+             "Cust_Offer_Link_types.Type AS [LinkTypeText] FROM Tilbud INNER JOIN "
+             "(Cust_Offer_Link_types RIGHT JOIN Customer_Offer_link ON Cust_Offer_Link_types.Number = "
+             "Customer_Offer_link.Linktype) ON Tilbud.t_recordnummer = Customer_Offer_link.Offer_no "
+             "WHERE ") +
          customerCondition("Customer_Offer_link.Customer_no", customer);
 }
 
@@ -765,14 +767,16 @@ QString linkRows(int direction, const Vb::Variant& customer) {
       "Kunder AS c ON l.Customer = c.Firma_Nummer) LEFT JOIN Kontakt AS p ON l.Contact = p.Kontakt_nummer ");
   if (direction == 0) return upSelect + QStringLiteral("WHERE ") + customerCondition("l.Customer", customer);
   if (direction == 1)
-    return QStringLiteral("SELECT l.RecID, l.Owner, l.OwnerContact, l.OwnerLinkType, l.Customer, l.Contact, "
-                          "l.LinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
-                          "LinkTypeText ") +
+    return QStringLiteral(
+               "SELECT l.RecID, l.Owner, l.OwnerContact, l.OwnerLinkType, l.Customer, l.Contact, "
+               "l.LinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
+               "LinkTypeText ") +
            downFrom + QStringLiteral("WHERE ") + customerCondition("l.Owner", customer);
   return upSelect + QStringLiteral(" WHERE ") + customerCondition("l.Customer", customer) + QStringLiteral(" UNION ") +
-         QStringLiteral(" SELECT l.RecID, l.Customer, l.Contact, l.LinkType, l.Owner, l.OwnerContact, "
-                        "l.OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
-                        "LinkTypeText ") +
+         QStringLiteral(
+             " SELECT l.RecID, l.Customer, l.Contact, l.LinkType, l.Owner, l.OwnerContact, "
+             "l.OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
+             "LinkTypeText ") +
          downFrom + QStringLiteral(" WHERE ") + customerCondition("l.Owner", customer);
 }
 
@@ -826,8 +830,7 @@ void kontaktform::refreshDirty(int page) {
   if (pageReadHook_) pageReadHook_(page, sql);
   // The sort goes into the query itself: one read of the rows, already in order, instead of a
   // second read of the whole set to sort it.
-  const QString ordered =
-      pageSort_[page].isEmpty() ? sql : sql + QStringLiteral(" ORDER BY ") + pageSort_[page];
+  const QString ordered = pageSort_[page].isEmpty() ? sql : sql + QStringLiteral(" ORDER BY ") + pageSort_[page];
   step([&] { modStdDataCtl::Std_Data_Assign_Sql(d, ordered); });
   QCoreApplication::processEvents();
   if (page == 8) step([g] { modGrdUtil::FitGridColumns(g); });
@@ -841,8 +844,7 @@ void kontaktform::refreshDirty(int page) {
   g->setEnabled(onRow());
   if (QPushButton* b = deleteButton(page)) b->setEnabled(updatable && pageOnRow);
   const bool allowed = !modUtil::IsBlank(RecordID()) && updatable;
-  if (QPushButton* b = newButton(page))
-    b->setEnabled(page == 6 ? allowed && !box(11)->text().isEmpty() : allowed);
+  if (QPushButton* b = newButton(page)) b->setEnabled(page == 6 ? allowed && !box(11)->text().isEmpty() : allowed);
   if (page == 3) {
     ui->cmdAddNewAttach->setEnabled(allowed);
     ui->cmdAddNewMail->setEnabled(allowed);
@@ -863,9 +865,8 @@ void kontaktform::headClick(int page, int col) {
   const QString before = pageSort_[page];
   NvtLib::WorkScope work(QStringLiteral("Sort ") + before);
   QString sort;
-  ResumeNext(QStringLiteral("kontaktform.HeadClick"), [&] {
-    sort = modGrdUtil::SortGridByColumn(grid(page), col, before, pageData(page)->Recordset().get());
-  });
+  ResumeNext(QStringLiteral("kontaktform.HeadClick"),
+             [&] { sort = modGrdUtil::SortGridByColumn(grid(page), col, before, pageData(page)->Recordset().get()); });
   pageSort_[page] = sort;
   if (sort.isEmpty()) return;
   setPageDirty(page, true);
@@ -944,8 +945,7 @@ void kontaktform::CustomerQueryByForm() {
     for (QLineEdit* b : headerBoxes()) {
       const QString f = b->property("DataField").toString();
       const QString text = b->text();
-      if (!f.isEmpty() && !text.isEmpty())
-        criteria << modDBUtil::SqlLikeCondition(u'[' + f + u']', text);
+      if (!f.isEmpty() && !text.isEmpty()) criteria << modDBUtil::SqlLikeCondition(u'[' + f + u']', text);
     }
     std::shared_ptr<Jet::Recordset> rs;
     {
@@ -985,11 +985,13 @@ void kontaktform::addNew(int page) {
     const auto set = page < GridPages ? pageData(page)->Recordset() : nullptr;
     const int userNo = NvtLib::databaseContext().CurrentUserNo();
     switch (page) {
-      case 0: FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {id.toQVariant(), setArg(set)}); break;
+      case 0:
+        FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {id.toQVariant(), setArg(set)});
+        break;
       case 1: {
-        const int type = modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"),
-                                                            QStringLiteral("0"))
-                             .toInt();
+        const int type =
+            modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"), QStringLiteral("0"))
+                .toInt();
         Areas::Activities().NewActivity(set, k, Vb::Variant(0), type);
         break;
       }
@@ -997,8 +999,12 @@ void kontaktform::addNew(int page) {
         if (!modMailMerge::CheckMergeDbShortPath()) break;
         Areas::Documents().NewDocument(k, userNo, false);
         break;
-      case 4: Areas::Sales().NewProject(k); break;
-      case 5: Areas::Sales().NewOffer(id); break;
+      case 4:
+        Areas::Sales().NewProject(k);
+        break;
+      case 5:
+        Areas::Sales().NewOffer(id);
+        break;
       case 6:
         Areas::Activities().NewCase(id, modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
         break;
@@ -1015,7 +1021,8 @@ void kontaktform::addNew(int page) {
         }
         FormCalls::Call(QStringLiteral("frmCustLink"), "DisplayNew", {setArg(pageData(8)->Recordset()), k, 0});
         break;
-      default: break;
+      default:
+        break;
     }
   });
 }
@@ -1023,8 +1030,7 @@ void kontaktform::addNew(int page) {
 void kontaktform::deleteRows(int page) {
   try {
     grid(page)->DeleteSelected();
-    if (page == 7)
-      Areas::Campaigns().ParticipantsChanged(false);
+    if (page == 7) Areas::Campaigns().ParticipantsChanged(false);
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("Click"), e, deleteButton(page));
   }
@@ -1095,10 +1101,9 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
       break;
     }
     case 3:
-      Areas::Documents().OpenDocument(field(set, QStringLiteral("FileName")).toQVariant(),
-                                      field(set, QStringLiteral("TilKnyt")).toQVariant(),
-                                      field(set, QStringLiteral("IScommon")).toBoolean(),
-                                      field(set, QStringLiteral("dokument_user")).toQVariant());
+      Areas::Documents().OpenDocument(
+          field(set, QStringLiteral("FileName")).toQVariant(), field(set, QStringLiteral("TilKnyt")).toQVariant(),
+          field(set, QStringLiteral("IScommon")).toBoolean(), field(set, QStringLiteral("dokument_user")).toQVariant());
       break;
     case 4:
       if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
@@ -1143,7 +1148,8 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
         FormCalls::Call(QStringLiteral("frmCustLink"), "DisplaySet", {setArg(set), id.toLong(), 0});
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -1171,7 +1177,8 @@ void kontaktform::historyReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      Areas::Reports().HistoryReportPreview(RecordID().toQVariant(), ui->fltUser->Value(), QStringLiteral("kontaktform"));
+      Areas::Reports().HistoryReportPreview(RecordID().toQVariant(), ui->fltUser->Value(),
+                                            QStringLiteral("kontaktform"));
     else
       Areas::Reports().DisplayStandardReport(kHistoryReport, QStringLiteral("(({tasks.task_kundenummer}=") + id +
                                                                  QStringLiteral(") and ({tasks.task_udført}=true))"));
@@ -1202,13 +1209,13 @@ void kontaktform::cancel() {
     if (modTavmirLog::ErrorNumber(e) == 365)
       update();
     else
-      modTavmirLog::LogError(modTavmirLog::ErrorNumber(e), QString::fromUtf8(e.what()), QStringLiteral("kontakt.command3d2.click"));
+      modTavmirLog::LogError(modTavmirLog::ErrorNumber(e), QString::fromUtf8(e.what()),
+                             QStringLiteral("kontakt.command3d2.click"));
   }
 }
 
 void kontaktform::dial(const QString& number) {
-  ResumeNext(QStringLiteral("kontaktform.Dial"),
-             [&] { Areas::Activities().Dial(number); });
+  ResumeNext(QStringLiteral("kontaktform.Dial"), [&] { Areas::Activities().Dial(number); });
 }
 
 void kontaktform::salespersonLinks() {
@@ -1216,9 +1223,9 @@ void kontaktform::salespersonLinks() {
   ResumeNext(QStringLiteral("kontaktform.chkUser"), [this] {
     if (!RequireCustomerSelected()) return;
     // Read-only, under the salesperson box; the card's own box is left as it is.
-    FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal",
-                    {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->Text16)), false,
-                     QVariant()});
+    FormCalls::Call(
+        QStringLiteral("KundeLnk"), "DisplayModal",
+        {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->Text16)), false, QVariant()});
   });
 }
 

@@ -93,8 +93,8 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
   ui->eli_1->setListsql(QStringLiteral(
       "SELECT kkategori_tekst AS ValueField, kkategori_tekst AS DisplayField  FROM kontaktkategori ORDER BY "
       "kkategori_tekst"));
-  ui->eli_0->setListsql(QStringLiteral(
-      "SELECT Lbmat_tekst AS ValueField, Lbmat_tekst AS DisplayField  FROM lbmat ORDER BY Lbmat_tekst"));
+  ui->eli_0->setListsql(
+      QStringLiteral("SELECT Lbmat_tekst AS ValueField, Lbmat_tekst AS DisplayField  FROM lbmat ORDER BY Lbmat_tekst"));
   ui->Data1->BindFormControls(this);
   modStdDataCtl::WireStandardEvents(
       ui->Data1, this, [this] { return ValidationKey(); },
@@ -115,14 +115,18 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
   });
   connect(ui->cmdSeeCustomer, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktk.cmdSeeCustomer"), [this] {
-      if (RecordForm* f = FormRegistry::Record(QStringLiteral("kundeform"))) f->Display(Vb::Variant(ui->dcbCustomer->Value()));
-      else FormCalls::NotAvailable(QStringLiteral("kundeform"));
+      if (RecordForm* f = FormRegistry::Record(QStringLiteral("kundeform")))
+        f->Display(Vb::Variant(ui->dcbCustomer->Value()));
+      else
+        FormCalls::NotAvailable(QStringLiteral("kundeform"));
     });
   });
   connect(ui->cmdContact, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktk.cmdContact"), [this] {
-      if (RecordForm* f = FormRegistry::Record(QStringLiteral("kontaktform"))) f->Display(Vb::Variant(ui->dcbCustomer->Value()));
-      else FormCalls::NotAvailable(QStringLiteral("kontaktform"));
+      if (RecordForm* f = FormRegistry::Record(QStringLiteral("kontaktform")))
+        f->Display(Vb::Variant(ui->dcbCustomer->Value()));
+      else
+        FormCalls::NotAvailable(QStringLiteral("kontaktform"));
     });
   });
   connect(ui->cmdSign, &QPushButton::clicked, this, [this] { modCommonTypes::InsertNoteStamp(ui->txtNotes); });
@@ -136,12 +140,8 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
   connect(ui->Text1_3->editor(), &QLineEdit::editingFinished, this, [this] {
     if (ui->Text1_3->DataChanged()) ZipLookup();
   });
-  connect(ui->txe_0, &nvtTextBox::ButtonClick, this, [this] {
-    Areas::Activities().Dial(ui->txe_0->Text());
-  });
-  connect(ui->txe_1, &nvtTextBox::ButtonClick, this, [this] {
-    Areas::Activities().Dial(ui->txe_1->Text());
-  });
+  connect(ui->txe_0, &nvtTextBox::ButtonClick, this, [this] { Areas::Activities().Dial(ui->txe_0->Text()); });
+  connect(ui->txe_1, &nvtTextBox::ButtonClick, this, [this] { Areas::Activities().Dial(ui->txe_1->Text()); });
   connect(ui->txe_2, &nvtTextBox::ButtonClick, this,
           [this] { ResumeNext([this] { TARGET::OpenMailTo(ui->txe_2->Text().trimmed(), this); }); });
   // The person and address look-ups of the web directory (shown only when the address service is on).
@@ -283,8 +283,8 @@ void kontaktk::DataRecalc() {
 }
 
 void kontaktk::SetButtonsState(bool State) {
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->cmdSeeCustomer, ui->cmdDelete, ui->cmdSearch, ui->Command3D2,
-                                                    ui->Data1})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui->cmdSeeCustomer, ui->cmdDelete, ui->cmdSearch, ui->Command3D2, ui->Data1})
     w->setEnabled(State);
 }
 
@@ -377,8 +377,10 @@ void kontaktk::BuildFullName(int index) {
   const QString first = ui->txtNames_0->Text();
   const QString last = ui->txtNames_1->Text();
   QString full;
-  if (first.isEmpty()) full = last;
-  else if (last.isEmpty()) full = first;
+  if (first.isEmpty())
+    full = last;
+  else if (last.isEmpty())
+    full = first;
   else {
     const QString typed = index == 0 ? first : last;
     full = typed.contains(u',') ? last + QStringLiteral(", ") + first : first + u' ' + last;
@@ -511,7 +513,8 @@ bool kontaktk::SaveContact() {
       modTavmirLog::ReportError(QStringLiteral("kontaktk.SaveContact"), e);
       outcome = modStdDataCtl::SaveOutcome::Failed;
     }
-    if (!saved && SearchConditions::Chosen(oldCustomer) && modStdDataCtl::DataState(ui->Data1->Recordset()) == modStdDataCtl::dsEditing)
+    if (!saved && SearchConditions::Chosen(oldCustomer) &&
+        modStdDataCtl::DataState(ui->Data1->Recordset()) == modStdDataCtl::dsEditing)
       ui->txtNotes->SetValue(notesBefore);
     // Another user changed the row: asked now that the transaction is gone; No writes it again.
     if (outcome == modStdDataCtl::SaveOutcome::Conflict || outcome == modStdDataCtl::SaveOutcome::Locked)
@@ -581,9 +584,10 @@ bool kontaktk::CheckContactDeletable() {
   if (key.isEmpty()) return true;
   modTranslateUtil::ShowTextMessage(key, Desktop::MsgBox::OKOnly);
   if (NvtLib::globalContext().CurrentUser().IsAdministrator()) {
-    const auto answer = Desktop::Dialogs().messageBox(
-        modTranslateUtil::GetText(QStringLiteral("Caption.MoveCustomerOrContact"), QStringLiteral("Move Customer Or Contact")),
-        windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
+    const auto answer =
+        Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Caption.MoveCustomerOrContact"),
+                                                                QStringLiteral("Move Customer Or Contact")),
+                                      windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
     if (answer == Desktop::MsgResult::Yes)
       FormCalls::Call(QStringLiteral("frmFlytAlt"), "Display", {ui->dcbCustomer->Value(), id.toQVariant()});
   }
@@ -634,10 +638,11 @@ void kontaktk::ContactQuickSearch() {
   modStdDataCtl::SetDataMutex(true);
   try {
     updateContactButtons();
-    auto rs = mainDb()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE ") +
-                                          modDBUtil::SqlLikeCondition(QStringLiteral("kontakt_navn"), ui->txtQuickSearch->text()) +
-                                          QStringLiteral(" ORDER BY Kontakt_navn"),
-                                      Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    auto rs = mainDb()->OpenRecordset(
+        rowQuery() + QStringLiteral(" WHERE ") +
+            modDBUtil::SqlLikeCondition(QStringLiteral("kontakt_navn"), ui->txtQuickSearch->text()) +
+            QStringLiteral(" ORDER BY Kontakt_navn"),
+        Jet::dbOpenDynaset, Jet::dbSeeChanges);
     if (!rs->BOF() || !rs->EOF()) {
       auto clone = rs->Clone();
       clone->MoveLast();
@@ -664,8 +669,10 @@ void kontaktk::Cancel() {
 
 void kontaktk::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F && (event->modifiers() & Qt::ControlModifier)) {
-    if (ui->txtQuickSearch->hasFocus()) ui->txtQuickSearch->selectAll();
-    else ui->txtQuickSearch->setFocus();
+    if (ui->txtQuickSearch->hasFocus())
+      ui->txtQuickSearch->selectAll();
+    else
+      ui->txtQuickSearch->setFocus();
     event->accept();
     return;
   }

@@ -100,7 +100,7 @@ class kontaktk : public QWidget, public StdRecordForm {
   std::unique_ptr<Ui::kontaktk> ui;
   bool loaded_ = false;
   bool rememberedMailStop_ = false;
-  QVariant loadedCustomer_;       // the customer of the row shown before, or the preset
+  QVariant loadedCustomer_;  // the customer of the row shown before, or the preset
   bool customerMovedByUser_ = false;
   bool splitting_ = false;
   bool salespersonByName_ = false;

@@ -42,9 +42,9 @@
 #include "ui_kundeform.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
@@ -122,7 +122,10 @@ bool kundeform::adding() const {
 
 void kundeform::wire() {
   modStdDataCtl::WireStandardEvents(
-      ui->Data1, this, {}, [this] { return modTranslateUtil::GetText(QStringLiteral("Customers.Caption"), QStringLiteral("Kunder / Emner")); },
+      ui->Data1, this, {},
+      [this] {
+        return modTranslateUtil::GetText(QStringLiteral("Customers.Caption"), QStringLiteral("Kunder / Emner"));
+      },
       [this] { return Vb::Variant(ui->txe_4->Text()); });
   // A save on a move goes through the same checks and preparations as OK.
   connect(ui->Data1, &Controls::DataControl::Validate, this, [this](int& action, bool& save) {
@@ -177,14 +180,17 @@ void kundeform::wire() {
   });
 
   // Side buttons of the name, address, phone, web and mail fields.
-  const std::pair<nvtTextBox*, int> sides[] = {{ui->txe_0, 0}, {ui->txe_1, 1}, {ui->txe_2, 2}, {ui->txe_4, 4}, {ui->txe_5, 5}};
+  const std::pair<nvtTextBox*, int> sides[] = {
+      {ui->txe_0, 0}, {ui->txe_1, 1}, {ui->txe_2, 2}, {ui->txe_4, 4}, {ui->txe_5, 5}};
   for (const auto& [box, index] : sides)
     connect(box, &nvtTextBox::ButtonClick, this, [this, i = index] { sideButton(i); });
 
   // Typed keys: the priority in capitals, digits in the counts, phone characters in the numbers.
   connect(ui->Text1_17, &nvtTextBox::KeyPress, this, [](int& key) {
-    if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-    else if (key > 127) key = QChar(key).toUpper().unicode();
+    if (key >= 'a' && key <= 'z')
+      key -= 'a' - 'A';
+    else if (key > 127)
+      key = QChar(key).toUpper().unicode();
   });
   for (nvtTextBox* box : {ui->Text1_18, ui->Text1_20})
     connect(box, &nvtTextBox::KeyPress, this, [](int& key) {
@@ -280,15 +286,18 @@ void kundeform::load() {
       p.combo->setListsql(modStdDataCtl::PickListSql(value, display, table));
       p.combo->setLookupsql(modStdDataCtl::PickRecordSql(value, display, table));
     }
-    ui->eli->setListsql(QStringLiteral("SELECT gruppe_tekst AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst"));
+    ui->eli->setListsql(QStringLiteral(
+        "SELECT gruppe_tekst AS ValueField, gruppe_tekst AS DisplayField FROM gruppe ORDER BY gruppe_tekst"));
   });
   ResumeNext([this] {
     ui->SSDBGrid1->RemoveAllColumns();
-    const QStringList captions = modTranslateUtil::GetText(QStringLiteral("Customers.ContactGrid"),
-                                                           QStringLiteral("Kontaktperson|Stilling|Afdeling|Bil telefon|Direkte tlf.|Email|MailStop"))
-                                     .split(u'|');
-    const char* fields[] = {"Kontakt_navn", "Kontakt_Stilling", "Kontakt_Afdeling", "Kontakt_Telefax",
-                            "Kontakt_Telefonnummer", "kontakt_email", "Kontakt_MailStop"};
+    const QStringList captions =
+        modTranslateUtil::GetText(
+            QStringLiteral("Customers.ContactGrid"),
+            QStringLiteral("Kontaktperson|Stilling|Afdeling|Bil telefon|Direkte tlf.|Email|MailStop"))
+            .split(u'|');
+    const char* fields[] = {"Kontakt_navn",          "Kontakt_Stilling", "Kontakt_Afdeling", "Kontakt_Telefax",
+                            "Kontakt_Telefonnummer", "kontakt_email",    "Kontakt_MailStop"};
     for (int i = 0; i < 7; ++i) {
       nvtGridColumn* column = ui->SSDBGrid1->AddColumn(QLatin1String(fields[i]));
       column->SetDataField(QLatin1String(fields[i]));
@@ -352,9 +361,11 @@ void kundeform::RepositionRefresh() {
     if (locked && !modConfig::GetConfigSwitch(tcfgCustomerNumberLocked)) {
       Vb::Variant cases;
       locked = !modUtil::IsBlank(id) &&
-               (!modNvtDbFuncs::RetrieveSqlField(cases, QStringLiteral("RecCount"),
-                                                 QStringLiteral("Select COUNT(sagskartotek.ejdnr) AS RecCount from sagskartotek where ejdnr = ") + longSql(id),
-                                                 true) ||
+               (!modNvtDbFuncs::RetrieveSqlField(
+                    cases, QStringLiteral("RecCount"),
+                    QStringLiteral("Select COUNT(sagskartotek.ejdnr) AS RecCount from sagskartotek where ejdnr = ") +
+                        longSql(id),
+                    true) ||
                 cases.toDouble() > 0);
     }
     ui->Text1_0->SetLocked(locked);
@@ -375,11 +386,10 @@ void kundeform::RepositionRefresh() {
     }
 
     modStdDataCtl::Std_Data_Assign_Sql(
-        ui->Data7,
-        QStringLiteral("SELECT *, [Kontakt_ændret] AS [ChangedAt], [Kontakt_Ændret_af] AS [ChangedBy], "
-                       "[Kontakt_Sælger] AS [EmployeeName] FROM kontakt WHERE ") +
-            modDBUtil::SqlIdCondition(QStringLiteral("kontakt_kundenummer"), id) + QStringLiteral(" ORDER BY ") +
-            contactsSort_);
+        ui->Data7, QStringLiteral("SELECT *, [Kontakt_ændret] AS [ChangedAt], [Kontakt_Ændret_af] AS [ChangedBy], "
+                                  "[Kontakt_Sælger] AS [EmployeeName] FROM kontakt WHERE ") +
+                       modDBUtil::SqlIdCondition(QStringLiteral("kontakt_kundenummer"), id) +
+                       QStringLiteral(" ORDER BY ") + contactsSort_);
     ui->txtCount->setText(QString::number(rowsOf(ui->Data7->Recordset())));
   } catch (...) {
     // The next move starts the timer again.
@@ -441,9 +451,7 @@ void kundeform::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, in
   StdRecordForm::DisplaySet(CurrentSet, GotoFlap);
 }
 
-void kundeform::afterDisplaySet() {
-  ui->txe_4->setFocus();
-}
+void kundeform::afterDisplaySet() { ui->txe_4->setFocus(); }
 
 void kundeform::selectPage(int page) {
   if (page >= 0 && page < ui->SSIndexTab1->count()) ui->SSIndexTab1->setCurrentIndex(page);
@@ -481,7 +489,8 @@ void kundeform::NewCustomer() {
       if (!bound || !bound->DataChanged() || bound->DataSource() != ui->Data1 || bound->DataField().isEmpty()) continue;
       bound->commitPending();
       const QVariant v = bound->boundValue();
-      rs->Fields(bound->DataField()).SetValue(v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v);
+      rs->Fields(bound->DataField())
+          .SetValue(v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v);
       bound->SetDataChanged(false);
     }
   });
@@ -551,7 +560,8 @@ int kundeform::askMailStop() {
   const QString prompt = modTranslateUtil::GetText(
       ticked ? QStringLiteral("Skal Mail Stop gælde for alle personer i firmaet ?")
              : QStringLiteral("Skal ophævelse af Mail Stop gælde for alle personer i firmaet ?"));
-  const auto answer = Desktop::Dialogs().messageBox(prompt, title, Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
+  const auto answer =
+      Desktop::Dialogs().messageBox(prompt, title, Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
   if (answer != Desktop::MsgResult::Yes) return 0;
   return ticked ? modMailStop::kSetForAllContacts : modMailStop::kClearForAllContacts;
 }
@@ -565,10 +575,9 @@ long long kundeform::contactCount() const {
   const Vb::Variant id = RecordID();
   if (modUtil::IsBlank(id)) return 0;
   Vb::Variant count;
-  if (!modNvtDbFuncs::RetrieveSqlField(count, QStringLiteral("Cnt"),
-                                       QStringLiteral("SELECT COUNT(*) AS Cnt FROM Kontakt WHERE kontakt_kundenummer = ") +
-                                           longSql(id),
-                                       true))
+  if (!modNvtDbFuncs::RetrieveSqlField(
+          count, QStringLiteral("Cnt"),
+          QStringLiteral("SELECT COUNT(*) AS Cnt FROM Kontakt WHERE kontakt_kundenummer = ") + longSql(id), true))
     return -1;  // unknown
   return static_cast<long long>(count.toDouble());
 }
@@ -580,9 +589,9 @@ kundeform::Cascade kundeform::askCascadeSalesperson() {
   ResumeNext([&] { name = NvtLib::globalContext().Users().UserName(salesperson.toLong()); });
   if (name.trimmed().isEmpty())
     return modConfig::GetConfigSwitch(tcfgAllowBlankPrimaryUser) ? Cascade::CustomerOnly : Cascade::Stop;
-  const auto answer = Desktop::Dialogs().messageBox(
-      NvtLib::translator().Text(QStringLiteral("Text.237")), QStringLiteral("TheTavmir"),
-      Desktop::MsgButtons::YesNoCancel, Desktop::MsgIcon::Question);
+  const auto answer =
+      Desktop::Dialogs().messageBox(NvtLib::translator().Text(QStringLiteral("Text.237")), QStringLiteral("TheTavmir"),
+                                    Desktop::MsgButtons::YesNoCancel, Desktop::MsgIcon::Question);
   if (answer == Desktop::MsgResult::Yes) return Cascade::AlsoContacts;
   if (answer == Desktop::MsgResult::No) return Cascade::CustomerOnly;
   return Cascade::Stop;
@@ -708,7 +717,8 @@ QString kundeform::CustomerInUseKey(const Vb::Variant& id, bool countContacts) {
 void kundeform::DeleteCustomerLinks(Jet::Database& db, const Vb::Variant& id) {
   const QString key = longSql(id);
   db.Execute(QStringLiteral("DELETE FROM Kundelink WHERE Kundenr = ") + key);
-  db.Execute(QStringLiteral("DELETE FROM Cust_Cust_Links WHERE Customer = ") + key + QStringLiteral(" OR Owner = ") + key);
+  db.Execute(QStringLiteral("DELETE FROM Cust_Cust_Links WHERE Customer = ") + key + QStringLiteral(" OR Owner = ") +
+             key);
   db.Execute(QStringLiteral("DELETE FROM Customer_Offer_link WHERE Customer_no = ") + key);
 }
 
@@ -719,9 +729,10 @@ bool kundeform::CheckCustomerDeletable() {
   if (textKey.isEmpty()) return true;
   modTranslateUtil::ShowTextMessage(textKey, Desktop::MsgBox::OKOnly);
   if (Rights::Administrator()) {
-    const auto answer = Desktop::Dialogs().messageBox(
-        modTranslateUtil::GetText(QStringLiteral("Caption.MoveCustomerOrContact"), QStringLiteral("Move Customer Or Contact")),
-        windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
+    const auto answer =
+        Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Caption.MoveCustomerOrContact"),
+                                                                QStringLiteral("Move Customer Or Contact")),
+                                      windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
     if (answer == Desktop::MsgResult::Yes)
       if (RecordForm* move = recordForm("frmFlytAlt")) move->Display(id);
   }
@@ -731,8 +742,9 @@ bool kundeform::CheckCustomerDeletable() {
 void kundeform::DeleteCustomer() {
   NvtLib::WorkScope work(QStringLiteral("Delete Customer"));
   if (modStdUser::IsOutsideUserLevel(Vb::Variant(ui->dcbUser->Value()))) {
-    modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.235"), QStringLiteral("Du har ikke rettighed til at slette denne kunde"),
-                                         QString(), Desktop::MsgBox::OKOnly);
+    modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.235"),
+                                         QStringLiteral("Du har ikke rettighed til at slette denne kunde"), QString(),
+                                         Desktop::MsgBox::OKOnly);
     return;
   }
   if (!CheckCustomerDeletable()) return;
@@ -778,16 +790,18 @@ bool kundeform::CustomerDuplicateCheck(const QString& name) {
   try {
     const QString condition = QStringLiteral(" WHERE firma_firmanavn_1 LIKE ") +
                               modDBUtil::SqlValue(QStringLiteral("*") + word + QStringLiteral("*"), Vb::vbString);
-    auto set = modNvtDbFuncs::nvtOpenRs(editorQuery() + condition + QStringLiteral(" ORDER BY firma_firmanavn_1, firma_adresse_1"), true);
+    auto set = modNvtDbFuncs::nvtOpenRs(
+        editorQuery() + condition + QStringLiteral(" ORDER BY firma_firmanavn_1, firma_adresse_1"), true);
     const long long count = rowsOf(set);
     if (count == 0) return false;
     if (!yes(modTranslateUtil::ShowTextMessageArg(QStringLiteral("AskYN.InspectMatchingRecords"),
-                                                  QStringLiteral("%1 Matching records, inspect?"), QString::number(count),
-                                                  Desktop::MsgBox::YesNo)))
+                                                  QStringLiteral("%1 Matching records, inspect?"),
+                                                  QString::number(count), Desktop::MsgBox::YesNo)))
       return false;
-    ui->dbcDup->setListsql(QStringLiteral("SELECT Firma_Nummer AS ValueField, firma_firmanavn_1 & ', ' & firma_adresse_1 & ', ' & "
-                                          "firma_telefonnummer AS DisplayField FROM kunder") +
-                           condition + QStringLiteral(" ORDER BY firma_firmanavn_1, firma_adresse_1"));
+    ui->dbcDup->setListsql(
+        QStringLiteral("SELECT Firma_Nummer AS ValueField, firma_firmanavn_1 & ', ' & firma_adresse_1 & ', ' & "
+                       "firma_telefonnummer AS DisplayField FROM kunder") +
+        condition + QStringLiteral(" ORDER BY firma_firmanavn_1, firma_adresse_1"));
     ui->dbcDup->show();
     ui->dbcDup->raise();
     QApplication::processEvents();
@@ -812,9 +826,10 @@ void kundeform::CustomerQuickSearch() {
   if (modStdDataCtl::GetDataMutex()) return;
   modStdDataCtl::SetDataMutex(true);
   try {
-    auto set = modNvtDbFuncs::nvtOpenRs(editorQuery() + QStringLiteral(" WHERE ") +
-                                        modDBUtil::SqlLikeCondition(QStringLiteral("firma_firmanavn_1"), ui->txtQuickSearch->text()) +
-                                        QStringLiteral(" ORDER BY firma_firmanavn_1, Firma_Firmanavn_2"));
+    auto set = modNvtDbFuncs::nvtOpenRs(
+        editorQuery() + QStringLiteral(" WHERE ") +
+        modDBUtil::SqlLikeCondition(QStringLiteral("firma_firmanavn_1"), ui->txtQuickSearch->text()) +
+        QStringLiteral(" ORDER BY firma_firmanavn_1, Firma_Firmanavn_2"));
     if (rowsOf(set) > 0) {
       firstTick_ = false;
       modDBUtil::BindDataControl(ui->Data1, set);
@@ -874,7 +889,8 @@ void kundeform::openReport() {
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.134"), Desktop::MsgBox::Critical);
     return;
   }
-  Areas::Reports().DisplayStandardReport(kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + longSql(RecordID()));
+  Areas::Reports().DisplayStandardReport(kCustomerReport,
+                                         QStringLiteral("{kunder.firma_nummer}=") + longSql(RecordID()));
 }
 
 void kundeform::openSearch() {
@@ -928,8 +944,10 @@ void kundeform::SubstitutionTimer() {
   timSubstitution_->stop();
   if (substitution_->Busy()) return;
   NvtLib::WorkScope work(QStringLiteral("timSubstitution_Timer"));
-  if (!nextOwnField_) substitution_->Uncover();
-  else if (nextOwnField_ != substitution_->Covered()) substitution_->Cover(nextOwnField_);
+  if (!nextOwnField_)
+    substitution_->Uncover();
+  else if (nextOwnField_ != substitution_->Covered())
+    substitution_->Cover(nextOwnField_);
   nextOwnField_ = nullptr;
 }
 
@@ -939,8 +957,10 @@ nvtBasicCombo* kundeform::SubstitutionCombo() const { return substitution_->Comb
 
 void kundeform::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F && event->modifiers() == Qt::ControlModifier) {
-    if (ui->txtQuickSearch->hasFocus()) ui->txtQuickSearch->selectAll();
-    else ui->txtQuickSearch->setFocus();
+    if (ui->txtQuickSearch->hasFocus())
+      ui->txtQuickSearch->selectAll();
+    else
+      ui->txtQuickSearch->setFocus();
     event->accept();
     return;
   }

@@ -32,7 +32,9 @@ QString base(QString address) {
   return address;
 }
 
-QString startPage() { return base(InstallationSettings::CompanyDirectoryAddress()) + QStringLiteral("/nojava/firmasoeg.asp"); }
+QString startPage() {
+  return base(InstallationSettings::CompanyDirectoryAddress()) + QStringLiteral("/nojava/firmasoeg.asp");
+}
 
 QString searchAddress(const char* path, const QString& q) {
   if (q.isEmpty()) return startPage();
@@ -72,10 +74,9 @@ QString PersonAddress(const QString& Name) { return searchAddress("/scripts/pers
 QString PersonAddressSearch(const QString& Address, const QString& Zip, const QString& District) {
   QString street, number;
   modUtil::SplitStreetAndNumber(Address, street, number);
-  return searchAddress("/scripts/person.asp", query({{"VEJNAVN", street},
-                                                     {"HUSNR", houseNumber(number)},
-                                                     {"POSTNR", Zip},
-                                                     {"POSTDIST", District}}));
+  return searchAddress(
+      "/scripts/person.asp",
+      query({{"VEJNAVN", street}, {"HUSNR", houseNumber(number)}, {"POSTNR", Zip}, {"POSTDIST", District}}));
 }
 
 void FindCompany(const QString& Name, const QString& Phone) { open(CompanyAddress(Name, Phone)); }

@@ -173,8 +173,8 @@ void ButtonRunner::Press(int index, const CardContext& card) {
       QString text = modTranslateUtil::GetText(QStringLiteral("text.ErrorShellExecute"),
                                                QStringLiteral("Could not open/show %1 %2"));
       text.replace(QStringLiteral("%1"), program).replace(QStringLiteral("%2"), commandLine);
-      Desktop::Dialogs().messageBox(text, QString::fromLatin1(modTranslateUtil::kMessageTitle),
-                                    Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
+      Desktop::Dialogs().messageBox(text, QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok,
+                                    Desktop::MsgIcon::Exclamation);
     }
   });
 }

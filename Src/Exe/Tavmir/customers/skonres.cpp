@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int kHelpContext = 316;
-const QStringList kFields = {QStringLiteral("kontakt_navn"),        QStringLiteral("kontakt_stilling"),
-                             QStringLiteral("Firma_Firmanavn_1"),   QStringLiteral("kontakt_lokalnummer"),
+const QStringList kFields = {QStringLiteral("kontakt_navn"),          QStringLiteral("kontakt_stilling"),
+                             QStringLiteral("Firma_Firmanavn_1"),     QStringLiteral("kontakt_lokalnummer"),
                              QStringLiteral("kontakt_telefonnummer"), QStringLiteral("kontakt_sælger")};
 constexpr const char* kDefaultCaptions = "Kontaktperson|Stilling|Kunde|Lokalnummer|Telefonnummer|Sælger";
 
@@ -33,8 +33,9 @@ constexpr const char* kDefaultCaptions = "Kontaktperson|Stilling|Kunde|Lokalnumm
 
 skonres::skonres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skonres>()) {
   ui->setupUi(this);
-  SearchResult::Wire(window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
-                     [this](int button, int x, int y) { GridMouseUp(button, x, y); });
+  SearchResult::Wire(
+      window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
+      [this](int button, int x, int y) { GridMouseUp(button, x, y); });
   // The grid takes no keys: the window sees them.
   ui->SSDataGrid1->installEventFilter(this);
   for (QWidget* w : ui->SSDataGrid1->findChildren<QWidget*>()) w->installEventFilter(this);
@@ -43,8 +44,9 @@ skonres::skonres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::sko
 }
 
 SearchResult::Window skonres::window() const {
-  return {const_cast<skonres*>(this), ui->Data1,      ui->SSDataGrid1, ui->Text1,
-          ui->Command3D1,             ui->Command3D5, ui->Command3D7,  ui->cmdCampAttach};
+  return {
+      const_cast<skonres*>(this), ui->Data1, ui->SSDataGrid1, ui->Text1, ui->Command3D1, ui->Command3D5, ui->Command3D7,
+      ui->cmdCampAttach};
 }
 
 skonres::~skonres() = default;

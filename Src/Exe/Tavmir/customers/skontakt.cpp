@@ -13,8 +13,8 @@
 #include "RecordForm.h"
 #include "ResumeNext.h"
 #include "Rights.h"
-#include "SessionState.h"
 #include "SearchResult.h"
+#include "SessionState.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
@@ -98,9 +98,9 @@ void skontakt::Display(int SearchType) {
 void skontakt::ClearContactCriteria() {
   for (int i = 0; i < ContactSearch::kTextBoxes; ++i)
     if (QLineEdit* b = box(this, i)) b->clear();
-  for (nvtBasicCombo* combo : {ui->SSDatacombo2, ui->SSDatacombo3, static_cast<nvtBasicCombo*>(ui->dcbCustomer),
-                               static_cast<nvtBasicCombo*>(ui->dcbUser), static_cast<nvtBasicCombo*>(ui->dcbUserLink),
-                               ui->dcbLinkType})
+  for (nvtBasicCombo* combo :
+       {ui->SSDatacombo2, ui->SSDatacombo3, static_cast<nvtBasicCombo*>(ui->dcbCustomer),
+        static_cast<nvtBasicCombo*>(ui->dcbUser), static_cast<nvtBasicCombo*>(ui->dcbUserLink), ui->dcbLinkType})
     combo->SetValue(QVariant());
   lastResult_.reset();
 }
@@ -158,9 +158,9 @@ void skontakt::NulstilSKontakt() {
   filter_.clear();
   auto text = [this](const char* column) { filter_.push_back({QLatin1String(column), QString()}); };
   auto number = [this](const char* column) { filter_.push_back({QLatin1String(column), 0}); };
-  for (const char* column : {"Ext_Navn", "Ext_Stilling", "Ext_PrvAdr", "Ext_PostNr", "Ext_Distrikt", "Ext_Land",
-                             "Ext_LokalDirekte", "Ext_Bil", "Ext_Uddannelse", "Ext_RefTil", "Ext_Afdeling",
-                             "Ext_LokalNr", "Ext_Fax", "Ext_Email"})
+  for (const char* column :
+       {"Ext_Navn", "Ext_Stilling", "Ext_PrvAdr", "Ext_PostNr", "Ext_Distrikt", "Ext_Land", "Ext_LokalDirekte",
+        "Ext_Bil", "Ext_Uddannelse", "Ext_RefTil", "Ext_Afdeling", "Ext_LokalNr", "Ext_Fax", "Ext_Email"})
     text(column);
   for (int i = 1; i <= 10; ++i) filter_.push_back({QStringLiteral("Ext_EgetFelt_%1").arg(i), QString()});
   for (const char* column : {"Ext_LblMateriale_No", "Ext_Ansvarsomraade_No", "Ext_AnsatHos_No", "Ext_Saelger_No",
@@ -178,7 +178,7 @@ void skontakt::prg_HentValue() {
   for (int i = 0; i < ContactSearch::kTextBoxes; ++i, ++field)
     if (QLineEdit* b = box(this, i)) filter_[field].value = b->text();
   nvtBasicCombo* combos[] = {ui->SSDatacombo2, ui->SSDatacombo3, ui->dcbCustomer,
-                                   ui->dcbUser,      ui->dcbUserLink,  ui->dcbLinkType};
+                             ui->dcbUser,      ui->dcbUserLink,  ui->dcbLinkType};
   for (nvtBasicCombo* combo : combos) {
     const QVariant v = combo->Value();
     if (v.isValid() && !v.isNull()) filter_[field].value = v.toLongLong();
@@ -206,7 +206,8 @@ void skontakt::DeveloperRoad() {
     const auto rows = merge->Select(QStringLiteral("SELECT COUNT(*) FROM ") + ContactSearch::kSpoolTable).rows;
     if (rows.empty() || rows.front().front().toLongLong() == 0) {
       Desktop::Dialogs().messageBox(
-          modTranslateUtil::GetText(QStringLiteral("SearchContactP.NothingToPrint"), QStringLiteral("Der er ingen poster til udskrift")),
+          modTranslateUtil::GetText(QStringLiteral("SearchContactP.NothingToPrint"),
+                                    QStringLiteral("Der er ingen poster til udskrift")),
           modTranslateUtil::GetText(QStringLiteral("SearchContactP.PrintCheck"), QStringLiteral("Udskriftkontrol")),
           Desktop::MsgButtons::Ok);
       return;

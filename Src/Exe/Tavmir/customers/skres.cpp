@@ -17,6 +17,8 @@
 #include "Rights.h"
 #include "SearchResult.h"
 #include "SessionState.h"
+#include "kontaktk.h"
+#include "kundeform.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -25,8 +27,6 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
-#include "kontaktk.h"
-#include "kundeform.h"
 #include "nvtRecordGrid.h"
 #include "ui_skres.h"
 
@@ -45,9 +45,9 @@ struct ResultColumn {
   const char* field;
 };
 constexpr ResultColumn kColumns[] = {
-    {"Firma_Firmanavn_1"}, {"Firma_Firmanavn_2"}, {"Firma_Adresse_1"}, {"Firma_Postnummer"},
+    {"Firma_Firmanavn_1"},  {"Firma_Firmanavn_2"},   {"Firma_Adresse_1"},  {"Firma_Postnummer"},
     {"Firma_Postdistrikt"}, {"Firma_Telefonnummer"}, {"Brancher_branche"}, {"kategori_text"},
-    {"Firma_Oprettet"}, {"firma_gruppe"}, {"Max_Kontakt_last"},
+    {"Firma_Oprettet"},     {"firma_gruppe"},        {"Max_Kontakt_last"},
 };
 constexpr const char* kDefaultCaptions =
     "Firmanavn 1|Firmanavn 2|Adresse|Postnummer|Postdistrikt|Telefon|Branche|Målgruppe|Oprettet|Gruppe|"
@@ -57,8 +57,9 @@ constexpr const char* kDefaultCaptions =
 
 skres::skres(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::skres>()) {
   ui->setupUi(this);
-  SearchResult::Wire(window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
-                     [this](int button, int x, int y) { gridMouseUp(button, x, y); });
+  SearchResult::Wire(
+      window(), kHelpContext, [this] { Report(); }, [this] { Cancel(); }, [this] { CampAttach(); },
+      [this](int button, int x, int y) { gridMouseUp(button, x, y); });
   connect(ui->SSCommand2, &QPushButton::clicked, this, [this] { DeleteAllFound(); });
   modCommonTypes::InstallDefaultButtons(this);
   load();
@@ -155,7 +156,6 @@ void skres::Cancel() {
   ResumeNext([] { Areas::Reports().CloseReportOutput(); });
 }
 
-
 void skres::closeEvent(QCloseEvent* event) {
   if (busy_) {
     event->ignore();
@@ -200,12 +200,14 @@ void skres::DeleteAllFound() {
       // The customer editor's guard, but the contact persons go with the customer
       // unless something refers to one of them.
       if (!kundeform::CustomerInUseKey(customer, false).isEmpty()) return;
-      const auto own = db->Select(QStringLiteral("SELECT Kontakt_nummer FROM Kontakt WHERE Kontakt_Kundenummer = ") + key).rows;
+      const auto own =
+          db->Select(QStringLiteral("SELECT Kontakt_nummer FROM Kontakt WHERE Kontakt_Kundenummer = ") + key).rows;
       for (const auto& row : own)
         if (!kontaktk::ContactInUseKey(Vb::Variant(row.front())).isEmpty()) return;
       Jet::Transaction transaction(*db);
       for (const auto& row : own)
-        db->Execute(QStringLiteral("DELETE FROM Kontaktlink WHERE Kontaktnr = ") + modDBUtil::SqlValue(Vb::Variant(row.front()), Vb::vbLong));
+        db->Execute(QStringLiteral("DELETE FROM Kontaktlink WHERE Kontaktnr = ") +
+                    modDBUtil::SqlValue(Vb::Variant(row.front()), Vb::vbLong));
       db->Execute(QStringLiteral("DELETE FROM Kontakt WHERE Kontakt_Kundenummer = ") + key);
       gone = static_cast<long>(db->RecordsAffected());
       kundeform::DeleteCustomerLinks(*db, customer);
@@ -213,18 +215,21 @@ void skres::DeleteAllFound() {
       transaction.Commit();
       deleted = true;
     });
-    if (deleted) contacts += gone;
-    else ++kept;
+    if (deleted)
+      contacts += gone;
+    else
+      ++kept;
   }
   ui->Text2->hide();
   ResumeNext(QStringLiteral("skres.sscommand2.click"), [&] {
     rs->Requery();
     SearchResult::Show(window(), rs);
   });
-  Desktop::Dialogs().messageBox(QString::number(visited - kept) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.364")) +
-                                    u' ' + QString::number(kept) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.365")) +
-                                    u' ' + QString::number(contacts) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.366")),
-                                windowTitle(), Desktop::MsgButtons::Ok);
+  Desktop::Dialogs().messageBox(
+      QString::number(visited - kept) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.364")) + u' ' +
+          QString::number(kept) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.365")) + u' ' +
+          QString::number(contacts) + u' ' + modTranslateUtil::GetText(QStringLiteral("text.366")),
+      windowTitle(), Desktop::MsgButtons::Ok);
   ui->SSDataGrid1->show();
   for (QWidget* w : {static_cast<QWidget*>(ui->Command3D1), static_cast<QWidget*>(ui->Command3D5),
                      static_cast<QWidget*>(ui->Command3D7), static_cast<QWidget*>(ui->SSCommand2)})

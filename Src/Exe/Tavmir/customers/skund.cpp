@@ -4,8 +4,8 @@
 #include "DatabaseContext.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
-#include "JetError.h"
 #include "JetDatabase.h"
+#include "JetError.h"
 #include "JetRecordset.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
@@ -13,8 +13,8 @@
 #include "RecordForm.h"
 #include "ResumeNext.h"
 #include "Rights.h"
-#include "SessionState.h"
 #include "SearchResult.h"
+#include "SessionState.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
@@ -50,9 +50,7 @@ constexpr PickList kPickLists[] = {
     {3, "Gruppe_nummer", "gruppe_tekst", "gruppe"},
 };
 
-CustomerSearch::Choice choiceOf(const nvtBasicCombo* combo) {
-  return {combo->Value(), combo->DisplayText()};
-}
+CustomerSearch::Choice choiceOf(const nvtBasicCombo* combo) { return {combo->Value(), combo->DisplayText()}; }
 
 }  // namespace
 
@@ -90,7 +88,8 @@ void skund::load() {
       combos[p.index]->setListsql(modStdDataCtl::PickListSql(value, display, table));
       combos[p.index]->setLookupsql(modStdDataCtl::PickRecordSql(value, display, table));
     }
-    ui->dcbTeam_0->setListsql(QStringLiteral("SELECT Team AS ValueField, Name AS DisplayField FROM Teams ORDER BY Name"));
+    ui->dcbTeam_0->setListsql(
+        QStringLiteral("SELECT Team AS ValueField, Name AS DisplayField FROM Teams ORDER BY Name"));
     ui->dcbTeam_0->setLookupsql(
         QStringLiteral("SELECT Team AS ValueField, Name AS DisplayField FROM Teams WHERE Team = prm"));
   });
@@ -105,9 +104,7 @@ void skund::load() {
     }
   });
   step([this] { ui->chkTeam->setVisible(modTeams::TeamsEnabled()); });
-  step([this] {
-    ui->SSIndexTab1->setTabVisible(1, !modConfig::GetConfigSwitch(tcfgDisableCustomsFields));
-  });
+  step([this] { ui->SSIndexTab1->setTabVisible(1, !modConfig::GetConfigSwitch(tcfgDisableCustomsFields)); });
   teamToggled(false);
   ui->lblFound->clear();
 }
@@ -132,9 +129,9 @@ void skund::teamToggled(bool on) {
 
 void skund::ClearCustomerCriteria() {
   for (QLineEdit* box : findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Text1_\\d+$")))) box->clear();
-  for (nvtBasicCombo* combo : {ui->dcbPick_0, ui->dcbPick_1, ui->dcbPick_2, ui->dcbPick_3,
-                               static_cast<nvtBasicCombo*>(ui->dcbTeam_0), static_cast<nvtBasicCombo*>(ui->dcbUser),
-                               static_cast<nvtBasicCombo*>(ui->dcbUserLink), ui->dcbLinkType})
+  for (nvtBasicCombo* combo :
+       {ui->dcbPick_0, ui->dcbPick_1, ui->dcbPick_2, ui->dcbPick_3, static_cast<nvtBasicCombo*>(ui->dcbTeam_0),
+        static_cast<nvtBasicCombo*>(ui->dcbUser), static_cast<nvtBasicCombo*>(ui->dcbUserLink), ui->dcbLinkType})
     combo->SetValue(QVariant());
   ui->chkTeam->setChecked(false);
   ui->lblFound->clear();
@@ -145,7 +142,8 @@ void skund::ClearCustomerCriteria() {
 CustomerSearch::Criteria skund::CollectCustomerCriteria() const {
   CustomerSearch::Criteria c;
   for (int i = 0; i < CustomerSearch::kTextBoxes; ++i)
-    if (auto* box = findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i))) c.text[static_cast<size_t>(i)] = box->text();
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i)))
+      c.text[static_cast<size_t>(i)] = box->text();
   c.ownList = choiceOf(ui->dcbPick_0);
   c.trade = choiceOf(ui->dcbPick_1);
   c.target = choiceOf(ui->dcbPick_2);
@@ -171,11 +169,12 @@ bool skund::BuildCustomerSearchSql(QString& sql, QString& where) {
         modTranslateUtil::ShowTextMessage(QStringLiteral("text.158"), Desktop::MsgBox::OKOnly);
         return false;
       case CustomerSearch::Outcome::NoCriteria:
-        Desktop::Dialogs().messageBox(
-            modTranslateUtil::GetText(QStringLiteral("Notification.Does not compute"), QStringLiteral("Does not compute")),
-            windowTitle(), Desktop::MsgButtons::Ok);
+        Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Notification.Does not compute"),
+                                                                QStringLiteral("Does not compute")),
+                                      windowTitle(), Desktop::MsgButtons::Ok);
         return false;
-      case CustomerSearch::Outcome::Ok: break;
+      case CustomerSearch::Outcome::Ok:
+        break;
     }
     sql = st.sql;
     where = st.where;

@@ -20,9 +20,7 @@ namespace {
 constexpr int kHelpContext = 264;
 const QString kWhere = QStringLiteral("SletHist.Command3d2.Click");
 
-void showError(const char* key) {
-  modTranslateUtil::ShowTextMessage(QLatin1String(key), Desktop::MsgBox::Critical);
-}
+void showError(const char* key) { modTranslateUtil::ShowTextMessage(QLatin1String(key), Desktop::MsgBox::Critical); }
 
 }  // namespace
 
@@ -83,8 +81,9 @@ void slethist::Ok() {
     showError("Text.192");
     return;
   }
-  const QString question = u' ' + QString::number(count) + u' ' +
-                           modTranslateUtil::GetText(QStringLiteral("text.340"), QStringLiteral("aktiviteter slettes. Fortsæt?"));
+  const QString question =
+      u' ' + QString::number(count) + u' ' +
+      modTranslateUtil::GetText(QStringLiteral("text.340"), QStringLiteral("aktiviteter slettes. Fortsæt?"));
   const auto answer = Desktop::Dialogs().messageBox(question, QLatin1String(modTranslateUtil::kMessageTitle),
                                                     Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
   if (answer != Desktop::MsgResult::Yes) {

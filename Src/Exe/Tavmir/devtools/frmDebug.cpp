@@ -113,15 +113,22 @@ void frmDebug::SetPage(int page) {
     }
     QString caption;
     switch (page) {
-      case Databases: caption = text("Debug.CloseAll", "Close All"); break;
-      case Externals: caption = text("Debug.Disconnect", "Disconnect"); break;
+      case Databases:
+        caption = text("Debug.CloseAll", "Close All");
+        break;
+      case Externals:
+        caption = text("Debug.Disconnect", "Disconnect");
+        break;
       case Forms:
         caption = text("Debug.UnloadAll", "Unload All");
         baseDatabases_ = 0;
         baseRecordsets_ = 0;
         break;
-      case Memory: caption = text("Debug.Reset", "Reset"); break;
-      default: break;
+      case Memory:
+        caption = text("Debug.Reset", "Reset");
+        break;
+      default:
+        break;
     }
     ui->cmdUtil->setText(caption);
     ui->cmdUtil->setVisible(!caption.isEmpty());
@@ -132,8 +139,8 @@ void frmDebug::SetPage(int page) {
 void frmDebug::RefreshText() {
   ResumeNext([this] {
     timer_->stop();
-    const QString body = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + kCrLf + kCrLf +
-                         pageText(page_);
+    const QString body =
+        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + kCrLf + kCrLf + pageText(page_);
     ui->txtDebug->setPlainText(body);
     if (isVisible() && !ui->txtDebug->hasFocus()) timer_->start();
   });
@@ -152,10 +159,7 @@ QString frmDebug::DatabasesText(int& baseDatabases, int& baseRecordsets) {
     entry.second += db.recordsets;
   }
   const int count = static_cast<int>(databases.size());
-  QString out = text("Debug.TotalCount", "Total %1 Databases and %2 Recordsets.")
-                    .arg(count)
-                    .arg(recordsets) +
-                kCrLf;
+  QString out = text("Debug.TotalCount", "Total %1 Databases and %2 Recordsets.").arg(count).arg(recordsets) + kCrLf;
   if (baseDatabases != 0 || baseRecordsets != 0) {
     out += text("Debug.DiffCount", "Diff. %1 Databases and %2 Recordsets.")
                .arg(count - baseDatabases)
@@ -183,8 +187,7 @@ QString frmDebug::MemoryText(const Desktop::MemoryStatus& now, qint64 baseUsedPh
   const qint64 swap = usedSwap(now);
   QString out = text("Debug.Memory", "Memory") + u'\t' + text("Debug.Physical", "Physical").rightJustified(14) +
                 text("Debug.Swap", "Swap").rightJustified(14) + text("Debug.Sum", "Sum").rightJustified(14) + kCrLf;
-  out += row(text("Debug.Total", "Total:"), static_cast<qint64>(now.totalPhysical),
-             static_cast<qint64>(now.totalSwap));
+  out += row(text("Debug.Total", "Total:"), static_cast<qint64>(now.totalPhysical), static_cast<qint64>(now.totalSwap));
   out += row(text("Debug.Free", "Free:"), static_cast<qint64>(now.availablePhysical),
              static_cast<qint64>(now.availableSwap));
   out += row(text("Debug.Used", "Used:"), physical, swap);
@@ -205,8 +208,10 @@ QString frmDebug::pageText(int page) {
              QString::number(static_cast<qint64>(gettid())) + kCrLf + QStringLiteral("ProcessID ") +
              QString::number(QCoreApplication::applicationPid()) + kCrLf;
     }
-    case Databases: return DatabasesText(baseDatabases_, baseRecordsets_);
-    case Externals: return NvtGValue::DebugText();
+    case Databases:
+      return DatabasesText(baseDatabases_, baseRecordsets_);
+    case Externals:
+      return NvtGValue::DebugText();
     case Forms: {
       QString out;
       for (QWidget* form : FormRegistry::LoadedForms())
@@ -215,8 +220,10 @@ QString frmDebug::pageText(int page) {
              QString::number(modTavmirLog::LiveInstanceCount()) + kCrLf;
       return out;
     }
-    case Memory: return MemoryText(Desktop::readMemoryStatus(), baseUsedPhysical_, baseUsedSwap_);
-    default: return {};
+    case Memory:
+      return MemoryText(Desktop::readMemoryStatus(), baseUsedPhysical_, baseUsedSwap_);
+    default:
+      return {};
   }
 }
 
@@ -255,7 +262,8 @@ void frmDebug::RunUtility() {
         takeMemoryBaseline(Desktop::programMemoryStatus());
       });
       break;
-    default: break;
+    default:
+      break;
   }
   RefreshText();
 }

@@ -25,8 +25,7 @@
 namespace {
 
 const char* const kFrameKeys[] = {"DevTest.Classic", "DevTest.UserCombo", "DevTest.BasicCombo", "DevTest.NoCombo"};
-const char* const kFrameCaptions[] = {"Classic method", "nvtUserCombo method", "nvtBasicCombo method",
-                                      "without combo"};
+const char* const kFrameCaptions[] = {"Classic method", "nvtUserCombo method", "nvtBasicCombo method", "without combo"};
 
 const QString kRows = QStringLiteral("select * from user order by user_id");
 const QString kPickList =

@@ -12,9 +12,7 @@ namespace {
 
 long customerNumber(const Vb::Variant& recordId) { return static_cast<long>(recordId.toLong()); }
 
-void showReport(int reportNo, const QString& formula) {
-  Areas::Reports().DisplayStandardReport(reportNo, formula);
-}
+void showReport(int reportNo, const QString& formula) { Areas::Reports().DisplayStandardReport(reportNo, formula); }
 
 // The error's description in a message box titled with its number.
 void showError(const std::exception& e) {
@@ -36,9 +34,7 @@ void ReportDisplay_F6(const Vb::Variant& RecordID) {
   try {
     showReport(16, CustomerFormula(customerNumber(RecordID)));
   } catch (const std::exception& e) {
-    ResumeNext([&] {
-      modTavmirLog::ReportError(QStringLiteral("ReportDisplay_F6(%1)").arg(RecordID.toString()), e);
-    });
+    ResumeNext([&] { modTavmirLog::ReportError(QStringLiteral("ReportDisplay_F6(%1)").arg(RecordID.toString()), e); });
   }
 }
 

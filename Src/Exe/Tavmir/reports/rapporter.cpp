@@ -31,29 +31,29 @@ struct BuiltIn {
 };
 
 constexpr BuiltIn kStandardReports[] = {
-    {1, "userlist.rpt", "ReportMan.Report1", false},   {2, "historik.rpt", "ReportMan.Report2", false},
-    {3, "kontakt.rpt", "ReportMan.Report3", false},    {4, "Rkunder.rpt", "ReportMan.Report4", false},
-    {5, "RKkunder.rpt", "ReportMan.Report5", false},   {6, "skontakt.rpt", "ReportMan.Report6", true},
-    {7, "skunder.rpt", "ReportMan.Report7", true},     {8, "tilopf.rpt", "ReportMan.Report8", false},
-    {9, "tilstat.rpt", "ReportMan.Report9", false},    {10, "tasksel.rpt", "ReportMan.Report10", false},
-    {11, "tnotime.rpt", "ReportMan.Report11", false},  {12, "tolate.rpt", "ReportMan.Report12", false},
-    {13, "taskhis.rpt", "ReportMan.Report13", false},  {14, "talle.rpt", "ReportMan.Report14", false},
-    {15, "tkunde.rpt", "ReportMan.Report15", false},   {16, "ktotal.rpt", "ReportMan.Report16", false},
-    {17, "", "ReportMan.ReportReserved", false},       {18, "", "ReportMan.ReportReserved", false},
-    {19, "sagopkr.rpt", "ReportMan.Report19", false},  {20, "sagktot.rpt", "ReportMan.Report20", false},
-    {21, "sagksum.rpt", "ReportMan.Report21", false},  {22, "sagMtot.rpt", "ReportMan.Report22", false},
-    {23, "sagMsum.rpt", "ReportMan.Report23", false},  {24, "dagssed.rpt", "ReportMan.Report24", false},
-    {25, "projekt.rpt", "ReportMan.Report25", false},  {26, "TDtelephone.rpt", "ReportMan.Report26", false},
+    {1, "userlist.rpt", "ReportMan.Report1", false},  {2, "historik.rpt", "ReportMan.Report2", false},
+    {3, "kontakt.rpt", "ReportMan.Report3", false},   {4, "Rkunder.rpt", "ReportMan.Report4", false},
+    {5, "RKkunder.rpt", "ReportMan.Report5", false},  {6, "skontakt.rpt", "ReportMan.Report6", true},
+    {7, "skunder.rpt", "ReportMan.Report7", true},    {8, "tilopf.rpt", "ReportMan.Report8", false},
+    {9, "tilstat.rpt", "ReportMan.Report9", false},   {10, "tasksel.rpt", "ReportMan.Report10", false},
+    {11, "tnotime.rpt", "ReportMan.Report11", false}, {12, "tolate.rpt", "ReportMan.Report12", false},
+    {13, "taskhis.rpt", "ReportMan.Report13", false}, {14, "talle.rpt", "ReportMan.Report14", false},
+    {15, "tkunde.rpt", "ReportMan.Report15", false},  {16, "ktotal.rpt", "ReportMan.Report16", false},
+    {17, "", "ReportMan.ReportReserved", false},      {18, "", "ReportMan.ReportReserved", false},
+    {19, "sagopkr.rpt", "ReportMan.Report19", false}, {20, "sagktot.rpt", "ReportMan.Report20", false},
+    {21, "sagksum.rpt", "ReportMan.Report21", false}, {22, "sagMtot.rpt", "ReportMan.Report22", false},
+    {23, "sagMsum.rpt", "ReportMan.Report23", false}, {24, "dagssed.rpt", "ReportMan.Report24", false},
+    {25, "projekt.rpt", "ReportMan.Report25", false}, {26, "TDtelephone.rpt", "ReportMan.Report26", false},
 };
 
 // The reportlog row of a program start (written from database version 5.6 on).
 void writeReportLog(const QString& selection, const QString& report) {
   const QDateTime now = Desktop::appClock().now();
-  const QString sql = QStringLiteral("INSERT INTO reportlog(NTUser,PrintDate,PrintTime,Selection,Report) VALUES (") +
-                      modDBUtil::SqlValue(Vb::Variant(Session().CurrentUserId)) + u',' +
-                      modDBUtil::SqlValue(Vb::Variant(now.date())) + u',' +
-                      modDBUtil::SqlValue(Vb::Variant(now.time())) + u',' + modDBUtil::SqlValue(Vb::Variant(selection)) +
-                      u',' + modDBUtil::SqlValue(Vb::Variant(report)) + u')';
+  const QString sql =
+      QStringLiteral("INSERT INTO reportlog(NTUser,PrintDate,PrintTime,Selection,Report) VALUES (") +
+      modDBUtil::SqlValue(Vb::Variant(Session().CurrentUserId)) + u',' + modDBUtil::SqlValue(Vb::Variant(now.date())) +
+      u',' + modDBUtil::SqlValue(Vb::Variant(now.time())) + u',' + modDBUtil::SqlValue(Vb::Variant(selection)) + u',' +
+      modDBUtil::SqlValue(Vb::Variant(report)) + u')';
   modNvtDbFuncs::DBExecuteSql(sql, false);
 }
 
@@ -143,7 +143,8 @@ void rapporter::DisplayStandardReport(int report_nummer, const QString& Formula)
       if (!mergeDb) return;
       QString path = mergeDb->Name();
       path.replace(u'\'', QStringLiteral("''"));
-      modNvtDbFuncs::DBExecuteSql(QStringLiteral("SELECT * INTO firma IN '") + path + QStringLiteral("' FROM Firma"), false);
+      modNvtDbFuncs::DBExecuteSql(QStringLiteral("SELECT * INTO firma IN '") + path + QStringLiteral("' FROM Firma"),
+                                  false);
     });
     QCoreApplication::processEvents();
   }

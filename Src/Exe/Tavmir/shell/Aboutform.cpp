@@ -65,8 +65,7 @@ Aboutform::Aboutform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
   const QString where = QStringLiteral("Aboutform.Form_Load");
   ResumeNext(where, [this] { modTranslateUtil::TranslateForm(this); });
   ResumeNext(where, [this] {
-    ui->picLogo->setPixmap(QPixmap(QStringLiteral(":/tavmir/tavmir.png"))
-                               .scaledToHeight(64, Qt::SmoothTransformation));
+    ui->picLogo->setPixmap(QPixmap(QStringLiteral(":/tavmir/tavmir.png")).scaledToHeight(64, Qt::SmoothTransformation));
   });
   ResumeNext(where, [this] { ui->lbl_0->setText(CurrentVersionLine()); });
   ResumeNext(where, [this] { ui->lbl_1->setText(ProgramInfo::LegalCopyright()); });
@@ -110,8 +109,8 @@ QString Aboutform::CurrentVersionLine() {
   QDate fileDate;
   const QString program = QCoreApplication::applicationFilePath();
   if (!program.isEmpty()) fileDate = QFileInfo(program).lastModified().date();
-  return VersionLine(ProgramInfo::VersionMajor(), ProgramInfo::VersionMinor(), ProgramInfo::VersionRevision(),
-                     fileDate, modVersionCheck::DbVersion());
+  return VersionLine(ProgramInfo::VersionMajor(), ProgramInfo::VersionMinor(), ProgramInfo::VersionRevision(), fileDate,
+                     modVersionCheck::DbVersion());
 }
 
 QString Aboutform::ContactText(const QString& programFolder) {
@@ -142,8 +141,8 @@ QString Aboutform::SystemInfoText() {
     const Desktop::MemoryStatus m = Desktop::readMemoryStatus();
     if (!m.valid) return;
     out += text("About.TotalPhysical", "Total Physical Memory:") + u' ' + kilobytes(m.totalPhysical) + kCrLf;
-    out += text("About.AvailablePhysical", "Available Physical Memory:") + u' ' + kilobytes(m.availablePhysical) +
-           kCrLf;
+    out +=
+        text("About.AvailablePhysical", "Available Physical Memory:") + u' ' + kilobytes(m.availablePhysical) + kCrLf;
     out += text("About.TotalSwap", "Total Swap Space:") + u' ' + kilobytes(m.totalSwap) + kCrLf;
     out += text("About.AvailableSwap", "Available Swap Space:") + u' ' + kilobytes(m.availableSwap) + kCrLf;
     out += kCrLf;
@@ -152,10 +151,9 @@ QString Aboutform::SystemInfoText() {
   return out;
 }
 
-QString Aboutform::SupportMailBody(const QString& versionLine, const QString& legalNotice,
-                                   const QString& systemInfo) {
-  return text("About.MailQuestion", "<PLEASE INPUT YOUR QUESTION HERE>") + kCrLf + kCrLf + kCrLf + versionLine +
-         kCrLf + legalNotice + kCrLf + kCrLf + text("About.MailSystemInfo", "System Info:") + kCrLf + systemInfo;
+QString Aboutform::SupportMailBody(const QString& versionLine, const QString& legalNotice, const QString& systemInfo) {
+  return text("About.MailQuestion", "<PLEASE INPUT YOUR QUESTION HERE>") + kCrLf + kCrLf + kCrLf + versionLine + kCrLf +
+         legalNotice + kCrLf + kCrLf + text("About.MailSystemInfo", "System Info:") + kCrLf + systemInfo;
 }
 
 void Aboutform::SendSupportMail() {
@@ -169,7 +167,9 @@ void Aboutform::buttonClick(int index) {
   try {
     const QString title = button->text().remove(u'&');
     switch (index) {
-      case 0: modFormUtil::UnloadForm(this); break;
+      case 0:
+        modFormUtil::UnloadForm(this);
+        break;
       case 1:
         Desktop::Dialogs().messageBox(SystemInfoText(), title, Desktop::MsgButtons::Ok, Desktop::MsgIcon::Information);
         break;
@@ -190,8 +190,7 @@ bool Aboutform::eventFilter(QObject* watched, QEvent* event) {
       ResumeNext([this] { TARGET::OpenUrl(ui->lblLink->text(), this); });
       return true;
     }
-    if ((watched == ui->cmd_0 || watched == ui->cmd_1 || watched == ui->cmd_2) &&
-        mouse->button() == Qt::RightButton) {
+    if ((watched == ui->cmd_0 || watched == ui->cmd_1 || watched == ui->cmd_2) && mouse->button() == Qt::RightButton) {
       try {
         SendSupportMail();
       } catch (const std::exception& e) {

@@ -165,15 +165,13 @@ void JumpBlock::DisplayRecord(int SS, const Vb::Variant& RecordID) {
   PerformJump(2, SS, Vb::Variant::null(), RecordID);
 }
 
-void JumpBlock::DisplayAddNew(int SS, const Vb::Variant& OwnerID) {
-  PerformJump(3, SS, OwnerID, Vb::Variant::null());
-}
+void JumpBlock::DisplayAddNew(int SS, const Vb::Variant& OwnerID) { PerformJump(3, SS, OwnerID, Vb::Variant::null()); }
 
 QWidget* JumpBlock::FetchForm(const QString& name) {
   if (QWidget* loaded = FormRegistry::Loaded(name)) return loaded;
-  static const QStringList made = {QStringLiteral("frmCamps"),           QStringLiteral("frmCamp"),
-                                   QStringLiteral("frmCampElm"),         QStringLiteral("frmCampParticipAdd"),
-                                   QStringLiteral("frmCCQueries"),       QStringLiteral("frmCCSearch"),
+  static const QStringList made = {QStringLiteral("frmCamps"),     QStringLiteral("frmCamp"),
+                                   QStringLiteral("frmCampElm"),   QStringLiteral("frmCampParticipAdd"),
+                                   QStringLiteral("frmCCQueries"), QStringLiteral("frmCCSearch"),
                                    QStringLiteral("frmCCCriteria")};
   if (!made.contains(name)) return nullptr;
   return FormCalls::Get(name);
@@ -186,17 +184,26 @@ QString JumpBlock::WindowFor(int JR, int SS) {
     return QString::fromLatin1(JR == 1 ? list : JR == 2 ? record : addNew);
   };
   switch (SS) {
-    case 2: return QStringLiteral("kundeform");
-    case 3: return QStringLiteral("kontaktk");
-    case 4: return pick("frmCamps", "frmCamp", "frmCamp");
-    case 5: return pick("frmCCQueries", "frmCCSearch", "frmCCSearch");
-    case 7: return pick("frmCamp", "frmCampElm", "frmCampElm");
+    case 2:
+      return QStringLiteral("kundeform");
+    case 3:
+      return QStringLiteral("kontaktk");
+    case 4:
+      return pick("frmCamps", "frmCamp", "frmCamp");
+    case 5:
+      return pick("frmCCQueries", "frmCCSearch", "frmCCSearch");
+    case 7:
+      return pick("frmCamp", "frmCampElm", "frmCampElm");
     case 8:
     case 9:
-    case 10: return QStringLiteral("frmSimpleList1");
-    case 13: return JR == 3 ? QStringLiteral("frmCampParticipAdd") : QString();
-    case 18: return pick("frmCCSearch", "frmCCCriteria", "frmCCCriteria");
-    default: return {};
+    case 10:
+      return QStringLiteral("frmSimpleList1");
+    case 13:
+      return JR == 3 ? QStringLiteral("frmCampParticipAdd") : QString();
+    case 18:
+      return pick("frmCCSearch", "frmCCCriteria", "frmCCCriteria");
+    default:
+      return {};
   }
 }
 
@@ -229,10 +236,14 @@ void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant Rec
       case 4:
       case 5:
       case 7:
-      case 18: form = FetchForm(window); break;
+      case 18:
+        form = FetchForm(window);
+        break;
       case 8:
       case 9:
-      case 10: form = ownList(SS); break;
+      case 10:
+        form = ownList(SS);
+        break;
       case 13:
         if (JR == 3)
           form = FetchForm(window);
@@ -264,9 +275,12 @@ void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant Rec
 
 void JumpBlock::UserNotification(int un, const QString& source, const QString& error) {
   static const std::pair<const char*, const char*> texts[] = {
-      {"Notification.UpdateFailed", "Update Failed"},       {"Notification.DeletionFailed", "Deletion Failed"},
-      {"Info.AdminRequired", "Admin Required"},             {"Notification.OpenDataFailed", "Could not open data"},
-      {"Notification.DuplicateData", "Duplicate Data"},     {"Notification.DataInUse", "Data In Use"},
+      {"Notification.UpdateFailed", "Update Failed"},
+      {"Notification.DeletionFailed", "Deletion Failed"},
+      {"Info.AdminRequired", "Admin Required"},
+      {"Notification.OpenDataFailed", "Could not open data"},
+      {"Notification.DuplicateData", "Duplicate Data"},
+      {"Notification.DataInUse", "Data In Use"},
       {"Notification.FormExposureProblem", "Form Exposure Problem"}};
   if (un < 0 || un > 6) return;
   QString text = modTranslateUtil::GetText(QString::fromLatin1(texts[un].first), QString::fromLatin1(texts[un].second));

@@ -12,16 +12,16 @@
 #include "JumpBlock.h"
 #include "MainMenu.h"
 #include "MainWindowHost.h"
-#include "ToolbarIcons.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
-#include "SalesFace.h"
 #include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
+#include "SalesFace.h"
 #include "SessionState.h"
 #include "Settings.h"
 #include "TARGET.h"
+#include "ToolbarIcons.h"
 #include "frmConfig.h"
 #include "logstart.h"
 #include "modConfig.h"
@@ -36,8 +36,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QHash>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -105,20 +105,20 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(th
   resize(1000, 700);
 
   ResumeNext(QStringLiteral("MDIForm1.MDIForm_Load"), [this] {
-        modPersistenceUtil::RestoreFormPosition(this);
-        const int state =
-            modPersistenceUtil::GetUserSetting(kMainSection, QStringLiteral("WindowState"), QStringLiteral("2")).toInt();
-        if (state == 2) setWindowState(windowState() | Qt::WindowMaximized);
-        QApplication::processEvents();
-        UpdateMenuEnabling();
-        setEnabled(true);
-        Translator* translator = &NvtLib::translator();
-        auto restart = [this, translator] {
-          timTrans_->stop();
-          if (translator->LanguageID() != 0 && translator->TextRecordset()) timTrans_->start();
-        };
-        connect(translator, &Translator::LanguageIDChanged, this, restart);
-        connect(translator, &Translator::LanguageRSChanged, this, restart);
+    modPersistenceUtil::RestoreFormPosition(this);
+    const int state =
+        modPersistenceUtil::GetUserSetting(kMainSection, QStringLiteral("WindowState"), QStringLiteral("2")).toInt();
+    if (state == 2) setWindowState(windowState() | Qt::WindowMaximized);
+    QApplication::processEvents();
+    UpdateMenuEnabling();
+    setEnabled(true);
+    Translator* translator = &NvtLib::translator();
+    auto restart = [this, translator] {
+      timTrans_->stop();
+      if (translator->LanguageID() != 0 && translator->TextRecordset()) timTrans_->start();
+    };
+    connect(translator, &Translator::LanguageIDChanged, this, restart);
+    connect(translator, &Translator::LanguageRSChanged, this, restart);
   });
   timTrans_->start();
 }
@@ -181,9 +181,9 @@ void MDIForm1::build() {
         a->setCheckable(e.checkable);
         // The File, Window and Help items report their errors; the others ignore them.
         QString where;
-        if (parent->parent() == menuBar() && (parent->objectName() == QLatin1String("mnuFile") ||
-                                              parent->objectName() == QLatin1String("mnuWindow") ||
-                                              parent->objectName() == QLatin1String("mnuHelp")))
+        if (parent->parent() == menuBar() &&
+            (parent->objectName() == QLatin1String("mnuFile") || parent->objectName() == QLatin1String("mnuWindow") ||
+             parent->objectName() == QLatin1String("mnuHelp")))
           where = QStringLiteral("MDIForm1.%1_Click(%2)").arg(parent->objectName()).arg(parent->actions().size() - 1);
         connect(a, &QAction::triggered, this, [this, &e, a, where] {
           if (where.isEmpty())
@@ -281,53 +281,86 @@ void MDIForm1::perform(const MainMenu::Action& action, const QString& caption) {
   using MainMenu::Does;
   const QString form = QString::fromLatin1(action.form);
   // A window that is not built yet is named as the user chose it.
-  if (const char* window = MainMenu::WindowOf(action); window && !FormRegistry::IsAvailable(QString::fromLatin1(window))) {
+  if (const char* window = MainMenu::WindowOf(action);
+      window && !FormRegistry::IsAvailable(QString::fromLatin1(window))) {
     FormCalls::NotAvailable(QString::fromLatin1(window), shownName(caption));
     return;
   }
   switch (action.does) {
-    case Does::Nothing: break;
-    case Does::Open: FormCalls::Open(form); break;
-    case Does::Call: FormCalls::Call(form, action.member); break;
-    case Does::CallNumber: FormCalls::Call(form, action.member, {action.n}); break;
-    case Does::RecordNew: recordCall(form, [](RecordForm& f) { f.DisplayNew(nullptr); }); break;
-    case Does::RecordAddNew: recordCall(form, [](RecordForm& f) { f.DisplayAddNew(Vb::Variant::null()); }); break;
-    case Does::List1: DisplayTavmirList(action.n); break;
-    case Does::List2: DisplayTavmir2List(action.n); break;
-    case Does::NotAvailable: FormCalls::NotAvailable(form, shownName(caption)); break;
-    case Does::Command: command(action.command, action.n); break;
+    case Does::Nothing:
+      break;
+    case Does::Open:
+      FormCalls::Open(form);
+      break;
+    case Does::Call:
+      FormCalls::Call(form, action.member);
+      break;
+    case Does::CallNumber:
+      FormCalls::Call(form, action.member, {action.n});
+      break;
+    case Does::RecordNew:
+      recordCall(form, [](RecordForm& f) { f.DisplayNew(nullptr); });
+      break;
+    case Does::RecordAddNew:
+      recordCall(form, [](RecordForm& f) { f.DisplayAddNew(Vb::Variant::null()); });
+      break;
+    case Does::List1:
+      DisplayTavmirList(action.n);
+      break;
+    case Does::List2:
+      DisplayTavmir2List(action.n);
+      break;
+    case Does::NotAvailable:
+      FormCalls::NotAvailable(form, shownName(caption));
+      break;
+    case Does::Command:
+      command(action.command, action.n);
+      break;
   }
 }
 
 void MDIForm1::command(MainMenu::Command c, int n) {
   using MainMenu::Command;
   switch (c) {
-    case Command::None: break;
+    case Command::None:
+      break;
     case Command::NewActivity:
       Areas::Activities().NewActivity(nullptr, 0, Vb::Variant::null(), n);
       break;
     case Command::NewCase:
       Areas::Activities().NewCase(Vb::Variant::null(), QString(), QString());
       break;
-    case Command::LogOn: logOnAs(n); break;
+    case Command::LogOn:
+      logOnAs(n);
+      break;
     case Command::Settings:
       if (Rights::Require(Rights::Administrator() || !sw(tcfgRestrictedServerAccess), QStringLiteral("Settings")))
         Settings::Display(false);
       break;
-    case Command::LogOff: LogOff(); break;
-    case Command::Exit: close(); break;
+    case Command::LogOff:
+      LogOff();
+      break;
+    case Command::Exit:
+      close();
+      break;
     case Command::CaseJournal:
       Areas::Activities().CaseJournal();
       break;
-    case Command::PhonePopup: ShowPhonePopup(); break;
+    case Command::PhonePopup:
+      ShowPhonePopup();
+      break;
     case Command::Today:
       Areas::Activities().ShowToday(Session().CurrentUserNo, false);
       break;
     case Command::OfferJournal:
       Areas::Sales().OfferJournal();
       break;
-    case Command::Currencies: DisplayStandardList2(0); break;
-    case Command::Configuration: frmConfig::Display(); break;
+    case Command::Currencies:
+      DisplayStandardList2(0);
+      break;
+    case Command::Configuration:
+      frmConfig::Display();
+      break;
     case Command::AutoInsert: {
       Translator& t = NvtLib::translator();
       t.SetAutoInsert(!t.AutoInsert());
@@ -335,7 +368,9 @@ void MDIForm1::command(MainMenu::Command c, int n) {
       if (t.AutoInsert()) timTrans_->start();
       break;
     }
-    case Command::SpecifyHobrim: specifyHobrim(); break;
+    case Command::SpecifyHobrim:
+      specifyHobrim();
+      break;
     case Command::DevPaint:
       devPaint = !devPaint;
       devPaint_->setChecked(devPaint);
@@ -347,16 +382,24 @@ void MDIForm1::command(MainMenu::Command c, int n) {
       resize(sizes[n].first, sizes[n].second);
       break;
     }
-    case Command::WakeUp: SetWakeUpTimer(wakeUp_->isChecked()); break;
-    case Command::LanguageSystem: NvtLib::translator().SetLanguageID(-1); break;
+    case Command::WakeUp:
+      SetWakeUpTimer(wakeUp_->isChecked());
+      break;
+    case Command::LanguageSystem:
+      NvtLib::translator().SetLanguageID(-1);
+      break;
     case Command::MinimizeAll:
       for (QMdiSubWindow* w : area_->subWindowList()) w->showMinimized();
       break;
     case Command::RestoreAll:
       for (QMdiSubWindow* w : area_->subWindowList()) w->showNormal();
       break;
-    case Command::CloseAll: unloadChildren(true); break;
-    case Command::Cascade: area_->cascadeSubWindows(); break;
+    case Command::CloseAll:
+      unloadChildren(true);
+      break;
+    case Command::Cascade:
+      area_->cascadeSubWindows();
+      break;
     case Command::ArrangeIcons: {
       int x = 0;
       for (QMdiSubWindow* w : area_->subWindowList()) {
@@ -366,8 +409,12 @@ void MDIForm1::command(MainMenu::Command c, int n) {
       }
       break;
     }
-    case Command::HelpContents: TARGET::ShowHelpContents(); break;
-    case Command::RepeatNew: newEntry(lastNew_); break;
+    case Command::HelpContents:
+      TARGET::ShowHelpContents();
+      break;
+    case Command::RepeatNew:
+      newEntry(lastNew_);
+      break;
   }
 }
 
@@ -439,8 +486,8 @@ void MDIForm1::UpdateMenuEnabling() {
   ResumeNext([this, ordinary] {
     const QString value =
         modPersistenceUtil::GetUserSetting(kWakeUpSection, QStringLiteral("Checked"), QStringLiteral("True"));
-    const bool checked = value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1") ||
-                         value == QLatin1String("-1");
+    const bool checked = value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+                         value == QLatin1String("1") || value == QLatin1String("-1");
     armAlarm(ordinary && checked);
   });
 }
@@ -600,15 +647,22 @@ void MDIForm1::TranslationTick() {
     ResumeNext([this] {
       SessionState& s = Session();
       switch (s.LogonMode) {
-        case 0: s.PlaceCaption = QStringLiteral("TheTavmir Logon"); break;
+        case 0:
+          s.PlaceCaption = QStringLiteral("TheTavmir Logon");
+          break;
         case 1:
-          s.PlaceCaption = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT8"));
+          s.PlaceCaption =
+              QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT8"));
           break;
         case 2:
-          s.PlaceCaption = QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT9"));
+          s.PlaceCaption =
+              QStringLiteral("TheTavmir on ") + modTranslateUtil::GetBuiltinText(QStringLiteral("NTTEXT9"));
           break;
-        case 3: s.PlaceCaption = s.CmdLineTitle; break;
-        default: break;
+        case 3:
+          s.PlaceCaption = s.CmdLineTitle;
+          break;
+        default:
+          break;
       }
       setWindowTitle(MainWindowTitle(s));
     });

@@ -73,12 +73,15 @@ constexpr auto kEntries = std::to_array<Entry>({
     // File
     menu("mnuFile", nullptr, "Menu.Files", "&Filer"),
     menu("mnuFileNew", "mnuFile", "Button.New", "&New", R::NewMenu),
-    item("mnuNew_0", "mnuFileNew", "Activity.PhoneActivity", "&Phone", R::Activities, run(C::NewActivity, 1, "frmActivity")),
-    item("mnuNew_1", "mnuFileNew", "Activity.Preliminary", "&Meeting", R::Activities, run(C::NewActivity, 2, "frmActivity")),
+    item("mnuNew_0", "mnuFileNew", "Activity.PhoneActivity", "&Phone", R::Activities,
+         run(C::NewActivity, 1, "frmActivity")),
+    item("mnuNew_1", "mnuFileNew", "Activity.Preliminary", "&Meeting", R::Activities,
+         run(C::NewActivity, 2, "frmActivity")),
     item("mnuNew_2", "mnuFileNew", "Activity.Task", "&Task", R::Activities, run(C::NewActivity, 0, "frmActivity")),
     item("mnuNew_3", "mnuFileNew", "Menu.ReceiveCall", "Ring ind", R::Activities,
          call("frmActivity", "DisplayNewPhone"), key(Qt::Key_F4)),
-    item("mnuNew_4", "mnuFileNew", "Menu.NewCase", "New Case", R::TimeReg, run(C::NewCase, 0, "TimeSag"), ctrl(Qt::Key_F2)),
+    item("mnuNew_4", "mnuFileNew", "Menu.NewCase", "New Case", R::TimeReg, run(C::NewCase, 0, "TimeSag"),
+         ctrl(Qt::Key_F2)),
     item("mnuNew_5", "mnuFileNew", "Menu.NewCustomer", "New Customer", R::None, recordNew("kundeform"),
          ctrl(Qt::Key_F8)),
     item("mnuNew_6", "mnuFileNew", "Menu.NewContactPerson", "New Contact Person", R::None, recordNew("kontaktk"),
@@ -105,8 +108,8 @@ constexpr auto kEntries = std::to_array<Entry>({
     // Edit
     menu("mnuEdit", nullptr, "Menu.Edit", "&Edit", R::Ordinary),
     item("mnuEditDaySheet", "mnuEdit", "Menu.TimeRegToday", "Dagsseddel", R::Activities, open("Dagsseddel")),
-    item("mnuEditCaseJournal", "mnuEdit", "Menu.CaseJournal", "Sagsjournal", R::TimeReg, run(C::CaseJournal, 0, "sagsj"),
-         key(Qt::Key_F2)),
+    item("mnuEditCaseJournal", "mnuEdit", "Menu.CaseJournal", "Sagsjournal", R::TimeReg,
+         run(C::CaseJournal, 0, "sagsj"), key(Qt::Key_F2)),
     item("mnuEditPopup", "mnuEdit", "Menu.popup", "Telefon Popup", R::Activities,
          run(C::PhonePopup, 0, "frmTavmirToday"), key(Qt::Key_F3)),
     item("mnuEditCalendar", "mnuEdit", "Menu.Calendar", "K&alender", R::Activities, call("kalender2", "Display", 0),
@@ -114,14 +117,13 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuEditContact", "mnuEdit", "Menu.contact", "K&ontakt", R::None, open("kontaktform"), key(Qt::Key_F6)),
     item("mnuEditToday", "mnuEdit", "Menu.TavmirToday", "&Tavmir Today", R::Activities,
          run(C::Today, 0, "frmTavmirToday"), key(Qt::Key_F7)),
-    item("mnuEditCustomers", "mnuEdit", "Menu.Customers", "&Kunder/Emner", R::None, open("kundeform"),
-         key(Qt::Key_F8)),
+    item("mnuEditCustomers", "mnuEdit", "Menu.Customers", "&Kunder/Emner", R::None, open("kundeform"), key(Qt::Key_F8)),
     item("mnuEditContactPersons", "mnuEdit", "Menu.ContactPersons", "Kontakt&personer", R::None, open("kontaktk"),
          key(Qt::Key_F9)),
     item("mnuEditCCSearches", "mnuEdit", "Menu.CCSearches", "Customer/Contact Search", R::SuperUser,
          call("frmCCQueries", "Display")),
-    item("mnuEditOffers", "mnuEdit", "Menu.OffersList", "Tilbuds &journal", R::Offers, run(C::OfferJournal, 0, "tilbudj"),
-         key(Qt::Key_F11)),
+    item("mnuEditOffers", "mnuEdit", "Menu.OffersList", "Tilbuds &journal", R::Offers,
+         run(C::OfferJournal, 0, "tilbudj"), key(Qt::Key_F11)),
     item("mnuEditCamps", "mnuEdit", "Menu.Camps", "Kampagner", R::SuperCampaigns, call("frmCamps", "Display"),
          key(Qt::Key_F12)),
 
@@ -181,8 +183,7 @@ constexpr auto kEntries = std::to_array<Entry>({
          open("frmFlytAlt")),
     separator("mnuAdminSep_1", "mnuAdmin", R::Administrator),
     item("mnuAdminCompany", "mnuAdmin", "Menu.CompanyData", "&Firmadata", R::Administrator, open("Firma_s")),
-    item("mnuAdminConfig", "mnuAdmin", "Menu.Configuration", "Configuration", R::Administrator,
-         run(C::Configuration)),
+    item("mnuAdminConfig", "mnuAdmin", "Menu.Configuration", "Configuration", R::Administrator, run(C::Configuration)),
     item("mnuAdminRapMan", "mnuAdmin", "Menu.RapMan", "Rapport Manager", R::Administrator, open("RapMan")),
     item("mnuAdminLanguageManager", "mnuAdmin", "Menu.LanguageManager", "Sprog Manager", R::Administrator,
          notAvailable("Language manager")),
@@ -250,8 +251,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     menu("mnuTools", nullptr, "Menu.Tool", "&Tool", R::LoggedOn),
     item("mnuTool_0", "mnuTools", "Menu.StartWordProcessor", "&Start tekstbehandling", R::Ordinary,
          notAvailable("Word processor")),
-    item("mnuTool_1", "mnuTools", "Menu.StartSpreadsheet", "S&tart regneark", R::Ordinary,
-         notAvailable("Spreadsheet")),
+    item("mnuTool_1", "mnuTools", "Menu.StartSpreadsheet", "S&tart regneark", R::Ordinary, notAvailable("Spreadsheet")),
     separator("mnuTool_2", "mnuTools", R::Ordinary),
     check("mnuTool_4", "mnuTools", "Menu.Wakeup", "&Advisering", R::Ordinary, run(C::WakeUp)),
     menu("mnuLanguage", "mnuTools", "Menu.SelectLanguage", "Vælg sprog", R::Languages),
@@ -264,8 +264,7 @@ constexpr auto kEntries = std::to_array<Entry>({
     item("mnuWindowCloseAll", "mnuWindow", "Menu.CloseAllWindows", "Luk alle vinduer", R::None, run(C::CloseAll)),
     separator("mnuWindowSep_0", "mnuWindow"),
     item("mnuWindowCascade", "mnuWindow", "Menu.Cascade", "&Kaskade", R::None, run(C::Cascade)),
-    item("mnuWindowArrangeIcons", "mnuWindow", "Menu.arrangeIcons", "&Arranger Ikoner", R::None,
-         run(C::ArrangeIcons)),
+    item("mnuWindowArrangeIcons", "mnuWindow", "Menu.arrangeIcons", "&Arranger Ikoner", R::None, run(C::ArrangeIcons)),
     separator("mnuWindowSep_1", "mnuWindow"),
 
     // Help
@@ -304,11 +303,15 @@ std::span<const Entry> Entries() { return kEntries; }
 
 const char* WindowOf(const Action& action) {
   switch (action.does) {
-    case Does::List1: return "frmSimpleList1";
-    case Does::List2: return "frmSimpleList2";
+    case Does::List1:
+      return "frmSimpleList1";
+    case Does::List2:
+      return "frmSimpleList2";
     case Does::Nothing:
-    case Does::NotAvailable: return nullptr;
-    default: return action.form;
+    case Does::NotAvailable:
+      return nullptr;
+    default:
+      return action.form;
   }
 }
 
@@ -328,43 +331,74 @@ void SetLanguageCount(int count) { languages = count; }
 bool IsShown(Rule rule) {
   const SessionState& s = Session();
   switch (rule) {
-    case Rule::None: return true;
-    case Rule::LoggedOn: return Rights::LoggedOn();
-    case Rule::Ordinary: return Rights::OrdinaryUser();
-    case Rule::Administrator: return Rights::Administrator();
-    case Rule::SuperUser: return Rights::SuperUser();
-    case Rule::Developer: return Rights::Developer();
-    case Rule::DeveloperUser: return Rights::DeveloperUser();
-    case Rule::NewMenu: return Rights::OrdinaryUser() && !(sw(tcfgDisableActivites) && sw(tcfgDisableOffers));
-    case Rule::Activities: return !sw(tcfgDisableActivites);
-    case Rule::TimeReg: return !sw(tcfgDisableTimeReg);
-    case Rule::Offers: return !sw(tcfgDisableOffers);
-    case Rule::Campaigns: return !sw(tcfgDisableCampaigns);
-    case Rule::Documents: return !sw(tcfgDisableDocuments);
-    case Rule::Projects: return sw(tcfgEnableProjects);
+    case Rule::None:
+      return true;
+    case Rule::LoggedOn:
+      return Rights::LoggedOn();
+    case Rule::Ordinary:
+      return Rights::OrdinaryUser();
+    case Rule::Administrator:
+      return Rights::Administrator();
+    case Rule::SuperUser:
+      return Rights::SuperUser();
+    case Rule::Developer:
+      return Rights::Developer();
+    case Rule::DeveloperUser:
+      return Rights::DeveloperUser();
+    case Rule::NewMenu:
+      return Rights::OrdinaryUser() && !(sw(tcfgDisableActivites) && sw(tcfgDisableOffers));
+    case Rule::Activities:
+      return !sw(tcfgDisableActivites);
+    case Rule::TimeReg:
+      return !sw(tcfgDisableTimeReg);
+    case Rule::Offers:
+      return !sw(tcfgDisableOffers);
+    case Rule::Campaigns:
+      return !sw(tcfgDisableCampaigns);
+    case Rule::Documents:
+      return !sw(tcfgDisableDocuments);
+    case Rule::Projects:
+      return sw(tcfgEnableProjects);
     case Rule::LogonServer:
       return Rights::LoggedOn() && s.LogonMode != 1 && (!sw(tcfgRestrictedServerAccess) || s.UserIsAdministrator);
     case Rule::WorkOffline:
       return Rights::LoggedOn() && s.LogonMode != 2 && !s.LocalPath.isEmpty() && !s.UserLocalPath.isEmpty();
-    case Rule::LogonCustom: return Rights::Developer() && s.LogonMode != 3;
-    case Rule::Sync: return Rights::LoggedOn() && !s.LocalPath.isEmpty() && !s.ServerPath.isEmpty();
-    case Rule::SuperCampaigns: return Rights::SuperUser() && !sw(tcfgDisableCampaigns);
-    case Rule::Letters: return Rights::OrdinaryUser() && (groupware() || !sw(tcfgDisableDocuments));
-    case Rule::Templates: return Rights::SuperUser() && !sw(tcfgDisableDocuments);
-    case Rule::GroupwareDocuments: return groupware() && !sw(tcfgDisableDocuments);
-    case Rule::Groupware: return groupware();
+    case Rule::LogonCustom:
+      return Rights::Developer() && s.LogonMode != 3;
+    case Rule::Sync:
+      return Rights::LoggedOn() && !s.LocalPath.isEmpty() && !s.ServerPath.isEmpty();
+    case Rule::SuperCampaigns:
+      return Rights::SuperUser() && !sw(tcfgDisableCampaigns);
+    case Rule::Letters:
+      return Rights::OrdinaryUser() && (groupware() || !sw(tcfgDisableDocuments));
+    case Rule::Templates:
+      return Rights::SuperUser() && !sw(tcfgDisableDocuments);
+    case Rule::GroupwareDocuments:
+      return groupware() && !sw(tcfgDisableDocuments);
+    case Rule::Groupware:
+      return groupware();
     case Rule::AdminMenu:
       return Rights::LoggedOn() && (Rights::Administrator() || (Rights::SuperUser() && !sw(tcfgDisableCampaigns)));
-    case Rule::SystemData: return Rights::Administrator() || (Rights::SuperUser() && !sw(tcfgDisableCampaigns));
-    case Rule::Teams: return modTeams::TeamsEnabled();
-    case Rule::LinksOn: return sw(tcfgLinksOn);
-    case Rule::CustLinks: return sw(tcfgCustLinks);
-    case Rule::AdminTimeReg: return Rights::Administrator() && !sw(tcfgDisableTimeReg);
-    case Rule::AdminOffers: return Rights::Administrator() && !sw(tcfgDisableOffers);
-    case Rule::DbVersion63: return modVersionCheck::DbVersionAtLeast(6, 3);
-    case Rule::Languages: return LanguageCount() > 0;
-    case Rule::WordProcessor: return s.UserWordProcessor != 0;
-    case Rule::Spreadsheet: return s.UserSpreadsheet != 0;
+    case Rule::SystemData:
+      return Rights::Administrator() || (Rights::SuperUser() && !sw(tcfgDisableCampaigns));
+    case Rule::Teams:
+      return modTeams::TeamsEnabled();
+    case Rule::LinksOn:
+      return sw(tcfgLinksOn);
+    case Rule::CustLinks:
+      return sw(tcfgCustLinks);
+    case Rule::AdminTimeReg:
+      return Rights::Administrator() && !sw(tcfgDisableTimeReg);
+    case Rule::AdminOffers:
+      return Rights::Administrator() && !sw(tcfgDisableOffers);
+    case Rule::DbVersion63:
+      return modVersionCheck::DbVersionAtLeast(6, 3);
+    case Rule::Languages:
+      return LanguageCount() > 0;
+    case Rule::WordProcessor:
+      return s.UserWordProcessor != 0;
+    case Rule::Spreadsheet:
+      return s.UserSpreadsheet != 0;
   }
   return true;
 }

@@ -18,33 +18,33 @@ enum class Rule : std::uint8_t {
   SuperUser,
   Developer,
   DeveloperUser,
-  NewMenu,           // ordinary user, unless both activities and offers are switched off
-  Activities,        // no tcfgDisableActivites
-  TimeReg,           // no tcfgDisableTimeReg
-  Offers,            // no tcfgDisableOffers
-  Campaigns,         // no tcfgDisableCampaigns
-  Documents,         // no tcfgDisableDocuments
-  Projects,          // tcfgEnableProjects
+  NewMenu,     // ordinary user, unless both activities and offers are switched off
+  Activities,  // no tcfgDisableActivites
+  TimeReg,     // no tcfgDisableTimeReg
+  Offers,      // no tcfgDisableOffers
+  Campaigns,   // no tcfgDisableCampaigns
+  Documents,   // no tcfgDisableDocuments
+  Projects,    // tcfgEnableProjects
   LogonServer,
   WorkOffline,
   LogonCustom,
   Sync,
-  SuperCampaigns,    // super user with campaigns
-  Letters,           // ordinary user with groupware or documents
-  Templates,         // super user with documents
+  SuperCampaigns,  // super user with campaigns
+  Letters,         // ordinary user with groupware or documents
+  Templates,       // super user with documents
   GroupwareDocuments,
   Groupware,
-  AdminMenu,         // logged on and administrator, or super user with campaigns
-  SystemData,        // administrator, or super user with campaigns
+  AdminMenu,   // logged on and administrator, or super user with campaigns
+  SystemData,  // administrator, or super user with campaigns
   Teams,
   LinksOn,
   CustLinks,
   AdminTimeReg,
   AdminOffers,
   DbVersion63,
-  Languages,         // the language refresh found at least one language
-  WordProcessor,     // the user chose a word processor
-  Spreadsheet,       // the user chose a spreadsheet
+  Languages,      // the language refresh found at least one language
+  WordProcessor,  // the user chose a word processor
+  Spreadsheet,    // the user chose a spreadsheet
 };
 
 // What an entry does when chosen.
@@ -65,7 +65,7 @@ enum class Command : std::uint8_t {
   None,
   NewActivity,  // a new activity of type n
   NewCase,
-  LogOn,        // log off and log on in mode n
+  LogOn,  // log off and log on in mode n
   Settings,
   LogOff,
   Exit,
@@ -78,7 +78,7 @@ enum class Command : std::uint8_t {
   AutoInsert,
   SpecifyHobrim,
   DevPaint,
-  ScreenSize,   // screen size n
+  ScreenSize,  // screen size n
   WakeUp,
   LanguageSystem,
   MinimizeAll,
@@ -87,7 +87,7 @@ enum class Command : std::uint8_t {
   Cascade,
   ArrangeIcons,
   HelpContents,
-  RepeatNew,    // the tool bar's New: the File > New entry chosen last from its drop-down
+  RepeatNew,  // the tool bar's New: the File > New entry chosen last from its drop-down
 };
 
 enum class Kind : std::uint8_t { Menu, Item, Separator, Button };
@@ -103,8 +103,8 @@ struct Action {
 const char* WindowOf(const Action& action);
 
 struct Entry {
-  const char* name;     // the object name
-  const char* parent;   // the menu it sits in; nullptr: the menu bar (menus) or the tool bar (buttons)
+  const char* name;    // the object name
+  const char* parent;  // the menu it sits in; nullptr: the menu bar (menus) or the tool bar (buttons)
   Kind kind;
   const char* key;      // the text key of the caption (of the tool tip for a button); nullptr: none
   const char* caption;  // the stored caption (a button: its image key)

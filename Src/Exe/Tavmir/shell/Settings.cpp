@@ -59,10 +59,14 @@ Settings::~Settings() = default;
 
 QLineEdit* Settings::box(int index) const {
   switch (index) {
-    case 0: return ui->txt_0;
-    case 1: return ui->txt_1;
-    case 2: return ui->txt_2;
-    default: return ui->txt_3;
+    case 0:
+      return ui->txt_0;
+    case 1:
+      return ui->txt_1;
+    case 2:
+      return ui->txt_2;
+    default:
+      return ui->txt_3;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "Splash.h"
 
-#include "ProgramInfo.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include "ProgramInfo.h"
 
 namespace {
 QPointer<Splash> current;

@@ -99,8 +99,7 @@ Draw drawing(const QString& image) {
       person(p, QPointF(7.5, 12.5), 0.75, kBlue);
       textLines(p, QRectF(12, 9, 8, 7), 3);
     };
-  if (image == u"Person")
-    return [](QPainter& p) { person(p, QPointF(12, 12), 1.55, kBlue); };
+  if (image == u"Person") return [](QPainter& p) { person(p, QPointF(12, 12), 1.55, kBlue); };
   if (image == u"Company")
     return [](QPainter& p) {
       p.setBrush(QColor(200, 208, 222));
@@ -188,8 +187,8 @@ Draw drawing(const QString& image) {
       const QRectF r = page(p);
       textLines(p, QRectF(r.left(), r.top() - 3, r.width(), 3), 2);
       p.setPen(QPen(kBlue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      p.drawPolyline(QPolygonF({QPointF(7.5, 12.5), QPointF(9.5, 19.5), QPointF(12, 14.5), QPointF(14.5, 19.5),
-                                QPointF(16.5, 12.5)}));
+      p.drawPolyline(QPolygonF(
+          {QPointF(7.5, 12.5), QPointF(9.5, 19.5), QPointF(12, 14.5), QPointF(14.5, 19.5), QPointF(16.5, 12.5)}));
     };
   if (image == u"Spreadsheet")
     return [](QPainter& p) {
@@ -237,10 +236,10 @@ QIcon Icon(const QString& image) {
 }
 
 QStringList Images() {
-  return {QStringLiteral("New"),       QStringLiteral("Contact"),   QStringLiteral("Person"),
-          QStringLiteral("Company"),   QStringLiteral("Calendar"),  QStringLiteral("TavmirToday"),
-          QStringLiteral("Phone"),     QStringLiteral("ToDo"),      QStringLiteral("Offer"),
-          QStringLiteral("Project"),   QStringLiteral("MassPrint"), QStringLiteral("Word"),
+  return {QStringLiteral("New"),         QStringLiteral("Contact"),   QStringLiteral("Person"),
+          QStringLiteral("Company"),     QStringLiteral("Calendar"),  QStringLiteral("TavmirToday"),
+          QStringLiteral("Phone"),       QStringLiteral("ToDo"),      QStringLiteral("Offer"),
+          QStringLiteral("Project"),     QStringLiteral("MassPrint"), QStringLiteral("Word"),
           QStringLiteral("Spreadsheet"), QStringLiteral("Help")};
 }
 

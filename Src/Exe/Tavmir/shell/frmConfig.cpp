@@ -6,6 +6,7 @@
 #include "JetWorkspace.h"
 #include "MainWindowHost.h"
 #include "NvtLib.h"
+#include "ResumeNext.h"
 #include "Rights.h"
 #include "modConfig.h"
 #include "modFormUtil.h"
@@ -13,7 +14,6 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modVersionCheck.h"
-#include "ResumeNext.h"
 #include "ui_frmConfig.h"
 
 #include <QCheckBox>
@@ -27,8 +27,7 @@ const QString kDefaultText = QStringLiteral("<default>");
 frmConfig::frmConfig(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmConfig>()) {
   ui->setupUi(this);
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  for (QCheckBox* c : findChildren<QCheckBox*>())
-    connect(c, &QCheckBox::clicked, this, [this] { changed(); });
+  for (QCheckBox* c : findChildren<QCheckBox*>()) connect(c, &QCheckBox::clicked, this, [this] { changed(); });
   connect(ui->cboFileLocation, &QComboBox::currentIndexChanged, this, [this] { changed(); });
   connect(ui->txtExtBasePath, &QLineEdit::textEdited, this, [this] { changed(); });
   connect(ui->chkModule_3, &QCheckBox::clicked, this, [this](bool on) { ui->chkDisableFuture_2->setEnabled(on); });
@@ -84,7 +83,8 @@ void frmConfig::load() {
     if (QCheckBox* c = box(n)) ResumeNext([&] { c->setChecked(modConfig::GetConfigSwitch(n) != inverted(n)); });
   ResumeNext([this] {
     ui->chkTxt->setChecked(!modConfig::GetConfigString(QStringLiteral("TemplateExt")).isEmpty());
-    ui->txt->setText(ui->chkTxt->isChecked() ? modConfig::GetConfigString(QStringLiteral("TemplateExt")) : kDefaultText);
+    ui->txt->setText(ui->chkTxt->isChecked() ? modConfig::GetConfigString(QStringLiteral("TemplateExt"))
+                                             : kDefaultText);
     ui->txt->setEnabled(ui->chkTxt->isChecked());
   });
   ResumeNext([this] {
@@ -134,10 +134,10 @@ void frmConfig::SetLanguageID(int languageId) {
     const int index = ui->cboFileLocation->currentIndex();
     const QSignalBlocker block(ui->cboFileLocation);
     ui->cboFileLocation->clear();
-    ui->cboFileLocation->addItem(modTranslateUtil::GetText(QStringLiteral("Dokument.UserDoc"),
-                                                           QStringLiteral("Lagres som brugerdokument")));
-    ui->cboFileLocation->addItem(modTranslateUtil::GetText(QStringLiteral("Dokument.CommonDoc"),
-                                                           QStringLiteral("Lagres som fællesdokument")));
+    ui->cboFileLocation->addItem(
+        modTranslateUtil::GetText(QStringLiteral("Dokument.UserDoc"), QStringLiteral("Lagres som brugerdokument")));
+    ui->cboFileLocation->addItem(
+        modTranslateUtil::GetText(QStringLiteral("Dokument.CommonDoc"), QStringLiteral("Lagres som fællesdokument")));
     if (modConfig::UseExternalDocuments())
       ui->cboFileLocation->addItem(modTranslateUtil::GetText(QStringLiteral("Dokument.ExternalDoc"),
                                                              QStringLiteral("Lagres som eksternt dokument")));
@@ -152,8 +152,8 @@ void frmConfig::restoreDefaults() {
     // A missing text still asks, with the built-in question.
     if (!modTranslateUtil::GetText(QStringLiteral("AskYN.Replace with defaults")).isEmpty()) return;
     if (Desktop::Dialogs().messageBox(QStringLiteral("Replace with default values?"),
-                                      QString::fromLatin1(modTranslateUtil::kMessageTitle),
-                                      Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question) != Desktop::MsgResult::Yes)
+                                      QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::YesNo,
+                                      Desktop::MsgIcon::Question) != Desktop::MsgResult::Yes)
       return;
   }
   for (int n = tcfgMin; n <= tcfgMax; ++n)
@@ -193,8 +193,8 @@ void frmConfig::save() {
 void frmConfig::browse() {
   // The external base path is a folder: the folder chooser of the dialog service picks it.
   try {
-    const QString title = QStringLiteral("TheTavmir [%1 -> %2 -> %3]")
-                              .arg(windowTitle(), ui->fraDocuments->title(), ui->lbl_1->text());
+    const QString title =
+        QStringLiteral("TheTavmir [%1 -> %2 -> %3]").arg(windowTitle(), ui->fraDocuments->title(), ui->lbl_1->text());
     const QString chosen = Desktop::Dialogs().getExistingDirectory(this, title, ui->txtExtBasePath->text());
     if (chosen.isEmpty()) return;  // cancelled: nothing changes
     ui->txtExtBasePath->setText(modMain::NormalizedFolder(chosen));

@@ -54,9 +54,7 @@ QString setting(const QString& name, const QString& fallback) {
   return modPersistenceUtil::GetUserSetting(kDpath, name, fallback);
 }
 
-QString text(Jet::Recordset& rs, const char* field) {
-  return rs.Fields(QString::fromLatin1(field)).Value().toString();
-}
+QString text(Jet::Recordset& rs, const char* field) { return rs.Fields(QString::fromLatin1(field)).Value().toString(); }
 int number(Jet::Recordset& rs, const char* field) { return rs.Fields(QString::fromLatin1(field)).Value().toInt(); }
 bool flag(Jet::Recordset& rs, const char* field) { return rs.Fields(QString::fromLatin1(field)).Value().toBool(); }
 
@@ -77,20 +75,19 @@ void offerShortcut(const QString& serverFolder, const QString& documentFolder) {
   QString desktop;
   if (!modShellLink::GetSpecialFolderPath(nullptr, 0, desktop)) return;
   const QString title = QStringLiteral("Tavmir Custom");
-  if (Desktop::Dialogs().messageBox(QStringLiteral("Create Shortcut on Desktop?"), title,
-                                    Desktop::MsgButtons::YesNo) != Desktop::MsgResult::Yes)
+  if (Desktop::Dialogs().messageBox(QStringLiteral("Create Shortcut on Desktop?"), title, Desktop::MsgButtons::YesNo) !=
+      Desktop::MsgResult::Yes)
     return;
   const QString name = Desktop::Dialogs().inputBox(QStringLiteral("Shortcut Name"), QString(), title).trimmed();
   if (name.isEmpty()) return;
   // The name is typed in: as a file name it stays inside the desktop folder.
   const QString fileName = modStdDisk::SafeFileName(name);
   if (!modStdDisk::IsPathElement(fileName)) return;
-  const QString program =
-      modMain::ProgramFolder() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  modShellLink::CreateShortcut(modMain::NormalizedFolder(desktop) + fileName + QStringLiteral(".lnk"), program, {},
-                               QStringLiteral("/s:") + serverFolder + QStringLiteral(" /b:") + documentFolder +
-                                   QStringLiteral(" /o:") + name,
-                               {}, 0, 1);
+  const QString program = modMain::ProgramFolder() + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  modShellLink::CreateShortcut(
+      modMain::NormalizedFolder(desktop) + fileName + QStringLiteral(".lnk"), program, {},
+      QStringLiteral("/s:") + serverFolder + QStringLiteral(" /b:") + documentFolder + QStringLiteral(" /o:") + name,
+      {}, 0, 1);
 }
 
 }  // namespace
@@ -125,8 +122,7 @@ logstart::~logstart() = default;
 logstart* logstart::Current() { return current; }
 
 void logstart::updateLoginEnabled() {
-  ui->cmdLogin->setEnabled(!ui->txtUserId->text().trimmed().isEmpty() &&
-                           !ui->txtPassword->text().trimmed().isEmpty());
+  ui->cmdLogin->setEnabled(!ui->txtUserId->text().trimmed().isEmpty() && !ui->txtPassword->text().trimmed().isEmpty());
 }
 
 void logstart::showEvent(QShowEvent* event) {
@@ -298,9 +294,9 @@ bool logstart::CheckUserEntry(Jet::Recordset* rs) {
     return false;
   }
   auto refuse = [&] {
-    Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.155"),
-                                                  QStringLiteral("Unknown user ID or wrong password.")),
-                        title, Desktop::MsgBox::Critical);
+    Desktop::showStyled(
+        modTranslateUtil::GetText(QStringLiteral("Text.155"), QStringLiteral("Unknown user ID or wrong password.")),
+        title, Desktop::MsgBox::Critical);
     return false;
   };
   if (rs->EOF()) return refuse();
@@ -386,9 +382,9 @@ void logstart::loginClicked() {
   if (!modStdDisk::IsPathElement(userId)) {
     // The id names the user's own folder; an id that is no plain folder name is refused.
     modTavmirLog::WriteLog(QStringLiteral("Refused user id that is no folder name: ") + userId);
-    Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.155"),
-                                                  QStringLiteral("Unknown user ID or wrong password.")),
-                        QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
+    Desktop::showStyled(
+        modTranslateUtil::GetText(QStringLiteral("Text.155"), QStringLiteral("Unknown user ID or wrong password.")),
+        QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
     updateLoginEnabled();
     return;
   }
@@ -465,9 +461,9 @@ void logstart::savePassword(Jet::Recordset& rs, bool clearText, const QString& t
       storeHashOf = newPassword;
       if (remember) Secrets().store(secretName, newPassword);
     } else {
-      Desktop::showStyled(modTranslateUtil::GetText(QStringLiteral("Text.156"),
-                                                    QStringLiteral("The new password was not confirmed.")),
-                          QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
+      Desktop::showStyled(
+          modTranslateUtil::GetText(QStringLiteral("Text.156"), QStringLiteral("The new password was not confirmed.")),
+          QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgBox::Critical);
       if (remember) Secrets().store(secretName, ui->txtPassword->text());
     }
     s.RepeatedPassword.clear();
@@ -502,9 +498,7 @@ void logstart::finishLogin(Jet::Recordset& rs, bool clearText) {
     updateLoginEnabled();
     return;
   }
-  ResumeNext(where, [&] {
-    s.UserIsSuper = modVersionCheck::DbVersionAtLeast(5, 6) ? flag(rs, "User_Super") : true;
-  });
+  ResumeNext(where, [&] { s.UserIsSuper = modVersionCheck::DbVersionAtLeast(5, 6) ? flag(rs, "User_Super") : true; });
 
   ResumeNext(where, [&] { savePassword(rs, clearText, typedId); });
 

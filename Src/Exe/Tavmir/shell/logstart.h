@@ -66,8 +66,8 @@ class logstart : public QDialog {
   QString documentFolder_;
   QString placeCaption_;
   std::shared_ptr<Jet::Database> db_;
-  int mode_ = 0;             // the mode the dialog was opened for
-  SessionState before_;      // the session of the logon that was in force when the dialog opened
-  int prevMode_ = 0;         // its mode; 0 when the same mode was asked for (a log-off)
+  int mode_ = 0;         // the mode the dialog was opened for
+  SessionState before_;  // the session of the logon that was in force when the dialog opened
+  int prevMode_ = 0;     // its mode; 0 when the same mode was asked for (a log-off)
   bool cancelling_ = false;
 };

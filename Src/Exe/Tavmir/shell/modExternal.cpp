@@ -43,8 +43,7 @@ void BindExternalComponents() {
   step(where, [&] {
     if (ctx.MergeDatabase()) ctx.MergeDatabase()->Close();
     ctx.SetMergeDatabase(nullptr);
-    ctx.SetMergeDatabase(
-        ctx.Workspace().OpenDatabase(s.DocumentPath + s.CurrentUserId + QStringLiteral("/flet.mdb")));
+    ctx.SetMergeDatabase(ctx.Workspace().OpenDatabase(s.DocumentPath + s.CurrentUserId + QStringLiteral("/flet.mdb")));
   });
   step(where, [&] { ctx.SetCurrentUserNo(s.CurrentUserNo); });
   step(where, [&] { NvtLib::globalContext().Bind(ctx.Database(), ctx.CurrentUserNo()); });

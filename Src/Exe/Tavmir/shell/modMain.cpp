@@ -6,8 +6,8 @@
 #include "MsgBoxStyle.h"
 #include "NvtLib.h"
 #include "ProgramInfo.h"
-#include "ResumeNext.h"
 #include "QtTranslations.h"
+#include "ResumeNext.h"
 #include "SessionState.h"
 #include "Settings.h"
 #include "Splash.h"
@@ -161,8 +161,9 @@ bool RunStartupSteps() {
   bool ok = false;
   const int last = setting(QStringLiteral("Debug"), QStringLiteral("CurrentStep"), QStringLiteral("-1")).toInt(&ok);
   if (ok && last >= 0) modTavmirLog::WriteLog(QStringLiteral("Last Startup only reached step %1!").arg(last));
-  bool (*const steps[])() = {ShowSplash,           ClearWorkStack, InitDisplayAndLanguage, CheckPrevInstance,
-                             CheckRegionalSettings, ParseCommand,   CheckFolders};
+  bool (*const steps[])() = {ShowSplash,        ClearWorkStack,        InitDisplayAndLanguage,
+                             CheckPrevInstance, CheckRegionalSettings, ParseCommand,
+                             CheckFolders};
   for (int k = 1; k <= 7; ++k) {
     storeStep(k);
     bool passed = true;
@@ -220,8 +221,8 @@ bool InitDisplayAndLanguage() {
     modTranslateUtil::SetGridHighlightColor(manyColours ? QColor(223, 255, 255) : QColor(0, 255, 255));
   });
   ResumeNext([] {
-    const QString language = setting(kDpath, QStringLiteral("Language"),
-                                     QString::number(modTranslateUtil::GetDefaultLanguage()));
+    const QString language =
+        setting(kDpath, QStringLiteral("Language"), QString::number(modTranslateUtil::GetDefaultLanguage()));
     NvtLib::translator().SetLanguageID(language.toInt());
   });
   // Qt's standard buttons follow the program's language.
@@ -237,8 +238,8 @@ bool InitDisplayAndLanguage() {
 bool CheckPrevInstance() {
   const bool another = prevInstanceTest ? prevInstanceTest() : defaultPrevInstanceTest();
   if (!another) return true;
-  const int answer = modTranslateUtil::AskBuiltinMessage(
-      QStringLiteral("NTTEXT1"), Desktop::MsgBox::OKCancel | Desktop::MsgBox::DefaultButton2);
+  const int answer = modTranslateUtil::AskBuiltinMessage(QStringLiteral("NTTEXT1"),
+                                                         Desktop::MsgBox::OKCancel | Desktop::MsgBox::DefaultButton2);
   return answer == Desktop::MsgBox::OK;
 }
 
@@ -250,8 +251,8 @@ bool CheckPrevInstance() {
 bool CheckRegionalSettings() {
   const QString shortDate = modWinApi::GetWinIniString(QStringLiteral("intl"), QStringLiteral("sShortDate"), {});
   if (shortDate.length() > 10) {
-    const int answer = modTranslateUtil::AskBuiltinMessage(
-        QStringLiteral("NTTEXT3"), Desktop::MsgBox::OKCancel | Desktop::MsgBox::DefaultButton2);
+    const int answer = modTranslateUtil::AskBuiltinMessage(QStringLiteral("NTTEXT3"),
+                                                           Desktop::MsgBox::OKCancel | Desktop::MsgBox::DefaultButton2);
     return answer == Desktop::MsgBox::OK;
   }
   return true;
@@ -308,7 +309,8 @@ void ReadFolderSettings() {
   SessionState& s = Session();
   const QString program = ProgramFolder();
   s.ServerPath = NormalizedFolder(setting(kDpath, QStringLiteral("ServerPath"), program));
-  s.UserServerPath = NormalizedFolder(setting(kDpath, QStringLiteral("UserServerPath"), program + QStringLiteral("dokument/")));
+  s.UserServerPath =
+      NormalizedFolder(setting(kDpath, QStringLiteral("UserServerPath"), program + QStringLiteral("dokument/")));
   s.UserLocalPath = NormalizedFolder(setting(kDpath, QStringLiteral("UserLocalPath"), {}));
   s.LocalPath = NormalizedFolder(setting(kDpath, QStringLiteral("LocalPath"), {}));
 }

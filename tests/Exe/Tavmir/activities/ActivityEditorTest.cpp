@@ -72,8 +72,9 @@ class ActivityEditorTest : public MainWindowFixture {
     return rows.empty() ? QVariant() : rows.front().front();
   }
   int addCustomer(const QString& name, const QString& phone) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Telefonnummer) VALUES (prmName, prmPhone)"),
-                  std::vector<QVariant>{name, phone});
+    db()->Execute(
+        QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Telefonnummer) VALUES (prmName, prmPhone)"),
+        std::vector<QVariant>{name, phone});
     return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
   }
   int addContact(const QString& name, int owner, const QString& phone) {
@@ -102,13 +103,16 @@ class ActivityEditorTest : public MainWindowFixture {
     return value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt();
   }
   static std::shared_ptr<Jet::Recordset> tasks(const QString& where = QStringLiteral("1=1")) {
-    return db()->OpenRecordset(QStringLiteral("SELECT * FROM Tasks WHERE ") + where + QStringLiteral(" ORDER BY Task_Nummer"),
-                               Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    return db()->OpenRecordset(
+        QStringLiteral("SELECT * FROM Tasks WHERE ") + where + QStringLiteral(" ORDER BY Task_Nummer"),
+        Jet::dbOpenDynaset, Jet::dbSeeChanges);
   }
   static frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))); }
   static Controls::DataControl* data(frmActivity* w) { return child<Controls::DataControl>(w, "Data1"); }
   static modStdDataCtl::DataStateCode state(frmActivity* w) { return modStdDataCtl::DataState(data(w)->Recordset()); }
-  static QVariant field(frmActivity* w, const char* control) { return child<Controls::NvtControl>(w, control)->Value(); }
+  static QVariant field(frmActivity* w, const char* control) {
+    return child<Controls::NvtControl>(w, control)->Value();
+  }
   static void typeInto(Controls::TypedEntry* entry, const QString& text) {
     entry->editor()->selectAll();
     QTest::keyClick(entry->editor(), Qt::Key_Backspace);

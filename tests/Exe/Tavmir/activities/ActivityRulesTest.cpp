@@ -33,8 +33,8 @@ TEST(ActivityRules, AnOlderRowsTypeIsReadFromItsFlags) {
     bool tidsfastsat, telefon;
     int type;
   };
-  for (const Case c : {Case{false, false, Meeting}, Case{false, true, Meeting}, Case{true, true, Phone},
-                       Case{true, false, Task}})
+  for (const Case c :
+       {Case{false, false, Meeting}, Case{false, true, Meeting}, Case{true, true, Phone}, Case{true, false, Task}})
     EXPECT_EQ(TypeOfFlags(c.tidsfastsat, c.telefon), c.type) << c.tidsfastsat << c.telefon;
 }
 
@@ -104,10 +104,12 @@ TEST(ActivityRules, ANewActivitysDayAndStart) {
       {"PhoneToday", 0, Phone, today, QVariant(QTime(8, 0))},
       {"MeetingToday", 0, Meeting, today, QVariant()},
       {"TaskToday", 0, Task, today, std::nullopt},
-      {"DayWithoutTimeTask", QDateTime(QDate(2026, 12, 20), QTime(0, 0)), Task, QDate(2026, 12, 20), QVariant(QTime(8, 0))},
+      {"DayWithoutTimeTask", QDateTime(QDate(2026, 12, 20), QTime(0, 0)), Task, QDate(2026, 12, 20),
+       QVariant(QTime(8, 0))},
       {"DayWithoutTimeMeeting", QDate(2026, 12, 20), Meeting, QDate(2026, 12, 20), QVariant(QTime(8, 0))},
       {"DayWithoutTimePhone", QDate(2026, 12, 20), Phone, QDate(2026, 12, 20), QVariant(QTime(8, 0))},
-      {"DayAndTime", QDateTime(QDate(2026, 12, 20), QTime(14, 30)), Meeting, QDate(2026, 12, 20), QVariant(QTime(14, 30))},
+      {"DayAndTime", QDateTime(QDate(2026, 12, 20), QTime(14, 30)), Meeting, QDate(2026, 12, 20),
+       QVariant(QTime(14, 30))},
   };
   for (const Case& c : cases) {
     const NewTimes t = NewActivityTimes(Vb::Variant(c.dato), c.type, today);
@@ -136,11 +138,9 @@ TEST(ActivityRules, AMeetingsTimesLieOnTheQuarterHour) {
     std::optional<QTime> rounded;
   };
   const Case cases[] = {
-      {QTime(10, 7), false, QTime(10, 0)},   {QTime(10, 59), false, QTime(10, 45)},
-      {QTime(10, 50), true, QTime(11, 0)},   {QTime(10, 1), true, QTime(10, 15)},
-      {QTime(10, 45), true, std::nullopt},   {QTime(10, 45), false, std::nullopt},
-      {QTime(23, 50), true, std::nullopt},   {QTime(23, 50), false, QTime(23, 45)},
-      {QTime(22, 59), true, QTime(23, 0)},
+      {QTime(10, 7), false, QTime(10, 0)}, {QTime(10, 59), false, QTime(10, 45)}, {QTime(10, 50), true, QTime(11, 0)},
+      {QTime(10, 1), true, QTime(10, 15)}, {QTime(10, 45), true, std::nullopt},   {QTime(10, 45), false, std::nullopt},
+      {QTime(23, 50), true, std::nullopt}, {QTime(23, 50), false, QTime(23, 45)}, {QTime(22, 59), true, QTime(23, 0)},
   };
   for (const Case& c : cases)
     EXPECT_EQ(QuarterHour(c.typed, c.isEnd), c.rounded) << c.typed.toString().toStdString() << " end " << c.isEnd;
@@ -170,20 +170,30 @@ TEST_P(CheckTable, TheFirstFailedCheckNamesItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     ActivityRules, CheckTable,
-    ::testing::Values(
-        CheckCase{"AValidMeeting", [](RowValues&) {}, ""},
-        CheckCase{"EqualStartAndEndPass", [](RowValues& r) { r.end = r.start; }, ""},
-        CheckCase{"MeetingWithoutStart", [](RowValues& r) { r.start = QVariant(); }, "Text.7"},
-        CheckCase{"StartOffTheQuarter", [](RowValues& r) { r.start = QTime(10, 7); }, "Text.4"},
-        CheckCase{"MeetingWithoutEnd", [](RowValues& r) { r.end = QVariant(); }, "Text.8"},
-        CheckCase{"EndAfterTheLastQuarter", [](RowValues& r) { r.end = QTime(23, 50); }, "Text.4"},
-        CheckCase{"EndBeforeStart", [](RowValues& r) { r.end = QTime(9, 45); }, "Activity.EndBeforeStart"},
-        CheckCase{"PhoneWithoutStart", [](RowValues& r) { r.type = Phone; r.start = QVariant(); }, "Text.9"},
-        CheckCase{"TaskNeedsNoTimes", [](RowValues& r) { r.type = Task; r.start = r.end = QVariant(); }, ""},
-        CheckCase{"NoDate", [](RowValues& r) { r.date = QVariant(); }, "Text.51"},
-        CheckCase{"NoCustomer", [](RowValues& r) { r.customer = QVariant(); }, "Text.10"},
-        CheckCase{"NoFollowUpType", [](RowValues& r) { r.followUpType = QVariant(); }, "Text.11"},
-        CheckCase{"NoUser", [](RowValues& r) { r.user = QVariant(); }, "Activity.NoUser"}),
+    ::testing::Values(CheckCase{"AValidMeeting", [](RowValues&) {}, ""},
+                      CheckCase{"EqualStartAndEndPass", [](RowValues& r) { r.end = r.start; }, ""},
+                      CheckCase{"MeetingWithoutStart", [](RowValues& r) { r.start = QVariant(); }, "Text.7"},
+                      CheckCase{"StartOffTheQuarter", [](RowValues& r) { r.start = QTime(10, 7); }, "Text.4"},
+                      CheckCase{"MeetingWithoutEnd", [](RowValues& r) { r.end = QVariant(); }, "Text.8"},
+                      CheckCase{"EndAfterTheLastQuarter", [](RowValues& r) { r.end = QTime(23, 50); }, "Text.4"},
+                      CheckCase{"EndBeforeStart", [](RowValues& r) { r.end = QTime(9, 45); },
+                                "Activity.EndBeforeStart"},
+                      CheckCase{"PhoneWithoutStart",
+                                [](RowValues& r) {
+                                  r.type = Phone;
+                                  r.start = QVariant();
+                                },
+                                "Text.9"},
+                      CheckCase{"TaskNeedsNoTimes",
+                                [](RowValues& r) {
+                                  r.type = Task;
+                                  r.start = r.end = QVariant();
+                                },
+                                ""},
+                      CheckCase{"NoDate", [](RowValues& r) { r.date = QVariant(); }, "Text.51"},
+                      CheckCase{"NoCustomer", [](RowValues& r) { r.customer = QVariant(); }, "Text.10"},
+                      CheckCase{"NoFollowUpType", [](RowValues& r) { r.followUpType = QVariant(); }, "Text.11"},
+                      CheckCase{"NoUser", [](RowValues& r) { r.user = QVariant(); }, "Activity.NoUser"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

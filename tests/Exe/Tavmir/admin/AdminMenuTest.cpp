@@ -7,15 +7,15 @@
 #include "ControlSupport.h"
 #include "FormRegistry.h"
 #include "RegisterAdmin.h"
-#include "modFormUtil.h"
 #include "frmSimpleList1.h"
 #include "frmSimpleList2.h"
 #include "frmStdList2.h"
+#include "modFormUtil.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QMainWindow>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -37,9 +37,9 @@ TEST_F(AdminMenuTest, TheItemsOpenTheirWindowsOnTheirLists) {
     const char* item;
     const char* form;
     int list;  // 0: no list number
-  } cases[] = {{"mnuSysBranches", "frmSimpleList1", 5},  {"mnuSysResponsibility", "frmSimpleList1", 1},
-               {"mnuSysZipCodes", "frmSimpleList2", 5},  {"mnuSysCurrencies", "frmStdList2", 0},
-               {"mnuAdminCompany", "Firma_s", 0},        {"mnuAdminUsers", "bruger", 0}};
+  } cases[] = {{"mnuSysBranches", "frmSimpleList1", 5}, {"mnuSysResponsibility", "frmSimpleList1", 1},
+               {"mnuSysZipCodes", "frmSimpleList2", 5}, {"mnuSysCurrencies", "frmStdList2", 0},
+               {"mnuAdminCompany", "Firma_s", 0},       {"mnuAdminUsers", "bruger", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     QAction* item = action(QString::fromLatin1(c.item));

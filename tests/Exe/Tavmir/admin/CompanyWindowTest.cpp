@@ -8,8 +8,8 @@
 #include "NumberText.h"
 #include "NvtCombos.h"
 #include "QtTranslations.h"
-#include "SessionState.h"
 #include "RegisterAdmin.h"
+#include "SessionState.h"
 #include "modVersionCheck.h"
 
 #include <QApplication>
@@ -85,7 +85,8 @@ TEST_F(CompanyWindowTest, AnEmptyTableGetsItsRow) {
 }
 
 TEST_F(CompanyWindowTest, TheBaseCurrencyShowsItsRateFromVersionSixThreeOn) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745)"));
   const int eur = count(QStringLiteral("SELECT RecordId FROM Currencies"));
   exec(QStringLiteral("UPDATE firma SET Firma_Currency = %1").arg(eur));
   modVersionCheck::ReadDbVersion();
@@ -100,8 +101,10 @@ TEST_F(CompanyWindowTest, TheBaseCurrencyShowsItsRateFromVersionSixThreeOn) {
 }
 
 TEST_F(CompanyWindowTest, TheRateIsWrittenAsTheLanguageWritesNumbers) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745.5)"));
-  exec(QStringLiteral("UPDATE firma SET Firma_Currency = %1").arg(count(QStringLiteral("SELECT RecordId FROM Currencies"))));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745.5)"));
+  exec(QStringLiteral("UPDATE firma SET Firma_Currency = %1")
+           .arg(count(QStringLiteral("SELECT RecordId FROM Currencies"))));
   modVersionCheck::ReadDbVersion();
   struct Restore {
     QLocale numbers = Desktop::numberLocale();

@@ -4,14 +4,14 @@
 
 #include "DataControl.h"
 #include "FormRegistry.h"
-#include "NumberText.h"
-#include "QtTranslations.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "NumberText.h"
 #include "NvtPanels.h"
+#include "QtTranslations.h"
+#include "RegisterAdmin.h"
 #include "frmDrp.h"
 #include "frmStdList2.h"
-#include "RegisterAdmin.h"
 #include "modTavmirLog.h"
 #include "nvtRecordGrid.h"
 
@@ -71,16 +71,17 @@ class CurrencyListTest : public AdminFixture {
 };
 
 TEST_F(CurrencyListTest, UpdateRepricesTheOpenOffersLinesOnceAndLeavesClosedOnes) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 750)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 750)"));
   exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName) VALUES ('XXX', 'Unused')"));
   const int eur = count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'EUR'"));
   const int xxx = count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'XXX'"));
   offer(QStringLiteral("Null"), eur);
-  offer(QStringLiteral("#12/14/2026#"), eur);         // closes tomorrow: still open
+  offer(QStringLiteral("#12/14/2026#"), eur);                  // closes tomorrow: still open
   offer(QStringLiteral("Null"), eur, QStringLiteral("Null"));  // a line without a rate: left as it is
-  offer(QStringLiteral("#12/13/2026 15:00#"), eur);   // closed today
-  offer(QStringLiteral("#12/12/2026#"), eur);         // closed yesterday
-  offer(QStringLiteral("Null"), xxx);                 // a currency without a rate is skipped
+  offer(QStringLiteral("#12/13/2026 15:00#"), eur);            // closed today
+  offer(QStringLiteral("#12/12/2026#"), eur);                  // closed yesterday
+  offer(QStringLiteral("Null"), xxx);                          // a currency without a rate is skipped
 
   frmStdList2* w = open();
   ASSERT_NE(w, nullptr);
@@ -97,10 +98,13 @@ TEST_F(CurrencyListTest, UpdateRepricesTheOpenOffersLinesOnceAndLeavesClosedOnes
   EXPECT_EQ(w->LastRepriced(), 2);
   EXPECT_EQ(update->text(), QStringLiteral("Update"));
   EXPECT_TRUE(update->isEnabled());
-  const auto open = main().Select(QStringLiteral(
-      "SELECT CurrencyRate, AmountStdCurrency, Updated FROM Offer_Lines INNER JOIN Tilbud ON Tilbud.t_recordnummer = "
-      "Offer_Lines.Offer_no WHERE Currency = %1 AND (t_afsluttet Is Null OR t_afsluttet >= #12/14/2026#) "
-      "AND CurrencyRate Is Not Null").arg(eur));
+  const auto open = main().Select(
+      QStringLiteral(
+          "SELECT CurrencyRate, AmountStdCurrency, Updated FROM Offer_Lines INNER JOIN Tilbud ON Tilbud.t_recordnummer "
+          "= "
+          "Offer_Lines.Offer_no WHERE Currency = %1 AND (t_afsluttet Is Null OR t_afsluttet >= #12/14/2026#) "
+          "AND CurrencyRate Is Not Null")
+          .arg(eur));
   ASSERT_EQ(open.rows.size(), 2u);
   for (const auto& row : open.rows) {
     EXPECT_EQ(row.at(0).toDouble(), 750);
@@ -121,7 +125,8 @@ TEST_F(CurrencyListTest, UpdateRepricesTheOpenOffersLinesOnceAndLeavesClosedOnes
 }
 
 TEST_F(CurrencyListTest, AnOddRateIsWrittenExactlySoASecondRunChangesNothing) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 0.1)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 0.1)"));
   exec(QStringLiteral("UPDATE Currencies SET CurrencyExchangeRate = CurrencyExchangeRate + 0.2"));
   const int sek = count(QStringLiteral("SELECT RecordId FROM Currencies"));
   offer(QStringLiteral("Null"), sek);
@@ -130,8 +135,10 @@ TEST_F(CurrencyListTest, AnOddRateIsWrittenExactlySoASecondRunChangesNothing) {
 }
 
 TEST_F(CurrencyListTest, AFailingStepLeavesEveryLineAsItWas) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 750)"));
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 70)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 750)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 70)"));
   offer(QStringLiteral("Null"), count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'EUR'")));
   offer(QStringLiteral("Null"), count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'NOK'")));
   // The second currency's step fails after the first one's lines were priced.
@@ -143,9 +150,10 @@ TEST_F(CurrencyListTest, AFailingStepLeavesEveryLineAsItWas) {
                                                       }),
                std::runtime_error);
   EXPECT_EQ(reached, 2);
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Offer_Lines WHERE CurrencyRate = 745 AND AmountStdCurrency = 745 "
-                                 "AND Updated Is Null")),
-            2)
+  EXPECT_EQ(
+      count(QStringLiteral("SELECT COUNT(*) FROM Offer_Lines WHERE CurrencyRate = 745 AND AmountStdCurrency = 745 "
+                           "AND Updated Is Null")),
+      2)
       << "the first currency's lines are back as they were";
   EXPECT_EQ(CurrencyPricing::RepriceOpenOfferLines(QDate(2026, 12, 13)), 2) << "the next run prices them all";
 
@@ -187,8 +195,10 @@ TEST_F(CurrencyListTest, AFieldGetsItsDropDownWheneverTheColumnsAreMade) {
 }
 
 TEST_F(CurrencyListTest, ARowWithoutCodeOrNameIsNotWrittenAndAUsedCurrencyIsNotDeleted) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745)"));
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 65)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('EUR', 'Euro', 745)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 65)"));
   offer(QStringLiteral("Null"), count(QStringLiteral("SELECT RecordId FROM Currencies WHERE ISOCurrency = 'EUR'")));
   frmStdList2* w = open();
   ASSERT_NE(w, nullptr);
@@ -255,7 +265,8 @@ TEST_F(CurrencyListTest, ARowTypedInTheGridIsStoredByEnterDownOkOrUpdate) {
       QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
     }
     EXPECT_EQ(dialogs.unanswered(), 0);
-    const auto rows = main().Select(QStringLiteral("SELECT ISOCurrency, CurrencyName, CurrencyExchangeRate FROM Currencies"));
+    const auto rows =
+        main().Select(QStringLiteral("SELECT ISOCurrency, CurrencyName, CurrencyExchangeRate FROM Currencies"));
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows.front().at(0).toString(), QStringLiteral("EUR"));
     EXPECT_EQ(rows.rows.front().at(1).toString(), QStringLiteral("Euro"));
@@ -273,8 +284,10 @@ TEST_F(CurrencyListTest, ARowTypedInTheGridIsStoredByEnterDownOkOrUpdate) {
 // The bottom panel counts the rows, and a row typed into the grid's new row is
 // counted and becomes the current one, whether Enter or Down ends it.
 TEST_F(CurrencyListTest, TheCaptionCountsARowTypedIntoTheGrid) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 65.4)"));
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 63.8)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 65.4)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('NOK', 'Krone', 63.8)"));
   frmStdList2* w = open();
   ASSERT_NE(w, nullptr);
   auto* panel = w->findChild<nvtBottomPanel*>(QStringLiteral("nvtBottomPanel1"));
@@ -293,7 +306,8 @@ TEST_F(CurrencyListTest, TheCaptionCountsARowTypedIntoTheGrid) {
 }
 
 TEST_F(CurrencyListTest, ARateIsTypedAndShownAsTheLanguageWritesNumbers) {
-  exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 65.4)"));
+  exec(QStringLiteral(
+      "INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('SEK', 'Krona', 65.4)"));
   struct Restore {
     QLocale numbers = Desktop::numberLocale();
     ~Restore() {
@@ -309,8 +323,8 @@ TEST_F(CurrencyListTest, ARateIsTypedAndShownAsTheLanguageWritesNumbers) {
   EXPECT_EQ(grid->model()->index(0, rate).data().toString(), QStringLiteral("65,4"));
   typeNewRow(grid, {QStringLiteral("EUR"), QStringLiteral("Euro"), QStringLiteral("7,46")});
   QTest::keyClick(editor(grid), Qt::Key_Return);
-  EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'EUR'")).toDouble(),
-                   7.46);
+  EXPECT_DOUBLE_EQ(
+      value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'EUR'")).toDouble(), 7.46);
   EXPECT_EQ(grid->model()->index(1, rate).data().toString(), QStringLiteral("7,46"));
 
   // In English the comma is no decimal sign: the rate is refused with the engine's
@@ -328,8 +342,8 @@ TEST_F(CurrencyListTest, ARateIsTypedAndShownAsTheLanguageWritesNumbers) {
   EXPECT_EQ(line->text(), QStringLiteral("6,38"));
   line->setText(QStringLiteral("6.38"));
   QTest::keyClick(line, Qt::Key_Return);
-  EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'NOK'")).toDouble(),
-                   6.38);
+  EXPECT_DOUBLE_EQ(
+      value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'NOK'")).toDouble(), 6.38);
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
 

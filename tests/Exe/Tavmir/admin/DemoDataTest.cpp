@@ -42,7 +42,8 @@ TEST_F(DemoDataTest, EveryUserCanBeSavedInTheUserWindow) {
   for (const auto& row : users.rows) {
     SCOPED_TRACE(row.at(0).toString().toStdString());
     EXPECT_TRUE(UserRules::IsValidUserId(row.at(0).toString()));
-    EXPECT_EQ(UserRules::LevelProblem(row.at(1).toString()), QString()) << "level " << row.at(1).toString().toStdString();
+    EXPECT_EQ(UserRules::LevelProblem(row.at(1).toString()), QString())
+        << "level " << row.at(1).toString().toStdString();
     EXPECT_GE(row.at(2).toInt(), 1);
     EXPECT_LE(row.at(2).toInt(), 4);
   }
@@ -91,20 +92,26 @@ TEST_F(DemoDataTest, EveryCodeListHasRowsAndNumbersTheListWindowAccepts) {
     }
   }
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JobKartotek WHERE GRUPPE NOT IN (1, 2, 3, 4)")), 0);
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Posteringskartotek WHERE JOBNR NOT IN (SELECT JOBNR FROM JobKartotek)")), 0);
+  EXPECT_EQ(count(QStringLiteral(
+                "SELECT COUNT(*) FROM Posteringskartotek WHERE JOBNR NOT IN (SELECT JOBNR FROM JobKartotek)")),
+            0);
 }
 
 TEST_F(DemoDataTest, TheCurrenciesAndTheLinksHaveRows) {
   EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE CurrencyExchangeRate Is Not Null")), 0);
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE Trim(ISOCurrency) = '' OR Trim(CurrencyName) = ''")), 0);
+  EXPECT_EQ(
+      count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE Trim(ISOCurrency) = '' OR Trim(CurrencyName) = ''")),
+      0);
   EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links")), 0);
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links WHERE LinkType NOT IN "
-                                 "(SELECT LinkType FROM Cust_Cust_Link_Types) OR Customer NOT IN (SELECT Firma_Nummer FROM Kunder)")),
+  EXPECT_EQ(count(QStringLiteral(
+                "SELECT COUNT(*) FROM Cust_Cust_Links WHERE LinkType NOT IN "
+                "(SELECT LinkType FROM Cust_Cust_Link_Types) OR Customer NOT IN (SELECT Firma_Nummer FROM Kunder)")),
             0);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link WHERE Linktype NOT IN "
                                  "(SELECT [Number] FROM Cust_Offer_Link_Types)")),
             0);
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kundelink WHERE linktype NOT IN (SELECT Nummer FROM linktype)")), 0);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kundelink WHERE linktype NOT IN (SELECT Nummer FROM linktype)")),
+            0);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM firma WHERE Firma_Navn Is Not Null")), 1) << "the own company";
 }
 

@@ -26,9 +26,14 @@ class HandOverTest : public UserAdminFixture {
     taker = addUser(QStringLiteral("TK"), QStringLiteral("Taker"));
     other = addUser(QStringLiteral("OT"), QStringLiteral("Other"));
     for (int i = 0; i < 2; ++i)
-      exec(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES ('C%1', %2)").arg(i).arg(leaver));
-    exec(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES ('Kept', %1)").arg(other));
-    exec(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Peger_til_sælger, Kontakt_Sælger) VALUES ('P', %1, 'Leaver')").arg(leaver));
+      exec(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES ('C%1', %2)")
+               .arg(i)
+               .arg(leaver));
+    exec(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES ('Kept', %1)")
+             .arg(other));
+    exec(QStringLiteral(
+             "INSERT INTO Kontakt (Kontakt_navn, Kontakt_Peger_til_sælger, Kontakt_Sælger) VALUES ('P', %1, 'Leaver')")
+             .arg(leaver));
     exec(QStringLiteral("INSERT INTO Tasks (Task_Bruger, Task_Udført) VALUES (%1, False)").arg(leaver));
     exec(QStringLiteral("INSERT INTO Tasks (Task_Bruger, Task_Udført) VALUES (%1, True)").arg(leaver));
     exec(QStringLiteral("INSERT INTO projekter (Projekt_bruger) VALUES (%1)").arg(leaver));
@@ -45,7 +50,9 @@ class HandOverTest : public UserAdminFixture {
     return t;
   }
   int rowsOf(const char* table, const char* column, int user) const {
-    return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3").arg(QString::fromUtf8(table), QString::fromUtf8(column)).arg(user));
+    return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3")
+                     .arg(QString::fromUtf8(table), QString::fromUtf8(column))
+                     .arg(user));
   }
   // Answers the modal hand-over dialog once it is shown: every choice the taker, then OK or Cancel.
   void answerDialog(bool ok) {
@@ -95,13 +102,17 @@ TEST_F(HandOverTest, LinksMoveWhenTheyAreOn) {
 }
 
 TEST_F(HandOverTest, AnOlderDatabaseHandsContactPersonsOverByName) {
-  exec(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Peger_til_sælger, Kontakt_Sælger) VALUES ('Q', %1, 'Someone')").arg(leaver));
+  exec(QStringLiteral(
+           "INSERT INTO Kontakt (Kontakt_navn, Kontakt_Peger_til_sælger, Kontakt_Sælger) VALUES ('Q', %1, 'Someone')")
+           .arg(leaver));
   exec(QStringLiteral("DELETE FROM version_history"));
   exec(QStringLiteral("INSERT INTO version_history (DBVersion, changed) VALUES ('5.6', #01/01/2020#)"));
   modVersionCheck::ReadDbVersion();
   EXPECT_TRUE(UserHandOver::Run(leaver, everyKindTo(taker), false));
-  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_navn = 'P'")).toString(), QStringLiteral("Taker"));
-  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_navn = 'Q'")).toString(), QStringLiteral("Someone"));
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_navn = 'P'")).toString(),
+            QStringLiteral("Taker"));
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_navn = 'Q'")).toString(),
+            QStringLiteral("Someone"));
   EXPECT_EQ(rowsOf("Kontakt", "Kontakt_Peger_til_sælger", leaver), 2) << "the number column is not this version's";
 }
 

@@ -133,9 +133,9 @@ TEST_F(SimpleListWindowTest, AGroupInUseIsNotRenamedAndAGroupStartingTheSameIs) 
 TEST_F(SimpleListWindowTest, EachListTellsItsOwnEditorsToReload) {
   const struct {
     int list;
-    int editorRecalcs;    // the customer editor
-    int cardUpdates;      // the customer card
-    int contactRecalcs;   // the contact editor
+    int editorRecalcs;   // the customer editor
+    int cardUpdates;     // the customer card
+    int contactRecalcs;  // the contact editor
   } cases[] = {{1, 0, 0, 1}, {6, 0, 0, 1}, {3, 1, 1, 0}, {7, 1, 1, 0}, {9, 1, 1, 0}, {4, 0, 0, 0}, {10, 0, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
@@ -155,7 +155,8 @@ TEST_F(SimpleListWindowTest, EachListTellsItsOwnEditorsToReload) {
     EXPECT_EQ(editor->recalcs, c.editorRecalcs);
     EXPECT_EQ(card->updates, c.cardUpdates);
     EXPECT_EQ(contact->recalcs, c.contactRecalcs);
-    for (const char* form : {"kundeform", "kontaktform", "kontaktk"}) FormRegistry::Unregister(QString::fromLatin1(form));
+    for (const char* form : {"kundeform", "kontaktform", "kontaktk"})
+      FormRegistry::Unregister(QString::fromLatin1(form));
   }
 }
 
@@ -241,7 +242,8 @@ TEST_F(SimpleListWindowTest, StatusCodesStartAtTenAndAreUnique) {
   type(w->txt(1), QStringLiteral("10"));
   w->OkClick();
   EXPECT_FALSE(w->Editing());
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tstatus WHERE t_status_kode = 10 AND t_status_tekst = 'Open'")), 1);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tstatus WHERE t_status_kode = 10 AND t_status_tekst = 'Open'")),
+            1);
 
   w->NewClick();
   type(w->txt(1), QStringLiteral("10"));

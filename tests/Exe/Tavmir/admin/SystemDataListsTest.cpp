@@ -67,26 +67,26 @@ TEST_P(TextUseTest, AGroupCountsAsUsedOnlyByItsWholeText) {
   stored.replace(QStringLiteral("'"), QStringLiteral("''"));
   exec(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, firma_gruppe) VALUES ('A', '%1')").arg(stored));
   const List1* groups = Window1List(3);
-  EXPECT_EQ(InUseCount(InUseSql(groups->use, groups->useTable, groups->useField, Vb::Variant(QString::fromUtf8(c.code)))),
-            c.used);
+  EXPECT_EQ(
+      InUseCount(InUseSql(groups->use, groups->useTable, groups->useField, Vb::Variant(QString::fromUtf8(c.code)))),
+      c.used);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextUseTest,
-    ::testing::Values(TextUseCase{"AnotherGroupBeginningTheSameIsNotIt", "|Nordic|", "Nord", 0},
-                      TextUseCase{"OneOfSeveral", "|South|Nord|East|", "Nord", 1},
-                      TextUseCase{"FirstOfSeveral", "|Nord|East|", "Nord", 1},
-                      TextUseCase{"CaseDoesNotMatter", "|NORD|", "nord", 1},
-                      TextUseCase{"HashIsItself", "|5#|", "5#", 1},
-                      TextUseCase{"HashIsNoDigit", "|55|", "5#", 0},
-                      TextUseCase{"StarIsItself", "|A*|", "A*", 1},
-                      TextUseCase{"StarMatchesNothingElse", "|Abc|", "A*", 0},
-                      TextUseCase{"QuestionMarkIsItself", "|A?|", "A?", 1},
-                      TextUseCase{"QuestionMarkMatchesNoLetter", "|Ab|", "A?", 0},
-                      TextUseCase{"BracketIsItself", "|[x]|", "[x]", 1},
-                      TextUseCase{"BracketIsNoClass", "|x|", "[x]", 0},
-                      TextUseCase{"Apostrophe", "|O'Brien|", "O'Brien", 1}),
-    [](const ::testing::TestParamInfo<TextUseCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextUseTest,
+                         ::testing::Values(TextUseCase{"AnotherGroupBeginningTheSameIsNotIt", "|Nordic|", "Nord", 0},
+                                           TextUseCase{"OneOfSeveral", "|South|Nord|East|", "Nord", 1},
+                                           TextUseCase{"FirstOfSeveral", "|Nord|East|", "Nord", 1},
+                                           TextUseCase{"CaseDoesNotMatter", "|NORD|", "nord", 1},
+                                           TextUseCase{"HashIsItself", "|5#|", "5#", 1},
+                                           TextUseCase{"HashIsNoDigit", "|55|", "5#", 0},
+                                           TextUseCase{"StarIsItself", "|A*|", "A*", 1},
+                                           TextUseCase{"StarMatchesNothingElse", "|Abc|", "A*", 0},
+                                           TextUseCase{"QuestionMarkIsItself", "|A?|", "A?", 1},
+                                           TextUseCase{"QuestionMarkMatchesNoLetter", "|Ab|", "A?", 0},
+                                           TextUseCase{"BracketIsItself", "|[x]|", "[x]", 1},
+                                           TextUseCase{"BracketIsNoClass", "|x|", "[x]", 0},
+                                           TextUseCase{"Apostrophe", "|O'Brien|", "O'Brien", 1}),
+                         [](const ::testing::TestParamInfo<TextUseCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SystemDataListsTest, TheSameTextIsFoundWithoutRegardToCaseAndOnlyAsText) {
   exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Retail')"));
@@ -117,9 +117,8 @@ TEST_F(SystemDataListsTest, EveryKeyOfEveryListHasItsTextInEachLanguage) {
   }
   for (int n = 1; n <= 5; ++n) {
     const List2* l = Window2List(n);
-    for (const char* key : {l->belowLowestKey, l->inUseDeleteKey, l->inUseChangeKey, l->textEmptyKey,
-                            l->numberEmptyKey, l->numberExistsKey, l->captionKey, l->textLabelKey,
-                            l->numberLabelKey, l->extraLabelKey})
+    for (const char* key : {l->belowLowestKey, l->inUseDeleteKey, l->inUseChangeKey, l->textEmptyKey, l->numberEmptyKey,
+                            l->numberExistsKey, l->captionKey, l->textLabelKey, l->numberLabelKey, l->extraLabelKey})
       add(key);
   }
   keys << QStringLiteral("Text.99") << QStringLiteral("Text.Updateofferlines") << QStringLiteral("Caption.Currencies");
@@ -127,7 +126,8 @@ TEST_F(SystemDataListsTest, EveryKeyOfEveryListHasItsTextInEachLanguage) {
   const QString missing = QStringLiteral("\x01");
   for (int language = 1; language <= 4; ++language) {
     NvtLib::translator().SetLanguageID(language);
-    for (const QString& key : keys) EXPECT_NE(modTranslateUtil::GetText(key, missing), missing) << key.toStdString() << " in " << language;
+    for (const QString& key : keys)
+      EXPECT_NE(modTranslateUtil::GetText(key, missing), missing) << key.toStdString() << " in " << language;
   }
   NvtLib::translator().SetLanguageID(1);
 }
@@ -136,7 +136,10 @@ TEST(RateTextTest, TheShortestTextThatReadsBackAsTheSameNumber) {
   const struct {
     double rate;
     const char* text;
-  } cases[] = {{750, "750"}, {745.5, "745.5"}, {0.1 + 0.2, "0.30000000000000004"}, {7.4512345678901, "7.4512345678901"},
+  } cases[] = {{750, "750"},
+               {745.5, "745.5"},
+               {0.1 + 0.2, "0.30000000000000004"},
+               {7.4512345678901, "7.4512345678901"},
                {1234567.125, "1234567.125"}};
   for (const auto& c : cases) {
     EXPECT_EQ(CurrencyPricing::RateText(c.rate), QString::fromLatin1(c.text));

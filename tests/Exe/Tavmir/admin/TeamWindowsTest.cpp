@@ -10,15 +10,14 @@
 #include "JetRecordset.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
+#include "RegisterAdmin.h"
 #include "SessionState.h"
 #include "frmTeam.h"
 #include "frmTeams.h"
 #include "modFormUtil.h"
-#include "RegisterAdmin.h"
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -26,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -136,7 +136,8 @@ TEST_F(TeamWindowsTest, ARowClickOpensTheEditorAndNewMakesATeamWithLeaderAndDate
   QTest::keyClicks(e->txtName(), QStringLiteral("Support"));
   e->OkClick();
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Teams WHERE [Name] = 'Support'")), 1);
-  EXPECT_EQ(value(QStringLiteral("SELECT Leader FROM Teams WHERE [Name] = 'Support'")).toInt(), Session().CurrentUserNo);
+  EXPECT_EQ(value(QStringLiteral("SELECT Leader FROM Teams WHERE [Name] = 'Support'")).toInt(),
+            Session().CurrentUserNo);
   EXPECT_EQ(value(QStringLiteral("SELECT Created FROM Teams WHERE [Name] = 'Support'")).toDate(), QDate(2026, 12, 13));
   e->TimerFired();
   EXPECT_TRUE(e->grd(frmTeam::pgMembers)->isEnabled());
@@ -196,8 +197,9 @@ TEST_F(TeamWindowsTest, AMemberAddedInTheGridBelongsToTheTeamAndIsDated) {
   ASSERT_TRUE(g->Columns(QStringLiteral("Drop_User_Nummer"))->SetValue(5));
   ASSERT_TRUE(g->Columns(QStringLiteral("Role"))->SetValue(QStringLiteral("Backup")));
   ASSERT_TRUE(g->Update());
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TeamMembers WHERE Team = 2 AND User_Nummer = 5 AND Role = 'Backup'")),
-            1);
+  EXPECT_EQ(
+      count(QStringLiteral("SELECT COUNT(*) FROM TeamMembers WHERE Team = 2 AND User_Nummer = 5 AND Role = 'Backup'")),
+      1);
   EXPECT_EQ(value(QStringLiteral("SELECT Created FROM TeamMembers WHERE Team = 2 AND User_Nummer = 5")).toDateTime(),
             QDateTime(QDate(2026, 12, 13), QTime(9, 5)));
 

@@ -32,7 +32,8 @@ void TeamsFixture::link(int parent, int child) const {
 }
 
 void TeamsFixture::user(int no, const QString& id, const QString& name) const {
-  exec(QStringLiteral("INSERT INTO [user] (User_Nummer, User_ID, User_Navn, User_brugere) VALUES (%1, '%2', '%3', False)")
+  exec(QStringLiteral(
+           "INSERT INTO [user] (User_Nummer, User_ID, User_Navn, User_brugere) VALUES (%1, '%2', '%3', False)")
            .arg(no)
            .arg(id, name));
 }

@@ -99,8 +99,8 @@ TEST_F(TeamsTest, IdsAreComparedAsWholeEntries) {
     const char* list;
     int id;
     bool found;
-  } cases[] = {{"12", 1, false}, {"1,12", 12, true}, {"112,21", 1, false}, {"112,21", 21, true},
-               {" 3, 4", 4, true}, {"", 1, false},   {"12", 2, false}};
+  } cases[] = {{"12", 1, false},   {"1,12", 12, true}, {"112,21", 1, false}, {"112,21", 21, true},
+               {" 3, 4", 4, true}, {"", 1, false},     {"12", 2, false}};
   for (const Case& c : cases)
     EXPECT_EQ(modTeams::IdListContains(QString::fromLatin1(c.list), Vb::Variant(c.id)), c.found)
         << c.list << " / " << c.id;

@@ -28,13 +28,16 @@ int UserAdminFixture::addUser(const QString& id, const QString& name, bool admin
   exec(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_Master, User_brugere, "
                       "user_brugerniveau, user_gruppe, user_kategori) VALUES (%1, %2, %3, %4, %5, 0, 0, 1)")
            .arg(modDBUtil::SqlValue(Vb::Variant(id)), modDBUtil::SqlValue(Vb::Variant(name)),
-                modDBUtil::SqlValue(Vb::Variant(storedPassword)), administrator ? QStringLiteral("True") : QStringLiteral("False"),
+                modDBUtil::SqlValue(Vb::Variant(storedPassword)),
+                administrator ? QStringLiteral("True") : QStringLiteral("False"),
                 inactive ? QStringLiteral("True") : QStringLiteral("False")));
   NvtLib::globalContext().Users().Refresh();
   return count(QStringLiteral("SELECT MAX(User_Nummer) FROM [user]"));
 }
 
-int UserAdminFixture::builtinAdmin() const { return count(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'KQ'")); }
+int UserAdminFixture::builtinAdmin() const {
+  return count(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'KQ'"));
+}
 
 void UserAdminFixture::actAs(int userNo, bool administrator) {
   SessionState& s = Session();
@@ -46,4 +49,3 @@ void UserAdminFixture::actAs(int userNo, bool administrator) {
 }
 
 bruger* UserAdminFixture::open() { return dynamic_cast<bruger*>(FormRegistry::Load(QStringLiteral("bruger"))); }
-

@@ -2,16 +2,16 @@
 // the last administrator, what a plain user sees, and a new user who can log on.
 #include "UserAdminFixture.h"
 
+#include "CodeChoice.h"
 #include "DataControl.h"
+#include "FormRegistry.h"
 #include "JetRecordset.h"
 #include "PasswordHash.h"
 #include "SessionState.h"
-#include "CodeChoice.h"
-#include "FormRegistry.h"
 #include "UserRules.h"
-#include "modStdUser.h"
 #include "bruger.h"
 #include "modConfig.h"
+#include "modStdUser.h"
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
@@ -81,9 +81,8 @@ TEST_P(LevelTest, TheLevelIsCheckedAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
                          ::testing::Values(LevelCase{"Zero", "0", ""}, LevelCase{"ThreeDigits", "100", "Text.36"},
-                                           LevelCase{"LeadingZero", "0999", "Text.37"},
-                                           LevelCase{"Group", "1200", ""}, LevelCase{"Top", "9999", ""},
-                                           LevelCase{"Blank", " ", "Text.35"}),
+                                           LevelCase{"LeadingZero", "0999", "Text.37"}, LevelCase{"Group", "1200", ""},
+                                           LevelCase{"Top", "9999", ""}, LevelCase{"Blank", " ", "Text.35"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LevelRule, ALevelThatIsNoNumberIsRefused) {
@@ -92,7 +91,8 @@ TEST(LevelRule, ALevelThatIsNoNumberIsRefused) {
 }
 
 TEST(UserIdRule, OneToFourLettersOrDigits) {
-  for (const char* good : {"K", "KN", "KN12", "0000"}) EXPECT_TRUE(UserRules::IsValidUserId(QString::fromLatin1(good))) << good;
+  for (const char* good : {"K", "KN", "KN12", "0000"})
+    EXPECT_TRUE(UserRules::IsValidUserId(QString::fromLatin1(good))) << good;
   for (const char* bad : {"", "KNIEL", "K*", "K N", "kn", "K_", "../K", "Æ"})
     EXPECT_FALSE(UserRules::IsValidUserId(QString::fromUtf8(bad))) << bad;
 }
@@ -266,7 +266,8 @@ TEST_F(UserAdminTest, ANewUserIsStoredWithAHashedPasswordAndHisFolderAndCanLogOn
   w->OkClick();
   EXPECT_EQ(readFile(flet), QByteArray("mine"));
   EXPECT_EQ(value(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'KN'")).toString(), stored);
-  EXPECT_EQ(value(QStringLiteral("SELECT User_telefon FROM [user] WHERE User_ID = 'KN'")).toString(), QStringLiteral("55"));
+  EXPECT_EQ(value(QStringLiteral("SELECT User_telefon FROM [user] WHERE User_ID = 'KN'")).toString(),
+            QStringLiteral("55"));
 }
 
 TEST_F(UserAdminTest, OkStopsWhenTheRowIsWrongAndStoresNothing) {
@@ -295,7 +296,8 @@ TEST_F(UserAdminTest, SavingTheOwnRowRefreshesTheSession) {
 
 TEST_F(UserAdminTest, ShowingARowNeverChangesIt) {
   const int notes = addUser(QStringLiteral("LN"), QStringLiteral("Notes user"));
-  exec(QStringLiteral("UPDATE [user] SET user_Groupware = 3, user_tekstbehandling = 99 WHERE User_Nummer = %1").arg(notes));
+  exec(QStringLiteral("UPDATE [user] SET user_Groupware = 3, user_tekstbehandling = 99 WHERE User_Nummer = %1")
+           .arg(notes));
   bruger* w = open();
   ASSERT_NE(w, nullptr);
   show(w, notes);
@@ -303,7 +305,8 @@ TEST_F(UserAdminTest, ShowingARowNeverChangesIt) {
   EXPECT_EQ(w->Data()->Recordset()->EditMode(), 0);
   EXPECT_TRUE(edit(w, "txtLNCalendarFolder")->text().isEmpty());
   w->Display(Vb::Variant(builtinAdmin()));
-  EXPECT_TRUE(value(QStringLiteral("SELECT LN_CalendarFolderName FROM [user] WHERE User_Nummer = %1").arg(notes)).isNull());
+  EXPECT_TRUE(
+      value(QStringLiteral("SELECT LN_CalendarFolderName FROM [user] WHERE User_Nummer = %1").arg(notes)).isNull());
   EXPECT_EQ(count(QStringLiteral("SELECT user_tekstbehandling FROM [user] WHERE User_Nummer = %1").arg(notes)), 99);
 }
 
@@ -449,9 +452,9 @@ TEST_F(UserAdminTest, EachWrongFieldIsNamedBeforeTheRowIsStored) {
     const char* box;
     const char* typed;
     const char* key;
-  } cases[] = {{"txtName", "  ", "Text.33"},     {"txtCategory", "5", "Text.295"}, {"txtCategory", "0", "Text.295"},
-               {"txtCategory", "", "Text.295"},  {"txtID", "K*", "Users.InvalidId"},
-               {"txtID", "", "Users.InvalidId"}, {"txtLevel", "", "Text.35"}};
+  } cases[] = {{"txtName", "  ", "Text.33"},    {"txtCategory", "5", "Text.295"},   {"txtCategory", "0", "Text.295"},
+               {"txtCategory", "", "Text.295"}, {"txtID", "K*", "Users.InvalidId"}, {"txtID", "", "Users.InvalidId"},
+               {"txtLevel", "", "Text.35"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + "=" + c.typed);
     bruger* w = open();
@@ -514,8 +517,11 @@ TEST_F(UserAdminTest, TheParameterBoxesFollowTheirRules) {
     const char* box;
     const char* typed;
     const char* key;  // "" no message
-  } limits[] = {{"txtDays", "400", "Text.218"}, {"txtDays", "0", "Text.215"}, {"txtDays", "365", ""},
-                {"txtAlarm", "61", "Text.219"}, {"txtAlarm", "60", ""}};
+  } limits[] = {{"txtDays", "400", "Text.218"},
+                {"txtDays", "0", "Text.215"},
+                {"txtDays", "365", ""},
+                {"txtAlarm", "61", "Text.219"},
+                {"txtAlarm", "60", ""}};
   for (const auto& c : limits) {
     SCOPED_TRACE(std::string(c.box) + "=" + c.typed);
     retype(edit(w, c.box), QString::fromLatin1(c.typed));
@@ -589,7 +595,8 @@ TEST_F(UserAdminTest, ARowLeftWithChangesIsStoredOnlyWhenItMayBe) {
   dialogs.expectMessageBox(Desktop::MsgResult::Yes);
   w->Display(Vb::Variant(builtinAdmin()));
   EXPECT_EQ(dialogs.unanswered(), 0);
-  const QString stored = value(QStringLiteral("SELECT User_Password FROM [user] WHERE User_Nummer = %1").arg(kn)).toString();
+  const QString stored =
+      value(QStringLiteral("SELECT User_Password FROM [user] WHERE User_Nummer = %1").arg(kn)).toString();
   EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("new1")), PasswordHash::Match::Hashed);
 }
 

@@ -10,10 +10,14 @@
 namespace {
 
 constexpr std::pair<const char*, RecordForm::Member> kProtocol[] = {
-    {"Display", RecordForm::mDisplay},           {"DisplaySet", RecordForm::mDisplaySet},
-    {"DisplayNew", RecordForm::mDisplayNew},     {"DisplayAddNew", RecordForm::mDisplayAddNew},
-    {"DisplayRecord", RecordForm::mDisplayRecord}, {"DisplayList", RecordForm::mDisplayList},
-    {"DataUpdated", RecordForm::mDataUpdated},   {"DataRecalc", RecordForm::mDataRecalc},
+    {"Display", RecordForm::mDisplay},
+    {"DisplaySet", RecordForm::mDisplaySet},
+    {"DisplayNew", RecordForm::mDisplayNew},
+    {"DisplayAddNew", RecordForm::mDisplayAddNew},
+    {"DisplayRecord", RecordForm::mDisplayRecord},
+    {"DisplayList", RecordForm::mDisplayList},
+    {"DataUpdated", RecordForm::mDataUpdated},
+    {"DataRecalc", RecordForm::mDataRecalc},
 };
 
 bool hasMember(const QObject* window, const QString& member, int args) {
@@ -29,7 +33,8 @@ QString offersMember(QWidget* window, const QString& member) {
   auto* record = dynamic_cast<RecordForm*>(window);
   if (!record) return QStringLiteral("is no record form");
   for (const auto& [name, flag] : kProtocol)
-    if (member == QLatin1String(name)) return record->Offers(flag) ? QString() : QStringLiteral("does not offer ") + member;
+    if (member == QLatin1String(name))
+      return record->Offers(flag) ? QString() : QStringLiteral("does not offer ") + member;
   return QStringLiteral("has no record-form member ") + member;
 }
 

@@ -67,13 +67,24 @@ std::vector<NamedCall> menuCalls() {
     if (!window) continue;
     NamedCall c{QStringLiteral("menu ") + QString::fromLatin1(e.name), QString::fromLatin1(window), {}, 0};
     switch (a.does) {
-      case Does::Call: c = {c.where, c.form, QString::fromLatin1(a.member), 0}; break;
-      case Does::CallNumber: c = {c.where, c.form, QString::fromLatin1(a.member), 1}; break;
-      case Does::RecordNew: c = {c.where, c.form, QStringLiteral("DisplayNew"), -1}; break;
-      case Does::RecordAddNew: c = {c.where, c.form, QStringLiteral("DisplayAddNew"), -1}; break;
+      case Does::Call:
+        c = {c.where, c.form, QString::fromLatin1(a.member), 0};
+        break;
+      case Does::CallNumber:
+        c = {c.where, c.form, QString::fromLatin1(a.member), 1};
+        break;
+      case Does::RecordNew:
+        c = {c.where, c.form, QStringLiteral("DisplayNew"), -1};
+        break;
+      case Does::RecordAddNew:
+        c = {c.where, c.form, QStringLiteral("DisplayAddNew"), -1};
+        break;
       case Does::List1:
-      case Does::List2: c = {c.where, c.form, QStringLiteral("DisplayTavmir3List"), 1}; break;
-      default: break;  // opened, or opened by the main window's own command
+      case Does::List2:
+        c = {c.where, c.form, QStringLiteral("DisplayTavmir3List"), 1};
+        break;
+      default:
+        break;  // opened, or opened by the main window's own command
     }
     calls.push_back(c);
   }
@@ -92,7 +103,11 @@ std::vector<NamedCall> jumpCalls() {
       else if (SS >= 8 && SS <= 10)
         calls.push_back({where, window, {}, 0});
       else
-        calls.push_back({where, window, QString::fromLatin1(JR == 1 ? "DisplayList" : JR == 2 ? "DisplayRecord" : "DisplayAddNew"), -1});
+        calls.push_back({where, window,
+                         QString::fromLatin1(JR == 1   ? "DisplayList"
+                                             : JR == 2 ? "DisplayRecord"
+                                                       : "DisplayAddNew"),
+                         -1});
     }
   return calls;
 }
@@ -208,7 +223,7 @@ TEST_F(WindowContractTest, TheCallsByNameWithinAnAreaNameTheirWindowsMembers) {
 // The table above is every call by a literal name in the program's sources.
 TEST_F(WindowContractTest, TheListOfCallsByNameIsEveryOneInTheSources) {
   const QString program = QStringLiteral(TAVMIR_SOURCE_DIR "/Src/Exe/Tavmir/");
-  const QRegularExpression call(QStringLiteral("FormCalls::Call\\(QStringLiteral\\(\"(\\w+)\"\\),\\s*\"(\\w+)\""));
+  const QRegularExpression call(QStringLiteral("FormCalls::Call\\(\\s*QStringLiteral\\(\"(\\w+)\"\\),\\s*\"(\\w+)\""));
   QSet<QString> found;
   for (QDirIterator it(program, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
     const QString path = it.next();
@@ -222,8 +237,8 @@ TEST_F(WindowContractTest, TheListOfCallsByNameIsEveryOneInTheSources) {
   }
   QSet<QString> listed;
   for (const StringCall& c : kStringCalls)
-    listed << QStringLiteral("%1 %2.%3").arg(QString::fromLatin1(c.file), QString::fromLatin1(c.form),
-                                              QString::fromLatin1(c.member));
+    listed << QStringLiteral("%1 %2.%3")
+                  .arg(QString::fromLatin1(c.file), QString::fromLatin1(c.form), QString::fromLatin1(c.member));
   QStringList inSources(found.begin(), found.end());
   QStringList inList(listed.begin(), listed.end());
   inSources.sort();
@@ -252,13 +267,15 @@ TEST_F(WindowContractTest, TheCheckReportsAWrongName) {
           {QStringLiteral("right"), QStringLiteral("skund"), QStringLiteral("Display"), 1},
       },
       notBuiltYet());
-  EXPECT_EQ(problems, (QStringList{
-                          QStringLiteral("menu typo: kundefrom is neither registered nor on the list of windows not built yet"),
-                          QStringLiteral("wrong member: skund has no member Dispaly with 1 argument(s)"),
-                          QStringLiteral("wrong count: skund has no member Display with 2 argument(s)"),
-                          QStringLiteral("not offered: skund is no record form"),
-                          QStringLiteral("built now: frmTavmirToday is registered: take it off the list of windows not built yet"),
-                      }));
+  EXPECT_EQ(
+      problems,
+      (QStringList{
+          QStringLiteral("menu typo: kundefrom is neither registered nor on the list of windows not built yet"),
+          QStringLiteral("wrong member: skund has no member Dispaly with 1 argument(s)"),
+          QStringLiteral("wrong count: skund has no member Display with 2 argument(s)"),
+          QStringLiteral("not offered: skund is no record form"),
+          QStringLiteral("built now: frmTavmirToday is registered: take it off the list of windows not built yet"),
+      }));
 }
 
 }  // namespace

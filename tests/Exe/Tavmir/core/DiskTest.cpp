@@ -86,8 +86,9 @@ TEST(PathParts, SafeFileName) {
 TEST(PathParts, PathElements) {
   EXPECT_TRUE(IsPathElement(QStringLiteral("KQ")));
   EXPECT_TRUE(IsPathElement(QStringLiteral("a..b")));
-  for (const QString& bad : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"),
-                             QStringLiteral("a\\b"), QStringLiteral("/"), QString(QStringLiteral("a")) + QChar(0) + u'b'})
+  for (const QString& bad :
+       {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b"), QStringLiteral("a\\b"),
+        QStringLiteral("/"), QString(QStringLiteral("a")) + QChar(0) + u'b'})
     EXPECT_FALSE(IsPathElement(bad)) << bad.toStdString();
 }
 
@@ -239,7 +240,8 @@ TEST_F(DiskTest, ValidatePathExistence) {
       {dataPath, QStringLiteral(".."), false, true,  // refused, though the folder it names exists
        QStringLiteral("ValidatePathExistence ") + dataPath + QStringLiteral("..: \tErr #52 - Bad file name or number")},
       {dataPath, QStringLiteral("a/b"), false, false,
-       QStringLiteral("ValidatePathExistence ") + dataPath + QStringLiteral("a/b: \tErr #52 - Bad file name or number")},
+       QStringLiteral("ValidatePathExistence ") + dataPath +
+           QStringLiteral("a/b: \tErr #52 - Bad file name or number")},
       {dataPath, QStringLiteral("x") + QChar(0) + QStringLiteral("y"), false, false,
        QStringLiteral("ValidatePathExistence ") + dataPath + QStringLiteral("x") + QChar(0) +
            QStringLiteral("y: \tErr #52 - Bad file name or number")},

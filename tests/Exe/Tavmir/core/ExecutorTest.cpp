@@ -61,9 +61,11 @@ TEST_F(ExecutorTest, OpenersGiveDynasetsAndSnapshots) {
 TEST_F(ExecutorTest, OpenerFailuresAreReportedAndGiveNothing) {
   const QString bad = QStringLiteral("SELECT * FROM NoSuchTable");
   EXPECT_FALSE(modNvtDbFuncs::nvtOpenRs(bad));
-  QByteArray expected = line(QStringLiteral("nvtOpenRs, retrieving records '") + bad + QStringLiteral("': \t") + engineError());
+  QByteArray expected =
+      line(QStringLiteral("nvtOpenRs, retrieving records '") + bad + QStringLiteral("': \t") + engineError());
   EXPECT_FALSE(modNvtDbFuncs::nvtMergeOpenRs(bad, true));
-  expected += line(QStringLiteral("nvtMergeOpenRs, retrieving records '") + bad + QStringLiteral("': \t") + engineError());
+  expected +=
+      line(QStringLiteral("nvtMergeOpenRs, retrieving records '") + bad + QStringLiteral("': \t") + engineError());
   EXPECT_EQ(userLog(), expected);
 }
 
@@ -71,7 +73,8 @@ TEST_F(ExecutorTest, TooFewParametersNamesTheMissingOne) {
   const QString sql = QStringLiteral("SELECT * FROM [user] WHERE User_ID = [Which user] AND User_Navn = [Name]");
   EXPECT_FALSE(modNvtDbFuncs::nvtOpenRs(sql, true));
   const QByteArray log = userLog();
-  EXPECT_TRUE(log.startsWith(line(QStringLiteral("nvtOpenRs, retrieving records '") + sql + QStringLiteral("': \tErr #3061 - ")).chopped(2)))
+  EXPECT_TRUE(log.startsWith(
+      line(QStringLiteral("nvtOpenRs, retrieving records '") + sql + QStringLiteral("': \tErr #3061 - ")).chopped(2)))
       << log.toStdString();
   EXPECT_TRUE(log.endsWith(line(QStringLiteral("The missing parameter is: Which user")))) << log.toStdString();
 }
@@ -82,14 +85,18 @@ TEST_F(ExecutorTest, OpenersWithoutADatabaseReport) {
   Session().CurrentUserId = QStringLiteral("KQ");
   EXPECT_FALSE(modNvtDbFuncs::nvtOpenRs(QStringLiteral("user")));
   EXPECT_FALSE(modNvtDbFuncs::DBExecuteSql(QStringLiteral("DELETE FROM [user]"), true));
-  EXPECT_EQ(userLog(), line(QStringLiteral("nvtOpenRs, retrieving records 'user': \tErr #91 - Object variable or With block variable not set")));
+  EXPECT_EQ(userLog(),
+            line(QStringLiteral(
+                "nvtOpenRs, retrieving records 'user': \tErr #91 - Object variable or With block variable not set")));
 }
 
 TEST_F(ExecutorTest, ExecutorsSucceed) {
-  EXPECT_TRUE(modNvtDbFuncs::DBExecuteSql(QStringLiteral("UPDATE [user] SET User_Stilling = 'Chef' WHERE User_ID = 'KQ'")));
+  EXPECT_TRUE(
+      modNvtDbFuncs::DBExecuteSql(QStringLiteral("UPDATE [user] SET User_Stilling = 'Chef' WHERE User_ID = 'KQ'")));
   EXPECT_EQ(main().RecordsAffected(), 1);
   EXPECT_TRUE(modNvtDbFuncs::MergeDBExecuteSql(QStringLiteral("UPDATE tsystem SET tu_status = 'x'"), true));
-  EXPECT_EQ(merge().Select(QStringLiteral("SELECT tu_status FROM tsystem")).rows.at(0).at(0).toString(), QStringLiteral("x"));
+  EXPECT_EQ(merge().Select(QStringLiteral("SELECT tu_status FROM tsystem")).rows.at(0).at(0).toString(),
+            QStringLiteral("x"));
   EXPECT_TRUE(userLog().isEmpty());
 }
 
@@ -147,8 +154,8 @@ TEST_F(ExecutorTest, RetrieveSqlField) {
   };
   const Case failures[] = {
       {QStringLiteral("User_Navn"), QStringLiteral("SELECT User_Navn FROM [user] WHERE User_ID = 'ZZ'")},  // no row
-      {QStringLiteral("Nothing"), QStringLiteral("SELECT User_Navn FROM [user]")},                        // no field
-      {QStringLiteral("x"), QStringLiteral("SELECT FROM")},                                                // no statement
+      {QStringLiteral("Nothing"), QStringLiteral("SELECT User_Navn FROM [user]")},                         // no field
+      {QStringLiteral("x"), QStringLiteral("SELECT FROM")},  // no statement
   };
   for (const Case& c : failures) {
     SCOPED_TRACE(c.sql.toStdString());
@@ -163,10 +170,11 @@ TEST_F(ExecutorTest, RetrieveSqlField) {
     EXPECT_FALSE(modNvtDbFuncs::RetrieveSqlField(untouched, c.field, c.sql));
     const auto& e = Jet::Engine::Errors().front();
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Problem encountered\r\n(while retrieving field '%1: %2'\r\nERR #%3 - %4)")
-                                           .arg(c.field, c.sql)
-                                           .arg(e.number)
-                                           .arg(e.description));
+    EXPECT_EQ(dialogs.asked()[0].text,
+              QStringLiteral("Problem encountered\r\n(while retrieving field '%1: %2'\r\nERR #%3 - %4)")
+                  .arg(c.field, c.sql)
+                  .arg(e.number)
+                  .arg(e.description));
     EXPECT_EQ(userLog(), line(QStringLiteral("RetrieveSqlField %1: %2: \t").arg(c.field, c.sql) + engineError()));
   }
 }
@@ -175,8 +183,10 @@ TEST_F(ExecutorTest, RetrieveSqlField) {
 
 TEST_F(ExecutorTest, OpenSearchQueryTries) {
   main().Execute(QStringLiteral("CREATE TABLE Names (Code TEXT(20), Name TEXT(40))"));
-  auto exact = main().CreateQueryDef(QString(), QStringLiteral("PARAMETERS p TEXT; SELECT * FROM Names WHERE Code = p"));
-  auto like = main().CreateQueryDef(QString(), QStringLiteral("PARAMETERS p TEXT; SELECT * FROM Names WHERE Name LIKE p"));
+  auto exact =
+      main().CreateQueryDef(QString(), QStringLiteral("PARAMETERS p TEXT; SELECT * FROM Names WHERE Code = p"));
+  auto like =
+      main().CreateQueryDef(QString(), QStringLiteral("PARAMETERS p TEXT; SELECT * FROM Names WHERE Name LIKE p"));
   struct Case {
     QStringList names;  // the rows (Code = Name)
     QString text;
@@ -186,16 +196,19 @@ TEST_F(ExecutorTest, OpenSearchQueryTries) {
     int rows;           // -1: no set at all
   };
   const Case cases[] = {
-      {{QStringLiteral("abc")}, QStringLiteral("abc"), true, true, QStringLiteral("abc"), 1},       // the first query finds it
+      {{QStringLiteral("abc")}, QStringLiteral("abc"), true, true, QStringLiteral("abc"), 1},  // the first query finds
+                                                                                               // it
       {{QStringLiteral("abcdef")}, QStringLiteral("abc"), false, true, QStringLiteral("abc*"), 1},  // second: abc, abc*
       {{QStringLiteral("xxabcx")}, QStringLiteral("abc"), false, true, QStringLiteral("*abc*"), 1},  // then *abc*
-      {{}, QStringLiteral("abc"), false, true, QStringLiteral("*abc*"), 0},                         // the last set, empty
-      {{QStringLiteral("xabc")}, QStringLiteral("abc*"), false, true, QStringLiteral("abc*"), 0},   // stops after one try
+      {{}, QStringLiteral("abc"), false, true, QStringLiteral("*abc*"), 0},  // the last set, empty
+      {{QStringLiteral("xabc")}, QStringLiteral("abc*"), false, true, QStringLiteral("abc*"), 0},    // stops after one
+                                                                                                     // try
       {{QStringLiteral("xabcx")}, QStringLiteral("*abc"), false, true, QStringLiteral("*abc*"), 1},  // never "**abc*"
-      {{QStringLiteral("ab*c")}, QStringLiteral("ab*c"), true, false, QStringLiteral("ab*c"), -1},  // "*": no first query
-      {{QStringLiteral("abc")}, QStringLiteral("ab"), true, false, QStringLiteral("ab"), 0},        // first query only
+      {{QStringLiteral("ab*c")}, QStringLiteral("ab*c"), true, false, QStringLiteral("ab*c"), -1},   // "*": no first
+                                                                                                     // query
+      {{QStringLiteral("abc")}, QStringLiteral("ab"), true, false, QStringLiteral("ab"), 0},         // first query only
       {{QStringLiteral("abc")}, QStringLiteral("ABC"), true, false, QStringLiteral("ABC"), 1},
-      {{}, QStringLiteral("abc"), false, false, QStringLiteral("abc"), -1},                         // no query
+      {{}, QStringLiteral("abc"), false, false, QStringLiteral("abc"), -1},  // no query
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString() + " over " + c.names.join(u',').toStdString());
@@ -226,8 +239,7 @@ class CopyToMergeTest : public ExecutorTest {
   void SetUp() override {
     ExecutorTest::SetUp();
     main().Execute(QStringLiteral("CREATE TABLE Src (Nr LONG, Navn TEXT(20))"));
-    for (int i = 1; i <= 5; ++i)
-      main().Execute(QStringLiteral("INSERT INTO Src (Nr, Navn) VALUES (%1, 'n%1')").arg(i));
+    for (int i = 1; i <= 5; ++i) main().Execute(QStringLiteral("INSERT INTO Src (Nr, Navn) VALUES (%1, 'n%1')").arg(i));
   }
   QList<int> numbers(const QString& table) {
     QList<int> out;
@@ -238,8 +250,8 @@ class CopyToMergeTest : public ExecutorTest {
 };
 
 TEST_F(CopyToMergeTest, MakesTheTable) {
-  EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("Nr, Navn"),
-                                                QStringLiteral("Nr > 2")));
+  EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"),
+                                                QStringLiteral("Nr, Navn"), QStringLiteral("Nr > 2")));
   EXPECT_EQ(numbers(QStringLiteral("Kopi")), (QList<int>{3, 4, 5}));
   EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Alle"), QStringLiteral("Src"), QStringLiteral("*"),
                                                 QStringLiteral("  ")));
@@ -250,8 +262,8 @@ TEST_F(CopyToMergeTest, MakesTheTable) {
 TEST_F(CopyToMergeTest, ReplacesAnExistingTable) {
   ASSERT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("Nr"),
                                                 QStringLiteral("Nr > 3")));
-  EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("Nr, Navn"),
-                                                QStringLiteral("Nr < 3")));
+  EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"),
+                                                QStringLiteral("Nr, Navn"), QStringLiteral("Nr < 3")));
   EXPECT_EQ(numbers(QStringLiteral("Kopi")), (QList<int>{1, 2}));
   EXPECT_EQ(merge().TableDef(QStringLiteral("Kopi")).columns.size(), 2u);  // made anew
   EXPECT_TRUE(userLog().isEmpty());
@@ -260,8 +272,8 @@ TEST_F(CopyToMergeTest, ReplacesAnExistingTable) {
 // A table that cannot be dropped (as when another user holds it open) is emptied
 // and filled through a temporary table; nothing is shown or logged.
 TEST_F(CopyToMergeTest, FillsATableThatCannotBeDroppedThroughATemporaryTable) {
-  ASSERT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("Nr, Navn"),
-                                                QStringLiteral("Nr > 3")));
+  ASSERT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"),
+                                                QStringLiteral("Nr, Navn"), QStringLiteral("Nr > 3")));
   // The merge database's connection may not drop Kopi.
   sqlite3_set_authorizer(
       merge().handle(),
@@ -270,8 +282,8 @@ TEST_F(CopyToMergeTest, FillsATableThatCannotBeDroppedThroughATemporaryTable) {
                                                                                                           : SQLITE_OK;
       },
       nullptr);
-  EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("Nr, Navn"),
-                                                QStringLiteral("Nr <= 2")));
+  EXPECT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"),
+                                                QStringLiteral("Nr, Navn"), QStringLiteral("Nr <= 2")));
   sqlite3_set_authorizer(merge().handle(), nullptr, nullptr);
   EXPECT_EQ(numbers(QStringLiteral("Kopi")), (QList<int>{1, 2}));
   // The temporary table is gone again.
@@ -281,8 +293,8 @@ TEST_F(CopyToMergeTest, FillsATableThatCannotBeDroppedThroughATemporaryTable) {
 
 TEST_F(CopyToMergeTest, FailsWhenNothingWorks) {
   // No such source: the table is not made, cannot be dropped and cannot be emptied.
-  EXPECT_FALSE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("NoSource"), QStringLiteral("*"),
-                                                 QString()));
+  EXPECT_FALSE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("NoSource"),
+                                                 QStringLiteral("*"), QString()));
   // An existing table emptied, but the copy itself fails: False, and the table stays empty.
   ASSERT_TRUE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("Nr"),
                                                 QString()));
@@ -292,8 +304,8 @@ TEST_F(CopyToMergeTest, FailsWhenNothingWorks) {
         return action == SQLITE_DROP_TABLE ? SQLITE_DENY : SQLITE_OK;
       },
       nullptr);
-  EXPECT_FALSE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"), QStringLiteral("NoColumn"),
-                                                 QString()));
+  EXPECT_FALSE(modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("Kopi"), QStringLiteral("Src"),
+                                                 QStringLiteral("NoColumn"), QString()));
   sqlite3_set_authorizer(merge().handle(), nullptr, nullptr);
   EXPECT_EQ(count(merge(), QStringLiteral("Kopi")), 0);
   EXPECT_TRUE(userLog().isEmpty());
@@ -315,7 +327,8 @@ TEST_F(ExecutorTest, FieldsByName) {
   rs->Edit();
   modDBUtil::SetFieldValue(*rs, QStringLiteral("user_navn"), Variant(QStringLiteral("Kirsten")));
   rs->Update();
-  EXPECT_EQ(main().Select(QStringLiteral("SELECT User_Navn FROM [user]")).rows.at(0).at(0).toString(), QStringLiteral("Kirsten"));
+  EXPECT_EQ(main().Select(QStringLiteral("SELECT User_Navn FROM [user]")).rows.at(0).at(0).toString(),
+            QStringLiteral("Kirsten"));
 }
 
 TEST_F(ExecutorTest, PropertiesAndLookups) {
@@ -328,16 +341,18 @@ TEST_F(ExecutorTest, PropertiesAndLookups) {
   EXPECT_EQ(modDBUtil::GetDaoProperty(main(), QStringLiteral("Version")), main().Version());
 
   auto lookup = main().CreateQueryDef(
-      QString(), QStringLiteral("PARAMETERS prm TEXT; SELECT User_Navn AS DisplayField FROM [user] WHERE User_ID = prm"));
+      QString(),
+      QStringLiteral("PARAMETERS prm TEXT; SELECT User_Navn AS DisplayField FROM [user] WHERE User_ID = prm"));
   EXPECT_EQ(modDBUtil::LookupDisplayField(Variant(QStringLiteral("KQ")), lookup), QStringLiteral("GOBNAK"));
   EXPECT_EQ(modDBUtil::LookupDisplayField(Variant(QStringLiteral("ZZ")), lookup), QString());
-  auto broken = main().CreateQueryDef(QString(), QStringLiteral("PARAMETERS prm TEXT; SELECT User_Navn FROM [user] WHERE User_ID = prm"));
+  auto broken = main().CreateQueryDef(
+      QString(), QStringLiteral("PARAMETERS prm TEXT; SELECT User_Navn FROM [user] WHERE User_ID = prm"));
   EXPECT_EQ(modDBUtil::LookupDisplayField(Variant(QStringLiteral("KQ")), broken), QString());
   EXPECT_TRUE(userLog().isEmpty());
 }
 
 TEST(modDBUtil, DaoTypeToVarTypeAndReplaceText) {
-  const std::pair<int, int> types[] = {{1, 11}, {2, 17}, {3, 2},  {4, 3},  {5, 6},  {6, 4},  {7, 5},  {8, 7},
+  const std::pair<int, int> types[] = {{1, 11}, {2, 17}, {3, 2},  {4, 3},  {5, 6},   {6, 4}, {7, 5},  {8, 7},
                                        {22, 7}, {10, 8}, {12, 8}, {18, 8}, {20, 14}, {9, 1}, {11, 1}, {0, 1}};
   for (const auto& [dao, var] : types) EXPECT_EQ(modDBUtil::DaoTypeToVarType(dao), var) << dao;
 

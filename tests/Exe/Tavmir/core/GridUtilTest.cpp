@@ -5,23 +5,23 @@
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetRecordset.h"
+#include "NvtLib.h"
 #include "Opener.h"
 #include "ProgramInfo.h"
 #include "SessionFixture.h"
-#include "NvtLib.h"
 #include "SessionState.h"
 #include "Translator.h"
 #include "modGrdUtil.h"
-#include "modVersionCheck.h"
 #include "modPersistenceUtil.h"
+#include "modVersionCheck.h"
 #include "nvtRecordGrid.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTest>
-#include <sys/stat.h>
 
 namespace {
 
@@ -34,8 +34,9 @@ class GridUtilTest : public SessionFixture {
     translator.SetLanguageID(1);
     translatorScope = std::make_unique<NvtLib::ScopedTranslator>(translator);
     modVersionCheck::ReadDbVersion();
-    db().Execute(QStringLiteral(
-        "CREATE TABLE Items (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Name TEXT(40), Body MEMO, Amount CURRENCY)"));
+    db().Execute(
+        QStringLiteral("CREATE TABLE Items (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Name TEXT(40), Body MEMO, "
+                       "Amount CURRENCY)"));
     for (const char* n : {"Alfa", "Beta", "Gamma"})
       db().Execute(QStringLiteral("INSERT INTO Items (Name, Amount) VALUES ('%1', %2)")
                        .arg(QLatin1String(n))
@@ -99,7 +100,8 @@ TEST_F(GridUtilTest, WidthsAreSavedOnResizeAndRestoredOnTheNextBuild) {
   delete form;
   form = newForm();
   grid = form->findChild<nvtRecordGrid*>();
-  QObject::connect(grid, &nvtRecordGrid::InitColumnProps, grid, [this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+  QObject::connect(grid, &nvtRecordGrid::InitColumnProps, grid,
+                   [this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
   showItems();
   EXPECT_DOUBLE_EQ(grid->Columns(0)->Width(), 600);
   EXPECT_DOUBLE_EQ(grid->Columns(1)->Width(), std::round(w1));
@@ -211,7 +213,8 @@ TEST_F(GridUtilTest, TheDeleteQuestionCountsTheSelectedRows) {
   auto rows = [] { return db().Select(QStringLiteral("SELECT Count(*) FROM Items")).rows[0][0].toInt(); };
   grid->SelBookmarksAdd(grid->RowBookmark(0));
   grid->SelBookmarksAdd(grid->RowBookmark(2));
-  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Do you wish to delete 2 Record(s)?\n\nDelete Selected?"));
+  dialogs.expectMessageBox(Desktop::MsgResult::No,
+                           QStringLiteral("Do you wish to delete 2 Record(s)?\n\nDelete Selected?"));
   EXPECT_EQ(grid->DeleteSelected(), 0);
   ASSERT_EQ(dialogs.asked().size(), 1u);
   EXPECT_EQ(dialogs.asked()[0].title, ProgramInfo::Title());
@@ -297,7 +300,7 @@ TEST_F(GridUtilTest, ColumnAtPointAndStraySelections) {
   const QPoint at = cell.center() + grid->viewport()->pos();
   EXPECT_EQ(modGrdUtil::ColumnAtPoint(grid, at.x(), at.y()), grid->Columns(3));
   EXPECT_TRUE(modGrdUtil::HasColumnAtPoint(grid, at.x(), at.y()));
-  EXPECT_FALSE(modGrdUtil::HasColumnAtPoint(grid, at.x(), 3));                  // the header
+  EXPECT_FALSE(modGrdUtil::HasColumnAtPoint(grid, at.x(), 3));                   // the header
   EXPECT_FALSE(modGrdUtil::HasColumnAtPoint(grid, at.x(), grid->height() - 4));  // below the rows
 
   grid->SetRow(0);
@@ -352,9 +355,9 @@ TEST_F(GridExportTest, ThePageHoldsTheEscapedTitleHeaderCellsAndCount) {
 
 TEST_F(GridExportTest, TheGridsOwnRowsWithFormatsAndAlternatingColours) {
   showItems();
-  grid->Columns(0)->SetVisible(false);                         // hidden: left out
-  grid->Columns(2)->SetStyle(nvtGridColumn::StyleCheckBox);    // Body: Null shows ?
-  grid->Columns(3)->SetNumberFormat(QStringLiteral("0.00"));  // right aligned
+  grid->Columns(0)->SetVisible(false);                                          // hidden: left out
+  grid->Columns(2)->SetStyle(nvtGridColumn::StyleCheckBox);                     // Body: Null shows ?
+  grid->Columns(3)->SetNumberFormat(QStringLiteral("0.00"));                    // right aligned
   grid->AddColumn(QStringLiteral("Unbound"))->SetCaption(QStringLiteral("U"));  // no field: left out
   dialogs.expectInputBox(QStringLiteral("Items"));
   modGrdUtil::GridExport(grid, nullptr, nullptr, QStringLiteral("Items"));
@@ -362,14 +365,27 @@ TEST_F(GridExportTest, TheGridsOwnRowsWithFormatsAndAlternatingColours) {
   const qsizetype head = lines.indexOf(QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">"));
   ASSERT_GE(head, 0);
   const QStringList expected = {
-      QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">"), QStringLiteral("<TH>Name</TH>"), QStringLiteral("<TH>Body</TH>"),
-      QStringLiteral("<TH>Amount</TH>"), QStringLiteral("</TR>"),
-      QStringLiteral("<TR>"), QStringLiteral("<TD>Alfa</TD>"), QStringLiteral("<TD ALIGN=CENTER>?</TD>"),
-      QStringLiteral("<TD ALIGN=RIGHT>400.00</TD>"), QStringLiteral("</TR>"),
-      QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">"), QStringLiteral("<TD>Beta</TD>"),
-      QStringLiteral("<TD ALIGN=CENTER>?</TD>"), QStringLiteral("<TD ALIGN=RIGHT>400.00</TD>"), QStringLiteral("</TR>"),
-      QStringLiteral("<TR>"), QStringLiteral("<TD>Gamma</TD>"), QStringLiteral("<TD ALIGN=CENTER>?</TD>"),
-      QStringLiteral("<TD ALIGN=RIGHT>500.00</TD>"), QStringLiteral("</TR>"), QStringLiteral("</TABLE>"),
+      QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">"),
+      QStringLiteral("<TH>Name</TH>"),
+      QStringLiteral("<TH>Body</TH>"),
+      QStringLiteral("<TH>Amount</TH>"),
+      QStringLiteral("</TR>"),
+      QStringLiteral("<TR>"),
+      QStringLiteral("<TD>Alfa</TD>"),
+      QStringLiteral("<TD ALIGN=CENTER>?</TD>"),
+      QStringLiteral("<TD ALIGN=RIGHT>400.00</TD>"),
+      QStringLiteral("</TR>"),
+      QStringLiteral("<TR BGCOLOR=\"#E0FFFF\">"),
+      QStringLiteral("<TD>Beta</TD>"),
+      QStringLiteral("<TD ALIGN=CENTER>?</TD>"),
+      QStringLiteral("<TD ALIGN=RIGHT>400.00</TD>"),
+      QStringLiteral("</TR>"),
+      QStringLiteral("<TR>"),
+      QStringLiteral("<TD>Gamma</TD>"),
+      QStringLiteral("<TD ALIGN=CENTER>?</TD>"),
+      QStringLiteral("<TD ALIGN=RIGHT>500.00</TD>"),
+      QStringLiteral("</TR>"),
+      QStringLiteral("</TABLE>"),
   };
   EXPECT_EQ(lines.mid(head, expected.size()), expected);
   EXPECT_TRUE(page().contains(QStringLiteral("<BR>3 Record(s)<BR>")));

@@ -134,9 +134,10 @@ TEST_F(LogTest, ReportErrorAddsTheEnginesFirstError) {
   } catch (const Jet::JetError& e) {
     modTavmirLog::ReportError(QStringLiteral("modX.Purge"), e);
     ASSERT_FALSE(Jet::Engine::Errors().empty());
-    const QString text = QStringLiteral("modX.Purge: \t") + e.text() + QStringLiteral("\r\nBaseErr #%1 - %2")
-                                                                           .arg(Jet::Engine::Errors().front().number)
-                                                                           .arg(Jet::Engine::Errors().front().description);
+    const QString text = QStringLiteral("modX.Purge: \t") + e.text() +
+                         QStringLiteral("\r\nBaseErr #%1 - %2")
+                             .arg(Jet::Engine::Errors().front().number)
+                             .arg(Jet::Engine::Errors().front().description);
     EXPECT_EQ(readFile(userLog()), line("13-12-26 9:05", text));
     // The engine keeps its list: a later error of another kind still shows the engine's last failure.
     modTavmirLog::ReportError(QStringLiteral("later"));
@@ -176,7 +177,8 @@ TEST_F(LogTest, ControlDescriptions) {
 
   modTavmirLog::ReportError(QStringLiteral("kontaktk.Text1_Validate"), arrayed);
   EXPECT_EQ(readFile(userLog()),
-            line("13-12-26 9:05", QStringLiteral("kontaktk.Text1_Validate, kontaktk.Text1(2):kontakt_navn: \t<No VB Error Code>")));
+            line("13-12-26 9:05",
+                 QStringLiteral("kontaktk.Text1_Validate, kontaktk.Text1(2):kontakt_navn: \t<No VB Error Code>")));
 }
 
 TEST_F(LogTest, DeveloperSeesEachNewErrorOnce) {
@@ -187,12 +189,12 @@ TEST_F(LogTest, DeveloperSeesEachNewErrorOnce) {
       .expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Type mismatch"))
       .expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Problem in 'i.j'"));
 
-  modTavmirLog::ReportError(QStringLiteral("a.b"));                              // box, Yes: suppressed from now on
-  modTavmirLog::ReportError(QStringLiteral("c.d"));                              // same error text: no box
+  modTavmirLog::ReportError(QStringLiteral("a.b"));                             // box, Yes: suppressed from now on
+  modTavmirLog::ReportError(QStringLiteral("c.d"));                             // same error text: no box
   modTavmirLog::ReportError(QStringLiteral("e.f"), Vb::Error::typeMismatch());  // new text: box, No
   modTavmirLog::ReportError(QStringLiteral("e.f"), Vb::Error::typeMismatch());  // not suppressed: box, Yes
   modTavmirLog::ReportError(QStringLiteral("g.h"), Vb::Error::typeMismatch());  // suppressed
-  modTavmirLog::ReportError(QStringLiteral("i.j"));                              // Yes replaced the remembered text: box
+  modTavmirLog::ReportError(QStringLiteral("i.j"));                             // Yes replaced the remembered text: box
 
   ASSERT_EQ(dialogs.asked().size(), 4u);
   const auto& first = dialogs.asked().front();
@@ -242,7 +244,8 @@ TEST_F(LogTest, ResumeNextReportsWhatItDoesNotPassOver) {
     SCOPED_TRACE(c.name);
     QFile::remove(programLog());
     EXPECT_EQ(ResumeNext(QStringLiteral("step"), {Jet::Err::NoCurrentRecord, Vb::ErrNo::ObjectNotSet}, c.step), c.ran);
-    const QByteArray expected = c.logged.isEmpty() ? QByteArray() : line("13-12-26 9:05", QStringLiteral("[KQ]\t") + c.logged);
+    const QByteArray expected =
+        c.logged.isEmpty() ? QByteArray() : line("13-12-26 9:05", QStringLiteral("[KQ]\t") + c.logged);
     EXPECT_EQ(readFile(programLog()), expected);
   }
 }

@@ -8,8 +8,8 @@
 #include "SessionFixture.h"
 #include "SessionState.h"
 #include "TARGET.h"
-#include "Translator.h"
 #include "TestSupport.h"
+#include "Translator.h"
 #include "modShellLink.h"
 #include "modWinApi.h"
 
@@ -54,7 +54,7 @@ TEST_F(ShellHelpersTest, OpensTheAddressesOfThePartsExamples) {
   TARGET::OpenUrl(QStringLiteral("Http://www.example.dk/Firma"));
   TARGET::OpenUrl(QStringLiteral("www.example.dk"));
   TARGET::OpenUrl(QStringLiteral("https://secure.example.dk/s?q=a%20b"));  // a scheme is kept as it is
-  TARGET::OpenUrl(QString());                                               // nothing
+  TARGET::OpenUrl(QString());                                              // nothing
   TARGET::OpenMailTo(QStringLiteral("kq@example.dk"), nullptr, QString(), QStringLiteral("Hej\r\nmed dig"));
   TARGET::OpenMailTo(QStringLiteral("kq@example.dk"), nullptr, QStringLiteral("Tilbud & pris?"),
                      QStringLiteral("Se #12"));
@@ -75,8 +75,8 @@ TEST_F(ShellHelpersTest, UrlEncodeEncodesControlsBlanksAndTheSeparators) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"\r\n", "%0D%0A"}, {"?", "%3F"},       {" ", "%20"},       {"%", "%25"},          {"&", "%26"},
-      {"#", "%23"},       {"\t", "%09"},      {"æøå é", "æøå%20é"}, {"a=b/c:d", "a=b/c:d"}, {"", ""},
+      {"\r\n", "%0D%0A"}, {"?", "%3F"},  {" ", "%20"},         {"%", "%25"},           {"&", "%26"},
+      {"#", "%23"},       {"\t", "%09"}, {"æøå é", "æøå%20é"}, {"a=b/c:d", "a=b/c:d"}, {"", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TARGET::UrlEncode(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
@@ -336,8 +336,12 @@ TEST(TextHelpers, DigitsProperCaseAndNul) {
     const char* text;
     const char* expected;
   } cases[] = {
-      {"hANS  jENSEN", "Hans  jensen"}, {"hans jensen", "Hans Jensen"}, {"  per ", "Per"}, {"", ""},
-      {"a b c", "A B C"},               {"ÆBLE ø", "Æble Ø"},
+      {"hANS  jENSEN", "Hans  jensen"},
+      {"hans jensen", "Hans Jensen"},
+      {"  per ", "Per"},
+      {"", ""},
+      {"a b c", "A B C"},
+      {"ÆBLE ø", "Æble Ø"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(TARGET::ProperCase(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;

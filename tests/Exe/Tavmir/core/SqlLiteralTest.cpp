@@ -7,10 +7,10 @@
 #include "cls_ADOutil.h"
 #include "modDBUtil.h"
 
+#include <sqlite3.h>
 #include <QRandomGenerator>
 #include <cmath>
 #include <limits>
-#include <sqlite3.h>
 
 using Vb::Currency;
 using Vb::Variant;
@@ -158,9 +158,10 @@ TEST_F(SqlLiteralTest, LikeConditionOnTheCurrentAndTheOlderFormat) {
 
   // A file converted from the older format keeps that format's version.
   db()->CreateProperty(QStringLiteral("Marker"), 10, QStringLiteral("x"));
-  ASSERT_EQ(sqlite3_exec(db()->handle(), "INSERT INTO MSysJetProperties (Name, Type, Value) VALUES ('Version', 10, '3.0')",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db()->handle(), "INSERT INTO MSysJetProperties (Name, Type, Value) VALUES ('Version', 10, '3.0')",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   ASSERT_EQ(db()->Version(), QStringLiteral("3.0"));
   EXPECT_EQ(modDBUtil::SqlLikeCondition(field, QStringLiteral("Hans Jensen*")),
             QStringLiteral("(Firma_Navn LIKE 'Hans?Jensen*')"));
@@ -186,19 +187,26 @@ QDateTime randomDate(QRandomGenerator& rng) {
   const QDate d = QDate(1900, 1, 1).addDays(rng.bounded(0, 200 * 365));
   const QTime t = QTime::fromMSecsSinceStartOfDay(rng.bounded(0, 86400) * 1000);
   switch (rng.bounded(0, 3)) {
-    case 0: return QDateTime(d, QTime(0, 0));                    // a date alone
-    case 1: return QDateTime(QDate(1899, 12, 30), t);            // a time alone
-    default: return QDateTime(d, t);
+    case 0:
+      return QDateTime(d, QTime(0, 0));  // a date alone
+    case 1:
+      return QDateTime(QDate(1899, 12, 30), t);  // a time alone
+    default:
+      return QDateTime(d, t);
   }
 }
 
 // Values of every size; `wide` adds the whole range of exponents of a double.
 double randomDouble(QRandomGenerator& rng, bool wide) {
   switch (rng.bounded(0, wide ? 4 : 3)) {
-    case 0: return static_cast<double>(rng.bounded(-1000000, 1000000)) / 100.0;
-    case 1: return (rng.generateDouble() - 0.5) * std::pow(10.0, rng.bounded(-30, 30));
-    case 2: return static_cast<double>(rng.bounded(-5, 5));
-    default: return std::ldexp((rng.generateDouble() + 0.5) * (rng.bounded(2) ? 1 : -1), rng.bounded(-1000, 1000));
+    case 0:
+      return static_cast<double>(rng.bounded(-1000000, 1000000)) / 100.0;
+    case 1:
+      return (rng.generateDouble() - 0.5) * std::pow(10.0, rng.bounded(-30, 30));
+    case 2:
+      return static_cast<double>(rng.bounded(-5, 5));
+    default:
+      return std::ldexp((rng.generateDouble() + 0.5) * (rng.bounded(2) ? 1 : -1), rng.bounded(-1000, 1000));
   }
 }
 
@@ -224,15 +232,25 @@ TEST_F(SqlLiteralTest, LiteralsRunThroughTheEngine) {
   QRandomGenerator rng(20261213);
   auto generate = [&](int type) -> Variant {
     switch (type) {
-      case Vb::vbInteger: return Variant(static_cast<qint16>(rng.bounded(-32768, 32768)));
-      case Vb::vbLong: return Variant(static_cast<int>(rng.generate()));
-      case Vb::vbByte: return Variant(static_cast<quint8>(rng.bounded(0, 256)));
-      case Vb::vbSingle: return Variant(static_cast<float>(randomDouble(rng, false)));
-      case Vb::vbDouble: return Variant(randomDouble(rng, true));
-      case Vb::vbCurrency: return Variant(Currency::fromScaled(static_cast<qint64>(rng.bounded(-100000000, 100000000)) * 1000 + rng.bounded(0, 10000)));
-      case Vb::vbDate: return Variant(randomDate(rng));
-      case Vb::vbString: return Variant(randomText(rng));
-      default: return Variant(rng.bounded(2) == 1);
+      case Vb::vbInteger:
+        return Variant(static_cast<qint16>(rng.bounded(-32768, 32768)));
+      case Vb::vbLong:
+        return Variant(static_cast<int>(rng.generate()));
+      case Vb::vbByte:
+        return Variant(static_cast<quint8>(rng.bounded(0, 256)));
+      case Vb::vbSingle:
+        return Variant(static_cast<float>(randomDouble(rng, false)));
+      case Vb::vbDouble:
+        return Variant(randomDouble(rng, true));
+      case Vb::vbCurrency:
+        return Variant(Currency::fromScaled(static_cast<qint64>(rng.bounded(-100000000, 100000000)) * 1000 +
+                                            rng.bounded(0, 10000)));
+      case Vb::vbDate:
+        return Variant(randomDate(rng));
+      case Vb::vbString:
+        return Variant(randomText(rng));
+      default:
+        return Variant(rng.bounded(2) == 1);
     }
   };
 

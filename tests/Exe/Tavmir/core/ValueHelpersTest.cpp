@@ -79,7 +79,8 @@ TEST(modUtil, SqlWhereOrAnd) {
       {"SELECT [unclosed WHERE", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modUtil::SqlWhereOrAnd(QString::fromUtf8(c.sql)), c.hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+    EXPECT_EQ(modUtil::SqlWhereOrAnd(QString::fromUtf8(c.sql)),
+              c.hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
         << c.sql;
 }
 
@@ -164,7 +165,8 @@ TEST(modUtil, SplitStreetAndNumber) {
 
 TEST(modUtil, ItemExistsAndObjects) {
   EXPECT_TRUE(modUtil::ItemExists([] {}));
-  EXPECT_FALSE(modUtil::ItemExists([] { throw Vb::Error(3265, QStringLiteral("Item not found in this collection.")); }));
+  EXPECT_FALSE(
+      modUtil::ItemExists([] { throw Vb::Error(3265, QStringLiteral("Item not found in this collection.")); }));
   QObject plain;
   QObject bound;
   bound.setProperty("DataField", QStringLiteral("kontakt_navn"));
@@ -195,7 +197,8 @@ TEST(modUtil, AboutBox) {
             QStringLiteral("Ver: %1.%2").arg(ProgramInfo::VersionMajor()).arg(ProgramInfo::VersionMinor()));
   EXPECT_EQ(lines.value(lib + 2), QStringLiteral("Rev: %1").arg(ProgramInfo::VersionRevision()));
   EXPECT_TRUE(lines.contains(QStringLiteral("Loc: ") + ProgramInfo::Folder()));
-  EXPECT_EQ(lines.mid(lines.size() - 4), (QStringList{QString(), QStringLiteral("Notes: "), QStringLiteral("first"), QStringLiteral("second")}));
+  EXPECT_EQ(lines.mid(lines.size() - 4),
+            (QStringList{QString(), QStringLiteral("Notes: "), QStringLiteral("first"), QStringLiteral("second")}));
   EXPECT_TRUE(dialogs.failures().isEmpty());
 
   dialogs.clear();
@@ -214,10 +217,8 @@ TEST(modUtil, CloneFontKeepsWeightSizeAndStyle) {
     int pixels;
     bool italic, underline, strikeOut;
   } cases[] = {
-      {"Light", QFont::Light, 10, 0, false, false, false},
-      {"DemiBold", QFont::DemiBold, 9.5, 0, true, false, false},
-      {"Bold", QFont::Bold, 12, 0, false, true, true},
-      {"Regular", QFont::Normal, 8.25, 0, false, false, true},
+      {"Light", QFont::Light, 10, 0, false, false, false}, {"DemiBold", QFont::DemiBold, 9.5, 0, true, false, false},
+      {"Bold", QFont::Bold, 12, 0, false, true, true},     {"Regular", QFont::Normal, 8.25, 0, false, false, true},
       {"Pixels", QFont::Medium, 0, 13, true, true, false},
   };
   for (const Case& c : cases) {
@@ -320,12 +321,30 @@ TEST(modVarUtil, SerialisedForms) {
 // SerializeValue then DeserializeValue gives back the value, for every supported type.
 TEST(modVarUtil, RoundTripForEveryType) {
   const Variant values[] = {
-      Variant(qint16(-32768)), Variant(qint16(32767)), Variant(0), Variant(-2147483647 - 1), Variant(2147483647),
-      Variant(0.1f), Variant(-3.4e38f), Variant(1.17549435e-38f), Variant(0.1), Variant(1.0 / 3.0), Variant(-1e300),
-      Variant(4.9e-324), Variant(Vb::Currency::fromScaled(-1)), Variant(Vb::Currency::fromScaled(123456789012LL)),
-      Variant(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9))), Variant(QTime(23, 59, 59)),
-      Variant(QDate(1800, 2, 28)), Variant(QDateTime(QDate(1850, 6, 1), QTime(6, 30))), Variant(QString()),
-      Variant(QStringLiteral(" x: y\r\n")), Variant(true), Variant(false), Variant(quint8(0)), Variant(quint8(255)),
+      Variant(qint16(-32768)),
+      Variant(qint16(32767)),
+      Variant(0),
+      Variant(-2147483647 - 1),
+      Variant(2147483647),
+      Variant(0.1f),
+      Variant(-3.4e38f),
+      Variant(1.17549435e-38f),
+      Variant(0.1),
+      Variant(1.0 / 3.0),
+      Variant(-1e300),
+      Variant(4.9e-324),
+      Variant(Vb::Currency::fromScaled(-1)),
+      Variant(Vb::Currency::fromScaled(123456789012LL)),
+      Variant(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9))),
+      Variant(QTime(23, 59, 59)),
+      Variant(QDate(1800, 2, 28)),
+      Variant(QDateTime(QDate(1850, 6, 1), QTime(6, 30))),
+      Variant(QString()),
+      Variant(QStringLiteral(" x: y\r\n")),
+      Variant(true),
+      Variant(false),
+      Variant(quint8(0)),
+      Variant(quint8(255)),
   };
   for (const Variant& v : values) {
     const QString text = modVarUtil::SerializeValue(v);
@@ -338,8 +357,8 @@ TEST(modVarUtil, Val) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"12abc", 12},    {"  -3.5", -3.5}, {"1 2 3", 123}, {"abc", 0},     {"", 0},
-                        {"1.5E3x", 1500}, {".5", 0.5},      {"4.", 4},      {"1e", 1},      {"- 2", -2}};
+  const Case cases[] = {{"12abc", 12},    {"  -3.5", -3.5}, {"1 2 3", 123}, {"abc", 0}, {"", 0},
+                        {"1.5E3x", 1500}, {".5", 0.5},      {"4.", 4},      {"1e", 1},  {"- 2", -2}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(modVarUtil::Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 

@@ -32,7 +32,8 @@ class ContactSearchTest : public SessionFixture {
   }
   static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
   int addCustomer(const QString& name) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"), std::vector<QVariant>{name});
+    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"),
+                  std::vector<QVariant>{name});
     return db()->Select(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).rows.front().front().toInt();
   }
   int addContact(const QString& name, int customer, const QString& ansvar, int salesperson) {
@@ -67,8 +68,8 @@ TEST_F(ContactSearchTest, EachCriterionFindsItsContactPersons) {
       {"a responsibility is taken trimmed", [](C& c, int, int) { c.responsibility = QStringLiteral(" Salgschef "); },
        "Bo"},
       {"a code with * matches only itself", [](C& c, int, int) { c.responsibility = QStringLiteral("Top*"); }, "Dora"},
-      {"a code with [ matches only itself",
-       [](C& c, int, int) { c.material = QStringLiteral("Nyhedsbrev[1]"); }, "Erik"},
+      {"a code with [ matches only itself", [](C& c, int, int) { c.material = QStringLiteral("Nyhedsbrev[1]"); },
+       "Erik"},
       {"a code with ? matches only itself", [](C& c, int, int) { c.responsibility = QStringLiteral("Sal?"); }, ""},
       {"the name is a pattern as typed", [](C& c, int, int) { c.text[0] = QStringLiteral("*o*"); }, "Bo,Dora"},
       {"the customer", [](C& c, int, int b) { c.customer = b; }, "Carl,Dora,Erik"},
@@ -112,9 +113,10 @@ TEST_F(ContactSearchTest, TheWhereTextIsEmptyWithoutCriteriaAndAlwaysEndsWithThe
   c.text[1] = QStringLiteral("Chef's");
   c.customer = alfa;
   const ContactSearch::Statement st = ContactSearch::Build(c);
-  EXPECT_EQ(st.where, QStringLiteral("where ((kontakt.kontakt_stilling LIKE 'Chef''s') and (kontakt.kontakt_kundenummer = %1)) "
-                                     "order by kontakt.kontakt_navn")
-                          .arg(alfa));
+  EXPECT_EQ(st.where,
+            QStringLiteral("where ((kontakt.kontakt_stilling LIKE 'Chef''s') and (kontakt.kontakt_kundenummer = %1)) "
+                           "order by kontakt.kontakt_navn")
+                .arg(alfa));
 }
 
 TEST_F(ContactSearchTest, OnAnOldDatabaseTheSalespersonIsComparedByName) {

@@ -447,8 +447,7 @@ TEST_F(CustomerLinksTest, TheAllSetIsOnlyShown) {
   ASSERT_NE(card, nullptr);
   nvtRecordGrid* page = linksPage(card, 2);
   ASSERT_EQ(page->Rows(), 1);
-  FormCalls::Call(QStringLiteral("frmCustLink"), "DisplaySet",
-                  {QVariant::fromValue(page->Recordset()), a, 0});
+  FormCalls::Call(QStringLiteral("frmCustLink"), "DisplaySet", {QVariant::fromValue(page->Recordset()), a, 0});
   frmCustLink* e = linkEditor();
   ASSERT_NE(e, nullptr);
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(e->Button(i)->isVisibleTo(e)) << i;
@@ -508,14 +507,16 @@ TEST_P(ContactFollowsCustomerTest, ChangingTheCustomerClearsAContactOfTheOldOne)
   EXPECT_TRUE(e->ContactBox(1)->Value().isNull());
   if (GetParam().toOther) {
     EXPECT_TRUE(e->Ok());
-    EXPECT_EQ(rows(QStringLiteral("SELECT Owner, OwnerContact FROM Cust_Cust_Links")), QStringList{QStringLiteral("%1|").arg(c)});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Owner, OwnerContact FROM Cust_Cust_Links")),
+              QStringList{QStringLiteral("%1|").arg(c)});
   } else {
     e->Cancel();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ContactFollowsCustomerTest,
-                         ::testing::Values(CustomerChange{"AnotherCustomer", true}, CustomerChange{"NoCustomer", false}));
+                         ::testing::Values(CustomerChange{"AnotherCustomer", true},
+                                           CustomerChange{"NoCustomer", false}));
 
 TEST_F(CustomerLinksTest, ANewPartnerLinkBelongsToTheOfferAndNeedsOnlyTheCustomer) {
   const int a = addCustomer(QStringLiteral("Alpha A/S"));

@@ -46,8 +46,8 @@ class CustomerReportTest : public WindowFixture {
   }
   // The rows of ib as "name|trade|user|target group", sorted.
   QStringList listed() {
-    auto rs = DatabaseContext::instance().MergeDatabase()->OpenRecordset(
-        QStringLiteral("SELECT * FROM ib"), Jet::dbOpenSnapshot);
+    auto rs = DatabaseContext::instance().MergeDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ib"),
+                                                                         Jet::dbOpenSnapshot);
     QStringList rows;
     for (; !rs->EOF(); rs->MoveNext()) {
       QStringList r;

@@ -68,8 +68,7 @@ const WhereCase kCases[] = {
     {"ZipCode", text(5, "8*"), Outcome::Ok, "Where ((kunder.firma_postnummer LIKE '8*'))"},
     {"ShareBelow", text(14, "<25"), Outcome::Ok, "Where ((kunder.firma_andel_af_ejerforhold < 25))"},
     {"ShareAbove", text(14, ">25"), Outcome::Ok, "Where ((kunder.firma_andel_af_ejerforhold > 25))"},
-    {"ShareEqualsIsAPattern", text(14, "=25"), Outcome::Ok,
-     "Where ((kunder.firma_andel_af_ejerforhold LIKE '25'))"},
+    {"ShareEqualsIsAPattern", text(14, "=25"), Outcome::Ok, "Where ((kunder.firma_andel_af_ejerforhold LIKE '25'))"},
     {"ShareAloneIsAPattern", text(14, "25"), Outcome::Ok, "Where ((kunder.firma_andel_af_ejerforhold LIKE '25'))"},
     {"ShareRestNoNumberMatchesNothing", text(14, ">=25"), Outcome::Ok,
      "Where ((kunder.firma_andel_af_ejerforhold > NULL))"},
@@ -85,24 +84,36 @@ const WhereCase kCases[] = {
     {"OwnField11IsBox37", text(37, "x"), Outcome::Ok, "Where ((kunder.egen_11 LIKE 'x'))"},
     {"OwnField19IsBox29", text(29, "x"), Outcome::Ok, "Where ((kunder.egen_19 LIKE 'x'))"},
     {"OwnField20IsBox38", text(38, "x"), Outcome::Ok, "Where ((kunder.egen_20 LIKE 'x'))"},
-    {"TradeByItsValue", [](Criteria& c) { c.trade = {3, QStringLiteral("IT")}; }, Outcome::Ok,
-     "Where ((kunder.firma_branche = 3))"},
-    {"CodeWithoutShownTextIsNoCriterion", [](Criteria& c) { c.target = {3, QString()}; }, Outcome::NoCriteria, {}},
+    {"TradeByItsValue",
+     [](Criteria& c) {
+       c.trade = {3, QStringLiteral("IT")};
+     },
+     Outcome::Ok, "Where ((kunder.firma_branche = 3))"},
+    {"CodeWithoutShownTextIsNoCriterion",
+     [](Criteria& c) {
+       c.target = {3, QString()};
+     },
+     Outcome::NoCriteria,
+     {}},
     {"OwnListAndTarget",
      [](Criteria& c) {
        c.ownList = {2, QStringLiteral("Syd")};
        c.target = {4, QStringLiteral("Emne")};
      },
      Outcome::Ok, "Where ((kunder.firma_kategori = 4) and (kunder.peger_egen_tabel = 2))"},
-    {"GroupContainsTheTrimmedText", [](Criteria& c) { c.group = {1, QStringLiteral(" Partner ")}; }, Outcome::Ok,
-     "Where ((kunder.firma_gruppe LIKE '*Partner*'))"},
+    {"GroupContainsTheTrimmedText",
+     [](Criteria& c) {
+       c.group = {1, QStringLiteral(" Partner ")};
+     },
+     Outcome::Ok, "Where ((kunder.firma_gruppe LIKE '*Partner*'))"},
     {"User", [](Criteria& c) { c.user = 4; }, Outcome::Ok, "Where ((kunder.firma_peger_til_sælger = 4))"},
     {"TeamWithoutTeamAddsNoUserCondition",
      [](Criteria& c) {
        c.user = 4;
        c.team = true;
      },
-     Outcome::NoCriteria, {}},
+     Outcome::NoCriteria,
+     {}},
     {"TeamTakesItsUsersAndIgnoresTheUser",
      [](Criteria& c) {
        c.user = 4;
@@ -169,7 +180,9 @@ const WhereCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Criteria, CriteriaTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<WhereCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<WhereCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // The developer's criteria record: what is filled goes into the spool rows, the rest not.
 TEST(CustomerSearchSpool, TheCriteriaRecordWritesWhatIsFilled) {

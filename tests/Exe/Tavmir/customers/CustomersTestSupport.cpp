@@ -24,8 +24,9 @@ void CustomersWindowFixture::setUpCustomers(int language) {
 std::shared_ptr<Jet::Database> CustomersWindowFixture::db() { return DatabaseContext::instance().Database(); }
 
 int CustomersWindowFixture::addCustomer(const QString& name) {
-  db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, prmUser)"),
-                std::vector<QVariant>{name, Session().CurrentUserNo});
+  db()->Execute(
+      QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, prmUser)"),
+      std::vector<QVariant>{name, Session().CurrentUserNo});
   return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
 }
 

@@ -6,6 +6,7 @@
 // list's customer column). Windows of other areas are stand-ins that record
 // their calls.
 #include "ControlSupport.h"
+#include "CustomersTestSupport.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DeveloperReports.h"
@@ -14,9 +15,8 @@
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "CustomersTestSupport.h"
-#include "NvtFields.h"
 #include "MDIForm1.h"
+#include "NvtFields.h"
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
@@ -85,7 +85,9 @@ class KontaktformTest : public CustomersWindowFixture {
       queries[page] = sql;
     });
   }
-  static void showPage(kontaktform* w, int page) { child<QTabWidget>(w, QStringLiteral("SSIndexTab1"))->setCurrentIndex(page); }
+  static void showPage(kontaktform* w, int page) {
+    child<QTabWidget>(w, QStringLiteral("SSIndexTab1"))->setCurrentIndex(page);
+  }
   static QString name(kontaktform* w) { return child<QLineEdit>(w, QStringLiteral("txt_0"))->text(); }
 
   QList<int> customers;
@@ -257,7 +259,8 @@ TEST_F(KontaktformTest, DataUpdatedRereadsOnlyForTheShownCustomerOrNone) {
   w->Display(Vb::Variant(customers[0]));
   w->TimerTick();
   w->TimerTick();
-  execute(QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_2 = 'Afd. Nord' WHERE Firma_Nummer = %1").arg(customers[0]));
+  execute(
+      QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_2 = 'Afd. Nord' WHERE Firma_Nummer = %1").arg(customers[0]));
   ASSERT_FALSE(w->Dirty(0));
   ASSERT_FALSE(w->Dirty(10));
 
@@ -320,7 +323,11 @@ TEST_F(KontaktformTest, QuickSearchShowsTheHitsAndPagesThroughThem) {
   w->SetQuickSearch(false);
   EXPECT_EQ(name(w), QStringLiteral("Hansen A/S")) << "back on the first row";
   auto db = DatabaseContext::instance().Database();
-  EXPECT_EQ(db->Select(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_Postdistrikt = 'Vejle'")).rows.front().front().toInt(), 0)
+  EXPECT_EQ(db->Select(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_Postdistrikt = 'Vejle'"))
+                .rows.front()
+                .front()
+                .toInt(),
+            0)
       << "criteria never reach the customer row";
 }
 
@@ -329,15 +336,27 @@ TEST_F(KontaktformTest, AnotherUsersActivityIsToldByUserNumberNotByName) {
   Session().UserMayEditOthers = false;
   // A second user with the same display name.
   execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('P2', '%1')").arg(Session().CurrentUserName));
-  const int other = DatabaseContext::instance().Database()->Select(
-      QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID='P2'")).rows.front().front().toInt();
+  const int other = DatabaseContext::instance()
+                        .Database()
+                        ->Select(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID='P2'"))
+                        .rows.front()
+                        .front()
+                        .toInt();
   const int me = Session().CurrentUserNo;
   execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_Tekst) VALUES "
-                         "(#2026-12-01#, False, %1, %2, 'theirs')").arg(other).arg(customers[0]));
+                         "(#2026-12-01#, False, %1, %2, 'theirs')")
+              .arg(other)
+              .arg(customers[0]));
   execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Udført, Task_Bruger, Task_kundenummer, Task_Tekst) VALUES "
-                         "(#2026-12-02#, False, %1, %2, 'mine')").arg(me).arg(customers[0]));
-  const int mine = DatabaseContext::instance().Database()->Select(
-      QStringLiteral("SELECT Task_Nummer FROM Tasks WHERE Task_Tekst='mine'")).rows.front().front().toInt();
+                         "(#2026-12-02#, False, %1, %2, 'mine')")
+              .arg(me)
+              .arg(customers[0]));
+  const int mine = DatabaseContext::instance()
+                       .Database()
+                       ->Select(QStringLiteral("SELECT Task_Nummer FROM Tasks WHERE Task_Tekst='mine'"))
+                       .rows.front()
+                       .front()
+                       .toInt();
 
   kontaktform* w = card();
   ASSERT_NE(w, nullptr);
@@ -356,8 +375,8 @@ TEST_F(KontaktformTest, AnotherUsersActivityIsToldByUserNumberNotByName) {
     QString call;
   };
   const Case cases[] = {
-      {0, 5, "egne aktiviteter", {}},                       // the OK column of the other user's row
-      {0, 1, "andre brugeres aktiviteter", {}},             // any other column, without the right
+      {0, 5, "egne aktiviteter", {}},                                       // the OK column of the other user's row
+      {0, 1, "andre brugeres aktiviteter", {}},                             // any other column, without the right
       {1, 5, "", QStringLiteral("frmActivity.Display(%1,1,0)").arg(mine)},  // my own row's OK column
       {1, 1, "", QStringLiteral("frmActivity.DisplaySet(0)")},
   };
@@ -386,7 +405,8 @@ TEST_F(KontaktformTest, SetupModeShowsEveryButtonAndOpensItsDefinition) {
   EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("Command2_4"))->isHidden()) << "no definitions: hidden";
   QTest::mouseClick(setup, Qt::LeftButton);
   EXPECT_TRUE(w->SetupMode());
-  for (int i = 0; i < 14; ++i) EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("Command2_%1").arg(i))->isHidden()) << i;
+  for (int i = 0; i < 14; ++i)
+    EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("Command2_%1").arg(i))->isHidden()) << i;
   EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Label4"))->isHidden());
   EXPECT_EQ(setup->text(), QStringLiteral("&OK"));
   QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command2_4")), Qt::LeftButton);

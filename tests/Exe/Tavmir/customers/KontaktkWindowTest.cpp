@@ -5,20 +5,20 @@
 // contact's links, and the roads that open the editor. The customer card and
 // the customer editor are stand-ins that record their refreshes.
 #include "ControlSupport.h"
+#include "CustomersTestSupport.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
-#include "JumpBlock.h"
-#include "MDIForm1.h"
 #include "InstallationSettings.h"
-#include "Opener.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "CustomersTestSupport.h"
+#include "JumpBlock.h"
+#include "MDIForm1.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "Opener.h"
 #include "RecordForm.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
@@ -26,21 +26,21 @@
 #include "kontaktform.h"
 #include "kontaktk.h"
 #include "kundeform.h"
-#include "nvtRecordGrid.h"
-#include "skontakt.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modStdDataCtl.h"
+#include "nvtRecordGrid.h"
+#include "skontakt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QSettings>
-#include <QToolButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <sqlite3.h>
 
@@ -52,7 +52,9 @@ class FakeCustomerWindow : public QWidget, public RecordForm {
  public:
   FakeCustomerWindow(QString name, QStringList* calls) : name_(std::move(name)), calls_(calls) {}
   unsigned Members() const override { return mDisplay | mDataUpdated; }
-  void DataUpdated(const Vb::Variant& id) override { *calls_ << name_ + QStringLiteral(".DataUpdated:") + id.toString(); }
+  void DataUpdated(const Vb::Variant& id) override {
+    *calls_ << name_ + QStringLiteral(".DataUpdated:") + id.toString();
+  }
   void Display(const Vb::Variant& id, const QString&, const QString&) override {
     *calls_ << name_ + QStringLiteral(".Display:") + id.toString();
   }
@@ -76,7 +78,8 @@ class KontaktkTest : public CustomersWindowFixture {
     jens = addContact(QStringLiteral("Jens Hansen"), alfa);
   }
   QVariant contactField(const char* field) const {
-    return value(QStringLiteral("SELECT [%1] FROM Kontakt WHERE Kontakt_nummer = %2").arg(QLatin1String(field)).arg(jens));
+    return value(
+        QStringLiteral("SELECT [%1] FROM Kontakt WHERE Kontakt_nummer = %2").arg(QLatin1String(field)).arg(jens));
   }
   static kontaktk* editor() { return qobject_cast<kontaktk*>(FormRegistry::Load(QStringLiteral("kontaktk"))); }
   kontaktk* open(int contact) {
@@ -110,8 +113,8 @@ TEST_F(KontaktkTest, TheCaptionFollowsTheRowMovedTo) {
   addContact(QStringLiteral("Karen Jensen"), beta);
   kontaktk* w = editor();
   ASSERT_NE(w, nullptr);
-  w->DisplaySet(db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt ORDER BY Kontakt_nummer"),
-                                    Jet::dbOpenDynaset, Jet::dbSeeChanges));
+  w->DisplaySet(db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt ORDER BY Kontakt_nummer"), Jet::dbOpenDynaset,
+                                    Jet::dbSeeChanges));
   EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 2] - Jens Hansen"))) << w->windowTitle().toStdString();
   auto* data = child<Controls::DataControl>(w, "Data1");
   data->MoveLast();
@@ -127,7 +130,8 @@ TEST_F(KontaktkTest, TheCaptionFollowsTheRowMovedTo) {
   data->MoveFirst();
   EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 302] - Jens Hansen"))) << w->windowTitle().toStdString();
   data->MoveLast();
-  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [302 / 302] - Kontakt 299"))) << w->windowTitle().toStdString();
+  EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [302 / 302] - Kontakt 299")))
+      << w->windowTitle().toStdString();
 }
 
 TEST_F(KontaktkTest, TheFullNameAndTheFirstAndLastNamesFollowWhatTheUserTypes) {
@@ -176,8 +180,11 @@ TEST_F(KontaktkTest, AZipCodeTypedInPartIsCompletedWithItsCity) {
     const char* zip;
     const char* city;
   };
-  const Case cases[] = {{"80", "800", "Kort"}, {"820", "8200", "Aarhus N"}, {"8*0", "800", "Kort"},
-                        {"8000", "8000", "Aarhus C"}, {"99", "99", ""}};
+  const Case cases[] = {{"80", "800", "Kort"},
+                        {"820", "8200", "Aarhus N"},
+                        {"8*0", "800", "Kort"},
+                        {"8000", "8000", "Aarhus C"},
+                        {"99", "99", ""}};
   kontaktk* w = open(jens);
   ASSERT_NE(w, nullptr);
   for (const Case& c : cases) {
@@ -226,11 +233,13 @@ TEST_F(KontaktkTest, TheChecksBeforeASaveComeInOrderAndStoreNothing) {
   w->DisplayNew(QVariant(beta), nullptr);
   child<nvtTextBox>(w, "txe_4")->SetText(QStringLiteral("Ny Person"));
   EXPECT_TRUE(w->SaveContact());
-  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Kundenummer FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toInt(), beta);
+  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Kundenummer FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toInt(),
+            beta);
   EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toString(),
             QStringLiteral("User AD"));
-  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Oprettet_af FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toString(),
-            QStringLiteral("AD"));
+  EXPECT_EQ(
+      value(QStringLiteral("SELECT Kontakt_Oprettet_af FROM Kontakt WHERE Kontakt_navn = 'Ny Person'")).toString(),
+      QStringLiteral("AD"));
 }
 
 TEST_F(KontaktkTest, NewWhileARowIsChangedKeepsTheChange) {
@@ -284,7 +293,8 @@ TEST_F(KontaktkTest, AMovedContactGetsTheNoteLeavesItsCampaignsAndBothCustomersA
   EXPECT_TRUE(value(QStringLiteral("SELECT Deactivated FROM CampParticips WHERE Contact = %1").arg(jens)).toBool());
   for (const QString& form : {QStringLiteral("kontaktform"), QStringLiteral("kundeform")})
     for (int customer : {alfa, beta})
-      EXPECT_TRUE(calls.contains(QStringLiteral("%1.DataUpdated:%2").arg(form).arg(customer))) << calls.join(u' ').toStdString();
+      EXPECT_TRUE(calls.contains(QStringLiteral("%1.DataUpdated:%2").arg(form).arg(customer)))
+          << calls.join(u' ').toStdString();
 
   // Saved again at the new customer: no second note.
   QTest::keyClicks(edit(w, "Text1_1"), QStringLiteral("Chef"));
@@ -330,7 +340,9 @@ TEST_F(KontaktkTest, AContactStillReferredToIsNotDeletedAndTheAdministratorIsOff
   ASSERT_NE(w, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
-    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QLatin1String(c.table), QLatin1String(c.column)).arg(jens));
+    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QLatin1String(c.table), QLatin1String(c.column))
+                .arg(jens));
     dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromUtf8(c.message));
     dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Flyt kunde eller kontaktperson"));
     w->DeleteContact();
@@ -388,7 +400,8 @@ TEST_F(KontaktkTest, ThePhoneBoxesTakeThePhoneCharactersOnly) {
     QLineEdit* e = edit(w, name);
     e->clear();
     QTest::keyClicks(e, QStringLiteral("+45 (12)-3a4x5"));
-    EXPECT_EQ(e->text(), QString::fromLatin1(name) == u"Text1_10" ? QStringLiteral("+45 (") : QStringLiteral("+45 (12)-345"));
+    EXPECT_EQ(e->text(),
+              QString::fromLatin1(name) == u"Text1_10" ? QStringLiteral("+45 (") : QStringLiteral("+45 (12)-345"));
   }
 }
 
@@ -434,9 +447,12 @@ TEST_F(KontaktkTest, BeforeVersion57TheSalespersonIsFoundByTheStoredName) {
   combo->commitPending();
   ASSERT_EQ(combo->Value().toInt(), Session().CurrentUserNo);
   EXPECT_TRUE(w->SaveContact());
-  EXPECT_EQ(value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).toString(),
-            QStringLiteral("User AD"));
-  EXPECT_TRUE(value(QStringLiteral("SELECT Kontakt_Peger_til_sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).isNull());
+  EXPECT_EQ(
+      value(QStringLiteral("SELECT Kontakt_Sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown)).toString(),
+      QStringLiteral("User AD"));
+  EXPECT_TRUE(
+      value(QStringLiteral("SELECT Kontakt_Peger_til_sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown))
+          .isNull());
 }
 
 TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
@@ -587,8 +603,12 @@ TEST_F(KontaktkTest, TheUserLevelRuleLocksTheSalespersonAndRefusesTheDelete) {
   const QVariant outside = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'OUT'"));
   const QVariant inside = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'IN'"));
   const int anne = addContact(QStringLiteral("Anne Olsen"), alfa);
-  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2").arg(outside.toInt()).arg(jens));
-  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2").arg(inside.toInt()).arg(anne));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2")
+              .arg(outside.toInt())
+              .arg(jens));
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2")
+              .arg(inside.toInt())
+              .arg(anne));
   Session().UserLevel = 1100;
   Session().UserLevelFrom = 1100;
   Session().UserLevelTo = 1199;
@@ -645,9 +665,17 @@ TEST_F(KontaktkTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWrite
 
 // The links that name the deleted contact keep their customers and lose the person.
 TEST_F(KontaktkTest, ADeletedContactIsClearedFromTheCustomerAndOfferLinks) {
-  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, OwnerContact, Customer) VALUES (%1, %2, %3)").arg(alfa).arg(jens).arg(beta));
-  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer, Contact) VALUES (%1, %2, %3)").arg(beta).arg(alfa).arg(jens));
-  execute(QStringLiteral("INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Contact_no) VALUES (7, %1, %2)").arg(alfa).arg(jens));
+  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, OwnerContact, Customer) VALUES (%1, %2, %3)")
+              .arg(alfa)
+              .arg(jens)
+              .arg(beta));
+  execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer, Contact) VALUES (%1, %2, %3)")
+              .arg(beta)
+              .arg(alfa)
+              .arg(jens));
+  execute(QStringLiteral("INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Contact_no) VALUES (7, %1, %2)")
+              .arg(alfa)
+              .arg(jens));
   kontaktk* w = open(jens);
   ASSERT_NE(w, nullptr);
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Jens Hansen?"));
@@ -657,8 +685,12 @@ TEST_F(KontaktkTest, ADeletedContactIsClearedFromTheCustomerAndOfferLinks) {
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_nummer = %1").arg(jens)).toInt(), 0);
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links")).toInt(), 2);
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link")).toInt(), 1);
-  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links WHERE OwnerContact = %1 OR Contact = %1").arg(jens)).toInt(), 0);
-  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link WHERE Contact_no = %1").arg(jens)).toInt(), 0);
+  EXPECT_EQ(
+      value(QStringLiteral("SELECT COUNT(*) FROM Cust_Cust_Links WHERE OwnerContact = %1 OR Contact = %1").arg(jens))
+          .toInt(),
+      0);
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Customer_Offer_link WHERE Contact_no = %1").arg(jens)).toInt(),
+            0);
 }
 
 TEST_F(ContactRoadsTest, AJumpToAContactOpensTheEditorOnIt) {

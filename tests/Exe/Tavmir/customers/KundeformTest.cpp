@@ -3,15 +3,15 @@
 // to the contacts in the customer's own transaction, the delete guard, the
 // duplicate check, and the ways the editor is opened.
 #include "ControlSupport.h"
+#include "CustomersTestSupport.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
-#include "JumpBlock.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JumpBlock.h"
 #include "MDIForm1.h"
-#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
@@ -26,10 +26,10 @@
 #include "nvtRecordGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,8 +146,9 @@ TEST_P(CustomerNumberTest, IsUniqueWithoutRegardToCaseAndTakenAsTyped) {
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder")), c.saved ? 2 : 1);
   if (c.saved) {
-    EXPECT_EQ(value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Firmanavn_1 = 'Second A/S'")).toString(),
-              QString::fromUtf8(c.stored));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Firmanavn_1 = 'Second A/S'")).toString(),
+        QString::fromUtf8(c.stored));
   }
 }
 
@@ -239,7 +240,8 @@ TEST_P(CascadeTest, TheNewSalespersonGoesToTheContactsOnlyOnYes) {
                        .arg(Session().CurrentUserId)),
             c.contactsChanged ? 2 : 0);
   if (c.answer == Desktop::MsgResult::Cancel) {
-    EXPECT_EQ(child<nvtUserCombo>(w, "dcbUser")->Value().toInt(), Session().CurrentUserNo) << "the combo shows the stored salesperson";
+    EXPECT_EQ(child<nvtUserCombo>(w, "dcbUser")->Value().toInt(), Session().CurrentUserNo)
+        << "the combo shows the stored salesperson";
     EXPECT_FALSE(child<nvtUserCombo>(w, "dcbUser")->DataChanged());
   }
 }
@@ -296,7 +298,8 @@ TEST_F(KundeformTest, AFailingSaveLeavesEveryContactAsItWas) {
   ok(w);
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 0);
-  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_Peger_til_sælger = %1").arg(newSeller)), 0);
+  EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_Peger_til_sælger = %1").arg(newSeller)),
+            0);
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kunder WHERE Firma_MailStop = True")), 0);
 }
 
@@ -364,13 +367,15 @@ TEST_P(DeleteGuardTest, ACustomerWithDependentRowsStaysAndAnAdministratorIsOffer
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteGuardTest,
-    ::testing::Values(GuardCase{"Contact", "INSERT INTO Kontakt (Kontakt_kundenummer, Kontakt_navn) VALUES (%1, 'Anna')", "contact persons"},
-                      GuardCase{"Activity", "INSERT INTO Tasks (Task_kundenummer) VALUES (%1)", "has activities"},
-                      GuardCase{"Project", "INSERT INTO projekter (Projekt_firmanummer) VALUES (%1)", "has projects"},
-                      GuardCase{"Campaign", "INSERT INTO CampParticips (Customer) VALUES (%1)", "takes part in campaigns"},
-                      GuardCase{"Offer", "INSERT INTO Tilbud (t_peger_til_kunde) VALUES (%1)", "has offers"},
-                      GuardCase{"Case", "INSERT INTO Sagskartotek (EJDNR) VALUES (%1)", "has cases"},
-                      GuardCase{"Document", "INSERT INTO dokument (Dokument_kunde) VALUES (%1)", "has documents"}),
+    ::testing::Values(
+        GuardCase{"Contact", "INSERT INTO Kontakt (Kontakt_kundenummer, Kontakt_navn) VALUES (%1, 'Anna')",
+                  "contact persons"},
+        GuardCase{"Activity", "INSERT INTO Tasks (Task_kundenummer) VALUES (%1)", "has activities"},
+        GuardCase{"Project", "INSERT INTO projekter (Projekt_firmanummer) VALUES (%1)", "has projects"},
+        GuardCase{"Campaign", "INSERT INTO CampParticips (Customer) VALUES (%1)", "takes part in campaigns"},
+        GuardCase{"Offer", "INSERT INTO Tilbud (t_peger_til_kunde) VALUES (%1)", "has offers"},
+        GuardCase{"Case", "INSERT INTO Sagskartotek (EJDNR) VALUES (%1)", "has cases"},
+        GuardCase{"Document", "INSERT INTO dokument (Dokument_kunde) VALUES (%1)", "has documents"}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(KundeformTest, AnOrdinaryUserOnlySeesWhyTheCustomerStays) {
@@ -461,7 +466,8 @@ TEST_F(KundeformTest, TheLinkButtonShowsTheNumberOfExtraSalespersonLinks) {
   setSwitch(tcfgLinksOn, true);
   const int linked = addCustomer(QStringLiteral("Alfa A/S"));
   const int other = addCustomer(QStringLiteral("Beta A/S"));
-  for (int key : {linked, linked, linked, other}) execute(QStringLiteral("INSERT INTO Kundelink (Kundenr) VALUES (%1)").arg(key));
+  for (int key : {linked, linked, linked, other})
+    execute(QStringLiteral("INSERT INTO Kundelink (Kundenr) VALUES (%1)").arg(key));
   const int none = addCustomer(QStringLiteral("Gamma A/S"));
   kundeform* w = openOn(linked);
   refresh(w);
@@ -660,7 +666,8 @@ TEST_F(KundeformTest, AfterAFailedSaveTheNextOkAsksAboutTheMailStopAgainAndHands
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("mail stop apply to every person"));
   ok(w);
   EXPECT_EQ(dialogs.unanswered(), 0);
-  EXPECT_TRUE(value(QStringLiteral("SELECT Firma_MailStop FROM Kunder WHERE Firma_Nummer = %1").arg(customer)).toBool());
+  EXPECT_TRUE(
+      value(QStringLiteral("SELECT Firma_MailStop FROM Kunder WHERE Firma_Nummer = %1").arg(customer)).toBool());
   EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True")), 1);
 }
 

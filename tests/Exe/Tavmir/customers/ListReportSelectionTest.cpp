@@ -67,11 +67,23 @@ TEST_P(CustomerListTable, ChecksAndFormula) {
 }
 
 const CustomerCase kCustomerCases[] = {
-    {"Defaults", [](CustomerChoices&) {}, {}, {}, 4,
+    {"Defaults",
+     [](CustomerChoices&) {},
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod},
-    {"PeriodEndsBeforeItStarts", [](CustomerChoices& c) { c.to = QDate(2024, 2, 14); }, QStringLiteral("Text.182"),
-     Field::PeriodFrom, 4, {}},
-    {"OneDayPeriodPasses", [](CustomerChoices& c) { c.from = c.to; }, {}, {}, 4,
+    {"PeriodEndsBeforeItStarts",
+     [](CustomerChoices& c) { c.to = QDate(2024, 2, 14); },
+     QStringLiteral("Text.182"),
+     Field::PeriodFrom,
+     4,
+     {}},
+    {"OneDayPeriodPasses",
+     [](CustomerChoices& c) { c.from = c.to; },
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and {kunder.firma_oprettet}>=date(2024,5,15) and "
                     "{kunder.firma_oprettet}<=date(2024,5,15)")},
     {"EmployeesTenToFive",
@@ -79,13 +91,18 @@ const CustomerCase kCustomerCases[] = {
        c.employeesFrom = QStringLiteral("10");
        c.employeesTo = QStringLiteral("5");
      },
-     QStringLiteral("Text.183"), Field::EmployeesFrom, 4, {}},
+     QStringLiteral("Text.183"),
+     Field::EmployeesFrom,
+     4,
+     {}},
     {"EmployeesComparedAsNumbers",
      [](CustomerChoices& c) {
        c.employeesFrom = QStringLiteral("9");
        c.employeesTo = QStringLiteral("10");
      },
-     {}, {}, 4,
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod +
          QStringLiteral(" and {kunder.firma_antal_ansatte}>=9 and {kunder.firma_antal_ansatte}<=10")},
     {"PostalCodes9000To1000",
@@ -93,29 +110,48 @@ const CustomerCase kCustomerCases[] = {
        c.postalFrom = QStringLiteral("9000");
        c.postalTo = QStringLiteral("1000");
      },
-     QStringLiteral("Text.184"), Field::PostalFrom, 4, {}},
+     QStringLiteral("Text.184"),
+     Field::PostalFrom,
+     4,
+     {}},
     {"PostalCodesAsNumbersInTheFormula",
      [](CustomerChoices& c) {
        c.postalFrom = QStringLiteral("900");
        c.postalTo = QStringLiteral("1000");
      },
-     {}, {}, 4,
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod +
          QStringLiteral(" and Val({kunder.firma_postnummer})>=900 and Val({kunder.firma_postnummer})<=1000")},
-    {"OnlyTheChangedEndOfARange", [](CustomerChoices& c) { c.postalTo = QStringLiteral("8000"); }, {}, {}, 4,
+    {"OnlyTheChangedEndOfARange",
+     [](CustomerChoices& c) { c.postalTo = QStringLiteral("8000"); },
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod +
          QStringLiteral(" and Val({kunder.firma_postnummer})<=8000")},
-    {"PriorityM", [](CustomerChoices& c) { c.priority = QStringLiteral("M"); }, QStringLiteral("text.158"),
-     Field::Priority, 4, {}},
+    {"PriorityM",
+     [](CustomerChoices& c) { c.priority = QStringLiteral("M"); },
+     QStringLiteral("text.158"),
+     Field::Priority,
+     4,
+     {}},
     {"PriorityCWithAllPrioritiesUnticked",
      [](CustomerChoices& c) {
        c.priority = QStringLiteral("C");
        c.allPriorities = false;
      },
-     {}, {}, 4,
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod +
          QStringLiteral(" and {kunder.firma_prio}=TrimLeft(\"C\")")},
-    {"PriorityIgnoredWhileAllPrioritiesTicked", [](CustomerChoices& c) { c.priority = QStringLiteral("C"); }, {}, {}, 4,
+    {"PriorityIgnoredWhileAllPrioritiesTicked",
+     [](CustomerChoices& c) { c.priority = QStringLiteral("C"); },
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod},
     {"EmptyDate", [](CustomerChoices& c) { c.to = QDate(); }, QStringLiteral("Text.181"), Field::PeriodFrom, 4, {}},
     {"TheFirstFailingCheckWins",
@@ -126,8 +162,15 @@ const CustomerCase kCustomerCases[] = {
        c.postalFrom = QStringLiteral("9000");
        c.postalTo = QStringLiteral("1000");
      },
-     QStringLiteral("Text.183"), Field::EmployeesFrom, 4, {}},
-    {"ChangedDate", [](CustomerChoices& c) { c.changed = true; }, {}, {}, 4,
+     QStringLiteral("Text.183"),
+     Field::EmployeesFrom,
+     4,
+     {}},
+    {"ChangedDate",
+     [](CustomerChoices& c) { c.changed = true; },
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and {kunder.firma_ændret}>=date(2024,2,15) and "
                     "{kunder.firma_ændret}<=date(2024,5,15)")},
     {"CodesAndAQuotedGroup",
@@ -136,7 +179,9 @@ const CustomerCase kCustomerCases[] = {
        c.category = {4, QStringLiteral("A customers")};
        c.group = {7, QStringLiteral("Big \"A\"")};
      },
-     {}, {}, 4,
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod +
          QStringLiteral(" and {kunder.firma_branche}=12 and {kunder.firma_kategori}=4 and \"Big \"\"A\"\"\" IN "
                         "{kunder.firma_gruppe}")},
@@ -145,15 +190,26 @@ const CustomerCase kCustomerCases[] = {
        c.withContacts = true;
        c.salespersonName = QStringLiteral("Jens \"JJ\" Berg");
      },
-     {}, {}, 5, QStringLiteral("{kontakt.kontakt_sælger}=\"Jens \"\"JJ\"\" Berg\" and ") + kDefaultPeriod},
+     {},
+     {},
+     5,
+     QStringLiteral("{kontakt.kontakt_sælger}=\"Jens \"\"JJ\"\" Berg\" and ") + kDefaultPeriod},
     {"LevelRangeWithoutSalesperson",
      [](CustomerChoices& c) {
        c.salesperson = QVariant();
        c.level = {2, 1, 3};
      },
-     {}, {}, 4,
+     {},
+     {},
+     4,
      QStringLiteral("{user.user_brugerniveau}>=1 and {user.user_brugerniveau}<=3 and ") + kDefaultPeriod},
-    {"LevelRangeWithSalesperson", [](CustomerChoices& c) { c.level = {2, 1, 3}; }, {}, {}, 4,
+    {"LevelRangeWithSalesperson",
+     [](CustomerChoices& c) {
+       c.level = {2, 1, 3};
+     },
+     {},
+     {},
+     4,
      QStringLiteral("{kunder.firma_peger_til_sælger}=3 and ") + kDefaultPeriod},
     {"NoSalespersonNoLevel", [](CustomerChoices& c) { c.salesperson = QVariant(); }, {}, {}, 4, kDefaultPeriod},
 };
@@ -192,16 +248,23 @@ const QString kLastActivity =
     QStringLiteral(" and {kontakt.kontakt_last}>=date(2024,2,15) and {kontakt.kontakt_last}<=date(2024,5,15)");
 
 const ContactCase kContactCases[] = {
-    {"Defaults", [](ContactChoices&) {}, {}, {},
+    {"Defaults",
+     [](ContactChoices&) {},
+     {},
+     {},
      QStringLiteral("{kontakt.Kontakt_Peger_til_sælger}=3 and ") + kContactPeriod + kLastActivity},
-    {"BeforeVersion57ByName", [](ContactChoices& c) { c.salespersonByNumber = false; }, {}, {},
+    {"BeforeVersion57ByName",
+     [](ContactChoices& c) { c.salespersonByNumber = false; },
+     {},
+     {},
      QStringLiteral("{kontakt.kontakt_sælger}=\"Lis Holm\" and ") + kContactPeriod + kLastActivity},
     {"NoActivity",
      [](ContactChoices& c) {
        c.activity = Activity::None;
        c.activityFrom = c.activityTo = QDate(2001, 1, 1);
      },
-     {}, {},
+     {},
+     {},
      QStringLiteral("{kontakt.Kontakt_Peger_til_sælger}=3 and ") + kContactPeriod +
          QStringLiteral(" and isnull({kontakt.kontakt_last}) and isnull({kontakt.kontakt_next})")},
     {"NextActivityChanged",
@@ -210,7 +273,8 @@ const ContactCase kContactCases[] = {
        c.changed = true;
        c.activityTo = QDate(2024, 12, 31);
      },
-     {}, {},
+     {},
+     {},
      QStringLiteral("{kontakt.Kontakt_Peger_til_sælger}=3 and {kontakt.kontakt_ændret}>=date(2024,2,15) and "
                     "{kontakt.kontakt_ændret}<=date(2024,5,15) and {kontakt.kontakt_next}>=date(2024,2,15) and "
                     "{kontakt.kontakt_next}<=date(2024,12,31)")},
@@ -219,23 +283,36 @@ const ContactCase kContactCases[] = {
        c.material = {2, QStringLiteral(" Brochure \"B\" ")};
        c.responsibility = {5, QStringLiteral("IT ")};
      },
-     {}, {},
+     {},
+     {},
      QStringLiteral("{kontakt.Kontakt_Peger_til_sælger}=3 and ") + kContactPeriod + kLastActivity +
-         QStringLiteral(" and \"Brochure \"\"B\"\"\" in {kontakt.kontakt_materiale} and \"IT\" in {kontakt.kontakt_ansvar}")},
+         QStringLiteral(
+             " and \"Brochure \"\"B\"\"\" in {kontakt.kontakt_materiale} and \"IT\" in {kontakt.kontakt_ansvar}")},
     {"LevelRangeWithoutSalesperson",
      [](ContactChoices& c) {
        c.salesperson = QVariant();
        c.level = {1, 0, 2};
      },
-     {}, {},
-     QStringLiteral("{user.user_brugerniveau}>=0 and {user.user_brugerniveau}<=2 and ") + kContactPeriod + kLastActivity},
-    {"PeriodEndsBeforeItStarts", [](ContactChoices& c) { c.from = QDate(2024, 6, 1); }, QStringLiteral("Text.12"),
-     Field::PeriodFrom, {}},
-    {"ActivityEndsBeforeItStarts", [](ContactChoices& c) { c.activityTo = QDate(2024, 1, 1); },
-     QStringLiteral("Text.12"), Field::ActivityFrom, {}},
+     {},
+     {},
+     QStringLiteral("{user.user_brugerniveau}>=0 and {user.user_brugerniveau}<=2 and ") + kContactPeriod +
+         kLastActivity},
+    {"PeriodEndsBeforeItStarts",
+     [](ContactChoices& c) { c.from = QDate(2024, 6, 1); },
+     QStringLiteral("Text.12"),
+     Field::PeriodFrom,
+     {}},
+    {"ActivityEndsBeforeItStarts",
+     [](ContactChoices& c) { c.activityTo = QDate(2024, 1, 1); },
+     QStringLiteral("Text.12"),
+     Field::ActivityFrom,
+     {}},
     {"EmptyPeriod", [](ContactChoices& c) { c.from = QDate(); }, QStringLiteral("Text.181"), Field::PeriodFrom, {}},
-    {"EmptyActivity", [](ContactChoices& c) { c.activityTo = QDate(); }, QStringLiteral("Text.181"),
-     Field::ActivityFrom, {}},
+    {"EmptyActivity",
+     [](ContactChoices& c) { c.activityTo = QDate(); },
+     QStringLiteral("Text.181"),
+     Field::ActivityFrom,
+     {}},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ContactListTable, ::testing::ValuesIn(kContactCases),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -248,20 +325,22 @@ TEST(ListReportSpool, StatementsCarryTheSameConditionsAsLiterals) {
   c.priority = QStringLiteral("C");
   c.allPriorities = false;
   const QString sep(QChar(0x00CA));
-  EXPECT_EQ(CustomerSpoolStatement(c),
-            QStringLiteral("SELECT * FROM fsp_Spool_RKunder_UK WHERE User_Navn = 'O''Brien' AND kunder.firma_oprettet >= "
-                           "#02/15/2024# AND kunder.firma_oprettet <= #05/15/2024# AND ('") +
-                sep + QStringLiteral("' & Firma_gruppe) LIKE '*") + sep + QStringLiteral("Big[*]") + sep +
-                QStringLiteral("*' AND Val(Firma_Postnummer) >= 900 AND Firma_prio = 'C'"));
+  EXPECT_EQ(
+      CustomerSpoolStatement(c),
+      QStringLiteral("SELECT * FROM fsp_Spool_RKunder_UK WHERE User_Navn = 'O''Brien' AND kunder.firma_oprettet >= "
+                     "#02/15/2024# AND kunder.firma_oprettet <= #05/15/2024# AND ('") +
+          sep + QStringLiteral("' & Firma_gruppe) LIKE '*") + sep + QStringLiteral("Big[*]") + sep +
+          QStringLiteral("*' AND Val(Firma_Postnummer) >= 900 AND Firma_prio = 'C'"));
   c.withContacts = true;
   c.salesperson = QVariant();
   c.level = {2, 1, 3};
   c.group = {};
   c.postalFrom = QStringLiteral("0");
   c.allPriorities = true;
-  EXPECT_EQ(CustomerSpoolStatement(c),
-            QStringLiteral("SELECT * FROM fsp_Spool_Rkunder WHERE user_brugerniveau >= 1 AND user_brugerniveau <= 3 AND "
-                           "kunder.firma_oprettet >= #02/15/2024# AND kunder.firma_oprettet <= #05/15/2024#"));
+  EXPECT_EQ(
+      CustomerSpoolStatement(c),
+      QStringLiteral("SELECT * FROM fsp_Spool_Rkunder WHERE user_brugerniveau >= 1 AND user_brugerniveau <= 3 AND "
+                     "kunder.firma_oprettet >= #02/15/2024# AND kunder.firma_oprettet <= #05/15/2024#"));
   const QVariantMap filter = CustomerSpoolFilter(c);
   EXPECT_EQ(filter.value(QStringLiteral("User")).toString(), QString()) << "all salespersons";
   EXPECT_TRUE(filter.value(QStringLiteral("KunKmedK")).toBool());
@@ -273,22 +352,24 @@ TEST(ListReportSpool, StatementsCarryTheSameConditionsAsLiterals) {
   c.employeesTo = QStringLiteral("50");
   c.postalTo = QStringLiteral("8000");
   c.changed = true;
-  EXPECT_EQ(CustomerSpoolStatement(c),
-            QStringLiteral("SELECT * FROM fsp_Spool_Rkunder WHERE user_brugerniveau >= 1 AND user_brugerniveau <= 3 AND "
-                           "kunder.firma_ændret >= #02/15/2024# AND kunder.firma_ændret <= #05/15/2024# AND "
-                           "Firma_branche = 12 AND Firma_Kategori = 4 AND Firma_antal_ansatte >= 10 AND "
-                           "Firma_antal_ansatte <= 50 AND Val(Firma_Postnummer) <= 8000"));
+  EXPECT_EQ(
+      CustomerSpoolStatement(c),
+      QStringLiteral("SELECT * FROM fsp_Spool_Rkunder WHERE user_brugerniveau >= 1 AND user_brugerniveau <= 3 AND "
+                     "kunder.firma_ændret >= #02/15/2024# AND kunder.firma_ændret <= #05/15/2024# AND "
+                     "Firma_branche = 12 AND Firma_Kategori = 4 AND Firma_antal_ansatte >= 10 AND "
+                     "Firma_antal_ansatte <= 50 AND Val(Firma_Postnummer) <= 8000"));
   EXPECT_EQ(CustomerSpoolFilter(c).value(QStringLiteral("Branche")).toString(), QStringLiteral("Trade"));
 
   ContactChoices k = contactDefaults();
   k.activity = Activity::Next;
   k.material = {2, QStringLiteral(" Brochure ")};
   k.salesperson = QVariant();
-  EXPECT_EQ(ContactSpoolStatement(k),
-            QStringLiteral("SELECT * FROM fsp_Spool_Kontakt WHERE kontakt_oprettet >= #02/15/2024# AND kontakt_oprettet "
-                           "<= #05/15/2024# AND kontakt_next >= #02/15/2024# AND kontakt_next <= #05/15/2024# AND ('") +
-                sep + QStringLiteral("' & kontakt.kontakt_materiale) LIKE '*") + sep + QStringLiteral("Brochure") + sep +
-                QStringLiteral("*'"));
+  EXPECT_EQ(
+      ContactSpoolStatement(k),
+      QStringLiteral("SELECT * FROM fsp_Spool_Kontakt WHERE kontakt_oprettet >= #02/15/2024# AND kontakt_oprettet "
+                     "<= #05/15/2024# AND kontakt_next >= #02/15/2024# AND kontakt_next <= #05/15/2024# AND ('") +
+          sep + QStringLiteral("' & kontakt.kontakt_materiale) LIKE '*") + sep + QStringLiteral("Brochure") + sep +
+          QStringLiteral("*'"));
   EXPECT_EQ(ContactSpoolFilter(k).value(QStringLiteral("Materiale")).toString(), QStringLiteral("Brochure"));
   k = contactDefaults();
   k.activity = Activity::None;
@@ -304,25 +385,32 @@ class ListReportStep : public SessionFixture {};
 
 TEST_F(ListReportStep, AWriteConflictIsTriedAgainAtMostThreeTimes) {
   int calls = 0;
-  EXPECT_FALSE(RunStep([&] {
-    ++calls;
-    throw Jet::JetError(Jet::Err::RecordChanged, QStringLiteral("changed by another user"));
-  }, QStringLiteral("rkontakt.command3d1.click")));
+  EXPECT_FALSE(RunStep(
+      [&] {
+        ++calls;
+        throw Jet::JetError(Jet::Err::RecordChanged, QStringLiteral("changed by another user"));
+      },
+      QStringLiteral("rkontakt.command3d1.click")));
   EXPECT_EQ(calls, 3);
   const QString log = QString::fromUtf8(readFile(modTavmirLog::ProgramLogFile()));
-  EXPECT_TRUE(log.contains(QStringLiteral("3197: changed by another user i rkontakt.command3d1.click"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("3197: changed by another user i rkontakt.command3d1.click")))
+      << log.toStdString();
 
   calls = 0;
-  EXPECT_TRUE(RunStep([&] {
-    if (++calls < 2) throw Jet::JetError(Jet::Err::RecordChanged, QStringLiteral("changed"));
-  }, QStringLiteral("x")));
+  EXPECT_TRUE(RunStep(
+      [&] {
+        if (++calls < 2) throw Jet::JetError(Jet::Err::RecordChanged, QStringLiteral("changed"));
+      },
+      QStringLiteral("x")));
   EXPECT_EQ(calls, 2) << "a conflict that clears runs the step once more only";
 
   calls = 0;
-  EXPECT_FALSE(RunStep([&] {
-    ++calls;
-    throw Jet::JetError(3022, QStringLiteral("duplicate"));
-  }, QStringLiteral("x")));
+  EXPECT_FALSE(RunStep(
+      [&] {
+        ++calls;
+        throw Jet::JetError(3022, QStringLiteral("duplicate"));
+      },
+      QStringLiteral("x")));
   EXPECT_EQ(calls, 1) << "other errors are not tried again";
 }
 

@@ -74,7 +74,9 @@ class ListReportWindowTest : public MainWindowFixture {
     a->trigger();
     return qobject_cast<W*>(FormRegistry::Loaded(QString::fromLatin1(form)));
   }
-  static void click(QWidget* w, const char* button) { QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton); }
+  static void click(QWidget* w, const char* button) {
+    QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton);
+  }
   QVariant systemField(const char* column) {
     const auto t = DatabaseContext::instance().Database()->Select(QStringLiteral("SELECT ") + QLatin1String(column) +
                                                                   QStringLiteral(" FROM system"));
@@ -180,8 +182,8 @@ TEST_F(ListReportWindowTest, ContactListWithoutActivityAndByVersion) {
   EXPECT_EQ(from->Value().toDate(), QDate(2001, 1, 1));
 
   const int me = Session().CurrentUserNo;
-  const QString period =
-      QStringLiteral(" and {kontakt.kontakt_oprettet}>=date(2026,9,13) and {kontakt.kontakt_oprettet}<=date(2026,12,13)");
+  const QString period = QStringLiteral(
+      " and {kontakt.kontakt_oprettet}>=date(2026,9,13) and {kontakt.kontakt_oprettet}<=date(2026,12,13)");
   const QString none = QStringLiteral(" and isnull({kontakt.kontakt_last}) and isnull({kontakt.kontakt_next})");
   click(w, "Command3D1");
   ASSERT_NE(reports, nullptr);
@@ -214,8 +216,9 @@ TEST_F(ListReportWindowTest, TheDeveloperGetsTheSpoolRoadInstead) {
   EXPECT_TRUE(reports == nullptr || reports->calls.isEmpty());
   ASSERT_NE(spool, nullptr);
   ASSERT_EQ(spool->calls.size(), 1);
-  EXPECT_EQ(spool->calls[0], QStringLiteral("4:SELECT * FROM fsp_Spool_RKunder_UK WHERE User_Navn = 'User DV' AND "
-                                            "kunder.firma_oprettet >= #09/13/2026# AND kunder.firma_oprettet <= #12/13/2026#"));
+  EXPECT_EQ(spool->calls[0],
+            QStringLiteral("4:SELECT * FROM fsp_Spool_RKunder_UK WHERE User_Navn = 'User DV' AND "
+                           "kunder.firma_oprettet >= #09/13/2026# AND kunder.firma_oprettet <= #12/13/2026#"));
   EXPECT_EQ(spool->titles[0], QStringLiteral("Customers without contact persons"));
   EXPECT_EQ(spool->filters[0].value(QStringLiteral("User")).toString(), QStringLiteral("User DV"));
 }
@@ -228,8 +231,10 @@ class PurgeTest : public ListReportWindowTest {
     ListReportWindowTest::SetUp();
     execute(QStringLiteral("INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1) VALUES (5, 'Hansen')"));
     execute(QStringLiteral("INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1) VALUES (6, 'Hald')"));
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn) VALUES (50, 5, 'Anna')"));
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn) VALUES (51, 5, 'Bo')"));
+    execute(QStringLiteral(
+        "INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn) VALUES (50, 5, 'Anna')"));
+    execute(
+        QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn) VALUES (51, 5, 'Bo')"));
     NvtLib::globalContext().Customers().Refresh();
     NvtLib::globalContext().Contacts().Refresh();
   }
@@ -243,8 +248,10 @@ class PurgeTest : public ListReportWindowTest {
   }
   QList<int> remaining() {
     QList<int> out;
-    for (const auto& row :
-         DatabaseContext::instance().Database()->Select(QStringLiteral("SELECT Task_Nummer FROM Tasks ORDER BY Task_Nummer")).rows)
+    for (const auto& row : DatabaseContext::instance()
+                               .Database()
+                               ->Select(QStringLiteral("SELECT Task_Nummer FROM Tasks ORDER BY Task_Nummer"))
+                               .rows)
       out << row.front().toInt();
     return out;
   }
@@ -257,8 +264,8 @@ class PurgeTest : public ListReportWindowTest {
 
 TEST_F(PurgeTest, YesDeletesTheDoneActivitiesBeforeTheDayOnly) {
   task(1, "2020-01-01T00:00", true);
-  task(2, "2020-06-30T08:00", true);  // on the day itself: stays, whatever its time
-  task(3, "2020-01-01T00:00", false);       // open: stays
+  task(2, "2020-06-30T08:00", true);   // on the day itself: stays, whatever its time
+  task(3, "2020-01-01T00:00", false);  // open: stays
   task(4, "2020-06-29T23:30", true, 6, 0);
   auto* w = open();
   ASSERT_NE(w, nullptr);

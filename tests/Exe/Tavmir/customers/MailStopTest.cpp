@@ -18,17 +18,29 @@ class MailStopTest : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    execute(QStringLiteral("INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_MailStop) VALUES (5, 'Stopped', True)"));
-    execute(QStringLiteral("INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_MailStop) VALUES (6, 'Open', False)"));
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn, Kontakt_MailStop) VALUES (50, 5, 'Anna', False)"));
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn, Kontakt_MailStop) VALUES (51, 5, 'Bo', False)"));
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn, Kontakt_MailStop) VALUES (60, 6, 'Carl', True)"));
+    execute(QStringLiteral(
+        "INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_MailStop) VALUES (5, 'Stopped', True)"));
+    execute(QStringLiteral(
+        "INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_MailStop) VALUES (6, 'Open', False)"));
+    execute(
+        QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn, Kontakt_MailStop) "
+                       "VALUES (50, 5, 'Anna', False)"));
+    execute(
+        QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn, Kontakt_MailStop) "
+                       "VALUES (51, 5, 'Bo', False)"));
+    execute(
+        QStringLiteral("INSERT INTO Kontakt (Kontakt_nummer, Kontakt_kundenummer, Kontakt_navn, Kontakt_MailStop) "
+                       "VALUES (60, 6, 'Carl', True)"));
     NvtLib::globalContext().Customers().Refresh();
     NvtLib::globalContext().Contacts().Refresh();
   }
   int stoppedContacts() {
-    return DatabaseContext::instance().Database()->Select(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True"))
-        .rows.front().front().toInt();
+    return DatabaseContext::instance()
+        .Database()
+        ->Select(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_MailStop = True"))
+        .rows.front()
+        .front()
+        .toInt();
   }
   void setAddresses(const QString& directory, const QString& search) {
     QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
@@ -68,7 +80,8 @@ TEST_F(MailStopTest, TheCompanyLookUpOpensThePercentEncodedAddress) {
   Desktop::RecordingOpener opener;
   Desktop::ScopedOpener scope(opener);
   modIntegrationWEBServices::FindCompany(QStringLiteral("Hansen & Søn"), QString());
-  EXPECT_EQ(opener.opened, QStringList{QStringLiteral("https://ps.example/scripts/search.asp?FIRMA=Hansen%20%26%20S%C3%B8n")});
+  EXPECT_EQ(opener.opened,
+            QStringList{QStringLiteral("https://ps.example/scripts/search.asp?FIRMA=Hansen%20%26%20S%C3%B8n")});
 }
 
 TEST_F(MailStopTest, TheLookUpsTakeOnlyTheGivenValues) {
@@ -76,7 +89,8 @@ TEST_F(MailStopTest, TheLookUpsTakeOnlyTheGivenValues) {
   using namespace modIntegrationWEBServices;
   const QString start = QStringLiteral("https://dir.example/nojava/firmasoeg.asp");
   const std::pair<QString, QString> cases[] = {
-      {CompanyAddress(QString(), QStringLiteral("+45 70")), QStringLiteral("https://ps.example/scripts/search.asp?TLF=%2B45%2070")},
+      {CompanyAddress(QString(), QStringLiteral("+45 70")),
+       QStringLiteral("https://ps.example/scripts/search.asp?TLF=%2B45%2070")},
       {CompanyAddress(QString(), QString()), start},
       {CompanyAddressSearch(QString(), QStringLiteral("8000"), QString()),
        QStringLiteral("https://ps.example/scripts/search.asp?POSTNR_FRA=8000&POSTNR_TIL=8000")},

@@ -20,12 +20,12 @@
 #include "kundeform.h"
 #include "modCommonTypes.h"
 
+#include <sqlite3.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <sqlite3.h>
 
 namespace {
 
@@ -76,8 +76,9 @@ class MoveCustomerTest : public MainWindowFixture {
     return value(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(key), QLatin1String(table))).toInt();
   }
   static int addCustomer(const QString& name, const QVariant& number) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer) VALUES (prmName, prmNumber)"),
-                  std::vector<QVariant>{name, number});
+    db()->Execute(
+        QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer) VALUES (prmName, prmNumber)"),
+        std::vector<QVariant>{name, number});
     return lastKey("Firma_Nummer", "Kunder");
   }
   static int addContact(const QString& name, int customer, const QVariant& notes = QVariant()) {
@@ -119,14 +120,19 @@ TEST_F(MoveCustomerTest, ACustomerMoveTakesEverythingAlongAndKeepsTheSource) {
   for (int i = 0; i < 3; ++i)
     run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_firmanavn) VALUES (%1, 'Hansen A/S')").arg(source));
   run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_firmanavn) VALUES (%1, 'Andersen ApS')").arg(other));
-  run(QStringLiteral("INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_kunde_klartekst) VALUES ('AD0000001', %1, "
-                     "'Hansen A/S')").arg(source));
+  run(QStringLiteral(
+          "INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_kunde_klartekst) VALUES ('AD0000001', %1, "
+          "'Hansen A/S')")
+          .arg(source));
   run(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR) VALUES ('S1', %1)").arg(source));
   run(QStringLiteral("INSERT INTO Posteringskartotek (SAGNR, ejdnr) VALUES ('S1', 'A1')"));
   run(QStringLiteral("INSERT INTO projekter (Projekt_firmanummer, projekt_videregivet, Projekt_videregivet_til) "
-                     "VALUES (%1, %1, 'A1')").arg(source));
-  run(QStringLiteral("INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn) VALUES (%1, 'Hansen A/S')").arg(source));
-  run(QStringLiteral("INSERT INTO Tilbudsdokumenter (td_peger_til_kunde, td_Kundenavn) VALUES (%1, 'Hansen A/S')").arg(source));
+                     "VALUES (%1, %1, 'A1')")
+          .arg(source));
+  run(QStringLiteral("INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn) VALUES (%1, 'Hansen A/S')")
+          .arg(source));
+  run(QStringLiteral("INSERT INTO Tilbudsdokumenter (td_peger_til_kunde, td_Kundenavn) VALUES (%1, 'Hansen A/S')")
+          .arg(source));
   run(QStringLiteral("INSERT INTO Kundelink (Kundenr, linktype, Saelger) VALUES (%1, 1, 1)").arg(source));
   run(QStringLiteral("INSERT INTO CampParticips (Camp, Customer) VALUES (1, %1)").arg(source));
   run(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (%1, %2)").arg(source).arg(other));
@@ -147,14 +153,17 @@ TEST_F(MoveCustomerTest, ACustomerMoveTakesEverythingAlongAndKeepsTheSource) {
   const QString t = QString::number(target);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = ") + s), 0);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = %1 AND Task_firmanavn = "
-                                 "'Hansen og Søn'").arg(t)), 3);
+                                 "'Hansen og Søn'")
+                      .arg(t)),
+            3);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_firmanavn = 'Andersen ApS'")), 1);
   EXPECT_EQ(value(QStringLiteral("SELECT t_kunde_klartekst FROM Tilbud WHERE t_peger_til_kunde = ") + t).toString(),
             QStringLiteral("Hansen og Søn"));
   const QString line = stamp + QStringLiteral("\r\nFhv. Hansen A/S\r\n");
   EXPECT_EQ(value(QStringLiteral("SELECT kontakt_noter FROM Kontakt WHERE Kontakt_nummer = %1").arg(anna)).toString(),
             line + QStringLiteral("Met at the fair"));
-  EXPECT_EQ(value(QStringLiteral("SELECT kontakt_noter FROM Kontakt WHERE Kontakt_nummer = %1").arg(bo)).toString(), line);
+  EXPECT_EQ(value(QStringLiteral("SELECT kontakt_noter FROM Kontakt WHERE Kontakt_nummer = %1").arg(bo)).toString(),
+            line);
   EXPECT_EQ(value(QStringLiteral("SELECT kontakt_noter FROM Kontakt WHERE Kontakt_nummer = %1").arg(stays)).toString(),
             QStringLiteral("Other notes"));
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Kontakt WHERE Kontakt_Kundenummer = ") + t), 2);
@@ -338,27 +347,53 @@ TEST_F(MoveCustomerTest, AContactMoveRenamesDocumentsOfItsOwnCustomerOnly) {
   const int jens = addContact(QStringLiteral("Jens Hansen"), source);
   const int namesake = addContact(QStringLiteral("Jens Hansen"), other);
   const int keeper = addContact(QStringLiteral("J. Hansen"), source);
-  run(QStringLiteral("INSERT INTO dokument (Dokument_kunde, Dokument_kontakt, Dokument_Attention) VALUES (%1, %2, 'Jens Hansen')")
-          .arg(source).arg(jens));
-  run(QStringLiteral("INSERT INTO dokument (Dokument_kunde, Dokument_kontakt, Dokument_Attention) VALUES (%1, %2, 'Jens Hansen')")
-          .arg(other).arg(namesake));
-  run(QStringLiteral("INSERT INTO Tilbudsdokumenter (td_peger_til_kunde, td_peger_til_kontaktperson, td_kontaktpersonnavn) "
-                     "VALUES (%1, %2, 'Jens Hansen')").arg(source).arg(jens));
-  run(QStringLiteral("INSERT INTO Tilbudsdokumenter (td_peger_til_kunde, td_peger_til_kontaktperson, td_kontaktpersonnavn) "
-                     "VALUES (%1, %2, 'Jens Hansen')").arg(other).arg(namesake));
-  run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_kontaktnummer, Task_kontaktnavn) VALUES (%1, %2, 'Jens Hansen')")
-          .arg(source).arg(jens));
+  run(QStringLiteral(
+          "INSERT INTO dokument (Dokument_kunde, Dokument_kontakt, Dokument_Attention) VALUES (%1, %2, 'Jens Hansen')")
+          .arg(source)
+          .arg(jens));
+  run(QStringLiteral(
+          "INSERT INTO dokument (Dokument_kunde, Dokument_kontakt, Dokument_Attention) VALUES (%1, %2, 'Jens Hansen')")
+          .arg(other)
+          .arg(namesake));
+  run(QStringLiteral(
+          "INSERT INTO Tilbudsdokumenter (td_peger_til_kunde, td_peger_til_kontaktperson, td_kontaktpersonnavn) "
+          "VALUES (%1, %2, 'Jens Hansen')")
+          .arg(source)
+          .arg(jens));
+  run(QStringLiteral(
+          "INSERT INTO Tilbudsdokumenter (td_peger_til_kunde, td_peger_til_kontaktperson, td_kontaktpersonnavn) "
+          "VALUES (%1, %2, 'Jens Hansen')")
+          .arg(other)
+          .arg(namesake));
+  run(QStringLiteral(
+          "INSERT INTO Tasks (Task_kundenummer, Task_kontaktnummer, Task_kontaktnavn) VALUES (%1, %2, 'Jens Hansen')")
+          .arg(source)
+          .arg(jens));
   run(QStringLiteral("INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_Peger_til_kontaktperson, "
-                     "t_kontaktperson_klartekst) VALUES ('AD0000001', %1, %2, 'Jens Hansen')").arg(source).arg(jens));
-  run(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR, KONTAKTPERSON) VALUES ('S1', %1, %2)").arg(source).arg(jens));
-  run(QStringLiteral("INSERT INTO projekter (Projekt_firmanummer, Projekt_kontaktperson) VALUES (%1, %2)").arg(source).arg(jens));
+                     "t_kontaktperson_klartekst) VALUES ('AD0000001', %1, %2, 'Jens Hansen')")
+          .arg(source)
+          .arg(jens));
+  run(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR, KONTAKTPERSON) VALUES ('S1', %1, %2)")
+          .arg(source)
+          .arg(jens));
+  run(QStringLiteral("INSERT INTO projekter (Projekt_firmanummer, Projekt_kontaktperson) VALUES (%1, %2)")
+          .arg(source)
+          .arg(jens));
   run(QStringLiteral("INSERT INTO Kontaktlink (Kontaktnr, linktype, Saelger) VALUES (%1, 1, 1)").arg(jens));
   run(QStringLiteral("INSERT INTO CampParticips (Camp, Customer, Contact) VALUES (1, %1, %2)").arg(source).arg(jens));
   run(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, OwnerContact, Customer, Contact) VALUES (%1, %2, %3, %4)")
-          .arg(source).arg(jens).arg(other).arg(namesake));
+          .arg(source)
+          .arg(jens)
+          .arg(other)
+          .arg(namesake));
   run(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, OwnerContact, Customer, Contact) VALUES (%1, %2, %3, %4)")
-          .arg(other).arg(namesake).arg(source).arg(jens));
-  run(QStringLiteral("INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Contact_no) VALUES (1, %1, %2)").arg(source).arg(jens));
+          .arg(other)
+          .arg(namesake)
+          .arg(source)
+          .arg(jens));
+  run(QStringLiteral("INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Contact_no) VALUES (1, %1, %2)")
+          .arg(source)
+          .arg(jens));
 
   frmFlytAlt* w = window();
   ASSERT_NE(w, nullptr);
@@ -408,9 +443,9 @@ struct NumberCase {
   const char* targetNumber;
   bool join;
   bool warned;
-  const char* targetAfter;   // the target's number after the move
-  int postingsOnTarget;      // the posting of the source number now under the target's number
-  int blankPostingsAfter;    // postings with an empty ejdnr
+  const char* targetAfter;  // the target's number after the move
+  int postingsOnTarget;     // the posting of the source number now under the target's number
+  int blankPostingsAfter;   // postings with an empty ejdnr
 };
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
@@ -426,7 +461,8 @@ TEST_P(CustomerNumberTest, NumbersMoveOnlyBetweenTwoNumbers) {
                 std::vector<QVariant>{number(c.targetNumber), target});
   run(QStringLiteral("INSERT INTO Posteringskartotek (SAGNR, ejdnr) VALUES ('S1', '')"));
   if (c.sourceNumber && *c.sourceNumber)
-    run(QStringLiteral("INSERT INTO Posteringskartotek (SAGNR, ejdnr) VALUES ('S2', '%1')").arg(QLatin1String(c.sourceNumber)));
+    run(QStringLiteral("INSERT INTO Posteringskartotek (SAGNR, ejdnr) VALUES ('S2', '%1')")
+            .arg(QLatin1String(c.sourceNumber)));
   frmFlytAlt* w = openOn(source, target);
   ASSERT_NE(w, nullptr);
   child<QCheckBox>(w, "chkConcat")->setChecked(c.join);
@@ -435,15 +471,18 @@ TEST_P(CustomerNumberTest, NumbersMoveOnlyBetweenTwoNumbers) {
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Work completed."));
   w->MoveCustomer();
   EXPECT_EQ(dialogs.unanswered(), 0);
-  EXPECT_EQ(value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Nummer = %1").arg(target)).toString(),
-            QString::fromLatin1(c.targetAfter));
+  EXPECT_EQ(
+      value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Nummer = %1").arg(target)).toString(),
+      QString::fromLatin1(c.targetAfter));
   if (c.targetNumber && *c.targetNumber) {
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Posteringskartotek WHERE ejdnr = '%1'").arg(QLatin1String(c.targetNumber))),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Posteringskartotek WHERE ejdnr = '%1'")
+                        .arg(QLatin1String(c.targetNumber))),
               c.postingsOnTarget);
   }
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Posteringskartotek WHERE ejdnr = ''")), c.blankPostingsAfter);
   if (c.sourceNumber && *c.sourceNumber) {
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Posteringskartotek WHERE ejdnr = '%1'").arg(QLatin1String(c.sourceNumber))),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Posteringskartotek WHERE ejdnr = '%1'")
+                        .arg(QLatin1String(c.sourceNumber))),
               1 - c.postingsOnTarget);
   }
 }
@@ -504,7 +543,8 @@ TEST_F(MoveCustomerTest, AStepTheDatabaseRefusesUndoesTheWholeMove) {
   w->MoveCustomer();
   EXPECT_EQ(dialogs.unanswered(), 0);
   ASSERT_FALSE(dialogs.asked().empty());
-  EXPECT_TRUE(dialogs.asked().back().text.contains(QStringLiteral("Nothing has been changed"))) << dialogs.asked().back().text.toStdString();
+  EXPECT_TRUE(dialogs.asked().back().text.contains(QStringLiteral("Nothing has been changed")))
+      << dialogs.asked().back().text.toStdString();
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(db()->TransactionLevel(), 0);
   EXPECT_FALSE(child<QLabel>(w, "Label18")->isVisibleTo(w));
@@ -518,8 +558,9 @@ TEST_F(MoveCustomerTest, AStepTheDatabaseRefusesUndoesTheWholeMove) {
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Work completed."));
   w->MoveCustomer();
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = %1").arg(target)), 1);
-  EXPECT_EQ(value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Nummer = %1").arg(target)).toString(),
-            QStringLiteral("A1|B2"));
+  EXPECT_EQ(
+      value(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Nummer = %1").arg(target)).toString(),
+      QStringLiteral("A1|B2"));
 }
 
 TEST_F(MoveCustomerTest, TheLabelShowsTheStepAtWorkAndTheFileAtRest) {
@@ -540,10 +581,11 @@ TEST_F(MoveCustomerTest, TheLabelShowsTheStepAtWorkAndTheFileAtRest) {
   EXPECT_FALSE(peek.label->isVisibleTo(w));
 
   NvtLib::translator().SetLanguageID(2);
-  ASSERT_EQ(sqlite3_exec(db()->handle(),
-                         "CREATE TRIGGER refuse_cases BEFORE UPDATE ON Sagskartotek BEGIN SELECT RAISE(ABORT, 'locked'); END",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db()->handle(),
+                   "CREATE TRIGGER refuse_cases BEFORE UPDATE ON Sagskartotek BEGIN SELECT RAISE(ABORT, 'locked'); END",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   db()->schemaChanged();
   run(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR) VALUES ('S1', %1)").arg(target));
   w->customerCombo(0)->SetValue(target);

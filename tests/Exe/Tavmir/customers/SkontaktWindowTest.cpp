@@ -4,15 +4,15 @@
 // the contact-person editor, a row without a name, the contact list report,
 // the campaign offer and Escape. The campaign dialog and the report window are
 // stand-ins that record their calls.
-#include "ControlSupport.h"
-#include "DatabaseContext.h"
 #include "ContactSearch.h"
+#include "ControlSupport.h"
+#include "CustomersTestSupport.h"
+#include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
@@ -46,7 +46,8 @@ class SkontaktTest : public CustomersWindowFixture {
     const int alfa = addCustomer(QStringLiteral("Alfa A/S"));
     const int beta = addCustomer(QStringLiteral("Beta ApS"));
     for (const char* text : {"Indkøb", "Salg", "Salgschef"})
-      execute(QStringLiteral("INSERT INTO kontaktkategori (KKategori_tekst) VALUES ('%1')").arg(QString::fromUtf8(text)));
+      execute(
+          QStringLiteral("INSERT INTO kontaktkategori (KKategori_tekst) VALUES ('%1')").arg(QString::fromUtf8(text)));
     addContact(QStringLiteral("Anne"), alfa, QStringLiteral("Salg") + kSep);
     addContact(QStringLiteral("Bo"), alfa, QStringLiteral("Salgschef") + kSep);
     addContact(QStringLiteral("Carl"), beta, QString::fromUtf8("Indkøb") + kSep + QStringLiteral("Salg") + kSep);
@@ -113,19 +114,23 @@ TEST_F(SkontaktTest, TheDevelopersSearchFillsTheReportsSpoolTableWithTheHitsAndT
   logOnAs(Who::Developer);
   auto merge = DatabaseContext::instance().MergeDatabase();
   ASSERT_TRUE(merge);
-  merge->Execute(QStringLiteral("CREATE TABLE Spool_Skontakt (Kontakt_nummer LONG, Kontakt_navn TEXT(50), "
-                                "kontakt_ansvar TEXT(255), Ext_Navn TEXT(50), Ext_Ansvarsomraade_No LONG, "
-                                "Ext_Ansvarsomraade_Name TEXT(50), Ext_Saelger_No LONG, Ext_AktuelBruger TEXT(50))"));
+  merge->Execute(
+      QStringLiteral("CREATE TABLE Spool_Skontakt (Kontakt_nummer LONG, Kontakt_navn TEXT(50), "
+                     "kontakt_ansvar TEXT(255), Ext_Navn TEXT(50), Ext_Ansvarsomraade_No LONG, "
+                     "Ext_Ansvarsomraade_Name TEXT(50), Ext_Saelger_No LONG, Ext_AktuelBruger TEXT(50))"));
   db()->CreateQueryDef(QStringLiteral("fsp_Spool_Skontakt"),
                        QStringLiteral("SELECT Kontakt_nummer, Kontakt_navn, kontakt_ansvar FROM Kontakt"));
-  const QVariant salg = value(QStringLiteral("SELECT KKategori_nummer FROM kontaktkategori WHERE KKategori_tekst = 'Salg'"));
+  const QVariant salg =
+      value(QStringLiteral("SELECT KKategori_nummer FROM kontaktkategori WHERE KKategori_tekst = 'Salg'"));
   skontakt* w = openSearch();
   ASSERT_NE(w, nullptr);
   child<nvtBasicCombo>(w, "SSDatacombo3")->SetValue(salg);
   ok(w);
-  const auto rows = merge->Select(QStringLiteral("SELECT Kontakt_navn, Ext_Navn, Ext_Ansvarsomraade_No, "
-                                                 "Ext_Ansvarsomraade_Name, Ext_Saelger_No, Ext_AktuelBruger "
-                                                 "FROM Spool_Skontakt ORDER BY Kontakt_navn")).rows;
+  const auto rows = merge
+                        ->Select(QStringLiteral("SELECT Kontakt_navn, Ext_Navn, Ext_Ansvarsomraade_No, "
+                                                "Ext_Ansvarsomraade_Name, Ext_Saelger_No, Ext_AktuelBruger "
+                                                "FROM Spool_Skontakt ORDER BY Kontakt_navn"))
+                        .rows;
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][0].toString(), QStringLiteral("Anne"));
   EXPECT_EQ(rows[1][0].toString(), QStringLiteral("Carl"));
@@ -153,8 +158,8 @@ TEST_F(SkontaktTest, TheDevelopersSearchFillsTheReportsSpoolTableWithTheHitsAndT
 
 TEST_F(SkontaktTest, TheCriteriaRecordWritesOnlyFilledValues) {
   using ContactSearch::SpoolFilter;
-  EXPECT_EQ(ContactSearch::AddFilterSql(SpoolFilter{{QStringLiteral("Ext_Navn"), QString()},
-                                                    {QStringLiteral("Ext_Saelger_No"), 0}}),
+  EXPECT_EQ(ContactSearch::AddFilterSql(
+                SpoolFilter{{QStringLiteral("Ext_Navn"), QString()}, {QStringLiteral("Ext_Saelger_No"), 0}}),
             QString());
   EXPECT_EQ(ContactSearch::AddFilterSql(SpoolFilter{{QStringLiteral("Ext_Navn"), QStringLiteral("O'Hara*")},
                                                     {QStringLiteral("Ext_Land"), QStringLiteral("  ")},
@@ -180,7 +185,8 @@ TEST_F(SkontaktTest, NoCriterionListsEveryContactByNameAlsoWithoutItsCustomer) {
   EXPECT_EQ(called, QStringList{QStringLiteral("DisplayStandardReport:6:")});
   auto merge = DatabaseContext::instance().MergeDatabase();
   ASSERT_TRUE(merge);
-  const auto rows = merge->Select(QStringLiteral("SELECT Kontakt_navn, Firma_Firmanavn_1 FROM kontakt ORDER BY Kontakt_navn")).rows;
+  const auto rows =
+      merge->Select(QStringLiteral("SELECT Kontakt_navn, Firma_Firmanavn_1 FROM kontakt ORDER BY Kontakt_navn")).rows;
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3][0].toString(), QStringLiteral("Dorte"));
   EXPECT_TRUE(rows[3][1].isNull());
@@ -199,7 +205,8 @@ TEST_F(SkontaktTest, OneHitOpensInTheEditorAndClosesBothWindows) {
   ok(w);
   kontaktk* e = editor();
   ASSERT_NE(e, nullptr) << "the editor opened";
-  EXPECT_EQ(e->RecordID().toString(), value(QStringLiteral("SELECT Kontakt_nummer FROM Kontakt WHERE Kontakt_navn = 'Bo'")).toString());
+  EXPECT_EQ(e->RecordID().toString(),
+            value(QStringLiteral("SELECT Kontakt_nummer FROM Kontakt WHERE Kontakt_navn = 'Bo'")).toString());
   EXPECT_EQ(result(), nullptr);
   EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("skontakt")), nullptr);
 }
@@ -245,4 +252,3 @@ TEST_F(SkontaktTest, TheEditorsSearchButtonOpensAFreshSearch) {
 }
 
 }  // namespace
-

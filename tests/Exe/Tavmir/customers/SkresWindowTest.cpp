@@ -5,12 +5,12 @@
 // customer card, the customer editor, the campaign dialog and the report
 // window are stand-ins registered under their names.
 #include "ControlSupport.h"
+#include "CustomersTestSupport.h"
 #include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
-#include "CustomersTestSupport.h"
 #include "NvtLib.h"
 #include "Opener.h"
 #include "RecordForm.h"
@@ -261,7 +261,9 @@ TEST_F(SkresTest, ColumnWidthsAreKeptForTheNextSearch) {
 TEST_F(SkresTest, DeleteAllFoundDeletesWhatNothingRefersToAndCountsTheRest) {
   logOnAs(Who::Administrator);
   auto key = [](const char* name) {
-    return value(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Firmanavn_1 = '%1'").arg(QString::fromUtf8(name))).toInt();
+    return value(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Firmanavn_1 = '%1'")
+                     .arg(QString::fromUtf8(name)))
+        .toInt();
   };
   const int hansen = key("Hansen A/S"), other = key("hANSEN"), oster = key("Østergaard");
   addContact(QStringLiteral("Anna"), hansen);
@@ -285,7 +287,8 @@ TEST_F(SkresTest, DeleteAllFoundDeletesWhatNothingRefersToAndCountsTheRest) {
   EXPECT_TRUE(dialogs.asked().back().text.contains(QStringLiteral("og 1 kontaktpersoner blev slettet")))
       << dialogs.asked().back().text.toStdString();
   QStringList left;
-  for (const auto& row : db()->Select(QStringLiteral("SELECT Firma_Firmanavn_1 FROM Kunder ORDER BY Firma_Nummer")).rows)
+  for (const auto& row :
+       db()->Select(QStringLiteral("SELECT Firma_Firmanavn_1 FROM Kunder ORDER BY Firma_Nummer")).rows)
     left << row.front().toString();
   EXPECT_EQ(left, (QStringList{QStringLiteral("hANSEN"), QString::fromUtf8("Østergaard")}));
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Kontakt")).toInt(), 1) << "Bo stays with his customer";
@@ -300,4 +303,3 @@ TEST_F(SkresTest, DeleteAllFoundDeletesWhatNothingRefersToAndCountsTheRest) {
 }
 
 }  // namespace
-

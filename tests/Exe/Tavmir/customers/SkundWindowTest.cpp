@@ -3,13 +3,14 @@
 // typed criteria, refuses what cannot be searched, and hands the found set to
 // the result window through the form registry.
 #include "ControlSupport.h"
+#include "CustomersTestSupport.h"
 #include "DatabaseContext.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
+#include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MDIForm1.h"
-#include "CustomersTestSupport.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "RecordForm.h"
@@ -17,19 +18,18 @@
 #include "SessionState.h"
 #include "Translator.h"
 #include "modConfig.h"
-#include "InstallationSettings.h"
 #include "skund.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
-#include <QSettings>
-#include <QTest>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -181,16 +181,15 @@ TEST_F(SkundTest, ShareAndEmployeesTakeDigitsAndComparisonSignsOnly) {
 }
 
 TEST_F(SkundTest, CodeListsTeamsAndLinksReachTheirColumns) {
-  for (const char* sql : {"INSERT INTO egen_tabel (egen_tekst) VALUES ('Nord')",
-                          "INSERT INTO brancher (Brancher_branche) VALUES ('Byggeri')",
-                          "INSERT INTO brancher (Brancher_branche) VALUES ('Handel')",
-                          "INSERT INTO kundekategorier (kategori_text) VALUES ('A-kunde')",
-                          "INSERT INTO kundekategorier (kategori_text) VALUES ('B-kunde')",
-                          "INSERT INTO kundekategorier (kategori_text) VALUES ('C-kunde')",
-                          "INSERT INTO gruppe (gruppe_tekst) VALUES ('Partner')",
-                          "INSERT INTO Teams ([Name]) VALUES ('Salg')",
-                          "INSERT INTO TeamMembers (Team, User_Nummer) VALUES (1, 7)",
-                          "INSERT INTO linktype (Tekst) VALUES ('Service')"})
+  for (const char* sql :
+       {"INSERT INTO egen_tabel (egen_tekst) VALUES ('Nord')",
+        "INSERT INTO brancher (Brancher_branche) VALUES ('Byggeri')",
+        "INSERT INTO brancher (Brancher_branche) VALUES ('Handel')",
+        "INSERT INTO kundekategorier (kategori_text) VALUES ('A-kunde')",
+        "INSERT INTO kundekategorier (kategori_text) VALUES ('B-kunde')",
+        "INSERT INTO kundekategorier (kategori_text) VALUES ('C-kunde')",
+        "INSERT INTO gruppe (gruppe_tekst) VALUES ('Partner')", "INSERT INTO Teams ([Name]) VALUES ('Salg')",
+        "INSERT INTO TeamMembers (Team, User_Nummer) VALUES (1, 7)", "INSERT INTO linktype (Tekst) VALUES ('Service')"})
     execute(QString::fromUtf8(sql));
   withResultWindow();
   setSwitch(tcfgLinksOn, true);
@@ -210,11 +209,12 @@ TEST_F(SkundTest, CodeListsTeamsAndLinksReachTheirColumns) {
   child<nvtBasicCombo>(w, "dcbLinkType")->SetValue(1);
   search(w);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->where,
-            QStringLiteral("Where ((kunder.firma_branche = 2) and (kunder.firma_kategori = 3) and "
-                           "(kunder.firma_gruppe LIKE '*Partner*') and (kunder.peger_egen_tabel = 1) and "
-                           "(kunder.firma_peger_til_sælger IN (7)) and (kunder.Firma_Nummer IN (SELECT "
-                           "Kundelink.Kundenr FROM Kundelink WHERE Kundelink.saelger = 1 AND Kundelink.linktype = 1)))"));
+  EXPECT_EQ(
+      result->where,
+      QStringLiteral("Where ((kunder.firma_branche = 2) and (kunder.firma_kategori = 3) and "
+                     "(kunder.firma_gruppe LIKE '*Partner*') and (kunder.peger_egen_tabel = 1) and "
+                     "(kunder.firma_peger_til_sælger IN (7)) and (kunder.Firma_Nummer IN (SELECT "
+                     "Kundelink.Kundenr FROM Kundelink WHERE Kundelink.saelger = 1 AND Kundelink.linktype = 1)))"));
 
   // Delete empties a code list; Cancel closes the window.
   auto* trade = child<nvtBasicCombo>(w, "dcbPick_1");
@@ -247,16 +247,20 @@ TEST_F(SkundTest, TheDevelopersSearchFillsTheReportsSpoolTableAndPrintsTheList) 
   FormRegistry::Register(QStringLiteral("rapporter"), [&reports] { return new FakeCampaignAndReports(&reports); });
   auto merge = DatabaseContext::instance().MergeDatabase();
   ASSERT_TRUE(merge);
-  merge->Execute(QStringLiteral("CREATE TABLE Spool_Skunder (Firma_Nummer LONG, Firma_Firmanavn_1 TEXT(50), "
-                                "Ext_Firmanavn_1 TEXT(50), Ext_Prioritet TEXT(5), Ext_Team BIT, Ext_AktuelBruger TEXT(50))"));
-  db()->CreateQueryDef(QStringLiteral("fsp_Spool_Skunder"), QStringLiteral("SELECT Firma_Nummer, Firma_Firmanavn_1 FROM Kunder"));
+  merge->Execute(
+      QStringLiteral("CREATE TABLE Spool_Skunder (Firma_Nummer LONG, Firma_Firmanavn_1 TEXT(50), "
+                     "Ext_Firmanavn_1 TEXT(50), Ext_Prioritet TEXT(5), Ext_Team BIT, Ext_AktuelBruger TEXT(50))"));
+  db()->CreateQueryDef(QStringLiteral("fsp_Spool_Skunder"),
+                       QStringLiteral("SELECT Firma_Nummer, Firma_Firmanavn_1 FROM Kunder"));
   skund* w = open(3);
   ASSERT_NE(w, nullptr);
   child<QLineEdit>(w, "Text1_0")->setText(QStringLiteral("han*"));
   search(w);
   EXPECT_EQ(result, nullptr) << "no result window on the developer's road";
-  const auto rows = merge->Select(QStringLiteral("SELECT Firma_Firmanavn_1, Ext_Firmanavn_1, Ext_Prioritet, "
-                                                 "Ext_AktuelBruger FROM Spool_Skunder ORDER BY Firma_Firmanavn_1")).rows;
+  const auto rows = merge
+                        ->Select(QStringLiteral("SELECT Firma_Firmanavn_1, Ext_Firmanavn_1, Ext_Prioritet, "
+                                                "Ext_AktuelBruger FROM Spool_Skunder ORDER BY Firma_Firmanavn_1"))
+                        .rows;
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][0].toString(), QStringLiteral("Hansen A/S"));
   EXPECT_EQ(rows[1][1].toString(), QStringLiteral("han*"));

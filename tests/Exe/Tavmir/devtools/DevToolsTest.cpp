@@ -59,8 +59,8 @@ TEST_F(DevToolsTest, TheDatabasesPageCountsWhatIsOpenAndThenTheDifference) {
   const auto open = total.match(debug.Text());
   ASSERT_TRUE(open.hasMatch());
   EXPECT_GT(open.captured(1).toInt(), baseline);
-  EXPECT_TRUE(debug.Text().contains(QStringLiteral("Diff. 0 Databases and %1 Recordsets.")
-                                        .arg(open.captured(1).toInt() - baseline)));
+  EXPECT_TRUE(debug.Text().contains(
+      QStringLiteral("Diff. 0 Databases and %1 Recordsets.").arg(open.captured(1).toInt() - baseline)));
 
   modFormUtil::UnloadForm(list);
   settle();
@@ -173,8 +173,12 @@ TEST_F(DevToolsTest, TheDiagnosticTexts) {
   const struct {
     int code;
     const char* name;
-  } actions[] = {{0, "DataAction.vbDataActionCancel"}, {1, "DataAction.MoveFirst"}, {4, "DataAction.MoveLast"},
-                 {6, "DataAction.Update"},            {11, "DataAction.Unload"},   {12, "DataAction.12?"},
+  } actions[] = {{0, "DataAction.vbDataActionCancel"},
+                 {1, "DataAction.MoveFirst"},
+                 {4, "DataAction.MoveLast"},
+                 {6, "DataAction.Update"},
+                 {11, "DataAction.Unload"},
+                 {12, "DataAction.12?"},
                  {-1, "DataAction.-1?"}};
   for (const auto& a : actions) EXPECT_EQ(modTestOnly::DataActionName(a.code), QString::fromLatin1(a.name));
 }

@@ -57,7 +57,8 @@ TEST_F(ActivityJourney, ACardsActivityRowOpensTheEditor) {
   wait(50);
   QWidget* editor = window(QStringLiteral("frmActivity"));
   ASSERT_NE(editor, nullptr) << visibleWindows().join(u'|').toStdString();
-  EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("Activity [1 / "))) << editor->windowTitle().toStdString();
+  EXPECT_TRUE(editor->windowTitle().startsWith(QStringLiteral("Activity [1 / ")))
+      << editor->windowTitle().toStdString();
   QWidget* customer = control(QStringLiteral("dcbCustomer"), editor);
   ASSERT_NE(customer, nullptr);
   ASSERT_NE(customer->findChild<QLineEdit*>(), nullptr);

@@ -40,13 +40,15 @@ TEST_F(AdminJourney, UsersChangeAndNewUser) {
       << questions().join(u'|').toStdString();
 
   press(QStringLiteral("New"));
-  EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), QStringLiteral("txtName"))
+  EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            QStringLiteral("txtName"))
       << "New puts the focus in the name";
   type(QStringLiteral("Kari Nordmann"));
   typeInto(QStringLiteral("txtID"), QStringLiteral("KARI"));
   typeInto(QStringLiteral("txtPassword"), QStringLiteral("kari1"));
   press(QStringLiteral("OK"));
-  EXPECT_EQ(db.value(QStringLiteral("SELECT User_Navn FROM [user] WHERE User_ID = 'KARI'")), QStringLiteral("Kari Nordmann"))
+  EXPECT_EQ(db.value(QStringLiteral("SELECT User_Navn FROM [user] WHERE User_ID = 'KARI'")),
+            QStringLiteral("Kari Nordmann"))
       << questions().join(u'|').toStdString();
   const QString stored = db.value(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'KARI'"));
   EXPECT_FALSE(stored.isEmpty());
@@ -66,7 +68,8 @@ TEST_F(AdminJourney, CodeListNewEntry) {
   typeInto(QStringLiteral("txt"), QStringLiteral("Skovbrug"));
   press(QStringLiteral("OK"));
   EXPECT_EQ(db.value(trades).toInt(), before + 1) << questions().join(u'|').toStdString();
-  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Skovbrug'")), QStringLiteral("1"));
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Skovbrug'")),
+            QStringLiteral("1"));
   EXPECT_EQ(rows(), before + 1);
 
   // Enter in the edit panel stores as OK does.
@@ -74,7 +77,8 @@ TEST_F(AdminJourney, CodeListNewEntry) {
   typeInto(QStringLiteral("txt"), QStringLiteral("Fiskeri"));
   UNTIL_MENDED("CodeListEnter");
   key(Qt::Key_Return);
-  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Fiskeri'")), QStringLiteral("1"));
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Fiskeri'")),
+            QStringLiteral("1"));
 }
 
 // Admin > System Data > Misc > Currencies: a row typed into the grid's new row is
@@ -93,9 +97,12 @@ TEST_F(AdminJourney, CurrencyTypedInTheGridIsStored) {
   key(Qt::Key_Return);
   key(Qt::Key_Down);
   UNTIL_MENDED("CurrencyRowTyped");
-  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyName FROM Currencies WHERE ISOCurrency = 'CHF'")), QStringLiteral("Schweizer Franken"))
+  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyName FROM Currencies WHERE ISOCurrency = 'CHF'")),
+            QStringLiteral("Schweizer Franken"))
       << questions().join(u'|').toStdString();
-  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'CHF'")).toDouble(), 7.46);
+  EXPECT_EQ(
+      db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'CHF'")).toDouble(),
+      7.46);
   // OK closes the window; the row is still there.
   press(QStringLiteral("OK"));
   EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE ISOCurrency = 'CHF'")), QStringLiteral("1"));
@@ -122,7 +129,9 @@ TEST_F(DanishAdminJourney, CurrencyRateWithADecimalComma) {
   type(QStringLiteral("64,5"));
   key(Qt::Key_Return);
   key(Qt::Key_Down);
-  EXPECT_EQ(db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'ISK'")).toDouble(), 64.5)
+  EXPECT_EQ(
+      db.value(QStringLiteral("SELECT CurrencyExchangeRate FROM Currencies WHERE ISOCurrency = 'ISK'")).toDouble(),
+      64.5)
       << questions().join(u'|').toStdString();
 }
 

@@ -91,10 +91,12 @@ TEST_F(CustomerJourney, NewCustomerIsStored) {
   press(QStringLiteral("OK"));
   EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Kunder")).toInt(), before.toInt() + 1)
       << questions().join(u'|').toStdString();
-  EXPECT_EQ(db.value(QStringLiteral("SELECT Firma_Adresse_1 FROM Kunder WHERE Firma_Firmanavn_1 = 'Nordlys Solenergi ApS'")),
-            QStringLiteral("Havnegade 4"));
-  EXPECT_EQ(db.value(QStringLiteral("SELECT b.Brancher_branche FROM Kunder AS k INNER JOIN brancher AS b ON "
-                                    "k.Firma_branche = b.Brancher_nummer WHERE k.Firma_Firmanavn_1 = 'Nordlys Solenergi ApS'")),
+  EXPECT_EQ(
+      db.value(QStringLiteral("SELECT Firma_Adresse_1 FROM Kunder WHERE Firma_Firmanavn_1 = 'Nordlys Solenergi ApS'")),
+      QStringLiteral("Havnegade 4"));
+  EXPECT_EQ(db.value(QStringLiteral(
+                "SELECT b.Brancher_branche FROM Kunder AS k INNER JOIN brancher AS b ON "
+                "k.Firma_branche = b.Brancher_nummer WHERE k.Firma_Firmanavn_1 = 'Nordlys Solenergi ApS'")),
             QStringLiteral("Byggeri"));
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 }
@@ -126,10 +128,12 @@ TEST_F(CustomerJourney, TabFollowsTheEditorsVisualOrder) {
     QStringList order;  // from the first field on
   };
   const Walk walks[] = {
-      {"Customers", "kundeform",
+      {"Customers",
+       "kundeform",
        {"txe_4", "Text1_2", "txe_5", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text1_8", "Text1_9", "txe_0", "txe_3",
         "txe_1", "txe_2", "Text1_31", "dcbBasic_1", "dcbBasic_2", "dcbBasic_0", "dcbUser"}},
-      {"Contact Persons", "kontaktk",
+      {"Contact Persons",
+       "kontaktk",
        {"txe_4", "txtNames_0", "txtNames_1", "Text1_1", "Text1_9", "Text1_7", "Text1_8", "dcbUser", "txe_0", "Text1_10",
         "txe_1", "txe_3", "txe_2", "txe_5", "Text1_3", "Text1_4", "Text1_5"}},
   };
@@ -208,7 +212,8 @@ TEST_F(CustomerJourney, LinkTwoCustomers) {
   ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr);
   bool listed = false;
   for (int r = 0; r < rows(QStringLiteral("grd_8")); ++r)
-    for (int c = 0; c < 9; ++c) listed = listed || cell(r, c, QStringLiteral("grd_8")) == QStringLiteral("Viking Konsult AB");
+    for (int c = 0; c < 9; ++c)
+      listed = listed || cell(r, c, QStringLiteral("grd_8")) == QStringLiteral("Viking Konsult AB");
   EXPECT_TRUE(listed) << "the card's Links page lists the new link";
 }
 
@@ -247,7 +252,8 @@ TEST_F(CustomerJourney, MoveOneCustomerOntoAnother) {
 TEST_F(CustomerJourney, PurgeRefusesBadDateAndDeletesAfterYes) {
   const QString completed =
       QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_Udført = True AND Task_Dato < #12/01/2026#");
-  const QString others = QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE NOT (Task_Udført = True AND Task_Dato < #12/01/2026#)");
+  const QString others =
+      QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE NOT (Task_Udført = True AND Task_Dato < #12/01/2026#)");
   const int kept = db.value(others).toInt();
   const int before = db.value(completed).toInt();
   ASSERT_GT(before, 0);

@@ -165,8 +165,8 @@ void Journey::menuPath(const QStringList& path) {
       QStringList offered;
       for (QAction* a : entries)
         if (!a->isSeparator() && a->isVisible()) offered << plain(a->text());
-      FAIL() << "no menu entry " << walked.toStdString() << "; the menu offers: "
-             << offered.join(QStringLiteral(", ")).toStdString();
+      FAIL() << "no menu entry " << walked.toStdString()
+             << "; the menu offers: " << offered.join(QStringLiteral(", ")).toStdString();
     }
     ASSERT_TRUE(found->isEnabled()) << "the menu entry " << walked.toStdString() << " is disabled";
     if (QMenu* sub = found->menu()) {
@@ -292,7 +292,8 @@ void Journey::tab(const QString& want) {
       return;
     }
   }
-  FAIL() << "no tab " << want.toStdString() << "; the window offers " << offered.join(QStringLiteral(", ")).toStdString();
+  FAIL() << "no tab " << want.toStdString() << "; the window offers "
+         << offered.join(QStringLiteral(", ")).toStdString();
 }
 
 void Journey::searchContact(const QString& name) {

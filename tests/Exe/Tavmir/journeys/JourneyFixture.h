@@ -132,6 +132,5 @@ class Journey : public SessionFixture {
 
 // Stops the journey when a fault that a mend on its way still blocks is listed in
 // KnownBroken.h (TAVMIR_JOURNEYS_UNSKIP=1 walks on and shows the failure).
-#define UNTIL_MENDED(fault)                                                   \
-  if (const char* why = KnownBroken::Reason(fault); why != nullptr)           \
-  GTEST_SKIP() << "until " << why << " is mended"
+#define UNTIL_MENDED(fault) \
+  if (const char* why = KnownBroken::Reason(fault); why != nullptr) GTEST_SKIP() << "until " << why << " is mended"

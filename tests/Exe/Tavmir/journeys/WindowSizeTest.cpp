@@ -12,9 +12,9 @@
 #include "modConfig.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -63,8 +63,8 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
       // Where the program puts it: a window in the workspace from its top-left corner
       // there, a window of its own on the screen.
       const QRect placed = sub ? sub->geometry() : frame->frameGeometry();
-      const QSize size = placed.size().expandedTo(frame->minimumSizeHint()) +
-                         QSize(qMax(0, placed.x()), qMax(0, placed.y()));
+      const QSize size =
+          placed.size().expandedTo(frame->minimumSizeHint()) + QSize(qMax(0, placed.x()), qMax(0, placed.y()));
       const QSize room = sub ? workspace : screen->availableGeometry().size();
       measured << form.toLower();
       if (qEnvironmentVariableIsSet("TAVMIR_SIZES"))
@@ -166,9 +166,13 @@ TEST_P(EditorSizeTest, TheCustomerAndContactEditorsFitAndShowTheirBoxesWhole) {
     std::vector<std::pair<const char*, const char*>> boxes;  // control, column
   };
   const Editor editors[] = {
-      {"mnuEditCustomers", "kundeform", "Kunder",
+      {"mnuEditCustomers",
+       "kundeform",
+       "Kunder",
        {{"txe_4", "Firma_Firmanavn_1"}, {"txe_2", "firma_email"}, {"txe_0", "Firma_Telefonnummer"}}},
-      {"mnuEditContactPersons", "kontaktk", "Kontakt",
+      {"mnuEditContactPersons",
+       "kontaktk",
+       "Kontakt",
        {{"txe_4", "Kontakt_navn"}, {"txe_2", "kontakt_email"}, {"txe_0", "Kontakt_Telefonnummer"}}},
   };
   MDIForm1& main = MDIForm1::Instance();
@@ -194,8 +198,8 @@ TEST_P(EditorSizeTest, TheCustomerAndContactEditorsFitAndShowTheirBoxesWhole) {
       ASSERT_NE(edit, nullptr) << name;
       int longest = 0;
       QString widest;
-      for (const QString& text : db.column(QStringLiteral("SELECT [%1] FROM [%2]").arg(QString::fromLatin1(column),
-                                                                                      QString::fromLatin1(e.table))))
+      for (const QString& text : db.column(
+               QStringLiteral("SELECT [%1] FROM [%2]").arg(QString::fromLatin1(column), QString::fromLatin1(e.table))))
         if (edit->fontMetrics().horizontalAdvance(text) > longest) {
           longest = edit->fontMetrics().horizontalAdvance(text);
           widest = text;

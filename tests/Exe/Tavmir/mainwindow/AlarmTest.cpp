@@ -24,19 +24,20 @@ class AlarmTest : public MainWindowFixture {
     });
   }
   void addTask(const QString& date, const QString& start, int user, bool done, int type, bool phone = false) {
-    execute(QStringLiteral("INSERT INTO tasks (task_dato, task_start, task_bruger, task_udført, task_type, task_telefon) "
-                           "VALUES (#%1#, #%2#, %3, %4, %5, %6)")
-                .arg(date, start)
-                .arg(user)
-                .arg(done ? "True" : "False")
-                .arg(type)
-                .arg(phone ? "True" : "False"));
+    execute(
+        QStringLiteral("INSERT INTO tasks (task_dato, task_start, task_bruger, task_udført, task_type, task_telefon) "
+                       "VALUES (#%1#, #%2#, %3, %4, %5, %6)")
+            .arg(date, start)
+            .arg(user)
+            .arg(done ? "True" : "False")
+            .arg(type)
+            .arg(phone ? "True" : "False"));
   }
   QStringList popups() const { return today ? today->calls : QStringList{}; }
   // The reminder choice saved on the workstation.
   static QString savedReminder() {
-    return modPersistenceUtil::GetUserSetting(QStringLiteral("Control\\MDIForm1\\mnuTool(4)"), QStringLiteral("Checked"),
-                                              QStringLiteral("<none>"));
+    return modPersistenceUtil::GetUserSetting(QStringLiteral("Control\\MDIForm1\\mnuTool(4)"),
+                                              QStringLiteral("Checked"), QStringLiteral("<none>"));
   }
   RecordingForm* today = nullptr;
 };

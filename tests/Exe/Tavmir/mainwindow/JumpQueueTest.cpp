@@ -5,9 +5,9 @@
 #include "ControlSupport.h"
 #include "FormRegistry.h"
 #include "JumpBlock.h"
+#include "MDIForm1.h"
 #include "MainWindowFixture.h"
 #include "NvtLib.h"
-#include "MDIForm1.h"
 #include "RecordForm.h"
 #include "modFormUtil.h"
 
@@ -62,7 +62,8 @@ class JumpQueueTest : public MainWindowFixture {
   }
   // Lets the queue's timer run until the queue is empty (at most a second).
   void runQueue() {
-    for (int i = 0; i < 200 && (JumpBlock::Instance().QueueLength() > 0 || JumpBlock::Instance().tim()->isActive()); ++i) {
+    for (int i = 0; i < 200 && (JumpBlock::Instance().QueueLength() > 0 || JumpBlock::Instance().tim()->isActive());
+         ++i) {
       QApplication::processEvents();
       QTest_wait();
     }
@@ -86,9 +87,9 @@ TEST_F(JumpQueueTest, ARecordListAndNewRecordReachTheirWindows) {
   // A list request for a customer opens the editor on the record.
   ASSERT_TRUE(request(1, 2, Vb::Variant::null(), 21));
   runQueue();
-  EXPECT_EQ(calls, (QStringList{QStringLiteral("kundeform.DisplayRecord(17)"), QStringLiteral("frmCamps.DisplayList(4,5,)"),
-                                QStringLiteral("frmCCSearch.DisplayAddNew(9)"),
-                                QStringLiteral("kundeform.DisplayRecord(21)")}));
+  EXPECT_EQ(calls, (QStringList{
+                       QStringLiteral("kundeform.DisplayRecord(17)"), QStringLiteral("frmCamps.DisplayList(4,5,)"),
+                       QStringLiteral("frmCCSearch.DisplayAddNew(9)"), QStringLiteral("kundeform.DisplayRecord(21)")}));
   EXPECT_FALSE(NvtLib::workStatus().Pending());
 }
 
@@ -122,7 +123,8 @@ TEST_F(JumpQueueTest, KindsThatNeedRightsAreRefusedWithoutThem) {
 }
 
 TEST_F(JumpQueueTest, UnknownKindsSayNotImplementedAndMissingWindowsNotAvailable) {
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("JumpBlock PerformJump Record, User, 8\r\nnot implemented"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok,
+                           QStringLiteral("JumpBlock PerformJump Record, User, 8\r\nnot implemented"));
   JumpBlock::Instance().DisplayRecord(1, 8);
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("'frmCCCriteria' is not available yet"));
   JumpBlock::Instance().DisplayRecord(18, 3);

@@ -64,7 +64,8 @@ TEST_F(LanguageMenuTest, OffersTheFourLanguagesAndSwitchesTheWindow) {
     int language;
     const char* exit;
     const char* name;
-  } cases[] = {{3, "&Avsluta", "Svenska"}, {4, "&Beenden", "Deutsch"}, {2, "&Afslut", "Dansk"}, {1, "E&xit", "English"}};
+  } cases[] = {
+      {3, "&Avsluta", "Svenska"}, {4, "&Beenden", "Deutsch"}, {2, "&Afslut", "Dansk"}, {1, "E&xit", "English"}};
   for (const auto& c : cases) {
     QAction* entry = languageEntry(c.language);
     ASSERT_TRUE(entry) << c.language;

@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 
-#include "RegisterShell.h"
 #include "JetDatabase.h"
 #include "JumpBlock.h"
 #include "MDIForm1.h"
 #include "NvtLib.h"
+#include "RegisterShell.h"
 #include "SessionState.h"
 #include "modConfig.h"
 #include "modTavmirLog.h"
@@ -65,8 +65,11 @@ void MainWindowFixture::logOnAs(Who who) {
     execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Master, User_Super, User_Dev) "
                            "VALUES ('%1', 'User %1', %2, %3, %4)")
                 .arg(id, kind.master ? "True" : "False", kind.super ? "True" : "False", kind.dev ? "True" : "False"));
-  const int userNo =
-      ctx.Database()->Select(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID='%1'").arg(id)).rows.front().front().toInt();
+  const int userNo = ctx.Database()
+                         ->Select(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID='%1'").arg(id))
+                         .rows.front()
+                         .front()
+                         .toInt();
   ctx.SetCurrentUserNo(userNo);
   NvtLib::globalContext().Bind(ctx.Database(), userNo);
   SessionState& s = Session();

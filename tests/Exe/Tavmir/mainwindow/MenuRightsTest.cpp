@@ -50,13 +50,28 @@ TEST_F(MenuRightsTest, MenusAndButtonsFollowRightsSwitchesAndVersion) {
        {"mnuFile", "mnuAdmin", "mnuAdminUsers", "mnuAdminConfig", "mnuAdminSep_0", "mnuSystemData", "mnuSysCustomer",
         "mnuSysMisc", "mnuImport", "mnuTools", "mnuWindow", "mnuHelp", "Toolbar2_Help", "mnuLogOff", "mnuExit"},
        {"mnuEdit", "mnuSearch", "mnuLetters", "mnuReports", "mnuFileNew", "mnuPrinter", "mnuTool_0", "mnuTool_1",
-        "mnuTool_2", "mnuTool_4", "mnuDev", "Toolbar2_New", "Toolbar2_Contact", "Toolbar2_Company",
-        "mnuLogonServer"}},
+        "mnuTool_2", "mnuTool_4", "mnuDev", "Toolbar2_New", "Toolbar2_Contact", "Toolbar2_Company", "mnuLogonServer"}},
       {"administrator: everything of an ordinary user and the Admin items",
        as(Who::Administrator),
-       {"mnuEdit", "mnuSearch", "mnuLetters", "mnuReports", "mnuFileNew", "mnuNew_0", "mnuNew_8", "mnuAdmin",
-        "mnuAdminUsers", "mnuAdminCompany", "mnuSysTimeReg", "mnuSysOffers", "mnuSysOfferSelect_1", "mnuTool_4",
-        "Toolbar2_New", "Toolbar2_Contact", "Toolbar2_Calendar", "Toolbar2_Offer", "Toolbar2_MassPrint",
+       {"mnuEdit",
+        "mnuSearch",
+        "mnuLetters",
+        "mnuReports",
+        "mnuFileNew",
+        "mnuNew_0",
+        "mnuNew_8",
+        "mnuAdmin",
+        "mnuAdminUsers",
+        "mnuAdminCompany",
+        "mnuSysTimeReg",
+        "mnuSysOffers",
+        "mnuSysOfferSelect_1",
+        "mnuTool_4",
+        "Toolbar2_New",
+        "Toolbar2_Contact",
+        "Toolbar2_Calendar",
+        "Toolbar2_Offer",
+        "Toolbar2_MassPrint",
         "Toolbar2_Help"},
        {"mnuEditCCSearches", "mnuEditCamps", "mnuLettersTemplates", "mnuDev", "mnuAdminTeams", "mnuSysProjects",
         "mnuReportsProjects", "Toolbar2_Project", "Toolbar2_Word", "Toolbar2_Spreadsheet", "mnuLettersInbox",
@@ -177,8 +192,8 @@ TEST_F(MenuRightsTest, NobodyLoggedOnDisablesFileHelpAndToolBarAndLeavesTheAlarm
 }
 
 TEST_F(MenuRightsTest, ReportMenusListReportsWithADestination) {
-  const QString insert = QStringLiteral(
-      "INSERT INTO reports (report_nummer, report_name, report_filename, Report_destination) VALUES ");
+  const QString insert =
+      QStringLiteral("INSERT INTO reports (report_nummer, report_name, report_filename, Report_destination) VALUES ");
   execute(insert + QStringLiteral("(0, 'Zero', 'z.rpt', 'Printer')"));
   execute(insert + QStringLiteral("(3, 'Customers', 'kunder.rpt', 'Printer')"));
   execute(insert + QStringLiteral("(4, 'Blank', 'b.rpt', '')"));

@@ -13,8 +13,8 @@
 #include "NvtLib.h"
 #include "QtTranslations.h"
 #include "Settings.h"
-#include "WindowPlacement.h"
 #include "Splash.h"
+#include "WindowPlacement.h"
 #include "frmCancel.h"
 #include "logstart.h"
 #include "modMain.h"
@@ -25,9 +25,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -135,7 +135,8 @@ TEST_F(MenuTextsTest, EveryTopMenuHasAnAccessKeyAndNoMenuRepeatsOne) {
     QStringList faults;
     for (QAction* top : main().menuBar()->actions())
       if (accessKey(top->text()).isNull()) faults << QStringLiteral("menu bar: no access key in '%1'").arg(top->text());
-    std::vector<std::pair<QString, QList<QAction*>>> menus = {{QStringLiteral("menu bar"), main().menuBar()->actions()}};
+    std::vector<std::pair<QString, QList<QAction*>>> menus = {
+        {QStringLiteral("menu bar"), main().menuBar()->actions()}};
     for (QMenu* m : main().findChildren<QMenu*>()) menus.emplace_back(m->objectName(), m->actions());
     for (const auto& [name, actions] : menus) {
       std::map<QChar, QString> taken;

@@ -88,12 +88,9 @@ TEST_F(ReportOutputTest, EachDestinationDoesItsOwnThing) {
     const char* message;  // a part of the message shown
   };
   const Case cases[] = {
-      {130, "", "No report destination defined"},
-      {131, "Screen", "No report destination defined"},
-      {132, "PRINTER", "cannot be produced yet"},
-      {133, "Window", "cannot be produced yet"},
-      {134, "access", "cannot be produced yet"},
-      {135, "AccessEx", "cannot be produced yet"},
+      {130, "", "No report destination defined"}, {131, "Screen", "No report destination defined"},
+      {132, "PRINTER", "cannot be produced yet"}, {133, "Window", "cannot be produced yet"},
+      {134, "access", "cannot be produced yet"},  {135, "AccessEx", "cannot be produced yet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

@@ -56,9 +56,9 @@ TEST_F(AboutTest, TheVersionLineWritesEachNumberInItsWidth) {
   for (const auto& c : cases)
     EXPECT_EQ(Aboutform::VersionLine(c.major, c.minor, c.revision, QDate(), c.db), QString::fromLatin1(c.line));
   const QDate date(2000, 12, 13);
-  EXPECT_EQ(Aboutform::VersionLine(6, 0, 123, date, {6, 3, 12}),
-            QStringLiteral("Version 6.00.0123 - ") + QLocale().toString(date, QLocale::ShortFormat) +
-                QStringLiteral("   (MDB: 6.03.0012)"));
+  EXPECT_EQ(Aboutform::VersionLine(6, 0, 123, date, {6, 3, 12}), QStringLiteral("Version 6.00.0123 - ") +
+                                                                     QLocale().toString(date, QLocale::ShortFormat) +
+                                                                     QStringLiteral("   (MDB: 6.03.0012)"));
 }
 
 TEST_F(AboutTest, TheWindowShowsTheOpenDatabasesVersion) {
@@ -87,8 +87,14 @@ TEST_F(AboutTest, TheContactTextEndsEveryLineWithCrLf) {
       {"windows line breaks", "Kestrova\r\nSupport\r\n", QStringLiteral("Kestrova\r\nSupport\r\n")},
       {"an empty line inside", "A\n\nB\n", QStringLiteral("A\r\n\r\nB\r\n")},
       {"empty file", "", QString()},
-      {"utf-8", "K\xc3\xb8" "benhavn", QStringLiteral("København\r\n")},
-      {"latin-1", "K\xf8" "benhavn\nM\xfcnchen", QStringLiteral("København\r\nMünchen\r\n")},
+      {"utf-8",
+       "K\xc3\xb8"
+       "benhavn",
+       QStringLiteral("København\r\n")},
+      {"latin-1",
+       "K\xf8"
+       "benhavn\nM\xfcnchen",
+       QStringLiteral("København\r\nMünchen\r\n")},
   };
   for (const auto& c : cases) {
     writeFile(folder + QStringLiteral("Contact.Txt"), c.bytes);

@@ -17,9 +17,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QIcon>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -42,8 +42,9 @@ class FirstWindowsTest : public ShellFixture {
     for (const char* name : {"target.mdb", "flet.mdb", "hobrim.mdb"})
       TestSupport::copyTemplate(QString::fromLatin1(name), otherData);
     auto db = Jet::Database::Open(otherData + QStringLiteral("target.mdb"));
-    db->Execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere, User_Master) "
-                               "VALUES ('ANNE', 'Anne', 'anne1', False, False)"));
+    db->Execute(
+        QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere, User_Master) "
+                       "VALUES ('ANNE', 'Anne', 'anne1', False, False)"));
     db->Close();
     setSetting(QStringLiteral("DPATH"), QStringLiteral("ServerPath"), otherData);
     setSetting(QStringLiteral("DPATH"), QStringLiteral("UserServerPath"), otherDocuments);
@@ -75,15 +76,17 @@ TEST_F(FirstWindowsTest, EscOnTheFirstLogonEndsTheStartCleanly) {
   QApplication::setWindowIcon(QIcon());
   bool shown = false;
   QString caption;
-  whenOpen([]() -> QWidget* {
-    logstart* dlg = logstart::Current();
-    return dlg && dlg->isVisible() ? dlg : nullptr;
-  }, [&](QWidget* dlg) {
-    shown = true;
-    MDIForm1::Instance().TranslationTick();  // the caption as the language refresh writes it
-    caption = MDIForm1::Instance().windowTitle();
-    QTest::keyClick(dlg, Qt::Key_Escape);
-  });
+  whenOpen(
+      []() -> QWidget* {
+        logstart* dlg = logstart::Current();
+        return dlg && dlg->isVisible() ? dlg : nullptr;
+      },
+      [&](QWidget* dlg) {
+        shown = true;
+        MDIForm1::Instance().TranslationTick();  // the caption as the language refresh writes it
+        caption = MDIForm1::Instance().windowTitle();
+        QTest::keyClick(dlg, Qt::Key_Escape);
+      });
   EXPECT_FALSE(modMain::Main());
   EXPECT_TRUE(shown);
   EXPECT_EQ(caption, QStringLiteral("Test - ")) << "before logon the caption names the place alone";
@@ -99,8 +102,8 @@ TEST_F(FirstWindowsTest, EscOnTheFirstLogonEndsTheStartCleanly) {
 
 struct PlaceCase {
   const char* name;
-  int mode;       // the mode the logon window opens for (3 = the current place again: a log-off)
-  bool ends;      // Cancel ends the program
+  int mode;   // the mode the logon window opens for (3 = the current place again: a log-off)
+  bool ends;  // Cancel ends the program
 };
 
 class CancelPlaceTest : public FirstWindowsTest, public ::testing::WithParamInterface<PlaceCase> {};

@@ -43,23 +43,26 @@ class LogonRefusalTest : public LogonTest, public ::testing::WithParamInterface<
 
 TEST_P(LogonRefusalTest, RefusesAndTheCancelEndsTheProgram) {
   const RefusalCase& c = GetParam();
-  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere) "
-                         "VALUES ('STOP', 'Blocked', 'STOP1', True)"));
+  execute(
+      QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere) "
+                     "VALUES ('STOP', 'Blocked', 'STOP1', True)"));
   dialogs.expectMessageBox(MsgResult::Ok, QString::fromUtf8(c.message));
   EXPECT_FALSE(logOnCustom({{QString::fromUtf8(c.userId), QString::fromUtf8(c.password)}}));
   EXPECT_EQ(Session().CurrentUserNo, 0);
   EXPECT_TRUE(modMain::ProgramEnded());
   // Nothing in the shared database changed: the clear-text passwords are still there.
-  EXPECT_EQ(queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'")), QStringLiteral("hans1"));
+  EXPECT_EQ(queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'")),
+            QStringLiteral("hans1"));
   EXPECT_EQ(queryOne(QStringLiteral("SELECT System_bruger FROM [system]")), QString());
   EXPECT_FALSE(programLog().contains(QStringLiteral("Login:")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LogonRefusalTest,
-                         ::testing::Values(RefusalCase{"WrongPassword", "HANS", "HANS2", "Unknown user ID or wrong password."},
-                                           RefusalCase{"UnknownId", "NOBO", "HANS1", "Unknown user ID or wrong password."},
-                                           RefusalCase{"Blocked", "STOP", "STOP1", "The user is blocked"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogonRefusalTest,
+    ::testing::Values(RefusalCase{"WrongPassword", "HANS", "HANS2", "Unknown user ID or wrong password."},
+                      RefusalCase{"UnknownId", "NOBO", "HANS1", "Unknown user ID or wrong password."},
+                      RefusalCase{"Blocked", "STOP", "STOP1", "The user is blocked"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LogonTest, ARightPasswordLogsOnFillsTheSessionAndHashesClearText) {
   ASSERT_TRUE(logOnCustom({{QStringLiteral("hans"), QStringLiteral("hans1")}}));
@@ -100,8 +103,8 @@ TEST_F(LogonTest, TheFirstUseMessageNamesTheConfiguredAdministrator) {
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
   ini.write("[Installation]\nBuiltinAdminId=KQ\nBuiltinAdminInitialPassword=Start1\n");
   ini.close();
-  dialogs.expectMessageBox(MsgResult::Ok,
-                           QStringLiteral("Welcome to first use of TheTavmir, Please login as KQ with password Start1."));
+  dialogs.expectMessageBox(
+      MsgResult::Ok, QStringLiteral("Welcome to first use of TheTavmir, Please login as KQ with password Start1."));
   ASSERT_TRUE(logOnCustom({{QStringLiteral("KQ"), QStringLiteral("GOBNAK")}}));
   EXPECT_TRUE(Session().UserIsBuiltinAdmin);
   EXPECT_TRUE(Session().UserIsAdministrator);
@@ -109,12 +112,14 @@ TEST_F(LogonTest, TheFirstUseMessageNamesTheConfiguredAdministrator) {
 
 TEST_F(LogonTest, ANewPasswordIsStoredOnlyWhenTypedAgainInThatChange) {
   dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("not confirmed"));
-  ASSERT_TRUE(logOnCustom({{QStringLiteral("HANS"), QStringLiteral("HANS1"), QStringLiteral("NEW1"), QStringLiteral("NEW2")}}));
+  ASSERT_TRUE(
+      logOnCustom({{QStringLiteral("HANS"), QStringLiteral("HANS1"), QStringLiteral("NEW1"), QStringLiteral("NEW2")}}));
   QString stored = queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'"));
   EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("HANS1")), PasswordHash::Match::Hashed);
 
   modMain::ResetProcessState();
-  ASSERT_TRUE(logOnCustom({{QStringLiteral("HANS"), QStringLiteral("HANS1"), QStringLiteral("NEW1"), QStringLiteral("NEW1"), true}}));
+  ASSERT_TRUE(logOnCustom(
+      {{QStringLiteral("HANS"), QStringLiteral("HANS1"), QStringLiteral("NEW1"), QStringLiteral("NEW1"), true}}));
   stored = queryOne(QStringLiteral("SELECT User_Password FROM [user] WHERE User_ID = 'HANS'"));
   EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("new1")), PasswordHash::Match::Hashed);
   EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("HANS1")), PasswordHash::Match::No);
@@ -147,11 +152,12 @@ TEST_P(VersionTest, ADatabaseThatDoesNotFitRefusesTheLogon) {
   EXPECT_FALSE(programLog().contains(QStringLiteral("Login:")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VersionTest,
-    ::testing::Values(VersionCase{"ProgramTooOld", "6.4", "6.1", "The Tavmir executable needs upgrade to open database:"},
-                      VersionCase{"DatabaseTooOld", "2.9", "3.00", "Database needs upgrade to fit The Tavmir:"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VersionTest,
+                         ::testing::Values(VersionCase{"ProgramTooOld", "6.4", "6.1",
+                                                       "The Tavmir executable needs upgrade to open database:"},
+                                           VersionCase{"DatabaseTooOld", "2.9", "3.00",
+                                                       "Database needs upgrade to fit The Tavmir:"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LogonTest, ServerModeLogsOnInTheConfiguredFolders) {
   setSetting(QStringLiteral("DPATH"), QStringLiteral("ServerPath"), dataPath);
@@ -255,13 +261,13 @@ TEST_P(ShortcutOfferTest, MakesAFileOnlyInsideTheDesktopAndOnlyWhenNamed) {
   EXPECT_FALSE(logstart::Logon(3));
   const QStringList expected = *c.file ? QStringList{QString::fromUtf8(c.file)} : QStringList{};
   EXPECT_EQ(desktopFiles(), expected);
-  EXPECT_EQ(QDir(root + QStringLiteral("home")).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "written beside the desktop";
+  EXPECT_EQ(QDir(root + QStringLiteral("home")).entryList(QDir::Files | QDir::Hidden), QStringList{})
+      << "written beside the desktop";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShortcutOfferTest,
-    ::testing::Values(OfferCase{"Declined", MsgResult::No, nullptr, ""},
-                      OfferCase{"NoName", MsgResult::Yes, "  ", ""},
+    ::testing::Values(OfferCase{"Declined", MsgResult::No, nullptr, ""}, OfferCase{"NoName", MsgResult::Yes, "  ", ""},
                       OfferCase{"NameWithFolders", MsgResult::Yes, "../Office", "..-Office.desktop"}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -270,8 +276,13 @@ struct LevelCase {
 };
 
 TEST(UserLevelRange, FollowsTheLastNonZeroDigit) {
-  for (const LevelCase c : {LevelCase{0, 0, 9999}, {1230, 1230, 1239}, {1200, 1200, 1299}, {1000, 1000, 1999},
-                            {1234, 1234, 1234}, {50, 5000, 5999}, {7, 7, 7}}) {
+  for (const LevelCase c : {LevelCase{0, 0, 9999},
+                            {1230, 1230, 1239},
+                            {1200, 1200, 1299},
+                            {1000, 1000, 1999},
+                            {1234, 1234, 1234},
+                            {50, 5000, 5999},
+                            {7, 7, 7}}) {
     int from = -1, to = -1;
     logstart::UserLevelRange(c.level, from, to);
     EXPECT_EQ(from, c.from) << c.level;

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
-#include "RegisterShell.h"
 #include "JetDatabase.h"
 #include "JetWorkspace.h"
 #include "NvtLib.h"
+#include "RegisterShell.h"
 #include "SessionState.h"
 #include "logstart.h"
 #include "modMain.h"
@@ -29,8 +29,9 @@ void ShellFixture::SetUp() {
   modMain::SetCommandLine({});
   modVersionCheck::Reset();
   // The second user makes the database one that is past its first use.
-  execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere, User_Master, "
-                         "user_brugerniveau) VALUES ('HANS', 'Hans  ', 'hans1', False, False, 1230)"));
+  execute(
+      QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, User_Password, User_brugere, User_Master, "
+                     "user_brugerniveau) VALUES ('HANS', 'Hans  ', 'hans1', False, False, 1230)"));
 }
 
 void ShellFixture::TearDown() {
@@ -70,31 +71,35 @@ QWidget* ShellFixture::openWindow(const QString& objectName) {
 }
 
 void ShellFixture::typeIntoLogon(std::vector<Attempt> attempts) {
-  whenOpen([]() -> QWidget* {
-    logstart* dlg = logstart::Current();
-    return dlg && dlg->isVisible() ? dlg : nullptr;
-  }, [attempts](QWidget*) {
-    logstart* dlg = logstart::Current();
-    for (const Attempt& a : attempts) {
-      auto* id = dlg->findChild<QLineEdit*>(QStringLiteral("txtUserId"));
-      id->clear();
-      QTest::keyClicks(id, a.userId);
-      QTest::keyClicks(dlg->findChild<QLineEdit*>(QStringLiteral("txtPassword")), a.password);
-      QTest::keyClicks(dlg->findChild<QLineEdit*>(QStringLiteral("txtNewPassword")), a.newPassword);
-      auto* check = dlg->findChild<QCheckBox*>(QStringLiteral("chkSavePassword"));
-      if (check->isChecked() != a.check) QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
-      if (!a.newPassword.isEmpty()) {
-        const QString repeated = a.repeated;
-        whenOpen([] { return openWindow(QStringLiteral("NewP")); }, [repeated](QWidget* w) {
-          QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtPassword")), repeated);
-          QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        });
-      }
-      QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdLogin")), Qt::LeftButton);
-      if (!logstart::Current() || !dlg->isVisible()) return;
-    }
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-  });
+  whenOpen(
+      []() -> QWidget* {
+        logstart* dlg = logstart::Current();
+        return dlg && dlg->isVisible() ? dlg : nullptr;
+      },
+      [attempts](QWidget*) {
+        logstart* dlg = logstart::Current();
+        for (const Attempt& a : attempts) {
+          auto* id = dlg->findChild<QLineEdit*>(QStringLiteral("txtUserId"));
+          id->clear();
+          QTest::keyClicks(id, a.userId);
+          QTest::keyClicks(dlg->findChild<QLineEdit*>(QStringLiteral("txtPassword")), a.password);
+          QTest::keyClicks(dlg->findChild<QLineEdit*>(QStringLiteral("txtNewPassword")), a.newPassword);
+          auto* check = dlg->findChild<QCheckBox*>(QStringLiteral("chkSavePassword"));
+          if (check->isChecked() != a.check)
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+          if (!a.newPassword.isEmpty()) {
+            const QString repeated = a.repeated;
+            whenOpen([] { return openWindow(QStringLiteral("NewP")); },
+                     [repeated](QWidget* w) {
+                       QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtPassword")), repeated);
+                       QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                     });
+          }
+          QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdLogin")), Qt::LeftButton);
+          if (!logstart::Current() || !dlg->isVisible()) return;
+        }
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+      });
 }
 
 void ShellFixture::execute(const QString& sql) {

@@ -19,7 +19,10 @@ class ShellFixture : public SessionFixture {
   // One press of Login with these entries; the dialog's answers come from the script.
   struct Attempt {
     Attempt(QString id, QString pw, QString newPw = {}, QString again = {}, bool remember = false)
-        : userId(std::move(id)), password(std::move(pw)), newPassword(std::move(newPw)), repeated(std::move(again)),
+        : userId(std::move(id)),
+          password(std::move(pw)),
+          newPassword(std::move(newPw)),
+          repeated(std::move(again)),
           check(remember) {}
     QString userId;
     QString password;

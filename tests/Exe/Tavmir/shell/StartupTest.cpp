@@ -92,9 +92,12 @@ TEST_F(StartupTest, TheLanguageIsTheUsersElseTheMachinesElseTheLocales) {
     int expected;
     const char* undo;  // Qt's edit-box menu entry
   } cases[] = {
-      {nullptr, nullptr, QLocale::Swedish, 3, "&Ångra"}, {nullptr, nullptr, QLocale::German, 4, "&Rückgängig"},
-      {nullptr, nullptr, QLocale::Danish, 2, "&Fortryd"}, {nullptr, nullptr, QLocale::French, 1, "&Undo"},
-      {nullptr, "2", QLocale::Swedish, 2, "&Fortryd"},    {"4", nullptr, QLocale::Swedish, 4, "&Rückgängig"},
+      {nullptr, nullptr, QLocale::Swedish, 3, "&Ångra"},
+      {nullptr, nullptr, QLocale::German, 4, "&Rückgängig"},
+      {nullptr, nullptr, QLocale::Danish, 2, "&Fortryd"},
+      {nullptr, nullptr, QLocale::French, 1, "&Undo"},
+      {nullptr, "2", QLocale::Swedish, 2, "&Fortryd"},
+      {"4", nullptr, QLocale::Swedish, 4, "&Rückgängig"},
       {"1", "3", QLocale::German, 1, "&Undo"},
   };
   const QLocale savedLocale;
@@ -119,10 +122,11 @@ TEST_F(StartupTest, TheLanguageIsTheUsersElseTheMachinesElseTheLocales) {
 TEST_F(StartupTest, MissingLocalFoldersOpenTheSettingsAndEndTheStart) {
   setSetting(QStringLiteral("DPATH"), QStringLiteral("RunLocal"), QStringLiteral("1"));
   bool shown = false;
-  whenOpen([] { return openWindow(QStringLiteral("Settings")); }, [&](QWidget* w) {
-    shown = true;
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmd_0")), Qt::LeftButton);
-  });
+  whenOpen([] { return openWindow(QStringLiteral("Settings")); },
+           [&](QWidget* w) {
+             shown = true;
+             QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmd_0")), Qt::LeftButton);
+           });
   EXPECT_FALSE(modMain::CheckFolders());
   EXPECT_TRUE(shown);
 }
@@ -155,7 +159,8 @@ TEST_P(StartStatementTest, AFailureAsksAbortRetryOrIgnore) {
   EXPECT_EQ(goesOn, c.goesOn);
   EXPECT_EQ(runs, c.runs);
   ASSERT_EQ(dialogs.asked().size(), 1u);
-  EXPECT_TRUE(dialogs.asked()[0].text.endsWith(QStringLiteral(" - no screen"))) << dialogs.asked()[0].text.toStdString();
+  EXPECT_TRUE(dialogs.asked()[0].text.endsWith(QStringLiteral(" - no screen")))
+      << dialogs.asked()[0].text.toStdString();
   EXPECT_EQ(dialogs.asked()[0].buttons, Desktop::MsgButtons::AbortRetryIgnore);
 }
 

@@ -8,20 +8,22 @@
 
 void CampaignsFace::AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer,
                                    const Vb::Variant& contact) {
-  AreaCalls::Call("frmCampParticipAdd", "Display", {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
+  AreaCalls::Call("frmCampParticipAdd", "Display",
+                  {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
 }
 
 void CampaignsFace::AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
                                            const QString& contactField, const QString& caption) {
-  AreaCalls::Call("frmCampParticipAdd", "DisplayFromSet",
-                  {AreaCalls::SetArg(set), QVariant::fromValue(QList<QByteArray>()), customerField, contactField,
-                   caption});
+  AreaCalls::Call(
+      "frmCampParticipAdd", "DisplayFromSet",
+      {AreaCalls::SetArg(set), QVariant::fromValue(QList<QByteArray>()), customerField, contactField, caption});
 }
 
 void CampaignsFace::DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact,
                                     const Vb::Variant& campaign, const Vb::Variant& element) {
-  AreaCalls::Call("frmCampResp", "Display",
-                  {customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(), QString()});
+  AreaCalls::Call(
+      "frmCampResp", "Display",
+      {customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(), QString()});
 }
 
 void CampaignsFace::ParticipantsChanged(bool withElements) {

@@ -24,13 +24,17 @@ void Install(CustomerReport customer, HistoryReport history) {
 }
 
 void ReportDisplay_F6(const Vb::Variant& recordId) {
-  if (customerReport()) customerReport()(recordId);
-  else FormCalls::NotAvailable(QStringLiteral("modPlayground"));
+  if (customerReport())
+    customerReport()(recordId);
+  else
+    FormCalls::NotAvailable(QStringLiteral("modPlayground"));
 }
 
 void ReportDisplay_History(const Vb::Variant& recordId, const Vb::Variant& userFilter, const QString& callerName) {
-  if (historyReport()) historyReport()(recordId, userFilter, callerName);
-  else FormCalls::NotAvailable(QStringLiteral("modPlayground"));
+  if (historyReport())
+    historyReport()(recordId, userFilter, callerName);
+  else
+    FormCalls::NotAvailable(QStringLiteral("modPlayground"));
 }
 
 }  // namespace DeveloperReports

@@ -31,21 +31,18 @@ void ReportsFace::HistoryReportPreview(const QVariant& customerId, const QVarian
   DeveloperReports::ReportDisplay_History(Vb::Variant(customerId), Vb::Variant(userFilter), caller);
 }
 
-void ReportsFace::CloseReportOutput() {
-  AreaCalls::Unload("rapporter");
-}
+void ReportsFace::CloseReportOutput() { AreaCalls::Unload("rapporter"); }
 
-void ReportsFace::CloseReportViewer() {
-  AreaCalls::Close("frmCrystalReport");
-}
+void ReportsFace::CloseReportViewer() { AreaCalls::Close("frmCrystalReport"); }
 
 std::vector<ReportsFace::MenuReport> ReportsFace::MenuReports(bool standard) {
   std::vector<MenuReport> out;
   try {
     const auto& db = DatabaseContext::instance().Database();
     if (!db) return out;
-    const QString sql = QStringLiteral("select * from reports where (report_nummer %1) and (('' & Report_destination)<>'') "
-                                       "order by report_nummer")
+    const QString sql = QStringLiteral(
+                            "select * from reports where (report_nummer %1) and (('' & Report_destination)<>'') "
+                            "order by report_nummer")
                             .arg(standard ? QStringLiteral("< 100") : QStringLiteral(">= 100"));
     auto rs = db->OpenRecordset(sql, Jet::dbOpenSnapshot);
     while (rs && !rs->EOF()) {

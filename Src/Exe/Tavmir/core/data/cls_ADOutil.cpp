@@ -13,11 +13,16 @@ QString cls_ADOutil::ADOSqlValue(const Vb::Variant& value, int forcedType) const
   const int type = forcedType != 0 ? ((value.isNull() || value.isEmpty()) ? 0 : forcedType) : value.type();
   try {
     switch (type) {
-      case adInteger: return QString::number(value.toLong());
-      case adDate: return modDBUtil::SqlValue(Vb::Variant(value.toDate()), Vb::vbDate);
-      case adBoolean: return value.toBoolean() ? QStringLiteral("(1=1)") : QStringLiteral("(1=0)");
-      case adVarWChar: return modDBUtil::SqlQuote(value);
-      default: return QStringLiteral("NULL");
+      case adInteger:
+        return QString::number(value.toLong());
+      case adDate:
+        return modDBUtil::SqlValue(Vb::Variant(value.toDate()), Vb::vbDate);
+      case adBoolean:
+        return value.toBoolean() ? QStringLiteral("(1=1)") : QStringLiteral("(1=0)");
+      case adVarWChar:
+        return modDBUtil::SqlQuote(value);
+      default:
+        return QStringLiteral("NULL");
     }
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("cls_ADOutil.ADOSqlValue"), e);

@@ -22,9 +22,7 @@ void showMessage(const QString& text) {
                                 Desktop::MsgIcon::Exclamation);
 }
 
-QString mainDatabasePath() {
-  return DatabaseContext::instance().RequireDatabase()->Name();
-}
+QString mainDatabasePath() { return DatabaseContext::instance().RequireDatabase()->Name(); }
 
 QString idText(const Vb::Variant& recordId) {
   return recordId.isNull() || recordId.isEmpty() ? QString() : recordId.toString();
@@ -39,8 +37,8 @@ void runService(ServiceApplication& application, const QString& databasePath, co
     QStringList all{application.databasePath};
     all += arguments;
     if (!Desktop::Launching().start(application.runner, all))
-      throw Vb::Error(Vb::ErrNo::FileNotFound, QStringLiteral("Could not start the service runner ") +
-                                                   application.runner);
+      throw Vb::Error(Vb::ErrNo::FileNotFound,
+                      QStringLiteral("Could not start the service runner ") + application.runner);
   } catch (const std::exception& e) {
     ResumeNext([&] { modTavmirLog::ReportError(where, e); });
   }

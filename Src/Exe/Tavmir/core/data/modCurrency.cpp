@@ -16,8 +16,8 @@ void GetCurrency(int currencyKey, QString& code, QString& name, double& rate) {
   rate = 100;
   if (currencyKey == 0) return;
   try {
-    auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("select * from Currencies where recordid=%1").arg(currencyKey),
-                                       true);
+    auto rs =
+        modNvtDbFuncs::nvtOpenRs(QStringLiteral("select * from Currencies where recordid=%1").arg(currencyKey), true);
     if (!rs || rs->EOF()) return;
     const QVariant rateValue = rs->Fields(QStringLiteral("CurrencyExchangeRate")).Value();
     if (rateValue.isNull() || rateValue.toString().trimmed().isEmpty()) return;
@@ -33,10 +33,12 @@ void GetCurrency(int currencyKey, QString& code, QString& name, double& rate) {
 }
 
 void SetUpCurrencyCombo(nvtBasicCombo* combo) {
-  combo->setListsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
-                                   "where not isnull(currencyexchangerate) order by isocurrency "));
-  combo->setLookupsql(QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
-                                     "where (not isnull(currencyexchangerate)) and (RecordId = prm) "));
+  combo->setListsql(
+      QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
+                     "where not isnull(currencyexchangerate) order by isocurrency "));
+  combo->setLookupsql(
+      QStringLiteral("select RecordId as valuefield, ISOCurrency as displayfield from currencies "
+                     "where (not isnull(currencyexchangerate)) and (RecordId = prm) "));
 }
 
 void ShowRate(const nvtBasicCombo* combo, QLabel* rate) {

@@ -36,10 +36,14 @@ QString SqlValue(const Vb::Variant& value, int forcedType) {
   try {
     switch (type) {
       case Vb::vbEmpty:
-      case Vb::vbNull: return QStringLiteral("NULL");
-      case Vb::vbInteger: return QString::number(value.toInteger());
-      case Vb::vbLong: return QString::number(value.toLong());
-      case Vb::vbByte: return QString::number(value.toByte());
+      case Vb::vbNull:
+        return QStringLiteral("NULL");
+      case Vb::vbInteger:
+        return QString::number(value.toInteger());
+      case Vb::vbLong:
+        return QString::number(value.toLong());
+      case Vb::vbByte:
+        return QString::number(value.toByte());
       // Jet SQL has no literal for NaN or an infinity: such a number is Null.
       case Vb::vbSingle: {
         const float f = value.toSingle();
@@ -60,9 +64,12 @@ QString SqlValue(const Vb::Variant& value, int forcedType) {
         if (noDate) return QStringLiteral("timevalue(#") + time + QStringLiteral("#)");
         return u'#' + date + u' ' + time + u'#';
       }
-      case Vb::vbString: return SqlQuote(value);
-      case Vb::vbBoolean: return value.toBoolean() ? QStringLiteral("(1=1)") : QStringLiteral("(1=0)");
-      default: return QStringLiteral("NULL");
+      case Vb::vbString:
+        return SqlQuote(value);
+      case Vb::vbBoolean:
+        return value.toBoolean() ? QStringLiteral("(1=1)") : QStringLiteral("(1=0)");
+      default:
+        return QStringLiteral("NULL");
     }
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("SqlValue(%1,%2)").arg(looseText(value)).arg(type), e);
@@ -202,20 +209,31 @@ QString LookupDisplayField(const Vb::Variant& value, const std::shared_ptr<Jet::
 
 int DaoTypeToVarType(int daoType) {
   switch (daoType) {
-    case 1: return Vb::vbBoolean;
-    case 2: return Vb::vbByte;
-    case 3: return Vb::vbInteger;
-    case 4: return Vb::vbLong;
-    case 5: return Vb::vbCurrency;
-    case 6: return Vb::vbSingle;
-    case 7: return Vb::vbDouble;
+    case 1:
+      return Vb::vbBoolean;
+    case 2:
+      return Vb::vbByte;
+    case 3:
+      return Vb::vbInteger;
+    case 4:
+      return Vb::vbLong;
+    case 5:
+      return Vb::vbCurrency;
+    case 6:
+      return Vb::vbSingle;
+    case 7:
+      return Vb::vbDouble;
     case 8:
-    case 22: return Vb::vbDate;
+    case 22:
+      return Vb::vbDate;
     case 10:
     case 12:
-    case 18: return Vb::vbString;
-    case 20: return Vb::vbDecimal;
-    default: return Vb::vbNull;
+    case 18:
+      return Vb::vbString;
+    case 20:
+      return Vb::vbDecimal;
+    default:
+      return Vb::vbNull;
   }
 }
 

@@ -24,10 +24,11 @@ Jet::Database& mainDb() { return *DatabaseContext::instance().RequireDatabase();
 Jet::Database& mergeDb() { return bound(DatabaseContext::instance().MergeDatabase()); }
 
 std::shared_ptr<Jet::Recordset> openOn(Jet::Database& (*database)(), const char* name, const QString& sql,
-                                        bool readOnly) {
+                                       bool readOnly) {
   try {
     Jet::Database& db = database();
-    return readOnly ? db.OpenRecordset(sql, Jet::dbOpenSnapshot) : db.OpenRecordset(sql, Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    return readOnly ? db.OpenRecordset(sql, Jet::dbOpenSnapshot)
+                    : db.OpenRecordset(sql, Jet::dbOpenDynaset, Jet::dbSeeChanges);
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("%1, retrieving records '%2'").arg(QLatin1String(name), sql), e);
     const auto* jet = dynamic_cast<const Jet::JetError*>(&e);
@@ -49,9 +50,10 @@ bool executeOn(Jet::Database& (*database)(), const QString& sql, bool quiet, con
     return true;
   } catch (const std::exception& e) {
     if (quiet) return false;
-    const QString head = procedure + QStringLiteral(" Problem encountered\r\nERR #%1 - %2)\r\n")
-                                         .arg(modTavmirLog::ErrorNumber(e))
-                                         .arg(modTavmirLog::ErrorDescription(e)) +
+    const QString head = procedure +
+                         QStringLiteral(" Problem encountered\r\nERR #%1 - %2)\r\n")
+                             .arg(modTavmirLog::ErrorNumber(e))
+                             .arg(modTavmirLog::ErrorDescription(e)) +
                          whileText + sql;
     try {
       Desktop::Dialogs().messageBox(head + QStringLiteral("..'"), ProgramInfo::Title());
@@ -89,11 +91,12 @@ bool RetrieveSqlField(Vb::Variant& result, const QString& fieldName, const QStri
   } catch (const std::exception& e) {
     if (!quiet) {
       try {
-        Desktop::Dialogs().messageBox(QStringLiteral("Problem encountered\r\n(while retrieving field '%1: %2'\r\nERR #%3 - %4)")
-                                          .arg(fieldName, sql)
-                                          .arg(modTavmirLog::ErrorNumber(e))
-                                          .arg(modTavmirLog::ErrorDescription(e)),
-                                      ProgramInfo::Title());
+        Desktop::Dialogs().messageBox(
+            QStringLiteral("Problem encountered\r\n(while retrieving field '%1: %2'\r\nERR #%3 - %4)")
+                .arg(fieldName, sql)
+                .arg(modTavmirLog::ErrorNumber(e))
+                .arg(modTavmirLog::ErrorDescription(e)),
+            ProgramInfo::Title());
       } catch (...) {
       }
       modTavmirLog::ReportError(QStringLiteral("RetrieveSqlField %1: %2").arg(fieldName, sql), e);
@@ -132,10 +135,11 @@ bool CopyTableToMergeDb(const QString& targetTable, const QString& sourceTable, 
   }
   if (!MergeDBExecuteSql(QStringLiteral("DELETE FROM ") + targetTable, true)) return false;
   // The table cannot be replaced (another user holds it open): fill it through a temporary table.
-  const QString temporary =
-      QStringLiteral("[tmp%1]").arg(QRandomGenerator::global()->bounded(10000000, 100000000));
+  const QString temporary = QStringLiteral("[tmp%1]").arg(QRandomGenerator::global()->bounded(10000000, 100000000));
   bool ok = DBExecuteSql(selectInto(temporary), true);
-  ok = MergeDBExecuteSql(QStringLiteral("INSERT INTO ") + targetTable + QStringLiteral(" SELECT * FROM ") + temporary, true) && ok;
+  ok = MergeDBExecuteSql(QStringLiteral("INSERT INTO ") + targetTable + QStringLiteral(" SELECT * FROM ") + temporary,
+                         true) &&
+       ok;
   ok = MergeDBExecuteSql(QStringLiteral("DROP TABLE ") + temporary, true) && ok;
   mainRereads();
   return ok;

@@ -17,29 +17,36 @@ bool supported(int type) {
     case Vb::vbDate:
     case Vb::vbString:
     case Vb::vbBoolean:
-    case Vb::vbByte: return true;
-    default: return false;
+    case Vb::vbByte:
+      return true;
+    default:
+      return false;
   }
 }
 
 Vb::Error conversionError(const char* what) {
-  return Vb::Error(Vb::ErrNo::UserDefinedBase, QString::fromLatin1(what), ProgramInfo::Title() + QStringLiteral(".Util"));
+  return Vb::Error(Vb::ErrNo::UserDefinedBase, QString::fromLatin1(what),
+                   ProgramInfo::Title() + QStringLiteral(".Util"));
 }
 
 // The second step of both directions: money and dates travel as Double, Booleans as Integer.
 Vb::Variant carrier(const Vb::Variant& value, int type, const char* error) {
   switch (type) {
     case Vb::vbCurrency:
-    case Vb::vbDate: return Vb::Variant(value.toDouble());
-    case Vb::vbBoolean: return Vb::Variant(value.toInteger());
+    case Vb::vbDate:
+      return Vb::Variant(value.toDouble());
+    case Vb::vbBoolean:
+      return Vb::Variant(value.toInteger());
     case Vb::vbNull:
     case Vb::vbInteger:
     case Vb::vbLong:
     case Vb::vbSingle:
     case Vb::vbDouble:
     case Vb::vbString:
-    case Vb::vbByte: return value;
-    default: throw conversionError(error);
+    case Vb::vbByte:
+      return value;
+    default:
+      throw conversionError(error);
   }
 }
 
@@ -95,20 +102,28 @@ bool IsConvertible(const Vb::Variant& value, int type) {
     return false;
   }
   switch (type) {
-    case Vb::vbNull: return value.isNull() || value.isEmpty() || (value.type() == Vb::vbString && value.toString().isEmpty());
-    case Vb::vbDate: return value.isDate();
-    case Vb::vbByte: return value.isNumeric();
-    default: return true;
+    case Vb::vbNull:
+      return value.isNull() || value.isEmpty() || (value.type() == Vb::vbString && value.toString().isEmpty());
+    case Vb::vbDate:
+      return value.isDate();
+    case Vb::vbByte:
+      return value.isNumeric();
+    default:
+      return true;
   }
 }
 
 QString Value2String(const Vb::Variant& value, int type) {
   const Vb::Variant v = carrier(CVarType(value, type), type, "Value2String DatatypeConversionError");
   switch (v.type()) {
-    case Vb::vbNull: return QString();
-    case Vb::vbString: return v.toString();
-    case Vb::vbSingle: return Vb::numberText(v.toSingle(), true);
-    case Vb::vbDouble: return Vb::numberText(v.toDouble(), true);
+    case Vb::vbNull:
+      return QString();
+    case Vb::vbString:
+      return v.toString();
+    case Vb::vbSingle:
+      return Vb::numberText(v.toSingle(), true);
+    case Vb::vbDouble:
+      return Vb::numberText(v.toDouble(), true);
     default: {
       const qint32 whole = v.toLong();
       return whole < 0 ? QString::number(whole) : u' ' + QString::number(whole);

@@ -94,7 +94,8 @@ void frmDBComboDropHandler::sizeToList() {
   double width = minimalWidth_;
   const int columns = ui->grd->ColumnCount();
   if (columns >= 2) width *= std::sqrt(static_cast<double>(columns));
-  double height = ui->grd->ListHeight() * modUtil::ScreenTwipsPerPixelY() + 2 * gridMargin_.y() * modUtil::ScreenTwipsPerPixelY();
+  double height =
+      ui->grd->ListHeight() * modUtil::ScreenTwipsPerPixelY() + 2 * gridMargin_.y() * modUtil::ScreenTwipsPerPixelY();
   height = std::clamp(height, 150.0, 2145.0);
   resize(std::max(twipsToX(width), minimumWidth()), twipsToY(height));
 }

@@ -40,8 +40,10 @@ QString keyText(const QVariant& v) {
     case QMetaType::UShort:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool: return QString::number(v.toDouble(), 'g', 17);
-    default: break;
+    case QMetaType::Bool:
+      return QString::number(v.toDouble(), 'g', 17);
+    default:
+      break;
   }
   return v.toString().toLower();
 }
@@ -199,7 +201,8 @@ bool frmDrp::MatchDisplayField(Jet::Recordset& rs, const QString& text) {
     probe->MoveFirst();
     probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), QStringLiteral("*") + text));
     if (probe->NoMatch())
-      probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"), QStringLiteral("*") + text + QStringLiteral("*")));
+      probe->FindFirst(modDBUtil::SqlLikeCondition(QStringLiteral("DisplayField"),
+                                                   QStringLiteral("*") + text + QStringLiteral("*")));
     if (probe->NoMatch()) return false;
     rs.SetBookmark(probe->Bookmark());
     return true;
@@ -215,10 +218,10 @@ bool frmDrp::MatchValue(Jet::Recordset& rs, const Vb::Variant& value, const QStr
     auto probe = rs.Clone();
     if (probe->RecordCount() == 0) return false;
     Jet::Field field = probe->Fields(QStringLiteral("ValueField"));
-    const QString criteria = field.Type() == Jet::dbText || field.Type() == Jet::dbMemo
-                                 ? modDBUtil::SqlLikeCondition(QStringLiteral("ValueField"), value.toString())
-                                 : QStringLiteral("ValueField = ") +
-                                       modDBUtil::SqlValue(value, modDBUtil::DaoTypeToVarType(field.Type()));
+    const QString criteria =
+        field.Type() == Jet::dbText || field.Type() == Jet::dbMemo
+            ? modDBUtil::SqlLikeCondition(QStringLiteral("ValueField"), value.toString())
+            : QStringLiteral("ValueField = ") + modDBUtil::SqlValue(value, modDBUtil::DaoTypeToVarType(field.Type()));
     probe->MoveFirst();
     probe->FindFirst(criteria);
     if (probe->NoMatch()) return false;
@@ -290,7 +293,8 @@ void frmDrp::DropDown() {
     if (width <= 0) width = cell.width();
   }
   if (width <= 0) width = 200;
-  const int height = list_->horizontalHeader()->height() + list_->verticalHeader()->defaultSectionSize() * kListRows + 4;
+  const int height =
+      list_->horizontalHeader()->height() + list_->verticalHeader()->defaultSectionSize() * kListRows + 4;
   popup_->setGeometry(at.x(), at.y(), width, height);
   popup_->show();
   list_->setFocus();
@@ -334,7 +338,6 @@ void frmDrp::PickListRow() {
     modTavmirLog::ReportError(QStringLiteral("frmDrp.PickListRow"), e);
   }
 }
-
 
 void frmDrp::writeKey(int row, const QVariant& value, const QString& text) const {
   nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();

@@ -61,10 +61,12 @@ void frmNotesDropHandler::SetPKey(const QString& key) {
   const double ty = modUtil::ScreenTwipsPerPixelY();
   const QRect frame = frameGeometry();
   bool okW = false, okH = false;
-  const double w = modPersistenceUtil::GetUserSetting(sectionOf(key), QStringLiteral("Width"), twipsText(frame.width() * tx))
-                       .toDouble(&okW);
-  const double h = modPersistenceUtil::GetUserSetting(sectionOf(key), QStringLiteral("Height"), twipsText(frame.height() * ty))
-                       .toDouble(&okH);
+  const double w =
+      modPersistenceUtil::GetUserSetting(sectionOf(key), QStringLiteral("Width"), twipsText(frame.width() * tx))
+          .toDouble(&okW);
+  const double h =
+      modPersistenceUtil::GetUserSetting(sectionOf(key), QStringLiteral("Height"), twipsText(frame.height() * ty))
+          .toDouble(&okH);
   if (!okW || !okH) return;
   const QSize extra = frame.size() - size();
   resize(static_cast<int>(std::lround(w / tx)) - extra.width(), static_cast<int>(std::lround(h / ty)) - extra.height());
@@ -111,7 +113,8 @@ void frmNotesDropHandler::endDrag() {
 }
 
 bool frmNotesDropHandler::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->txt && event->type() == QEvent::KeyPress && Controls::isAltArrowKey(static_cast<QKeyEvent*>(event))) {
+  if (watched == ui->txt && event->type() == QEvent::KeyPress &&
+      Controls::isAltArrowKey(static_cast<QKeyEvent*>(event))) {
     ui->cmd_1->click();
     return true;
   }
@@ -143,7 +146,8 @@ bool frmNotesDropHandler::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonRelease:
         if (dragging_) endDrag();
         return true;
-      default: break;
+      default:
+        break;
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -63,7 +63,8 @@ void OpenExistingFile(const QString& path, QWidget* owner) {
   }
   try {
     showFailure(NvtLib::translator().FormatText(QStringLiteral("text.FileDoesNotExist"),
-                                                QStringLiteral("%1 eksisterer ikke og kan derfor ikke vises."), {path}));
+                                                QStringLiteral("%1 eksisterer ikke og kan derfor ikke vises."),
+                                                {path}));
   } catch (...) {
   }
 }
@@ -72,15 +73,15 @@ void OpenUrl(const QString& address, QWidget* owner) {
   if (address.isEmpty()) return;
   // An address that names its scheme is opened as it is; only a bare host name gets "http://".
   const QString scheme = Desktop::addressScheme(address);
-  const bool hasScheme = !scheme.isEmpty() && (address.mid(scheme.size(), 3) == QLatin1String("://") ||
-                                               scheme == QLatin1String("mailto"));
+  const bool hasScheme =
+      !scheme.isEmpty() && (address.mid(scheme.size(), 3) == QLatin1String("://") || scheme == QLatin1String("mailto"));
   ShellOpen(hasScheme ? address : QStringLiteral("http://") + address, owner);
 }
 
 void OpenMailTo(const QString& address, QWidget* owner, const QString& subject, const QString& body) {
   if (address.isEmpty()) return;
-  QString url = address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? address
-                                                                                   : QStringLiteral("mailto:") + address;
+  QString url =
+      address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? address : QStringLiteral("mailto:") + address;
   QString query;
   if (!subject.isEmpty()) query = QStringLiteral("subject=") + UrlEncode(subject);
   if (!body.isEmpty()) {
@@ -179,7 +180,8 @@ void SetReportSelection(const Vb::Variant& user, const Vb::Variant& fromDate, co
     rs->Fields(QStringLiteral("system_slut")).SetValue(toDate.toQVariant());
     if (modUtil::IsBlank(user)) {
       rs->Fields(QStringLiteral("system_gruppe")).SetValue(QStringLiteral("0"));
-      rs->Fields(QStringLiteral("system_tekst")).SetValue(Session().CurrentUserName.trimmed() + QStringLiteral("'s gruppe"));
+      rs->Fields(QStringLiteral("system_tekst"))
+          .SetValue(Session().CurrentUserName.trimmed() + QStringLiteral("'s gruppe"));
     } else {
       rs->Fields(QStringLiteral("system_gruppe")).SetValue(user.toString());
       rs->Fields(QStringLiteral("system_tekst"))
@@ -203,8 +205,8 @@ bool CreateUserDirectory(const QString& userId) {
     if (!modStdDisk::FileExists(target) && modStdDisk::FileExists(source)) {
       modStdDisk::CopyFileSafe(source, target);
       // A data file of the installation: its users share it through the folder's group.
-      QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::WriteGroup);
+      QFile::setPermissions(
+          target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
     }
     return true;
   } catch (const std::exception& e) {

@@ -19,11 +19,20 @@ QString valueEscaped(const QString& text) {
   QString out;
   for (const QChar c : text) {
     switch (c.unicode()) {
-      case u'\\': out += QStringLiteral("\\\\"); break;
-      case u'\n': out += QStringLiteral("\\n"); break;
-      case u'\r': out += QStringLiteral("\\r"); break;
-      case u'\t': out += QStringLiteral("\\t"); break;
-      default: out += c;
+      case u'\\':
+        out += QStringLiteral("\\\\");
+        break;
+      case u'\n':
+        out += QStringLiteral("\\n");
+        break;
+      case u'\r':
+        out += QStringLiteral("\\r");
+        break;
+      case u'\t':
+        out += QStringLiteral("\\t");
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -67,8 +76,8 @@ bool CreateShortcut(const QString& linkFile, const QString& target, const QStrin
     for (const QString& a : QProcess::splitCommand(arguments)) exec << ExecArgument(a);
 
     QStringList lines;
-    lines << QStringLiteral("[Desktop Entry]") << QStringLiteral("Type=Application")
-          << QStringLiteral("Version=1.0") << QStringLiteral("Name=") + valueEscaped(name)
+    lines << QStringLiteral("[Desktop Entry]") << QStringLiteral("Type=Application") << QStringLiteral("Version=1.0")
+          << QStringLiteral("Name=") + valueEscaped(name)
           << QStringLiteral("Comment=") + valueEscaped(QStringLiteral("Shortcut From ") + ProgramInfo::Title())
           << QStringLiteral("Exec=") + exec.join(u' ');
     if (!workingFolder.isEmpty()) lines << QStringLiteral("Path=") + valueEscaped(modStdDisk::ToSlashes(workingFolder));

@@ -31,7 +31,8 @@ Vb::Error fileError(const std::error_code& ec, bool sourceMissing, bool targetFo
   if (targetFolderMissing) return Vb::Error(Vb::ErrNo::PathNotFound, QStringLiteral("Path not found"));
   if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
     return Vb::Error(Vb::ErrNo::PermissionDenied, QStringLiteral("Permission denied"));
-  if (ec == std::errc::file_exists) return Vb::Error(Vb::ErrNo::FileAlreadyExists, QStringLiteral("File already exists"));
+  if (ec == std::errc::file_exists)
+    return Vb::Error(Vb::ErrNo::FileAlreadyExists, QStringLiteral("File already exists"));
   return Vb::Error(Vb::ErrNo::PathFileAccessError,
                    QStringLiteral("Path/File access error (%1)").arg(QString::fromStdString(ec.message())));
 }
@@ -145,9 +146,9 @@ QString UniqueFileName(const QString& folder, const QString& extension) {
 
 QString SafeFileName(const QString& text) {
   static const std::pair<QChar, const char*> replacements[] = {
-      {u'?', " Q "}, {u'*', " x "}, {u'|', " I "}, {u'/', "-"},  {u'\\', "-"},  {u'!', "."},
-      {u'#', " "},   {u'%', " "},   {u':', "="},   {u';', ","},  {u'[', "{"},   {u']', "}"},
-      {u'>', " gt "}, {u'<', " lt "}, {u'`', "'"},  {u'"', "'"},
+      {u'?', " Q "},  {u'*', " x "},  {u'|', " I "}, {u'/', "-"}, {u'\\', "-"}, {u'!', "."},
+      {u'#', " "},    {u'%', " "},    {u':', "="},   {u';', ","}, {u'[', "{"},  {u']', "}"},
+      {u'>', " gt "}, {u'<', " lt "}, {u'`', "'"},   {u'"', "'"},
   };
   QString s = text;
   for (const auto& [from, to] : replacements) s.replace(from, QLatin1String(to));
@@ -165,7 +166,8 @@ void CopyFileSafe(const QString& source, const QString& target) {
   if ((ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted) && streamCopy(from, to)) return;
   std::error_code probe;
   const bool sourceMissing = !std::filesystem::is_regular_file(from, probe);
-  const bool targetFolderMissing = !sourceMissing && !std::filesystem::is_directory(to.parent_path().empty() ? "." : to.parent_path(), probe);
+  const bool targetFolderMissing =
+      !sourceMissing && !std::filesystem::is_directory(to.parent_path().empty() ? "." : to.parent_path(), probe);
   throw fileError(ec, sourceMissing, targetFolderMissing);
 }
 
@@ -174,12 +176,14 @@ bool KopierFil(const QString& source, const QString& target) {
     CopyFileSafe(source, target);
     return true;
   } catch (const Vb::Error& e) {
-    modTavmirLog::LogError(e.number(), QStringLiteral("Copyfile from %1 to %2. %3").arg(source, target, e.description()),
+    modTavmirLog::LogError(e.number(),
+                           QStringLiteral("Copyfile from %1 to %2. %3").arg(source, target, e.description()),
                            QStringLiteral("KopierFil"));
   } catch (const std::exception& e) {
-    modTavmirLog::LogError(Vb::ErrNo::InternalError,
-                           QStringLiteral("Copyfile from %1 to %2. %3").arg(source, target, QString::fromUtf8(e.what())),
-                           QStringLiteral("KopierFil"));
+    modTavmirLog::LogError(
+        Vb::ErrNo::InternalError,
+        QStringLiteral("Copyfile from %1 to %2. %3").arg(source, target, QString::fromUtf8(e.what())),
+        QStringLiteral("KopierFil"));
   }
   return false;
 }

@@ -25,28 +25,44 @@ QString separatorOf(const QString& format) {
 QString languageCode(const QLocale& locale) {
   int id = 0x409;
   switch (locale.language()) {
-    case QLocale::Danish: id = 0x406; break;
-    case QLocale::German: id = 0x407; break;
-    case QLocale::Swedish: id = 0x41D; break;
-    case QLocale::English: id = locale.territory() == QLocale::UnitedKingdom ? 0x809 : 0x409; break;
-    default: break;
+    case QLocale::Danish:
+      id = 0x406;
+      break;
+    case QLocale::German:
+      id = 0x407;
+      break;
+    case QLocale::Swedish:
+      id = 0x41D;
+      break;
+    case QLocale::English:
+      id = locale.territory() == QLocale::UnitedKingdom ? 0x809 : 0x409;
+      break;
+    default:
+      break;
   }
   return QString::number(id, 16).toUpper().rightJustified(4, u'0');
 }
 
 QString itemOf(const QLocale& locale, int item) {
   switch (item) {
-    case LOCALE_IDEFAULTLANGUAGE: return languageCode(locale);
-    case LOCALE_SDECIMAL: return QString(locale.decimalPoint());
-    case LOCALE_STHOUSAND: return QString(locale.groupSeparator());
-    case LOCALE_SDATE: return separatorOf(locale.dateFormat(QLocale::ShortFormat));
-    case LOCALE_STIME: return separatorOf(locale.timeFormat(QLocale::ShortFormat));
-    case LOCALE_SSHORTDATE: return locale.dateFormat(QLocale::ShortFormat);
+    case LOCALE_IDEFAULTLANGUAGE:
+      return languageCode(locale);
+    case LOCALE_SDECIMAL:
+      return QString(locale.decimalPoint());
+    case LOCALE_STHOUSAND:
+      return QString(locale.groupSeparator());
+    case LOCALE_SDATE:
+      return separatorOf(locale.dateFormat(QLocale::ShortFormat));
+    case LOCALE_STIME:
+      return separatorOf(locale.timeFormat(QLocale::ShortFormat));
+    case LOCALE_SSHORTDATE:
+      return locale.dateFormat(QLocale::ShortFormat);
     case LOCALE_ITIME: {
       const QString f = locale.timeFormat(QLocale::ShortFormat);
       return f.contains(QLatin1String("ap"), Qt::CaseInsensitive) ? QStringLiteral("0") : QStringLiteral("1");
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -57,7 +73,7 @@ QString GetWinIniString(const QString& section, const QString& key, const QStrin
   static const struct {
     const char* key;
     int item;
-  } keys[] = {{"sShortDate", LOCALE_SSHORTDATE}, {"sDate", LOCALE_SDATE},         {"sTime", LOCALE_STIME},
+  } keys[] = {{"sShortDate", LOCALE_SSHORTDATE}, {"sDate", LOCALE_SDATE},       {"sTime", LOCALE_STIME},
               {"iTime", LOCALE_ITIME},           {"sDecimal", LOCALE_SDECIMAL}, {"sThousand", LOCALE_STHOUSAND}};
   for (const auto& k : keys)
     if (key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0) return itemOf(QLocale(), k.item).left(255);
@@ -69,12 +85,23 @@ QString GetUserLocaleInfo(int item) { return itemOf(QLocale(), item).left(255); 
 QString GetLocaleValue(int localeId, int item) {
   QLocale locale;
   switch (localeId) {
-    case 1030: locale = QLocale(QLocale::Danish, QLocale::Denmark); break;
-    case 1031: locale = QLocale(QLocale::German, QLocale::Germany); break;
-    case 1053: locale = QLocale(QLocale::Swedish, QLocale::Sweden); break;
-    case 1033: locale = QLocale(QLocale::English, QLocale::UnitedStates); break;
-    case 2057: locale = QLocale(QLocale::English, QLocale::UnitedKingdom); break;
-    default: break;
+    case 1030:
+      locale = QLocale(QLocale::Danish, QLocale::Denmark);
+      break;
+    case 1031:
+      locale = QLocale(QLocale::German, QLocale::Germany);
+      break;
+    case 1053:
+      locale = QLocale(QLocale::Swedish, QLocale::Sweden);
+      break;
+    case 1033:
+      locale = QLocale(QLocale::English, QLocale::UnitedStates);
+      break;
+    case 2057:
+      locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+      break;
+    default:
+      break;
   }
   return itemOf(locale, item).left(99);
 }

@@ -13,10 +13,10 @@ namespace modWinApi {
 inline constexpr int LOCALE_IDEFAULTLANGUAGE = 0x09;  // the language code as 4 hex digits ("0406")
 inline constexpr int LOCALE_SDECIMAL = 0x0E;
 inline constexpr int LOCALE_STHOUSAND = 0x0F;
-inline constexpr int LOCALE_SDATE = 0x1D;      // the date separator
-inline constexpr int LOCALE_STIME = 0x1E;      // the time separator
-inline constexpr int LOCALE_SSHORTDATE = 0x1F; // the short date format ("dd-MM-yyyy")
-inline constexpr int LOCALE_ITIME = 0x23;      // "1" 24-hour clock, "0" AM/PM
+inline constexpr int LOCALE_SDATE = 0x1D;       // the date separator
+inline constexpr int LOCALE_STIME = 0x1E;       // the time separator
+inline constexpr int LOCALE_SSHORTDATE = 0x1F;  // the short date format ("dd-MM-yyyy")
+inline constexpr int LOCALE_ITIME = 0x23;       // "1" 24-hour clock, "0" AM/PM
 
 // Section "intl": sShortDate, sDate, sTime, iTime, sDecimal, sThousand (names in any case);
 // any other section or key gives the default. At most 255 characters.

@@ -68,9 +68,8 @@ bool Invoke(QObject* target, const char* member, const QVariantList& args) {
     std::array<QGenericArgument, 10> a{};
     for (int p = 0; p < converted.size(); ++p) {
       const QVariant& v = converted[p];
-      a[p] = method.parameterMetaType(p).id() == QMetaType::QVariant
-                 ? QGenericArgument("QVariant", v.constData())
-                 : QGenericArgument(v.typeName(), v.constData());
+      a[p] = method.parameterMetaType(p).id() == QMetaType::QVariant ? QGenericArgument("QVariant", v.constData())
+                                                                     : QGenericArgument(v.typeName(), v.constData());
     }
     return method.invoke(target, Qt::DirectConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
   }

@@ -98,8 +98,9 @@ void StdRecordForm::displayNewSet(std::shared_ptr<Jet::Recordset> set, const Vb:
   try {
     if (!set && dataControl()) set = dataControl()->Recordset();
     if (!set)
-      set = mainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ") + tableName() + QStringLiteral(" WHERE (1=2)"),
-                                          Jet::dbOpenDynaset, Jet::dbSeeChanges);
+      set =
+          mainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ") + tableName() + QStringLiteral(" WHERE (1=2)"),
+                                        Jet::dbOpenDynaset, Jet::dbSeeChanges);
     DisplaySet(set, 0);
     if (modStdDataCtl::Std_Data_AddNew(dataControl())) presetOwnerFields(ownerKey);
   } catch (const std::exception& e) {

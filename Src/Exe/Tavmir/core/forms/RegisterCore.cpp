@@ -3,4 +3,6 @@
 #include "FormRegistry.h"
 #include "frmStdList.h"
 
-void RegisterCore() { FormRegistry::Register(QStringLiteral("frmStdList"), [] { return new frmStdList; }); }
+void RegisterCore() {
+  FormRegistry::Register(QStringLiteral("frmStdList"), [] { return new frmStdList; });
+}

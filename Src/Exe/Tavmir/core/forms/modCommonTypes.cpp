@@ -139,9 +139,8 @@ void InstallDefaultButtons(QWidget* form) {
 QString NoteStamp() {
   const QDateTime now = Desktop::appClock().now();
   const QLocale locale;
-  return QStringLiteral("***** ") + Session().CurrentUserId + u' ' +
-         locale.toString(now.date(), QLocale::ShortFormat) + u' ' + now.time().toString(QStringLiteral("HH:mm:ss")) +
-         QStringLiteral(" *****");
+  return QStringLiteral("***** ") + Session().CurrentUserId + u' ' + locale.toString(now.date(), QLocale::ShortFormat) +
+         u' ' + now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" *****");
 }
 
 void InsertNoteStamp(QWidget* notes) {

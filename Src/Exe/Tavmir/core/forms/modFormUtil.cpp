@@ -25,7 +25,9 @@ namespace {
 
 QString typeName(QWidget* form) { return form ? QString::fromLatin1(form->metaObject()->className()) : QString(); }
 
-QMdiSubWindow* subWindowOf(QWidget* form) { return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr; }
+QMdiSubWindow* subWindowOf(QWidget* form) {
+  return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
 
 // The answer to a failed step: Abort, Retry or Ignore.
 Desktop::MsgResult askRetry(const QString& what, QWidget* form, const std::exception& e) {
@@ -101,8 +103,12 @@ bool ShowFormSafe(QWidget* form) {
       QWidget* outer = OuterWindow(form);
       for (; step < 4; ++step) {
         switch (step) {
-          case 0: outer->raise(); break;
-          case 1: QCoreApplication::processEvents(); break;
+          case 0:
+            outer->raise();
+            break;
+          case 1:
+            QCoreApplication::processEvents();
+            break;
           case 2:
             form->show();
             outer->show();

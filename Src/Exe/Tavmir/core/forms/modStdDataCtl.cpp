@@ -37,8 +37,7 @@ bool& dataMutex() {
 }
 
 Jet::Recordset& boundSet(DataControl* data) {
-  if (!data || !data->Recordset())
-    throw Vb::objectNotSet();
+  if (!data || !data->Recordset()) throw Vb::objectNotSet();
   return *data->Recordset();
 }
 
@@ -89,8 +88,7 @@ bool rowStep(const QString& name, DataControl* data, const std::function<bool()>
 std::shared_ptr<Jet::Database> database(bool merge) {
   auto& context = DatabaseContext::instance();
   auto db = merge ? context.MergeDatabase() : context.Database();
-  if (!db)
-    throw Vb::objectNotSet();
+  if (!db) throw Vb::objectNotSet();
   return db;
 }
 
@@ -227,7 +225,8 @@ SaveOutcome Std_Data_TrySave(DataControl* data) {
 }
 
 bool Std_Data_AskOverwrite(DataControl* data, SaveOutcome outcome) {
-  const QString key = outcome == SaveOutcome::Locked ? QStringLiteral("Text.362") : QStringLiteral("AskYN.ChangedByOtherUser");
+  const QString key =
+      outcome == SaveOutcome::Locked ? QStringLiteral("Text.362") : QStringLiteral("AskYN.ChangedByOtherUser");
   const auto answer = Desktop::Dialogs().messageBox(
       modTranslateUtil::GetText(key, QStringLiteral("Record was changed by other user, Cancel you update?")),
       formCaption(data), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
@@ -275,9 +274,9 @@ bool Std_Data_Delete(DataControl* data) {
 void Std_Data_Validate_Handler(DataControl* data, int& Action, bool& Save, const QString& validationKey) {
   if (!Save) return;
   try {
-    const auto answer = Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("RecordChanged.AskSave"), {}),
-                                                      formCaption(data), Desktop::MsgButtons::YesNoCancel,
-                                                      Desktop::MsgIcon::None, 2);
+    const auto answer =
+        Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("RecordChanged.AskSave"), {}),
+                                      formCaption(data), Desktop::MsgButtons::YesNoCancel, Desktop::MsgIcon::None, 2);
     switch (answer) {
       case Desktop::MsgResult::No:
         Save = false;
@@ -379,8 +378,7 @@ DataStateCode DataState(const std::shared_ptr<Jet::Recordset>& recordset) {
 
 QString RecordPositionText(const std::shared_ptr<Jet::Recordset>& recordset) {
   try {
-    if (!recordset)
-      throw Vb::objectNotSet();
+    if (!recordset) throw Vb::objectNotSet();
     const long long count = recordset->RecordCount();
     if (recordset->EditMode() == Jet::dbEditAdd)
       return QStringLiteral("[%1 / %2]").arg(modTranslateUtil::NewRecordMarker()).arg(count);
@@ -528,7 +526,8 @@ bool DataCommit(DataControl* data, int mode) {
     } catch (const std::exception& e) {
       result = false;
       if (failureNumber(e) == Jet::Err::DuplicateKey)
-        showKeyMessage(QStringLiteral("Notification.DuplicateData"), QStringLiteral("Duplicate Data, duplicates not possible"));
+        showKeyMessage(QStringLiteral("Notification.DuplicateData"),
+                       QStringLiteral("Duplicate Data, duplicates not possible"));
       else
         showKeyMessage(QStringLiteral("Notification.UpdateFailed"), QStringLiteral("Update Failed"));
       pumpEvents();
@@ -569,7 +568,8 @@ bool DataCommit(DataControl* data, int mode) {
         if (rs.EOF() && !rs.BOF()) data->MoveLast();
         break;
       }
-      default: break;
+      default:
+        break;
     }
   } catch (...) {
     result = false;
@@ -591,8 +591,10 @@ QString PickRecordSql(const QString& valueField, const QString& displayField, co
 
 namespace {
 QString allRowSelect() {
-  return QStringLiteral("SELECT TOP 1 ") + modDBUtil::SqlValue(Vb::Variant::null()) + QStringLiteral(" AS ValueField, ") +
-         modDBUtil::SqlValue(u'<' + modTranslateUtil::GetText(QStringLiteral("Text.360"), QStringLiteral("Alle")) + u'>') +
+  return QStringLiteral("SELECT TOP 1 ") + modDBUtil::SqlValue(Vb::Variant::null()) +
+         QStringLiteral(" AS ValueField, ") +
+         modDBUtil::SqlValue(u'<' + modTranslateUtil::GetText(QStringLiteral("Text.360"), QStringLiteral("Alle")) +
+                             u'>') +
          QStringLiteral(" AS DisplayField FROM [user]");
 }
 }  // namespace
@@ -629,7 +631,8 @@ void SetupCodeCombo(nvtBasicCombo* combo, const QString& valueField, const QStri
     combo->setListsql(
         QStringLiteral("SELECT %1 AS ValueField, %1 & ' - ' & %2 AS DisplayField FROM %3 ORDER BY %1").arg(v, d, t));
   } else {
-    combo->setLookupsql(QStringLiteral("SELECT %1 AS ValueField, %2 AS DisplayField FROM %3 WHERE %1 = prm").arg(v, d, t));
+    combo->setLookupsql(
+        QStringLiteral("SELECT %1 AS ValueField, %2 AS DisplayField FROM %3 WHERE %1 = prm").arg(v, d, t));
     combo->setListsql(QStringLiteral("SELECT %1 AS ValueField, %2 AS DisplayField FROM %3 ORDER BY %2").arg(v, d, t));
   }
   combo->SetValue(QVariant());

@@ -129,7 +129,7 @@ QString AddAllRow(const QString& sql);
 QString AddAllRowRecord(const QString& sql);
 void SetupComboWithAll(nvtBasicCombo* combo, const QString& valueField, const QString& displayField,
                        const QString& table);
-void SetupCodeCombo(nvtBasicCombo* combo, const QString& valueField, const QString& displayField,
-                    const QString& table, bool showCode);
+void SetupCodeCombo(nvtBasicCombo* combo, const QString& valueField, const QString& displayField, const QString& table,
+                    bool showCode);
 
 }  // namespace modStdDataCtl

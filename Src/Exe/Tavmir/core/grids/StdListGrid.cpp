@@ -3,8 +3,8 @@
 #include "CustomersFace.h"
 #include "JetRecordset.h"
 #include "ResumeNext.h"
-#include "modDBUtil.h"
 #include "frmDrp.h"
+#include "modDBUtil.h"
 #include "modGrdUtil.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
@@ -18,8 +18,8 @@ const QString kCustomer = QStringLiteral("Customer");
 
 // The fields a replicable database adds to its tables; the list never shows them.
 bool isReplicationField(const QString& name) {
-  static const QStringList names{QStringLiteral("s_GUID"), QStringLiteral("s_Lineage"),
-                                 QStringLiteral("s_Generation"), QStringLiteral("s_ColLineage")};
+  static const QStringList names{QStringLiteral("s_GUID"), QStringLiteral("s_Lineage"), QStringLiteral("s_Generation"),
+                                 QStringLiteral("s_ColLineage")};
   return names.contains(name, Qt::CaseInsensitive) || name.startsWith(QStringLiteral("Gen_"), Qt::CaseInsensitive);
 }
 

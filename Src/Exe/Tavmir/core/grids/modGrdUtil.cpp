@@ -21,6 +21,9 @@
 #include "modVersionCheck.h"
 #include "nvtRecordGrid.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -33,9 +36,6 @@
 #include <QStyle>
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace modGrdUtil {
 
@@ -108,11 +108,11 @@ struct ExportColumn {
 
 QString cellLine(const ExportColumn& c, const QVariant& value, const QString& shownText) {
   if (c.rightAligned)
-    return QStringLiteral("<TD ALIGN=RIGHT>") +
-           HtmlEscape(Controls::formatGridValue(value, c.column->NumberFormat())) + QStringLiteral("</TD>");
-  if (c.checkBox)
-    return QStringLiteral("<TD ALIGN=CENTER>") + HtmlEscape(Controls::formatGridValue(value, QStringLiteral("X;X;-;?"))) +
+    return QStringLiteral("<TD ALIGN=RIGHT>") + HtmlEscape(Controls::formatGridValue(value, c.column->NumberFormat())) +
            QStringLiteral("</TD>");
+  if (c.checkBox)
+    return QStringLiteral("<TD ALIGN=CENTER>") +
+           HtmlEscape(Controls::formatGridValue(value, QStringLiteral("X;X;-;?"))) + QStringLiteral("</TD>");
   return QStringLiteral("<TD>") + HtmlEscape(shownText) + QStringLiteral("</TD>");
 }
 
@@ -139,8 +139,7 @@ bool FormatGrid(nvtRecordGrid* grid, const QString& widths) {
     bool ok = false;
     const QList<double> parsed = modPersistenceUtil::ParseColumnWidths(widths, &ok);
     for (int i = 0; i < parsed.size(); ++i) {
-      if (i >= grid->Cols())
-        throw Vb::Error(Vb::ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+      if (i >= grid->Cols()) throw Vb::Error(Vb::ErrNo::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
       grid->Columns(i)->SetWidth(parsed[i]);
     }
     if (!ok) throw Vb::Error(Vb::ErrNo::TypeMismatch, QStringLiteral("Type mismatch"));
@@ -190,8 +189,10 @@ void FitGridColumns(nvtRecordGrid* grid) {
   for (int i = 0; i < grid->Cols(); ++i) {
     const nvtGridColumn* col = grid->Columns(i);
     if (!col->Visible()) continue;
-    if (col->Style() == nvtGridColumn::StyleButton) reserved += col->Width();
-    else sum += col->Width();
+    if (col->Style() == nvtGridColumn::StyleButton)
+      reserved += col->Width();
+    else
+      sum += col->Width();
   }
   if (sum <= 0) return;
   const double factor = (width - reserved) / sum;
@@ -238,8 +239,18 @@ QString SortGridByColumn(nvtRecordGrid* grid, int colIndex, const QString& curre
     if (recordset && !field.isEmpty() && recordset->fieldIndex(field) >= 0) {
       const Jet::Field f = recordset->Fields(field);
       switch (static_cast<int>(f.Type())) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-        case 10: case 18: case 20: case 22:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 18:
+        case 20:
+        case 22:
           if (!f.SourceField().isEmpty()) field = f.SourceField();
           break;
         default:
@@ -283,9 +294,8 @@ void Std_SSDBGrid_BeforeDelete(nvtRecordGrid* grid, bool& cancel, int& dispPromp
                          modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QString()) +
                          QStringLiteral("?\n\n") +
                          modTranslateUtil::GetText(QStringLiteral("Text.45"), QStringLiteral("Delete Selected?"));
-    const Desktop::MsgResult answer =
-        Desktop::Dialogs().messageBox(text, title.isEmpty() ? ProgramInfo::Title() : title, Desktop::MsgButtons::YesNo,
-                                      Desktop::MsgIcon::Question);
+    const Desktop::MsgResult answer = Desktop::Dialogs().messageBox(
+        text, title.isEmpty() ? ProgramInfo::Title() : title, Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
     cancel = answer != Desktop::MsgResult::Yes;
   } catch (...) {
     cancel = true;
@@ -308,8 +318,9 @@ void GridErrorHandler(nvtRecordGrid* grid, int dataError, int& response) {
   const QString where = (form ? form->windowTitle() : QString()) + u'.' + (grid ? gridName(grid) : QString());
   try {
     Desktop::Dialogs().messageBox(
-        where + u' ' + modTranslateUtil::GetText(QStringLiteral("Notification.GridProblem"), QStringLiteral("problem.")) +
-            u'\n' + text,
+        where + u' ' +
+            modTranslateUtil::GetText(QStringLiteral("Notification.GridProblem"), QStringLiteral("problem.")) + u'\n' +
+            text,
         ProgramInfo::Title(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::None);
   } catch (...) {
   }
@@ -394,12 +405,23 @@ QString HtmlEscape(const QString& text) {
   out.reserve(text.size());
   for (QChar c : text) {
     switch (c.unicode()) {
-      case u'&': out += QStringLiteral("&amp;"); break;
-      case u'<': out += QStringLiteral("&lt;"); break;
-      case u'>': out += QStringLiteral("&gt;"); break;
-      case u'"': out += QStringLiteral("&quot;"); break;
-      case u'\'': out += QStringLiteral("&#39;"); break;
-      default: out += c;
+      case u'&':
+        out += QStringLiteral("&amp;");
+        break;
+      case u'<':
+        out += QStringLiteral("&lt;");
+        break;
+      case u'>':
+        out += QStringLiteral("&gt;");
+        break;
+      case u'"':
+        out += QStringLiteral("&quot;");
+        break;
+      case u'\'':
+        out += QStringLiteral("&#39;");
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -479,11 +501,10 @@ bool addSetRows(QStringList& page, const std::vector<ExportColumn>& columns, Jet
     rows->MoveFirst();
     count = rows->RecordCount();
   }
-  if (count > 1000 &&
-      modTranslateUtil::ShowTextMessageArg(
-          QStringLiteral("Warning.Very large amount of data"),
-          QStringLiteral("Very large amount of data (%1 records), do you want to continue?"), QString::number(count),
-          Desktop::MsgBox::YesNo) != Desktop::MsgBox::Yes)
+  if (count > 1000 && modTranslateUtil::ShowTextMessageArg(
+                          QStringLiteral("Warning.Very large amount of data"),
+                          QStringLiteral("Very large amount of data (%1 records), do you want to continue?"),
+                          QString::number(count), Desktop::MsgBox::YesNo) != Desktop::MsgBox::Yes)
     return false;
   for (; count > 0 && !rows->EOF(); rows->MoveNext()) {
     page << (written % 2 == 1 ? kColouredRow : kPlainRow);
@@ -499,8 +520,7 @@ bool addSetRows(QStringList& page, const std::vector<ExportColumn>& columns, Jet
 }
 
 // The rows the grid holds, as it shows them.
-void addGridRows(QStringList& page, const std::vector<ExportColumn>& columns, nvtRecordGrid* grid,
-                 long long& written) {
+void addGridRows(QStringList& page, const std::vector<ExportColumn>& columns, nvtRecordGrid* grid, long long& written) {
   for (int r = 0; r < grid->Rows(); ++r) {
     const QByteArray mark = grid->RowBookmark(r);
     page << (written % 2 == 1 ? kColouredRow : kPlainRow);
@@ -516,7 +536,8 @@ void addPageFoot(QStringList& page, long long written, const QString& logoFile, 
   const SessionState& s = Session();
   page << QStringLiteral("</TABLE>")
        << QStringLiteral("<BR>") + QString::number(written) + u' ' +
-              HtmlEscape(modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)"))) +
+              HtmlEscape(
+                  modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)"))) +
               QStringLiteral("<BR><H5 ALIGN=RIGHT><IMG SRC=\"") + HtmlEscape(logoFile) + QStringLiteral("\">")
        << QStringLiteral("<BR>") + HtmlEscape(s.CurrentUserId) + QStringLiteral(" - ") + HtmlEscape(s.CurrentUserName) +
               QStringLiteral(", ") + HtmlEscape(Controls::valueText(now)) + QStringLiteral("</H5>")
@@ -556,7 +577,8 @@ void GridExport(nvtRecordGrid* grid, const std::shared_ptr<Jet::Recordset>& reco
 
     const std::vector<ExportColumn> columns = exportedColumns(grid);
     page << kColouredRow;
-    for (const ExportColumn& c : columns) page << QStringLiteral("<TH>") + HtmlEscape(c.column->Caption()) + QStringLiteral("</TH>");
+    for (const ExportColumn& c : columns)
+      page << QStringLiteral("<TH>") + HtmlEscape(c.column->Caption()) + QStringLiteral("</TH>");
     page << QStringLiteral("</TR>");
 
     long long written = 0;

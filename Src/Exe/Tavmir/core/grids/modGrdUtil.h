@@ -8,8 +8,8 @@
 // A form wires its grid's events to these:
 //
 //   connect(grd, &nvtRecordGrid::InitColumnProps, [grd] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grd); });
-//   connect(grd, &nvtRecordGrid::BeforeDelete, [grd](bool& c, int& p) { modGrdUtil::Std_SSDBGrid_BeforeDelete(grd, c, p, {}); });
-//   modGrdUtil::ConnectStandardEvents(grd);  // ColResize and Error
+//   connect(grd, &nvtRecordGrid::BeforeDelete, [grd](bool& c, int& p) { modGrdUtil::Std_SSDBGrid_BeforeDelete(grd, c,
+//   p, {}); }); modGrdUtil::ConnectStandardEvents(grd);  // ColResize and Error
 //
 // Column widths: the per-user setting ColsWidth of section "Form\<grid path>"
 // (modPersistenceUtil::ControlPath), "<count>-<w0>-...-<w(count-1)>-" in whole

@@ -13,10 +13,10 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace modTavmirLog {
 
@@ -70,7 +70,8 @@ QString errorTextOf(const std::exception* error) {
   QString text = error ? ErrorText(*error) : QStringLiteral("<No VB Error Code>");
   const auto& engineErrors = Jet::Engine::Errors();
   if (!engineErrors.empty())
-    text += QStringLiteral("\r\nBaseErr #%1 - %2").arg(engineErrors.front().number).arg(engineErrors.front().description);
+    text +=
+        QStringLiteral("\r\nBaseErr #%1 - %2").arg(engineErrors.front().number).arg(engineErrors.front().description);
   return text;
 }
 

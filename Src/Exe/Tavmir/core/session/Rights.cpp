@@ -30,10 +30,9 @@ bool DeveloperUser() {
 bool Require(bool right, const QString& formName) {
   if (right) return true;
   modTavmirLog::WriteLog(formName + QStringLiteral(" refused: the user lacks the right to open it"));
-  Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Info.AdminRequired"),
-                                                          QStringLiteral("Admin Required")),
-                                QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok,
-                                Desktop::MsgIcon::Exclamation);
+  Desktop::Dialogs().messageBox(
+      modTranslateUtil::GetText(QStringLiteral("Info.AdminRequired"), QStringLiteral("Admin Required")),
+      QString::fromLatin1(modTranslateUtil::kMessageTitle), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
   return false;
 }
 

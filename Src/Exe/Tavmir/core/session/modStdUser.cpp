@@ -55,10 +55,9 @@ bool IsOutsideUserLevel(const Vb::Variant& userNo) {
   if (!n || *n == 0) return false;
   int level = 0;
   Vb::Variant v;
-  if (modNvtDbFuncs::RetrieveSqlField(v, QStringLiteral("user_brugerniveau"),
-                                      QStringLiteral("SELECT user_brugerniveau FROM [user] WHERE user_nummer = %1")
-                                          .arg(*n),
-                                      true)) {
+  if (modNvtDbFuncs::RetrieveSqlField(
+          v, QStringLiteral("user_brugerniveau"),
+          QStringLiteral("SELECT user_brugerniveau FROM [user] WHERE user_nummer = %1").arg(*n), true)) {
     try {
       if (!v.isNull() && !v.isEmpty()) level = static_cast<int>(v.toLong());
     } catch (...) {

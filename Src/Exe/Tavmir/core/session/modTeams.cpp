@@ -119,8 +119,9 @@ QString TeamTreeText(const Vb::Variant& team, const QString& indent, const QStri
   QString lines;
   for (qsizetype i = 0; i < linked.size(); ++i) {
     const bool last = i == linked.size() - 1;
-    const QString drawing = TeamTreeText(Vb::Variant(linked[i].toInt()),
-                                         indent + (last ? QStringLiteral("      ") : QStringLiteral("|     ")), below, up);
+    const QString drawing =
+        TeamTreeText(Vb::Variant(linked[i].toInt()),
+                     indent + (last ? QStringLiteral("      ") : QStringLiteral("|     ")), below, up);
     // Past the deepest level there is nothing to draw: no branch without a team.
     if (drawing.isEmpty()) continue;
     lines += indent + (last ? QStringLiteral("\\__") : QStringLiteral("|__")) + drawing;

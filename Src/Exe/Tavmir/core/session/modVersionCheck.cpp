@@ -63,15 +63,27 @@ bool CheckVersionCompatibility() {
   const QString minimumDb = QString::fromLatin1(kMinimumDbVersion);
   const QString e = ProgramVersionText();
   QString d, x;
-  try { d = ctx.GetProperty(QStringLiteral("TavmirDBVersion")); } catch (...) {}
-  try { x = ctx.GetProperty(QStringLiteral("TavmirMinimumExeVersion")); } catch (...) {}
+  try {
+    d = ctx.GetProperty(QStringLiteral("TavmirDBVersion"));
+  } catch (...) {
+  }
+  try {
+    x = ctx.GetProperty(QStringLiteral("TavmirMinimumExeVersion"));
+  } catch (...) {
+  }
   if (d.trimmed().isEmpty()) {
     d = minimumDb;
-    try { ctx.SetProperty(QStringLiteral("TavmirDBVersion"), d); } catch (...) {}
+    try {
+      ctx.SetProperty(QStringLiteral("TavmirDBVersion"), d);
+    } catch (...) {
+    }
   }
   if (x.trimmed().isEmpty()) {
     x = minimumDb;
-    try { ctx.SetProperty(QStringLiteral("TavmirMinimumExeVersion"), x); } catch (...) {}
+    try {
+      ctx.SetProperty(QStringLiteral("TavmirMinimumExeVersion"), x);
+    } catch (...) {
+    }
   }
   const QString body = QStringLiteral("Actual Tavmir executable version: ") + e +
                        QStringLiteral("\t\t(requires minimum database version: ") + minimumDb +
@@ -81,9 +93,8 @@ bool CheckVersionCompatibility() {
   if (ctx.Database()) fileName = ctx.Database()->Name();
   const QString title = QStringLiteral("Tavmir Compatibility Problem");
   if (decimal(x) > decimal(e)) {
-    Desktop::Dialogs().messageBox(body + QStringLiteral("The Tavmir executable needs upgrade to open database:\r\n") +
-                                      fileName,
-                                  title);
+    Desktop::Dialogs().messageBox(
+        body + QStringLiteral("The Tavmir executable needs upgrade to open database:\r\n") + fileName, title);
     return false;
   }
   if (decimal(minimumDb) > decimal(d)) {

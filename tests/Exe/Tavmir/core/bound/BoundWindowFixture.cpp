@@ -18,8 +18,8 @@ void BoundWindowFixture::SetUp() {
   main().Execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('MOE', 'Mogens Eg')"));
   main().Execute(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName) VALUES ('DKK', 'Kroner')"));
   main().Execute(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName) VALUES ('EUR', 'Euro')"));
-  registration = std::make_unique<FormRegistry::Registration>(QStringLiteral("frmDemoRecord"),
-                                                              [] { return new frmDemoRecord; });
+  registration =
+      std::make_unique<FormRegistry::Registration>(QStringLiteral("frmDemoRecord"), [] { return new frmDemoRecord; });
 }
 
 void BoundWindowFixture::TearDown() {
@@ -57,7 +57,9 @@ QVariant BoundWindowFixture::userField(const QString& userId, const QString& fie
   return t.rows.empty() ? QVariant(QStringLiteral("<no row>")) : t.rows.front().front();
 }
 
-int BoundWindowFixture::userCount() const { return main().Select(QStringLiteral("SELECT Count(*) FROM [user]")).rows[0][0].toInt(); }
+int BoundWindowFixture::userCount() const {
+  return main().Select(QStringLiteral("SELECT Count(*) FROM [user]")).rows[0][0].toInt();
+}
 
 QStringList BoundWindowFixture::askedTexts() const {
   QStringList list;

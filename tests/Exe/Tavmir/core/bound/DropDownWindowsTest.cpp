@@ -60,15 +60,18 @@ class DropDownWindowsTest : public BoundWindowFixture {
     BoundWindowFixture::TearDown();
   }
   QVariant group(const char* name) {
-    return main().Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = '%1'").arg(QLatin1String(name))).rows[0][0];
+    return main()
+        .Select(QStringLiteral("SELECT Gruppe_nummer FROM gruppe WHERE gruppe_tekst = '%1'").arg(QLatin1String(name)))
+        .rows[0][0];
   }
   nvtBasicCombo* combo(int width, bool twoColumns = false) {
     auto* c = new nvtBasicCombo(form.get());
     c->setGeometry(10, 10, width, 22);
-    c->setListsql(twoColumns ? QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField, "
-                                              "Gruppe_nummer AS DisplayField2 FROM gruppe ORDER BY gruppe_tekst")
-                             : QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe "
-                                              "ORDER BY gruppe_tekst"));
+    c->setListsql(twoColumns
+                      ? QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField, "
+                                       "Gruppe_nummer AS DisplayField2 FROM gruppe ORDER BY gruppe_tekst")
+                      : QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe "
+                                       "ORDER BY gruppe_tekst"));
     form->show();
     return c;
   }
@@ -83,7 +86,8 @@ class DropDownWindowsTest : public BoundWindowFixture {
 };
 
 TEST_F(DropDownWindowsTest, TheComboListIsSizedToItsOwnerAndItsRows) {
-  for (int i = 0; i < 200; ++i) main().Execute(QStringLiteral("INSERT INTO gruppe (gruppe_tekst) VALUES ('g%1')").arg(i, 3, 10, QChar(u'0')));
+  for (int i = 0; i < 200; ++i)
+    main().Execute(QStringLiteral("INSERT INTO gruppe (gruppe_tekst) VALUES ('g%1')").arg(i, 3, 10, QChar(u'0')));
   struct Case {
     const char* name;
     int ownerWidth;
@@ -96,7 +100,9 @@ TEST_F(DropDownWindowsTest, TheComboListIsSizedToItsOwnerAndItsRows) {
       {"one column", 200, false, {}, 200, 2145},
       {"two columns", 200, true, {}, static_cast<int>(std::lround(200 * std::sqrt(2.0))), 2145},
       {"narrow owner", 30, false, {}, px(960), 2145},
-      {"empty list", 200, false, QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe WHERE 1=2"), 200, 150},
+      {"empty list", 200, false,
+       QStringLiteral("SELECT Gruppe_nummer AS ValueField, gruppe_tekst AS DisplayField FROM gruppe WHERE 1=2"), 200,
+       150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,7 +260,10 @@ TEST_F(DropDownWindowsTest, TheCalendarOpensOnTheFieldsDateOrToday) {
   };
   const QDate today = QDate::currentDate();
   const Case cases[] = {
-      {"empty field, Ok", QVariant(), [](frmQzrKalDropHandler* w) { QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmd_0")), Qt::LeftButton); },
+      {"empty field, Ok", QVariant(),
+       [](frmQzrKalDropHandler* w) {
+         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmd_0")), Qt::LeftButton);
+       },
        today, today.toString(QStringLiteral("dd-MM-yyyy"))},
       {"a date, Alt+Up", QDate(2026, 12, 13),
        [](frmQzrKalDropHandler* w) { QTest::keyClick(w->calendar()->calendar(), Qt::Key_Up, Qt::AltModifier); },

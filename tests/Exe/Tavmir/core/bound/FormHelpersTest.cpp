@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -106,7 +105,8 @@ TEST_F(FormHelpersTest, AFormThatFailsToLoadAsksAbortRetryIgnore) {
       throw Vb::Error(7, QStringLiteral("Out of memory"));
     });
     dialogs.clear();
-    for (MsgResult a : c.answers) dialogs.expectMessageBox(a, QStringLiteral("Load frmBroken Error #7 - Out of memory"));
+    for (MsgResult a : c.answers)
+      dialogs.expectMessageBox(a, QStringLiteral("Load frmBroken Error #7 - Out of memory"));
     EXPECT_EQ(modFormUtil::LoadFormSafe(QStringLiteral("frmBroken")), c.result);
     EXPECT_EQ(attempts, c.attempts);
     EXPECT_EQ(dialogs.asked().back().buttons, Desktop::MsgButtons::AbortRetryIgnore);
@@ -311,20 +311,30 @@ TEST_F(FormHelpersTest, CustomerNumbersAndKeys) {
   main().Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('O''7', 'Quote')"));
   main().Execute(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('7#[?]', 'Odd')"));
   const auto key = [this](const char* number) {
-    return main().Select(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer = '%1'").arg(QString::fromLatin1(number).replace(u'\'', QStringLiteral("''"))))
-        .rows[0][0].toString();
+    return main()
+        .Select(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer = '%1'")
+                    .arg(QString::fromLatin1(number).replace(u'\'', QStringLiteral("''"))))
+        .rows[0][0]
+        .toString();
   };
   struct Case {
     QString typed;
     QString key;  // empty: Null
   };
   const Case cases[] = {
-      {QStringLiteral("1001"), key("1001")},   {QStringLiteral("  1001 "), key("1001")}, {QStringLiteral("10*"), key("1001")},
-      {QStringLiteral("O'7"), key("O'7")},     {QStringLiteral("9999"), QString()},      {QStringLiteral("   "), QString()},
+      {QStringLiteral("1001"), key("1001")},
+      {QStringLiteral("  1001 "), key("1001")},
+      {QStringLiteral("10*"), key("1001")},
+      {QStringLiteral("O'7"), key("O'7")},
+      {QStringLiteral("9999"), QString()},
+      {QStringLiteral("   "), QString()},
       {QStringLiteral("' OR ''='"), QString()},
       // ? # [ are the characters themselves.
-      {QStringLiteral("1?01"), QString()},     {QStringLiteral("100#"), QString()},    {QStringLiteral("[1]001"), QString()},
-      {QStringLiteral("7#[?]"), key("7#[?]")}, {QStringLiteral("7#*"), key("7#[?]")},
+      {QStringLiteral("1?01"), QString()},
+      {QStringLiteral("100#"), QString()},
+      {QStringLiteral("[1]001"), QString()},
+      {QStringLiteral("7#[?]"), key("7#[?]")},
+      {QStringLiteral("7#*"), key("7#[?]")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());

@@ -72,8 +72,7 @@ TEST_F(LifecycleTest, ANewRowIsStoredAndBecomesTheCurrentRow) {
   EXPECT_EQ(caption(), QStringLiteral("Demo [4 / 4] - Ny Bruger"));
   EXPECT_EQ(userField(QStringLiteral("NEW"), QStringLiteral("User_Navn")).toString(), QStringLiteral("Ny Bruger"));
   EXPECT_EQ(userField(QStringLiteral("NEW"), QStringLiteral("user_fødelsdato")).toDateTime().date(), QDate(1990, 2, 1));
-  EXPECT_EQ(demo->RecordID().toString(),
-            userField(QStringLiteral("NEW"), QStringLiteral("User_Nummer")).toString());
+  EXPECT_EQ(demo->RecordID().toString(), userField(QStringLiteral("NEW"), QStringLiteral("User_Nummer")).toString());
 }
 
 TEST_F(LifecycleTest, CancelDropsTheNewRowOrTheEdit) {
@@ -88,7 +87,8 @@ TEST_F(LifecycleTest, CancelDropsTheNewRowOrTheEdit) {
   const Case cases[] = {
       {"new row in a filled set", "SELECT * FROM [user] ORDER BY User_ID", true, 1, "LIS", modStdDataCtl::dsOnRow},
       {"edit of a row", "SELECT * FROM [user] ORDER BY User_ID", false, 1, "LIS", modStdDataCtl::dsOnRow},
-      {"new row in an empty set", "SELECT * FROM [user] WHERE User_ID = 'none'", true, 0, "", modStdDataCtl::dsNoCurrentRow},
+      {"new row in an empty set", "SELECT * FROM [user] WHERE User_ID = 'none'", true, 0, "",
+       modStdDataCtl::dsNoCurrentRow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,8 +117,10 @@ TEST_F(LifecycleTest, DeleteMovesToTheNextRowOrTheNewLastRow) {
     QString captionAfter;
   };
   const Case cases[] = {
-      {"first row", "SELECT * FROM [user] ORDER BY User_ID", 0, "LIS", modStdDataCtl::dsOnRow, "Demo [1 / 2] - Lis Holm"},
-      {"last row", "SELECT * FROM [user] ORDER BY User_ID", 2, "LIS", modStdDataCtl::dsOnRow, "Demo [2 / 2] - Lis Holm"},
+      {"first row", "SELECT * FROM [user] ORDER BY User_ID", 0, "LIS", modStdDataCtl::dsOnRow,
+       "Demo [1 / 2] - Lis Holm"},
+      {"last row", "SELECT * FROM [user] ORDER BY User_ID", 2, "LIS", modStdDataCtl::dsOnRow,
+       "Demo [2 / 2] - Lis Holm"},
       {"only row", "SELECT * FROM [user] WHERE User_ID = 'MOE'", 0, "", modStdDataCtl::dsNoCurrentRow, "Demo [0 / 0]"},
   };
   for (const Case& c : cases) {
@@ -227,7 +229,8 @@ TEST_F(LifecycleTest, SavingAnInvalidRowShowsItsKeyAndStays) {
   open();
   pageDown();
   typeText(ui->txtUserId, QString());
-  dialogs.expectMessageBox(MsgResult::Yes).expectMessageBox(MsgResult::Ok, QStringLiteral("Check Hobrim.MDB 'Text.100'"));
+  dialogs.expectMessageBox(MsgResult::Yes)
+      .expectMessageBox(MsgResult::Ok, QStringLiteral("Check Hobrim.MDB 'Text.100'"));
   pageDown();
   EXPECT_EQ(state(), modStdDataCtl::dsEditing);
   EXPECT_EQ(ui->txtName->text(), QStringLiteral("Lis Holm"));

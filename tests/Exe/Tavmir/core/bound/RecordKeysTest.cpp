@@ -85,8 +85,10 @@ TEST_F(RecordKeysTest, PagingKeysMoveTheRowOnlyWhereTheyShould) {
   const auto ctrl = Qt::ControlModifier;
   const auto none = Qt::NoModifier;
   const PagingCase cases[] = {
-      {"Page Down in a field goes to the next row", "KQ", Focus::Field, Qt::Key_PageDown, none, false, "LIS", true, true},
-      {"Page Up in a field goes to the previous row", "MOE", Focus::Field, Qt::Key_PageUp, none, false, "LIS", true, true},
+      {"Page Down in a field goes to the next row", "KQ", Focus::Field, Qt::Key_PageDown, none, false, "LIS", true,
+       true},
+      {"Page Up in a field goes to the previous row", "MOE", Focus::Field, Qt::Key_PageUp, none, false, "LIS", true,
+       true},
       {"Ctrl+Page Down goes to the last row", "KQ", Focus::Field, Qt::Key_PageDown, ctrl, false, "MOE", true, true},
       {"Ctrl+Page Up goes to the first row", "MOE", Focus::Field, Qt::Key_PageUp, ctrl, false, "KQ", true, true},
       {"Page Down on the last row stays there", "MOE", Focus::Field, Qt::Key_PageDown, none, false, "MOE", false, true},
@@ -128,10 +130,19 @@ TEST_F(RecordKeysTest, PagingKeysMoveTheRowOnlyWhereTheyShould) {
     spy.pageKeys = 0;
     QWidget* target = nameEdit();
     switch (c.focus) {
-      case Focus::Field: break;
-      case Focus::GridInside: grid->setCurrentCell(0, 0); target = grid; break;
-      case Focus::GridOnLastRow: grid->setCurrentCell(grid->rowCount() - 1, 0); target = grid; break;
-      case Focus::PaintedGrid: target = painted; break;
+      case Focus::Field:
+        break;
+      case Focus::GridInside:
+        grid->setCurrentCell(0, 0);
+        target = grid;
+        break;
+      case Focus::GridOnLastRow:
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+        target = grid;
+        break;
+      case Focus::PaintedGrid:
+        target = painted;
+        break;
     }
     target->setFocus();
     ASSERT_EQ(demo->focusWidget(), target);
@@ -195,7 +206,7 @@ TEST_F(RecordKeysTest, ThePagingKeyIsConsumedUnlessAGridHasTheFocus) {
 TEST_F(RecordKeysTest, EnterOnADroppedDownComboIsTheCombos) {
   struct Case {
     const char* name;
-    bool inList;            // Enter pressed in the dropped list instead of the field
+    bool inList;             // Enter pressed in the dropped list instead of the field
     const char* shownAfter;  // the currency the combo shows afterwards
   };
   const Case cases[] = {
@@ -250,7 +261,8 @@ TEST_F(RecordKeysTest, EnterOnADroppedDownComboIsTheCombos) {
     EXPECT_EQ(userField(QStringLiteral("LIS"), QStringLiteral("User_Currency")), ui->dcbCurrency->Value());
     EXPECT_TRUE(dialogs.asked().empty());
     // Back as it was for the next case.
-    main().Execute(QStringLiteral("UPDATE [user] SET User_Navn = 'Lis Holm', User_Currency = NULL WHERE User_ID = 'LIS'"));
+    main().Execute(
+        QStringLiteral("UPDATE [user] SET User_Navn = 'Lis Holm', User_Currency = NULL WHERE User_ID = 'LIS'"));
     delete demo.data();
   }
 }

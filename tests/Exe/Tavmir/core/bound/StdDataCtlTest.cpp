@@ -98,13 +98,16 @@ TEST_F(StdDataCtlTest, ThePositionText) {
   };
   const Case cases[] = {
       {"no set", [this] { modStdDataCtl::UnbindDataControl(dat); }, "[ERR #91 !!!]", modStdDataCtl::dsNoRecordset},
-      {"second row", [this] {
+      {"second row",
+       [this] {
          modStdDataCtl::Std_Data_Assign_Sql(dat, QStringLiteral("SELECT * FROM [user] ORDER BY User_ID"));
          dat->MoveNext();
-       }, "[2 / 3]", modStdDataCtl::dsOnRow},
+       },
+       "[2 / 3]", modStdDataCtl::dsOnRow},
       {"adding", [this] { modStdDataCtl::Std_Data_AddNew(dat); }, "[* / 3]", modStdDataCtl::dsAdding},
-      {"empty set", [this] { modStdDataCtl::Std_Data_Assign_Sql(dat, QStringLiteral("SELECT * FROM [user] WHERE 1=2")); },
-       "[0 / 0]", modStdDataCtl::dsNoCurrentRow},
+      {"empty set",
+       [this] { modStdDataCtl::Std_Data_Assign_Sql(dat, QStringLiteral("SELECT * FROM [user] WHERE 1=2")); }, "[0 / 0]",
+       modStdDataCtl::dsNoCurrentRow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,8 +115,9 @@ TEST_F(StdDataCtlTest, ThePositionText) {
     EXPECT_EQ(modStdDataCtl::RecordPositionText(dat->Recordset()), c.text);
     EXPECT_EQ(modStdDataCtl::DataState(dat->Recordset()), c.state);
     modStdDataCtl::SetFormCaptionWithPosition(dat, QStringLiteral("Brugere"), QStringLiteral("Lis"));
-    const QString expected = c.text.startsWith(QStringLiteral("[ERR")) ? QStringLiteral("Brugere - Lis")
-                                                                       : QStringLiteral("Brugere ") + c.text + QStringLiteral(" - Lis");
+    const QString expected = c.text.startsWith(QStringLiteral("[ERR"))
+                                 ? QStringLiteral("Brugere - Lis")
+                                 : QStringLiteral("Brugere ") + c.text + QStringLiteral(" - Lis");
     EXPECT_EQ(form->windowTitle(), expected);
     modStdDataCtl::SetFormCaptionWithPosition(dat, QStringLiteral("Brugere"), QStringLiteral("  "));
     EXPECT_FALSE(form->windowTitle().contains(QStringLiteral(" - ")));
@@ -133,14 +137,18 @@ TEST_F(StdDataCtlTest, ComboQueriesAreExact) {
       {modStdDataCtl::AddAllRow(QStringLiteral("SELECT a")),
        QStringLiteral("(SELECT a) UNION (SELECT TOP 1 NULL AS ValueField, '<Alle>' AS DisplayField FROM [user])")},
       {modStdDataCtl::AddAllRowRecord(QStringLiteral("SELECT a")),
-       QStringLiteral("(SELECT a) UNION (SELECT TOP 1 NULL AS ValueField, '<Alle>' AS DisplayField FROM [user] WHERE prm IS NULL)")},
+       QStringLiteral("(SELECT a) UNION (SELECT TOP 1 NULL AS ValueField, '<Alle>' AS DisplayField FROM [user] WHERE "
+                      "prm IS NULL)")},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
 
   nvtBasicCombo combo;
-  modStdDataCtl::SetupCodeCombo(&combo, QStringLiteral("t_status_kode"), QStringLiteral("t_status_tekst"), QStringLiteral("tstatus"), true);
-  EXPECT_EQ(combo.lookupsql(), QStringLiteral("SELECT t_status_kode AS ValueField, t_status_kode & ' - ' & t_status_tekst AS DisplayField FROM tstatus WHERE t_status_kode = prm"));
-  EXPECT_EQ(combo.listsql(), QStringLiteral("SELECT t_status_kode AS ValueField, t_status_kode & ' - ' & t_status_tekst AS DisplayField FROM tstatus ORDER BY t_status_kode"));
+  modStdDataCtl::SetupCodeCombo(&combo, QStringLiteral("t_status_kode"), QStringLiteral("t_status_tekst"),
+                                QStringLiteral("tstatus"), true);
+  EXPECT_EQ(combo.lookupsql(), QStringLiteral("SELECT t_status_kode AS ValueField, t_status_kode & ' - ' & "
+                                              "t_status_tekst AS DisplayField FROM tstatus WHERE t_status_kode = prm"));
+  EXPECT_EQ(combo.listsql(), QStringLiteral("SELECT t_status_kode AS ValueField, t_status_kode & ' - ' & "
+                                            "t_status_tekst AS DisplayField FROM tstatus ORDER BY t_status_kode"));
   modStdDataCtl::SetupCodeCombo(&combo, QStringLiteral("v"), QStringLiteral("d"), QStringLiteral("t"), false);
   EXPECT_EQ(combo.lookupsql(), QStringLiteral("SELECT v AS ValueField, d AS DisplayField FROM t WHERE v = prm"));
   EXPECT_EQ(combo.listsql(), QStringLiteral("SELECT v AS ValueField, d AS DisplayField FROM t ORDER BY d"));
@@ -150,7 +158,8 @@ TEST_F(StdDataCtlTest, ComboQueriesAreExact) {
 TEST_F(StdDataCtlTest, TheAllRowStandsForNull) {
   main().Execute(QStringLiteral("INSERT INTO tstatus (t_status_kode, t_status_tekst) VALUES (7, 'Aaben')"));
   nvtBasicCombo users;
-  modStdDataCtl::SetupComboWithAll(&users, QStringLiteral("User_Nummer"), QStringLiteral("User_Navn"), QStringLiteral("[user]"));
+  modStdDataCtl::SetupComboWithAll(&users, QStringLiteral("User_Nummer"), QStringLiteral("User_Navn"),
+                                   QStringLiteral("[user]"));
   EXPECT_FALSE(users.Value().isValid());
   EXPECT_EQ(users.DisplayText(), QStringLiteral("<Alle>"));
   EXPECT_TRUE(users.ValueInList());
@@ -163,7 +172,8 @@ TEST_F(StdDataCtlTest, TheAllRowStandsForNull) {
   EXPECT_EQ(users.DisplayText(), QStringLiteral("<Alle>"));
 
   nvtBasicCombo codes;
-  modStdDataCtl::SetupCodeCombo(&codes, QStringLiteral("t_status_kode"), QStringLiteral("t_status_tekst"), QStringLiteral("tstatus"), true);
+  modStdDataCtl::SetupCodeCombo(&codes, QStringLiteral("t_status_kode"), QStringLiteral("t_status_tekst"),
+                                QStringLiteral("tstatus"), true);
   codes.SetValue(7);
   EXPECT_EQ(codes.DisplayText(), QStringLiteral("7 - Aaben"));
   EXPECT_TRUE(codes.ValueInList());
@@ -214,7 +224,7 @@ TEST_F(StdDataCtlTest, TheDataErrorReportCarriesTheErrorsText) {
     if (c.engineError) {
       try {
         Jet::Engine::raise(c.engineError, c.engineError == 3022 ? QStringLiteral("Key 'KQ' exists twice")
-                                                                 : QStringLiteral("No row here"));
+                                                                : QStringLiteral("No row here"));
       } catch (const Jet::JetError&) {
       }
     }
@@ -231,16 +241,19 @@ TEST_F(StdDataCtlTest, TheErrorReportNamesTheControl) {
   button->setObjectName(QStringLiteral("cmd_8"));
   button->setProperty("Index", 8);
   modStdDataCtl::Std_Data_Connect_Control(button, QStringLiteral("User_ID"), dat);
-  EXPECT_TRUE(programLog().contains(QStringLiteral("Std_Data_Connect_Control to 'User_ID', frmPlain.cmd(8): \tErr #438")))
+  EXPECT_TRUE(
+      programLog().contains(QStringLiteral("Std_Data_Connect_Control to 'User_ID', frmPlain.cmd(8): \tErr #438")))
       << programLog().toStdString();
   int response = 1;
   modStdDataCtl::Std_Data_Error(dat, 3022, response);
   EXPECT_EQ(response, 0);
-  EXPECT_TRUE(programLog().contains(QStringLiteral("Std_Data_Error #3022 - The changes you requested to the table "
-                                                   "were not successful because they would create duplicate values")))
+  EXPECT_TRUE(
+      programLog().contains(QStringLiteral("Std_Data_Error #3022 - The changes you requested to the table "
+                                           "were not successful because they would create duplicate values")))
       << programLog().toStdString();
-  EXPECT_TRUE(programLog().contains(QStringLiteral("duplicate values in the index, primary key, or relationship., "
-                                                   "frmPlain.dat")));
+  EXPECT_TRUE(
+      programLog().contains(QStringLiteral("duplicate values in the index, primary key, or relationship., "
+                                           "frmPlain.dat")));
   // A bound control is named with its field.
   modStdDataCtl::Std_Data_Connect_Control(id, QStringLiteral("User_Navn"), dat);
   modTavmirLog::ReportError(QStringLiteral("probe"), id);

@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using Desktop::MsgResult;
@@ -89,8 +89,9 @@ TEST_F(ProgButtonsEditorTest, CustomerNumberFollowsTheKindOfExeFile) {
     bool enabled;
   };
   const Case cases[] = {
-      {"/usr/bin/tool", true},  {"activex:Some.Plugin", false}, {"AccessEx:Plan", true},
-      {"ACCESS:Report", false}, {"DDE:x", true},                {"ActiveX", true},
+      {"/usr/bin/tool", true}, {"activex:Some.Plugin", false},
+      {"AccessEx:Plan", true}, {"ACCESS:Report", false},
+      {"DDE:x", true},         {"ActiveX", true},
   };
   for (const Case& c : cases) {
     box->setEnabled(true);

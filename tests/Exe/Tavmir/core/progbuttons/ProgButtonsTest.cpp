@@ -9,8 +9,8 @@
 #include "modAccess.h"
 #include "modProgButtons.h"
 
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -40,7 +40,7 @@ TEST_F(ProgButtonsTest, FacesComeFromTheRowsByButtonNumber) {
   define(QVariant(), QStringLiteral("x"), {}, QStringLiteral("No number"), true);  // sorts first: no index to take
   define(1, QStringLiteral("x"), {}, QStringLiteral("Shown to rights"), false);
   define(2, QStringLiteral("x"), {}, QVariant(), true);  // visible, caption Null
-  define(3, QStringLiteral("x"), {}, QString(), false);   // no caption, not visible
+  define(3, QStringLiteral("x"), {}, QString(), false);  // no caption, not visible
   define(5, QStringLiteral("x"), {}, QStringLiteral("Always"), true);
   define(14, QStringLiteral("x"), {}, QStringLiteral("Last"), false);
   define(15, QStringLiteral("x"), {}, QStringLiteral("Beyond"), true);
@@ -53,8 +53,8 @@ TEST_F(ProgButtonsTest, FacesComeFromTheRowsByButtonNumber) {
     bool withoutRights;
   };
   const Expected expected[] = {
-      {0, "Shown to rights", true, false}, {1, "", true, true},     {2, "", false, false},
-      {3, "", false, false},               {4, "Always", true, true}, {13, "Last", true, false},
+      {0, "Shown to rights", true, false}, {1, "", true, true},       {2, "", false, false}, {3, "", false, false},
+      {4, "Always", true, true},           {13, "Last", true, false},
   };
   const auto with = modProgButtons::LoadButtonFaces(true);
   const auto without = modProgButtons::LoadButtonFaces(false);
@@ -143,8 +143,7 @@ TEST_F(ProgButtonsTest, ARealProgramGetsTheCustomerNumberAsOneArgument) {
   launcherScope.reset();  // the real launcher
   const auto tmp = QDir(root + QStringLiteral("touched"));
   ASSERT_TRUE(QDir().mkpath(tmp.path()));
-  define(1, QStringLiteral("/usr/bin/touch"), tmp.filePath(QStringLiteral("a")), QStringLiteral("Touch"), true,
-         true);
+  define(1, QStringLiteral("/usr/bin/touch"), tmp.filePath(QStringLiteral("a")), QStringLiteral("Touch"), true, true);
   ButtonRunner runner;
   runner.Press(0, card(7, tmp.filePath(QStringLiteral("b c"))));
   ASSERT_TRUE(waitForFile(tmp.filePath(QStringLiteral("b c"))));
@@ -156,8 +155,7 @@ TEST_F(ProgButtonsTest, ARealProgramGetsTheCustomerNumberAsOneArgument) {
 
 TEST_F(ProgButtonsTest, TheRealLauncherTellsWhetherItsProgramStillRuns) {
   Desktop::ProcessLauncher real;
-  const QString script = writeScript(root + QStringLiteral("wait.sh"),
-                                     "while [ ! -e \"$1\" ]; do sleep 0.05; done\n");
+  const QString script = writeScript(root + QStringLiteral("wait.sh"), "while [ ! -e \"$1\" ]; do sleep 0.05; done\n");
   const QString stop = root + QStringLiteral("stop");
   const qint64 id = real.startTracked(script, {stop});
   ASSERT_GT(id, 0);
@@ -245,21 +243,20 @@ TEST_F(ProgButtonsTest, ServiceButtonsRunTheRunnerWithTheirArguments) {
 TEST_F(ProgButtonsTest, ARunnerScriptReceivesExactlyTheArguments) {
   launcherScope.reset();  // the real launcher
   const QString out = root + QStringLiteral("args.txt");
-  setRunner(writeScript(root + QStringLiteral("run ner.sh"),
-                        "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"" +
-                            out.toUtf8() + "\"\n"));
+  setRunner(writeScript(
+      root + QStringLiteral("run ner.sh"),
+      "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" \"" + out.toUtf8() + "\"\n"));
   QFile::copy(dataPath + QStringLiteral("target.mdb"), dataPath + QStringLiteral("targetEx.mdb"));
   modAccess::CallTargetExService(QStringLiteral("Plan; ls"), QStringLiteral("kontaktform"), 5,
                                  QStringLiteral("two  words $HOME"));
   ASSERT_TRUE(waitForFile(out));
-  EXPECT_EQ(linesOf(readFile(out)), (QStringList{"[" + dataPath + "targetEx.mdb]", "[Plan; ls]", "[kontaktform]",
-                                                 "[5]", "[two  words $HOME]"}));
+  EXPECT_EQ(linesOf(readFile(out)), (QStringList{"[" + dataPath + "targetEx.mdb]", "[Plan; ls]", "[kontaktform]", "[5]",
+                                                 "[two  words $HOME]"}));
   QFile::remove(out);
   modAccess::CallTargetService(QStringLiteral("Report"), QStringLiteral("rapporter"), Vb::Variant::null(),
                                QStringLiteral("not passed"));
   ASSERT_TRUE(waitForFile(out));
-  EXPECT_EQ(linesOf(readFile(out)),
-            (QStringList{"[" + dataPath + "target.mdb]", "[Report]", "[rapporter]", "[]"}));
+  EXPECT_EQ(linesOf(readFile(out)), (QStringList{"[" + dataPath + "target.mdb]", "[Report]", "[rapporter]", "[]"}));
   EXPECT_TRUE(messages().isEmpty());
 }
 

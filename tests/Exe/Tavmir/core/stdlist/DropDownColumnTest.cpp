@@ -34,8 +34,9 @@ class DropDownColumnTest : public ListFixture {
     jens = userNumber("JH");
     senta = userNumber("SB");
     hansen = userNumber("HA");
-    main().Execute(QStringLiteral("CREATE TABLE OwnerNotes (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Owner LONG, "
-                                  "Note TEXT(20))"));
+    main().Execute(
+        QStringLiteral("CREATE TABLE OwnerNotes (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Owner LONG, "
+                       "Note TEXT(20))"));
     main().Execute(QStringLiteral("INSERT INTO OwnerNotes (Owner, Note) VALUES (%1, 'first')").arg(senta));
     main().Execute(QStringLiteral("INSERT INTO OwnerNotes (Owner, Note) VALUES (Null, 'second')"));
 
@@ -107,17 +108,17 @@ TEST_F(DropDownColumnTest, TypedTextIsMatchedByItsTextEndingBeforeContaining) {
     int* owner;  // nullptr: Null; for a refused text: unchanged
   };
   const Case cases[] = {
-      {"sen", true, &jens},             // Senta Berg comes first and contains it; Jens Hansen ends with it
-      {"SENTA", true, &senta},          // contains only, without regard to case
-      {"berg", true, &senta},           // ends with it
-      {"hansen", true, &jens},          // the first row that ends with it
-      {"Hansen", true, &hansen},        // the text of the row's own key keeps the key
-      {"J*n", true, &jens},             // the user's own wildcard
-      {"", true, nullptr},              // blank clears the key
+      {"sen", true, &jens},       // Senta Berg comes first and contains it; Jens Hansen ends with it
+      {"SENTA", true, &senta},    // contains only, without regard to case
+      {"berg", true, &senta},     // ends with it
+      {"hansen", true, &jens},    // the first row that ends with it
+      {"Hansen", true, &hansen},  // the text of the row's own key keeps the key
+      {"J*n", true, &jens},       // the user's own wildcard
+      {"", true, nullptr},        // blank clears the key
       {"   ", true, nullptr},
-      {"zzz", false, nullptr},          // matches nothing
+      {"zzz", false, nullptr},           // matches nothing
       {"x' OR 'a'='a", false, nullptr},  // the quote is text, not SQL
-      {"[", false, nullptr},            // a pattern the engine refuses matches nothing
+      {"[", false, nullptr},             // a pattern the engine refuses matches nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -156,9 +157,9 @@ TEST_F(DropDownColumnTest, TheListNarrowsLikeThenEndingThenContaining) {
     std::set<QString> rows;
   };
   const Case cases[] = {
-      {"hansen", {QStringLiteral("Hansen")}},                              // like the text
-      {"H*", {QStringLiteral("Hansen")}},                                  // the user's wildcard, like
-      {"berg", {QStringLiteral("Senta Berg")}},                            // ending with it
+      {"hansen", {QStringLiteral("Hansen")}},                             // like the text
+      {"H*", {QStringLiteral("Hansen")}},                                 // the user's wildcard, like
+      {"berg", {QStringLiteral("Senta Berg")}},                           // ending with it
       {"ns", {QStringLiteral("Jens Hansen"), QStringLiteral("Hansen")}},  // containing it
       {"zzz", {}},
   };

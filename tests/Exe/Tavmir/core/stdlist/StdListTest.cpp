@@ -12,11 +12,11 @@
 #include "nvtRecordGrid.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -26,15 +26,18 @@ class StdListTest : public ListFixture {
  protected:
   void SetUp() override {
     ListFixture::SetUp();
-    main().Execute(QStringLiteral(
-        "CREATE TABLE Orders (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Kind TEXT(10), Num LONG, "
-        "Customer LONG, Note TEXT(50), Paid YESNO, MasterId LONG)"));
-    main().Execute(QStringLiteral("INSERT INTO Orders (Kind, Num, Customer, Note, Paid, MasterId) "
-                                  "VALUES ('A', 1, 7, 'first', True, 5)"));
-    main().Execute(QStringLiteral("INSERT INTO Orders (Kind, Num, Customer, Note, Paid, MasterId) "
-                                  "VALUES ('A', 3, Null, 'second', False, 5)"));
-    main().Execute(QStringLiteral("INSERT INTO Orders (Kind, Num, Customer, Note, Paid, MasterId) "
-                                  "VALUES ('B', 2, 9, 'third', False, 6)"));
+    main().Execute(
+        QStringLiteral("CREATE TABLE Orders (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Kind TEXT(10), Num LONG, "
+                       "Customer LONG, Note TEXT(50), Paid YESNO, MasterId LONG)"));
+    main().Execute(
+        QStringLiteral("INSERT INTO Orders (Kind, Num, Customer, Note, Paid, MasterId) "
+                       "VALUES ('A', 1, 7, 'first', True, 5)"));
+    main().Execute(
+        QStringLiteral("INSERT INTO Orders (Kind, Num, Customer, Note, Paid, MasterId) "
+                       "VALUES ('A', 3, Null, 'second', False, 5)"));
+    main().Execute(
+        QStringLiteral("INSERT INTO Orders (Kind, Num, Customer, Note, Paid, MasterId) "
+                       "VALUES ('B', 2, 9, 'third', False, 6)"));
   }
 
   frmStdList* list() const { return dynamic_cast<frmStdList*>(FormRegistry::Load(QStringLiteral("frmStdList"))); }
@@ -203,10 +206,10 @@ TEST_F(StdListTest, TechnicalColumnsHideAndYesNoColumnsShowAsCheckBoxes) {
     int style;
   };
   const Expect expected[] = {
-      {"_x", false, nvtGridColumn::StyleEdit},         {"MasterId", false, nvtGridColumn::StyleEdit},
-      {"MasterField", false, nvtGridColumn::StyleEdit}, {"ValueField", false, nvtGridColumn::StyleEdit},
+      {"_x", false, nvtGridColumn::StyleEdit},           {"MasterId", false, nvtGridColumn::StyleEdit},
+      {"MasterField", false, nvtGridColumn::StyleEdit},  {"ValueField", false, nvtGridColumn::StyleEdit},
       {"DisplayField", false, nvtGridColumn::StyleEdit}, {"Paid", true, nvtGridColumn::StyleCheckBox},
-      {"Done?", true, nvtGridColumn::StyleCheckBox},    {"Note", true, nvtGridColumn::StyleEdit},
+      {"Done?", true, nvtGridColumn::StyleCheckBox},     {"Note", true, nvtGridColumn::StyleEdit},
   };
   for (const Expect& e : expected) {
     SCOPED_TRACE(e.name);
@@ -219,7 +222,8 @@ TEST_F(StdListTest, TechnicalColumnsHideAndYesNoColumnsShowAsCheckBoxes) {
     }
   }
   // With two columns the text column stays.
-  l->Display(QStringLiteral("SELECT Num AS ValueField, Note AS DisplayField FROM Orders"), QStringLiteral("Two"), false);
+  l->Display(QStringLiteral("SELECT Num AS ValueField, Note AS DisplayField FROM Orders"), QStringLiteral("Two"),
+             false);
   EXPECT_FALSE(grid->Columns(QStringLiteral("ValueField"))->Visible());
   EXPECT_TRUE(grid->Columns(QStringLiteral("DisplayField"))->Visible());
 }

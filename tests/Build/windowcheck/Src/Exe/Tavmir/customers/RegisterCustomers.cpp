@@ -1,2 +1,4 @@
 // The customers register their editor.
-void RegisterCustomers() { FormRegistry::Register(QStringLiteral("kundeform"), [] { return new kundeform; }); }
+void RegisterCustomers() {
+  FormRegistry::Register(QStringLiteral("kundeform"), [] { return new kundeform; });
+}

@@ -1,2 +1,2 @@
 // An area not built yet.
-    {"frmActivity", "activities"},
+{"frmActivity", "activities"},
