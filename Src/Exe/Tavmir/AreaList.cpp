@@ -2,10 +2,12 @@
 
 #include "RegisterActivities.h"
 #include "RegisterAdmin.h"
+#include "RegisterCampaigns.h"
 #include "RegisterCore.h"
 #include "RegisterCustomers.h"
 #include "RegisterDevTools.h"
 #include "RegisterReports.h"
+#include "RegisterSales.h"
 #include "RegisterShell.h"
 
 void RegisterAllWindows() {
@@ -16,4 +18,6 @@ void RegisterAllWindows() {
   RegisterDevTools();
   RegisterAdmin();
   RegisterActivities();
+  RegisterSales();
+  RegisterCampaigns();
 }

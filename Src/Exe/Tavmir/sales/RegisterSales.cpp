@@ -1,0 +1,5 @@
+#include "RegisterSales.h"
+
+// The sales windows register here as they are built; until then the sales face answers
+// "not available yet".
+void RegisterSales() {}
