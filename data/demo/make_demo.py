@@ -120,6 +120,8 @@ USERS = [  # (number, id, name, password, level, super user, administrator, inac
     (6, "ANKE", "Anke Vogel", "ANKE1", 0, False, False, False, False),
 ]
 SALES = [u for u in USERS if not u[7]]
+# The users' own currencies (Currencies.RecordId in the order of CURRENCIES below; the others: the standard).
+USER_CURRENCIES = {"LARS": 2, "ANKE": 1}
 
 # Users. The passwords are clear text: demo data only. The first logon of each
 for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
@@ -127,7 +129,8 @@ for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
         "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
         "user_kategori": 1, "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False,
         "User_brugere": inactive, "User_Dev": False, "User_Kontakt": contact, "user_antal_dage": 7, "user_firma_id": 0,
-        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0})
+        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0,
+        "User_Currency": USER_CURRENCIES.get(uid, 0)})
 
 # Teams: the sales team with a team for the south below it.
 insert("Teams", {"[Name]": "Salg", "Leader": 2})
@@ -159,8 +162,8 @@ PARTNER_LINK_TYPES = ["Forhandler", "Underleverandør", "Partner"]
 CUSTOMER_LINK_TYPES = ["Datterselskab", "Moderselskab", "Samarbejdspartner"]
 OFFER_SELECTS = [["Ny kunde", "Mersalg", "Genkøb"], ["Messe", "Web", "Anbefaling"], ["Lille", "Mellem", "Stor"]]
 CURRENCIES = [  # code, name, the value of 100 units in Danish kroner (None: not in use)
-    ("EUR", "Euro", 746), ("SEK", "Svenske kroner", 65.4), ("NOK", "Norske kroner", 63.8),
-    ("USD", "US dollar", 689.5), ("GBP", "Britiske pund", 865), ("PLN", "Polske zloty", None)]
+    ("EUR", "Euro", 745), ("SEK", "Svenske kroner", 70), ("NOK", "Norske kroner", 63.8),
+    ("USD", "US dollar", 690), ("GBP", "Britiske pund", 865), ("PLN", "Polske zloty", None)]
 
 # Code lists.
 for t in TRADES:

@@ -232,6 +232,13 @@ void frmStdList2::beforeUpdate(bool& cancel) {
       cancel = true;
       return;
     }
+    // A rate is above 0; an empty one means the currency is not offered.
+    const Vb::Variant rate(rs->Fields(QStringLiteral("currencyexchangerate")).Value());
+    if (!modUtil::IsBlank(rate) && rate.isNumeric() && rate.toDouble() <= 0) {
+      modTranslateUtil::ShowTextMessage(QStringLiteral("Currencies.RateAboveZero"), Desktop::MsgBox::Critical);
+      ui->grd->SetCol(ui->grd->ColumnIndex(QStringLiteral("currencyexchangerate")));
+      cancel = true;
+    }
   });
 }
 

@@ -36,6 +36,12 @@ void CustomersFace::ContactCodesChanged() {
   });
 }
 
+void CustomersFace::CustomerCardUpdated(const Vb::Variant& customer) {
+  AreaCalls::Loaded("kontaktform", "DataUpdated", [&](RecordForm& f) {
+    if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(customer);
+  });
+}
+
 namespace Areas {
 
 namespace {

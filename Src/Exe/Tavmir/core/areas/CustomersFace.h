@@ -17,6 +17,8 @@ class CustomersFace {
   virtual void CustomerCodesChanged();
   // The open contact editor reads the contact codes again.
   virtual void ContactCodesChanged();
+  // The open customer card reads its customer again when it is that one (or any, for Null).
+  virtual void CustomerCardUpdated(const Vb::Variant& customer);
 };
 
 namespace Areas {

@@ -22,7 +22,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},
-    {"Tilbud", "sales"},
     {"tilbudj", "sales"},
     {"Tilbuds", "sales"},
     {"produkter1", "sales"},
