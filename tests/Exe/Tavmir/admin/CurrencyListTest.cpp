@@ -366,7 +366,9 @@ TEST_F(CurrencyListTest, ARateOfZeroOrBelowIsRefusedWhereItIsTyped) {
     };
     ASSERT_TRUE(model->setData(cell("isocurrency"), QStringLiteral("C%1").arg(++row), Qt::EditRole));
     ASSERT_TRUE(model->setData(cell("currencyname"), QStringLiteral("Coin"), Qt::EditRole));
-    if (*c.rate) ASSERT_TRUE(model->setData(cell("currencyexchangerate"), QString::fromLatin1(c.rate), Qt::EditRole));
+    if (*c.rate) {
+      ASSERT_TRUE(model->setData(cell("currencyexchangerate"), QString::fromLatin1(c.rate), Qt::EditRole));
+    }
     if (!c.stored) dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Currencies.RateAboveZero"));
     EXPECT_EQ(grid->Update(), c.stored);
     if (!c.stored) {

@@ -6,14 +6,17 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "GlobalContext.h"
 #include "JetDatabase.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
+#include "NvtLib.h"
 #include "RegisterSales.h"
 #include "SalesFace.h"
 #include "SessionState.h"
 #include "Tilbud.h"
 #include "WindowFixture.h"
+#include "modConfig.h"
 #include "modStdDataCtl.h"
 #include "modVersionCheck.h"
 
@@ -25,12 +28,21 @@
 
 namespace {
 
+// Stands in for the customer card: counts what it was told.
+class CardStandIn : public QWidget, public RecordForm {
+ public:
+  unsigned Members() const override { return mDataUpdated; }
+  void DataUpdated(const Vb::Variant& customer) override { told << customer.toQVariant(); }
+  QVariantList told;
+};
+
 class OfferEditorTest : public WindowFixture {
  protected:
   void registerWindows() override { RegisterSales(); }
   void SetUp() override {
     WindowFixture::SetUp();
     modVersionCheck::ReadDbVersion();
+    NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
     exec(QStringLiteral("INSERT INTO Kunder (Firma_Kundenummer, Firma_Firmanavn_1) VALUES ('1001', 'Havblik ApS')"));
     customer = count(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder"));
     exec(QStringLiteral("INSERT INTO tstatus (t_status_kode, t_status_tekst) VALUES (1, 'Sent')"));
@@ -42,6 +54,7 @@ class OfferEditorTest : public WindowFixture {
   }
   void TearDown() override {
     Areas::InstallSales(nullptr);
+    NvtLib::globalContext().Bind(nullptr, 0);
     WindowFixture::TearDown();
   }
 
@@ -377,6 +390,60 @@ TEST_F(OfferEditorTest, TheFaceOpensAnOfferAndANewOneForACustomer) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->RecordID().toQVariant().toInt(), offer);
   EXPECT_EQ(number(w), QStringLiteral("KQ0000001"));
+}
+
+TEST_F(OfferEditorTest, ASavedOfferTellsTheOpenCustomerCard) {
+  FormRegistry::Register(QStringLiteral("kontaktform"), [] { return new CardStandIn; });
+  auto* card = dynamic_cast<CardStandIn*>(FormRegistry::Load(QStringLiteral("kontaktform")));
+  ASSERT_NE(card, nullptr);
+  Tilbud* w = newOffer();
+  ASSERT_NE(w, nullptr);
+  child<nvtBasicCombo>(w, "dcbDistrict")->SetValue(QVariant());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("choose a district"));
+  EXPECT_FALSE(w->SaveOffer());
+  EXPECT_TRUE(card->told.isEmpty());
+  child<nvtBasicCombo>(w, "dcbDistrict")->SetValue(district);
+  ASSERT_TRUE(w->SaveOffer());
+  ASSERT_EQ(card->told.size(), 1);
+  EXPECT_TRUE(card->told.front().isNull());
+}
+
+TEST_F(OfferEditorTest, AProbabilityChangedOnAnOfferWithoutLinesIsSavedWithoutAsking) {
+  Tilbud* w = newOffer();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->SaveOffer());
+  child<nvtTextBox>(w, "txtProbability")->SetText(QStringLiteral("90"));
+  ASSERT_TRUE(w->SaveOffer());  // any question would fail the test
+  EXPECT_EQ(value(QStringLiteral("SELECT t_Sandsynlighed FROM Tilbud")).toInt(), 90);
+}
+
+TEST_F(OfferEditorTest, TheSwitchesAndTheVersionHideTheirTabs) {
+  const struct {
+    int switchOn;  // 0: none
+    const char* version;
+    const char* visible;  // the tabs shown, by index
+  } cases[] = {
+      {0, "6.4", "01234567"}, {10, "6.4", "014567"}, {11, "6.4", "0123567"},
+      {32, "6.4", "0123467"}, {0, "6.2", "012346"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.switchOn);
+    SCOPED_TRACE(c.version);
+    for (int n : {10, 11, 32}) modConfig::SetConfigSwitch(n, n == c.switchOn);
+    setDbVersion(QString::fromLatin1(c.version));
+    FormRegistry::Unregister(QStringLiteral("Tilbud"));
+    RegisterSales();
+    Areas::Sales().NewOffer(Vb::Variant());
+    Tilbud* w = editor();
+    ASSERT_NE(w, nullptr);
+    auto* tabs = child<QTabWidget>(w, "SSIndexTab1");
+    QString shown;
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->isTabVisible(i)) shown += QString::number(i);
+    EXPECT_EQ(shown, QString::fromLatin1(c.visible));
+    EXPECT_EQ(child<QWidget>(w, "txtReference")->isHidden(), QString::fromLatin1(c.version) == u"6.2");
+    w->Cancel();
+  }
 }
 
 }  // namespace
