@@ -208,7 +208,8 @@ void Tilbud::updateButtons() {
   ui->cmdNew->setEnabled(!busy);
   ui->cmdSearch->setEnabled(!busy);
   // What belongs to an offer can be added once the offer is stored.
-  for (int i = 0; i < ui->SSIndexTab1->count(); ++i) ui->SSIndexTab1->setTabEnabled(i, !adding());
+  // From the last tab to the first, so that the first stays in front while all are disabled.
+  for (int i = ui->SSIndexTab1->count() - 1; i >= 0; --i) ui->SSIndexTab1->setTabEnabled(i, !adding());
 }
 
 void Tilbud::customerChanged(bool byUser) {
