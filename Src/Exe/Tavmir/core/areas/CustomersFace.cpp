@@ -36,6 +36,18 @@ void CustomersFace::ContactCodesChanged() {
   });
 }
 
+void CustomersFace::ProjectsChanged() {
+  ResumeNext([] {
+    AreaCalls::Loaded("kontaktform", "DataUpdated", [](RecordForm& f) {
+      if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(Vb::Variant::null());
+    });
+  });
+}
+
+void CustomersFace::ShowContact(const Vb::Variant& contact) {
+  AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(contact); });
+}
+
 namespace Areas {
 
 namespace {

@@ -17,6 +17,10 @@ class CustomersFace {
   virtual void CustomerCodesChanged();
   // The open contact editor reads the contact codes again.
   virtual void ContactCodesChanged();
+  // The open customer card reads its pages again (a project was stored or deleted).
+  virtual void ProjectsChanged();
+  // The contact editor on the contact person.
+  virtual void ShowContact(const Vb::Variant& contact);
 };
 
 namespace Areas {
