@@ -1,6 +1,7 @@
 #include "fprojekt.h"
 
 #include "CustomersFace.h"
+#include "FormCalls.h"
 #include "FormRegistry.h"
 #include "JetError.h"
 #include "JetRecordset.h"
@@ -21,16 +22,15 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
-#include "oprojekt.h"
 #include "ui_fprojekt.h"
 
 #include <QCloseEvent>
-#include <functional>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <functional>
 
 namespace {
 
@@ -301,7 +301,8 @@ void fprojekt::Cancel() { modFormUtil::UnloadForm(this); }
 void fprojekt::RefreshProjectViews() {
   ResumeNext([] { Areas::Customers().ProjectsChanged(); });
   ResumeNext([] {
-    if (auto* list = qobject_cast<oprojekt*>(FormRegistry::Loaded(QStringLiteral("oprojekt")))) list->DataUpdated();
+    // The list reads its rows again when it is open (it opens this card, so it is reached by its member's name).
+    if (QWidget* list = FormRegistry::Loaded(QStringLiteral("oprojekt"))) FormCalls::Invoke(list, "DataUpdated");
   });
 }
 
