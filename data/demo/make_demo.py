@@ -523,6 +523,28 @@ insert("reports", {"report_nummer": 101, "report_name": "Kunder i et postnummer"
                                       "FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1",
                    "report_destination": "sql-view", "report_copies": 1})
 
+# ------------------------------------------------------------------ projects
+# Projects of this winter for every salesperson (Grete's level 1200 among them), across
+# the status codes and products; some passed on to another customer, some without a
+# contact person. A generator of their own keeps the rows above as they were.
+prj = Lcg(20261215)
+for i in range(24):
+    number, name, customer_no, _, contacts, _ = customers[(i * 13) % len(customers)]
+    salesperson = USERS[i % len(USERS)]
+    product = 1 + i % len(PRODUCTS)
+    start = Date(2026, 11 + prj.below(2), 1 + prj.below(28))
+    passed = customers[(i * 13 + 5) % len(customers)][0] if i % 6 == 0 else 0
+    insert("projekter", {
+        "Projekt_firmanummer": number, "Projekt_kortnavn": "%s %s" % (PRODUCTS[product - 1][0], name.split()[0]),
+        "Projekt_kontaktperson": prj.pick(contacts)[0] if i % 4 else 0, "Projekt_bruger": salesperson[0],
+        "Projekt_produktnummer": product, "projekt_statuskode": 1 + i % len(PROJECT_STATUS),
+        "Projekt_igangsættelse": start, "projekt_beslutning": start.plus(30 + prj.below(60)),
+        "Projekt_beløbsramme": PRODUCTS[product - 1][2] * (1 + prj.below(8)),
+        "Projekt_sandsynlighed": prj.pick([10, 25, 50, 75, 90]), "projekt_ressource": prj.below(40),
+        "projekt_videregivet": passed,
+        "projekt_beskrivelse": "Første møde holdt; næste skridt er en demonstration.",
+    })
+
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)
 print("-- their contact persons, activities, offers, projects, cases and campaigns.")

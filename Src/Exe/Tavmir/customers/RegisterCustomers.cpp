@@ -42,6 +42,15 @@ class Customers : public CustomersFace {
   void ContactCodesChanged() override {
     ResumeNext([] { refresh("kontaktk", RecordForm::mDataRecalc); });
   }
+  void ProjectsChanged() override {
+    ResumeNext([] { refresh("kontaktform", RecordForm::mDataUpdated); });
+  }
+  void ShowContact(const Vb::Variant& contact) override {
+    RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))
+                           ? FormRegistry::Record(QStringLiteral("kontaktk"))
+                           : nullptr;
+    if (form) form->Display(contact);
+  }
 
  private:
   // An open window (never one loaded for this) reads its data again.

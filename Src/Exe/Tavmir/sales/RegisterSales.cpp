@@ -1,19 +1,28 @@
 #include "RegisterSales.h"
 
 #include "FormRegistry.h"
+#include "ProjektProdukter.h"
 #include "SalesFace.h"
 #include "Tilbud.h"
-
-// The sales windows register here as they are built; until then the sales face answers
-// "not available yet".
+#include "aaproj.h"
+#include "fprojekt.h"
+#include "oprojekt.h"
 
 namespace {
 
-// The offers: the offer editor answers the other areas and the shell.
 Tilbud* offerEditor() { return qobject_cast<Tilbud*>(FormRegistry::Load(QStringLiteral("Tilbud"))); }
 
-class Offers : public SalesFace {
+fprojekt* projectCard() {
+  return FormRegistry::IsAvailable(QStringLiteral("fprojekt"))
+             ? qobject_cast<fprojekt*>(FormRegistry::Load(QStringLiteral("fprojekt")))
+             : nullptr;
+}
+
+// What the other areas and the shell ask of the sales: offers answered by the offer
+// editor, projects by the project card; the rest still says "not available yet".
+class Sales : public SalesFace {
  public:
+  // ---- offers ----
   void DisplayOffer(const Vb::Variant& offerNo) override {
     if (Tilbud* f = offerEditor()) f->Display(offerNo);
   }
@@ -23,13 +32,23 @@ class Offers : public SalesFace {
   void NewOffer(const Vb::Variant& customer) override {
     if (Tilbud* f = offerEditor()) f->DisplayAddNew(customer);
   }
-};
 
-void RegisterOffers() {
-  FormRegistry::Register(QStringLiteral("Tilbud"), [] { return new Tilbud; });
-  Areas::InstallSales(std::make_unique<Offers>());
-}
+  // ---- sales projects ----
+  void DisplayProject(int customer, int projectNo, bool fromCard) override {
+    if (fprojekt* card = projectCard()) card->Display(customer, fromCard, projectNo);
+  }
+  void NewProject(int customer) override {
+    if (fprojekt* card = projectCard()) card->DisplayAddNew(customer);
+  }
+};
 
 }  // namespace
 
-void RegisterSales() { RegisterOffers(); }
+void RegisterSales() {
+  FormRegistry::Register(QStringLiteral("Tilbud"), [] { return new Tilbud; });
+  FormRegistry::Register(QStringLiteral("fprojekt"), [] { return new fprojekt; });
+  FormRegistry::Register(QStringLiteral("ProjektProdukter"), [] { return new ProjektProdukter; });
+  FormRegistry::Register(QStringLiteral("oprojekt"), [] { return new oprojekt; });
+  FormRegistry::Register(QStringLiteral("aaproj"), [] { return new aaproj; });
+  Areas::InstallSales(std::make_unique<Sales>());
+}

@@ -271,7 +271,7 @@ TEST_F(OfferEditorTest, TheCustomerNumberBoxLooksTheCustomerUp) {
 
   box->SetText(QStringLiteral("99999"));
   box->editor()->setFocus();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("No customer has this customer number"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("There is no such customer"));
   EXPECT_FALSE(w->SaveOffer());  // OK with the focus in the box looks up, stores nothing
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(box->Text(), QString());

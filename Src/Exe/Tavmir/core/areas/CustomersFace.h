@@ -19,6 +19,10 @@ class CustomersFace {
   virtual void ContactCodesChanged();
   // The open customer card reads its customer again when it is that one (or any, for Null).
   virtual void CustomerCardUpdated(const Vb::Variant& customer);
+  // The open customer card reads its pages again (a project was stored or deleted).
+  virtual void ProjectsChanged();
+  // The contact editor on the contact person.
+  virtual void ShowContact(const Vb::Variant& contact);
 };
 
 namespace Areas {
