@@ -42,6 +42,9 @@ class Customers : public CustomersFace {
   void ContactCodesChanged() override {
     ResumeNext([] { refresh("kontaktk", RecordForm::mDataRecalc); });
   }
+  void ActivitiesChanged() override {
+    ResumeNext([] { refresh("kontaktform", RecordForm::mDataUpdated); });
+  }
 
  private:
   // An open window (never one loaded for this) reads its data again.

@@ -36,6 +36,14 @@ void CustomersFace::ContactCodesChanged() {
   });
 }
 
+void CustomersFace::ActivitiesChanged() {
+  ResumeNext([] {
+    AreaCalls::Loaded("kontaktform", "DataUpdated", [](RecordForm& f) {
+      if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(Vb::Variant::null());
+    });
+  });
+}
+
 namespace Areas {
 
 namespace {

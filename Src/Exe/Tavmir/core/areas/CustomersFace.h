@@ -17,6 +17,8 @@ class CustomersFace {
   virtual void CustomerCodesChanged();
   // The open contact editor reads the contact codes again.
   virtual void ContactCodesChanged();
+  // An open customer card reads its customer again: activities were stored or deleted.
+  virtual void ActivitiesChanged();
 };
 
 namespace Areas {
