@@ -924,12 +924,17 @@ void frmActivity::UpdateLastContactDates() {
             QStringLiteral("kontakt_last"));
 }
 
-void frmActivity::UpdateContactNextAction() {
+std::shared_ptr<Jet::Recordset> frmActivity::contactRow() const {
   const QVariant contact = ui->dcbContact->Value();
-  if (modUtil::IsBlankOrZero(Vb::Variant(contact))) return;
-  const auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Kontakt WHERE kontakt_nummer=") +
-                                           modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong));
-  if (!rs || rs->EOF()) return;
+  if (modUtil::IsBlankOrZero(Vb::Variant(contact))) return nullptr;
+  auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Kontakt WHERE kontakt_nummer=") +
+                                     modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong));
+  return rs && !rs->EOF() ? rs : nullptr;
+}
+
+void frmActivity::UpdateContactNextAction() {
+  const auto rs = contactRow();
+  if (!rs) return;
   rs->Edit();
   rs->Fields(QStringLiteral("kontakt_next")).SetValue(ui->dteDate->Value());
   rs->Fields(QStringLiteral("kontakt_what")).SetValue(ui->txtPurpose->Value());
@@ -990,11 +995,8 @@ bool frmActivity::saveActivity() {
 }
 
 void frmActivity::PrepareDelete() {
-  const QVariant contact = ui->dcbContact->Value();
-  if (modUtil::IsBlankOrZero(Vb::Variant(contact))) return;
-  const auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Kontakt WHERE kontakt_nummer=") +
-                                           modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong));
-  if (!rs || rs->EOF()) return;
+  const auto rs = contactRow();
+  if (!rs) return;
   // Only the next action this activity set: a later activity's stays.
   const QVariant next = rs->Fields(QStringLiteral("kontakt_next")).Value();
   const QVariant what = rs->Fields(QStringLiteral("kontakt_what")).Value();

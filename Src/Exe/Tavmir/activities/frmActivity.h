@@ -134,6 +134,8 @@ class frmActivity : public QWidget, public RecordForm {
   bool deleteActivity();
   // A plain user may not store or delete another user's activity (Text.120).
   bool refusedAsOthers();
+  // The shown contact's row of Kontakt, editable; nothing without a contact.
+  std::shared_ptr<Jet::Recordset> contactRow() const;
   // What the checks before a save read: the fields as they stand.
   ActivityRules::RowValues rowValues() const;
   // Says that a save or a delete changed nothing, with the error when it is known.

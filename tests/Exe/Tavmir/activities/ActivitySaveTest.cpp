@@ -23,6 +23,13 @@ class CountingCustomers : public CustomersFace {
   int& count_;
 };
 
+// Done, with that result and time used as typed.
+void finish(frmActivity* w, const QString& result, const QString& minutes) {
+  child<nvtBoolField>(w, "chkDone")->SetValue(true);
+  child<nvtMemoField>(w, "txtResult")->SetValue(result);
+  child<nvtTextBox>(w, "txtTimeUsed")->SetText(minutes);
+}
+
 class ActivitySaveTest : public ActivityFixture {
  protected:
   void SetUp() override {
@@ -52,12 +59,7 @@ class ActivitySaveTest : public ActivityFixture {
     child<nvtMemoField>(w, "txtPurpose")->SetValue(QStringLiteral("Vis nyt system"));
     return w;
   }
-  static void complete(frmActivity* w, const QString& result = QStringLiteral("Ordre"),
-                       const QString& minutes = QStringLiteral("45")) {
-    child<nvtBoolField>(w, "chkDone")->SetValue(true);
-    child<nvtMemoField>(w, "txtResult")->SetValue(result);
-    child<nvtTextBox>(w, "txtTimeUsed")->SetText(minutes);
-  }
+  static void complete(frmActivity* w) { finish(w, QStringLiteral("Ordre"), QStringLiteral("45")); }
   static bool press(frmActivity* w, int index) { return w->ActivityCommand(index); }
   void refuse(const char* sql) {
     ASSERT_EQ(sqlite3_exec(db()->handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
@@ -92,6 +94,10 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 void set(frmActivity* w, const char* control, const QVariant& value) {
   child<Controls::NvtControl>(w, control)->SetValue(value);
+}
+
+std::function<void(frmActivity*, int)> doneWith(const char* result, const char* minutes) {
+  return [=](frmActivity* w, int) { finish(w, QString::fromUtf8(result), QString::fromUtf8(minutes)); };
 }
 
 const CheckCase kChecks[] = {
@@ -136,36 +142,13 @@ const CheckCase kChecks[] = {
     {"DoneOfAnotherUser",
      [](frmActivity* w, int other) {
        set(w, "dcbUser", other);
-       child<nvtBoolField>(w, "chkDone")->SetValue(true);
-       child<nvtTextBox>(w, "txtTimeUsed")->SetText(QStringLiteral("abc"));
+       finish(w, QString(), QStringLiteral("abc"));
      },
      "only complete your own", 0, "dcbUser"},
-    {"TimeUsedNegative",
-     [](frmActivity* w, int) {
-       child<nvtBoolField>(w, "chkDone")->SetValue(true);
-       set(w, "txtResult", QStringLiteral("Ordre"));
-       child<nvtTextBox>(w, "txtTimeUsed")->SetText(QStringLiteral("-5"));
-     },
-     "whole number of minutes", 1, "txtTimeUsed"},
-    {"TimeUsedNotANumber",
-     [](frmActivity* w, int) {
-       child<nvtBoolField>(w, "chkDone")->SetValue(true);
-       set(w, "txtResult", QStringLiteral("Ordre"));
-       child<nvtTextBox>(w, "txtTimeUsed")->SetText(QStringLiteral("abc"));
-     },
-     "whole number of minutes", 1, "txtTimeUsed"},
-    {"DoneWithoutResult",
-     [](frmActivity* w, int) {
-       child<nvtBoolField>(w, "chkDone")->SetValue(true);
-       child<nvtTextBox>(w, "txtTimeUsed")->SetText(QStringLiteral("45"));
-     },
-     "conclusion is missing", 1, "txtResult"},
-    {"DoneWithoutTime",
-     [](frmActivity* w, int) {
-       child<nvtBoolField>(w, "chkDone")->SetValue(true);
-       set(w, "txtResult", QStringLiteral("Ordre"));
-     },
-     "time used is missing", 1, "txtTimeUsed"},
+    {"TimeUsedNegative", doneWith("Ordre", "-5"), "whole number of minutes", 1, "txtTimeUsed"},
+    {"TimeUsedNotANumber", doneWith("Ordre", "abc"), "whole number of minutes", 1, "txtTimeUsed"},
+    {"DoneWithoutResult", doneWith("", "45"), "conclusion is missing", 1, "txtResult"},
+    {"DoneWithoutTime", doneWith("Ordre", ""), "time used is missing", 1, "txtTimeUsed"},
 };
 
 class ActivityChecks : public ActivitySaveTest, public ::testing::WithParamInterface<CheckCase> {};
