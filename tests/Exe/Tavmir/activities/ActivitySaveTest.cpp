@@ -66,6 +66,19 @@ class ActivitySaveTest : public ActivityFixture {
     db()->schemaChanged();
   }
   int count(const QString& sql) { return value(sql).toInt(); }
+  // The user works with that groupware, reached through the recording backend.
+  void useGroupware(int kind) {
+    RecordingGroupware::Install(groupware);
+    execute(QStringLiteral("UPDATE [user] SET user_Groupware = %1 WHERE User_Nummer = %2").arg(kind).arg(me));
+  }
+  // A new meeting saved by an Outlook user, who is told of its appointment.
+  frmActivity* savedOutlookMeeting() {
+    useGroupware(1);
+    frmActivity* w = newMeeting();
+    dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Appointment created or updated in Outlook."));
+    EXPECT_TRUE(press(w, 2));
+    return w;
+  }
   int addUser(const QString& id) {
     execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('%1', 'Anden Sælger')").arg(id));
     return value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = '%1'").arg(id)).toInt();
@@ -79,6 +92,7 @@ class ActivitySaveTest : public ActivityFixture {
   }
 
   int hansen = 0, jens = 0, meeting = 0, me = 0;
+  RecordingGroupware::Log groupware;
 };
 
 // ---- the checks ----
@@ -313,12 +327,8 @@ TEST_F(ActivitySaveTest, ARefusedContactUpdateStoresNothing) {
 }
 
 TEST_F(ActivitySaveTest, ARefusedDeleteKeepsTheRowTheNextActionAndTheAppointment) {
-  RecordingGroupware::Log groupware;
-  RecordingGroupware::Install(groupware);
-  execute(QStringLiteral("UPDATE [user] SET user_Groupware = 1 WHERE User_Nummer = %1").arg(me));
-  frmActivity* w = newMeeting();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Appointment created or updated in Outlook."));
-  ASSERT_TRUE(press(w, 2));
+  frmActivity* w = savedOutlookMeeting();
+  ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
   const QString next = contactNext();
   ASSERT_FALSE(next.trimmed().isEmpty());
 
@@ -335,9 +345,7 @@ TEST_F(ActivitySaveTest, ARefusedDeleteKeepsTheRowTheNextActionAndTheAppointment
 }
 
 TEST_F(ActivitySaveTest, AnAppointmentOfASaveThatFailsIsDeletedAgain) {
-  RecordingGroupware::Log groupware;
-  RecordingGroupware::Install(groupware);
-  execute(QStringLiteral("UPDATE [user] SET user_Groupware = 2 WHERE User_Nummer = %1").arg(me));
+  useGroupware(2);
   refuse("CREATE TRIGGER refuse_insert BEFORE INSERT ON Tasks BEGIN SELECT RAISE(ABORT, 'locked'); END");
   frmActivity* w = newMeeting();
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Appointment created or updated in GroupWise."));
@@ -355,12 +363,8 @@ TEST_F(ActivitySaveTest, AnAppointmentOfASaveThatFailsIsDeletedAgain) {
 // ---- the groupware appointment ----
 
 TEST_F(ActivitySaveTest, AMeetingOfAGroupwareUserGetsItsAppointment) {
-  RecordingGroupware::Log groupware;
-  RecordingGroupware::Install(groupware);
-  execute(QStringLiteral("UPDATE [user] SET user_Groupware = 1 WHERE User_Nummer = %1").arg(me));
-  frmActivity* w = newMeeting();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Appointment created or updated in Outlook."));
-  ASSERT_TRUE(press(w, 2));
+  frmActivity* w = savedOutlookMeeting();
+  ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
   ASSERT_EQ(groupware.created.size(), 1u);
   const RecordingGroupware::Created& made = groupware.created[0];
   EXPECT_EQ(made.appointment.Subject, QStringLiteral("Hansen A/S, Jens Hansen, Møde"));
