@@ -82,20 +82,44 @@ bool blank(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)); }
 bool onQuarter(const QVariant& v) { return v.toTime().minute() % 15 == 0; }
 }  // namespace
 
-QString CheckKey(const RowValues& row) {
+bool TimeUsedValid(const QString& typed) {
+  const QString t = typed.trimmed();
+  if (t.isEmpty() || t.size() > 3) return false;
+  for (const QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+Failure Check(const RowValues& row) {
   if (row.type == Meeting) {
-    if (blank(row.start)) return QStringLiteral("Text.7");
-    if (!onQuarter(row.start)) return QStringLiteral("Text.4");
-    if (blank(row.end)) return QStringLiteral("Text.8");
-    if (!onQuarter(row.end)) return QStringLiteral("Text.4");
-    if (row.start.toTime() > row.end.toTime()) return QStringLiteral("Activity.EndBeforeStart");
+    if (blank(row.start)) return {QStringLiteral("Text.7"), -1, Field::Start};
+    if (!onQuarter(row.start)) return {QStringLiteral("Text.4"), -1, Field::Start};
+    if (blank(row.end)) return {QStringLiteral("Text.8"), -1, Field::End};
+    if (!onQuarter(row.end)) return {QStringLiteral("Text.4"), -1, Field::End};
+    if (row.start.toTime() > row.end.toTime()) return {QStringLiteral("Activity.EndBeforeStart"), -1, Field::Unchanged};
   }
-  if (row.type == Phone && blank(row.start)) return QStringLiteral("Text.9");
-  if (blank(row.date)) return QStringLiteral("Text.51");
-  if (blank(row.customer)) return QStringLiteral("Text.10");
-  if (blank(row.followUpType)) return QStringLiteral("Text.11");
-  if (blank(row.user)) return QStringLiteral("Activity.NoUser");
+  if (row.type == Phone && blank(row.start)) return {QStringLiteral("Text.9"), -1, Field::Start};
+  if (blank(row.date)) return {QStringLiteral("Text.51"), -1, Field::Date};
+  if (blank(row.customer)) return {QStringLiteral("Text.10"), -1, Field::Customer};
+  if (blank(row.followUpType)) return {QStringLiteral("Text.11"), -1, Field::FollowUpType};
+  if (blank(row.user)) return {QStringLiteral("Activity.NoUser"), -1, Field::User};
+  const bool hasCase = !modUtil::IsBlankOrZero(Vb::Variant(row.caseNo));
+  const bool hasJob = !modUtil::IsBlankOrZero(Vb::Variant(row.job));
+  if (hasCase != hasJob) {
+    if (hasJob) return {QStringLiteral("Text.107"), 3, Field::Case};
+    return {QStringLiteral("Text.108"), 3, Field::Job};
+  }
+  if (row.purpose.trimmed().isEmpty()) return {QStringLiteral("text.83"), 0, Field::Purpose};
+  // A time used that is typed is whole minutes, done or not (the column holds 0 to 999).
+  const bool badTime = !row.timeUsed.trimmed().isEmpty() && !TimeUsedValid(row.timeUsed);
+  if (!row.done) return badTime ? Failure{QStringLiteral("Text.44"), 1, Field::TimeUsed} : Failure{};
+  if (Vb::Variant(row.user).toLong() != row.currentUser) return {QStringLiteral("Text.119"), -1, Field::User};
+  if (badTime) return {QStringLiteral("Text.44"), 1, Field::TimeUsed};
+  if (row.result.isEmpty()) return {QStringLiteral("Text.110"), 1, Field::Result};
+  if (row.timeUsed.trimmed().isEmpty()) return {QStringLiteral("Text.111"), 1, Field::TimeUsed};
   return {};
 }
+
+QString CheckKey(const RowValues& row) { return Check(row).key; }
 
 }  // namespace ActivityRules

@@ -71,10 +71,29 @@ namespace ActivityRules {
 struct RowValues {
   int type = Task;
   QVariant start, end, date, customer, followUpType, user;
+  QVariant caseNo, job;  // the attached case and its job
+  QString purpose;
+  bool done = false;
+  QString timeUsed;  // as typed
+  QString result;
+  int currentUser = 0;  // the logged-on user
 };
-// The text key of the first check the row fails ("" when it passes): a meeting needs a
-// start and an end on the quarter hour, the start not after the end; a phone call a
-// start; every activity a date, a customer, a follow-up type and a user.
+// The field a failed check puts the focus on.
+enum class Field { Unchanged, Start, End, Date, Customer, FollowUpType, User, Case, Job, Purpose, TimeUsed, Result };
+// The first check the row fails: its text key ("" when the row may be stored), the page
+// to select (-1: the page stays) and the field to focus.
+struct Failure {
+  QString key;
+  int page = -1;
+  Field focus = Field::Unchanged;
+};
+// A meeting needs a start and an end on the quarter hour, the start not after the end;
+// a phone call a start; every activity a date, a customer, a follow-up type, a user, a
+// case and a job together or neither, and a purpose; a typed time used is 0 to 999 whole
+// minutes. A done activity is its own user's, with a result and a time used.
+Failure Check(const RowValues& row);
 QString CheckKey(const RowValues& row);
+// A time used as typed: a whole number of minutes from 0 to 999 (blank is not one).
+bool TimeUsedValid(const QString& typed);
 
 }  // namespace ActivityRules

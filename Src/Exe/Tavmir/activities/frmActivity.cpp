@@ -3,21 +3,28 @@
 #include "ActivitiesFace.h"
 #include "ActivityRules.h"
 #include "Clock.h"
+#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
+#include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetRecordset.h"
+#include "JetTransaction.h"
+#include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
 #include "QZRKalender.h"
 #include "ResumeNext.h"
+#include "SalesFace.h"
 #include "SessionState.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
+#include "modNvtDbFuncs.h"
+#include "modPersistenceUtil.h"
 #include "modStdDataCtl.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -26,6 +33,7 @@
 #include "nvtRecordGrid.h"
 #include "ui_frmActivity.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -73,8 +81,18 @@ frmActivity::frmActivity(QWidget* parent) : QWidget(parent), ui(std::make_unique
 frmActivity::~frmActivity() = default;
 
 void frmActivity::wire() {
-  modStdDataCtl::WireStandardEvents(
-      ui->Data1, this, [this] { return ValidationKey(); }, [this] { return title_; });
+  // Leaving a changed row: the untouched presets first, then the standard question,
+  // then the checks of a row the user wants stored.
+  connect(ui->Data1, &Controls::DataControl::Validate, this, [this](int&, bool& Save) {
+    if (Save && modStdDataCtl::CountChangedControls(ui->Data1) <= baseline_) Save = false;
+  });
+  modStdDataCtl::WireStandardEvents(ui->Data1, this, nullptr, [this] { return title_; });
+  connect(ui->Data1, &Controls::DataControl::Validate, this, [this](int& Action, bool& Save) {
+    if (Save && !Validate()) {
+      Action = 0;
+      Save = false;
+    }
+  });
   connect(ui->Data1, &Controls::DataControl::Reposition, this, [this] { ResumeNext([this] { repositioned(); }); });
   connect(ui->datTlf, &Controls::DataControl::Error, this,
           [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->datTlf, err, response); });
@@ -121,7 +139,8 @@ void frmActivity::wire() {
   connect(ui->cmdStamp, &QPushButton::clicked, this, [this] {
     modCommonTypes::InsertNoteStamp(ui->tabPages->currentIndex() == 1 ? ui->txtResult : ui->txtPurpose);
   });
-  connect(ui->cmdActivity_3, &QPushButton::clicked, this, [this] { cancel(); });
+  QPushButton* commands[] = {ui->cmdActivity_0, ui->cmdActivity_1, ui->cmdActivity_2, ui->cmdActivity_3};
+  for (int i = 0; i < 4; ++i) connect(commands[i], &QPushButton::clicked, this, [this, i] { ActivityCommand(i); });
   // The phone numbers are dialled through the phone dialler.
   connect(ui->txtPhone_0, &nvtTextBox::ButtonClick, this, [this] { Areas::Activities().Dial(ui->txtPhone_0->Text()); });
   connect(ui->txtPhone_1, &nvtTextBox::ButtonClick, this, [this] { Areas::Activities().Dial(ui->txtPhone_1->Text()); });
@@ -388,7 +407,7 @@ bool frmActivity::ownRow() const { return whole(ui->dcbUser->Value()) == current
 
 int frmActivity::ActivityType() const { return whole(ui->valType->Value()); }
 
-QString frmActivity::ValidationKey() const {
+ActivityRules::RowValues frmActivity::rowValues() const {
   RowValues row;
   row.type = ActivityType();
   row.start = ui->tmeStart->Value();
@@ -397,10 +416,19 @@ QString frmActivity::ValidationKey() const {
   row.customer = ui->dcbCustomer->Value();
   row.followUpType = ui->dcbFollowUp->Value();
   row.user = ui->dcbUser->Value();
+  row.caseNo = ui->valCase->Value();
+  row.job = ui->valJob->Value();
+  row.purpose = ui->txtPurpose->Value().toString();
+  row.done = ui->chkDone->Value().toBool();
+  row.timeUsed = ui->txtTimeUsed->Text();
+  row.result = ui->txtResult->Value().toString();
+  row.currentUser = currentUser();
   // Before 6.2 there is no end time to check.
   if (before62_ && row.type == Meeting) row.end = row.start;
-  return CheckKey(row);
+  return row;
 }
+
+QString frmActivity::ValidationKey() const { return CheckKey(rowValues()); }
 
 void frmActivity::setTitle(const QString& key, const QString& defaultText) {
   titleKey_ = key;
@@ -452,6 +480,12 @@ void frmActivity::SetHistoryMode(int mode) {
     ui->chkDone->setEnabled(editable);
   });
   ResumeNext([this] { lockResult(); });
+  ResumeNext([&] {
+    // The attachment page's values; its pickers come with the cases.
+    for (Controls::NvtControl* c : std::initializer_list<Controls::NvtControl*>{ui->valCase, ui->valJob, ui->valOffer,
+                                                                                ui->valCamp, ui->valCampElm})
+      c->SetLocked(!editable);
+  });
 }
 
 void frmActivity::lockResult() {
@@ -572,11 +606,6 @@ void frmActivity::dropUntouchedNewRow() {
   ResumeNext([this] {
     if (adding() && modStdDataCtl::CountChangedControls(ui->Data1) <= baseline_) ui->Data1->CancelUpdate();
   });
-}
-
-void frmActivity::cancel() {
-  ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->Data1); });
-  hide();
 }
 
 // ---- field changes ----
@@ -709,4 +738,311 @@ void frmActivity::pageChanged(int page) {
       ui->datTlf, QStringLiteral("select * from tlf where tlf.tlf_tasknummer=") +
                       QString::number(whole(rs->Fields(QStringLiteral("Task_Nummer")).Value())) +
                       QStringLiteral(" order by tlf_dato, tlf_tidspunkt"));
+}
+
+// ---- validation ----
+
+bool frmActivity::Validate() {
+  NvtLib::WorkScope work(QStringLiteral("frmActivity.Validate"));
+  Failure failure;
+  try {
+    failure = Check(rowValues());
+  } catch (const std::exception& e) {
+    // What cannot be checked is not stored.
+    modTavmirLog::ReportError(QStringLiteral("frmActivity.Validate"), e);
+    return false;
+  }
+  if (failure.key.isEmpty()) return true;
+  ResumeNext([&] { modTranslateUtil::ShowTextMessageArg(failure.key, QString(), QString(), Desktop::MsgBox::OKOnly); });
+  ResumeNext([&] {
+    if (failure.page >= 0) ui->tabPages->setCurrentIndex(failure.page);
+    QWidget* focus = nullptr;
+    switch (failure.focus) {
+      case Field::Start:
+        focus = ui->tmeStart;
+        break;
+      case Field::End:
+        focus = ui->tmeEnd;
+        break;
+      case Field::Date:
+        focus = ui->dteDate;
+        break;
+      case Field::Customer:
+        focus = ui->dcbCustomer;
+        break;
+      case Field::FollowUpType:
+        focus = ui->dcbFollowUp;
+        break;
+      case Field::User:
+        focus = ui->dcbUser;
+        break;
+      case Field::Case:
+        focus = ui->valCase;
+        break;
+      case Field::Job:
+        focus = ui->valJob;
+        break;
+      case Field::Purpose:
+        focus = ui->txtPurpose;
+        break;
+      case Field::TimeUsed:
+        focus = ui->txtTimeUsed;
+        break;
+      case Field::Result:
+        focus = ui->txtResult;
+        break;
+      case Field::Unchanged:
+        break;
+    }
+    if (focus) focus->setFocus();
+  });
+  return false;
+}
+
+// ---- the commands ----
+
+bool frmActivity::ActivityCommand(int Index) {
+  QPushButton* buttons[] = {ui->cmdActivity_0, ui->cmdActivity_1, ui->cmdActivity_2, ui->cmdActivity_3};
+  if (Index < 0 || Index > 3) return false;
+  QPushButton* button = buttons[Index];
+  if (button->isDefault() && modCommonTypes::HandleEnterKey(QApplication::focusWidget())) return false;
+  const QString where = QStringLiteral("frmActivity.") + button->text() + QStringLiteral(".Click");
+  button->setEnabled(false);
+  bool done = false;
+  {
+    NvtLib::WorkScope work(where);
+    QCoreApplication::processEvents();
+    try {
+      switch (Index) {
+        case 0:
+          if (refusedAsOthers() || !deleteActivity()) break;
+          hide();
+          UpdateDependantForms(Vb::Variant::null());
+          done = true;
+          break;
+        case 1:
+          if (!Validate() || !saveActivity()) break;
+          if (!ui->chkDone->Value().toBool()) {
+            // Stored, but the follow-up waits for the result.
+            modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.110"),
+                                                 QStringLiteral("Conclusion is missing, and must be filled out first"),
+                                                 QString(), Desktop::MsgBox::OKOnly);
+            ui->tabPages->setCurrentIndex(1);
+            ui->txtResult->setFocus();
+            break;
+          }
+          DisplayNewFollowUp(ui->Data1->Recordset());
+          done = true;
+          break;
+        case 2:
+          if (refusedAsOthers() || !Validate() || !saveActivity()) break;
+          hide();
+          UpdateDependantForms(Vb::Variant::null());
+          done = true;
+          break;
+        case 3:
+          if (!modStdDataCtl::Std_Data_Cancel(ui->Data1)) break;
+          hide();
+          done = true;
+          break;
+      }
+    } catch (const std::exception& e) {
+      modTavmirLog::ReportError(where, e);
+    }
+  }
+  ResumeNext([this] { UpdateButtons(); });
+  return done;
+}
+
+void frmActivity::failed(const QString& key, const QString& error) {
+  ResumeNext([&] {
+    modTranslateUtil::ShowTextMessageArg(key, QStringLiteral("Nothing has been changed.%1"), error,
+                                         Desktop::MsgBox::Critical);
+  });
+}
+
+bool frmActivity::refusedAsOthers() {
+  if (Session().UserMayEditOthers || adding() || ownRow()) return false;
+  modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.120"), QStringLiteral("Du må kun se egne aftaler."),
+                                       QString(), Desktop::MsgBox::OKOnly);
+  return true;
+}
+
+void frmActivity::BeforeSave() {
+  try {
+    if (ui->txtTimeUsed->Text().trimmed().isEmpty()) ui->txtTimeUsed->SetText(QStringLiteral("0"));
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmActivity.BeforeSave"), e);
+  }
+}
+
+GroupwareAppointment frmActivity::Appointment() const {
+  GroupwareAppointment a;
+  a.Subject = ui->dcbCustomer->DisplayText() + QStringLiteral(", ") + ui->dcbContact->DisplayText() +
+              QStringLiteral(", ") + ui->dcbFollowUp->DisplayText();
+  a.Date = ui->dteDate->DisplayText();
+  a.StartTime = ui->tmeStart->DisplayText();
+  a.EndTime = ui->tmeEnd->DisplayText();
+  a.Body = ui->txtPurpose->Value().toString();
+  a.Kind = 1;
+  return a;
+}
+
+QString frmActivity::CreateGroupwareAppointment() {
+  const int user = whole(ui->dcbUser->Value());
+  if (ActivityType() != Meeting || modGroupwareIntegration::GroupwareIntegrationInUse(user) <= 0) return {};
+  const QString before = ui->valEntryId->Value().toString();
+  QString entryId = before;
+  if (!modGroupwareIntegration::CreateAppointment(Appointment(), entryId, user, ui->chkDone->Value().toBool()))
+    return {};
+  if (entryId != before) ui->valEntryId->SetValue(entryId);
+  return before.isEmpty() ? entryId : QString();
+}
+
+void frmActivity::UpdateLastContactDates() {
+  if (!ui->chkDone->Value().toBool()) return;
+  const QVariant day = ui->dteDate->Value();
+  if (modUtil::IsBlank(Vb::Variant(day))) return;
+  // A later date stays: the last contact is the latest done activity's.
+  auto advance = [&day](const QString& sql, const QString& field) {
+    const auto rs = modNvtDbFuncs::nvtOpenRs(sql);
+    if (!rs || rs->EOF()) return;
+    const QVariant last = rs->Fields(field).Value();
+    if (!modUtil::IsBlank(Vb::Variant(last)) && last.toDate() >= day.toDate()) return;
+    rs->Edit();
+    rs->Fields(field).SetValue(day);
+    rs->Update();
+  };
+  if (modVersionCheck::DbVersionAtLeast(5, 6))
+    advance(QStringLiteral("select firma_last from kunder where firma_nummer=") +
+                modDBUtil::SqlValue(Vb::Variant(ui->dcbCustomer->Value()), Vb::vbLong),
+            QStringLiteral("firma_last"));
+  const QVariant contact = ui->dcbContact->Value();
+  if (!modUtil::IsBlankOrZero(Vb::Variant(contact)))
+    advance(QStringLiteral("select kontakt_last from kontakt where kontakt_nummer=") +
+                modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong),
+            QStringLiteral("kontakt_last"));
+}
+
+std::shared_ptr<Jet::Recordset> frmActivity::contactRow() const {
+  const QVariant contact = ui->dcbContact->Value();
+  if (modUtil::IsBlankOrZero(Vb::Variant(contact))) return nullptr;
+  auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Kontakt WHERE kontakt_nummer=") +
+                                     modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong));
+  return rs && !rs->EOF() ? rs : nullptr;
+}
+
+void frmActivity::UpdateContactNextAction() {
+  const auto rs = contactRow();
+  if (!rs) return;
+  rs->Edit();
+  rs->Fields(QStringLiteral("kontakt_next")).SetValue(ui->dteDate->Value());
+  rs->Fields(QStringLiteral("kontakt_what")).SetValue(ui->txtPurpose->Value());
+  rs->Update();
+}
+
+void frmActivity::AfterSave() {
+  NvtLib::WorkScope work(QStringLiteral("frmActivity.AfterSave"));
+  try {
+    modPersistenceUtil::SaveUserSetting(QString::number(currentUser()), QStringLiteral("Acttype"),
+                                        QString::number(ActivityType()));
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmActivity.AfterSave"), e);
+  }
+}
+
+bool frmActivity::saveActivity() {
+  BeforeSave();
+  const auto db = mainDb();
+  if (!db) return false;
+  const QVariant entryBefore = ui->valEntryId->Value();
+  bool saved = false;
+  for (bool again = true; again;) {
+    again = false;
+    auto outcome = modStdDataCtl::SaveOutcome::Failed;
+    QString made, error;
+    try {
+      // The row, the customer's and the contact's dates and the contact's next action
+      // are stored together or not at all. The appointment's entry id is stored with the row.
+      Jet::Transaction tx(*db);
+      UpdateLastContactDates();
+      UpdateContactNextAction();
+      made = CreateGroupwareAppointment();
+      outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
+      if (outcome == modStdDataCtl::SaveOutcome::Saved) {
+        tx.Commit();
+        saved = true;
+      }
+    } catch (const std::exception& e) {
+      modTavmirLog::ReportError(QStringLiteral("frmActivity.AfterSave"), e);
+      error = QStringLiteral("\r\n\r\n") + modTavmirLog::ErrorText(e);
+      outcome = modStdDataCtl::SaveOutcome::Failed;
+    }
+    if (!saved) {
+      // Nothing was stored: an appointment this save made goes again.
+      if (!made.isEmpty()) {
+        ResumeNext([&] { modGroupwareIntegration::DeleteAppointment(made, whole(ui->dcbUser->Value())); });
+        ResumeNext([&] { ui->valEntryId->SetValue(entryBefore); });
+      }
+      if (outcome == modStdDataCtl::SaveOutcome::Failed) failed(QStringLiteral("Activity.SaveFailed"), error);
+    }
+    // Another user changed the row: asked now that the transaction is gone; No writes it again.
+    if (outcome == modStdDataCtl::SaveOutcome::Conflict || outcome == modStdDataCtl::SaveOutcome::Locked)
+      again = modStdDataCtl::Std_Data_AskOverwrite(ui->Data1, outcome);
+  }
+  if (saved) AfterSave();
+  return saved;
+}
+
+void frmActivity::PrepareDelete() {
+  const auto rs = contactRow();
+  if (!rs) return;
+  // Only the next action this activity set: a later activity's stays.
+  const QVariant next = rs->Fields(QStringLiteral("kontakt_next")).Value();
+  const QVariant what = rs->Fields(QStringLiteral("kontakt_what")).Value();
+  if (modUtil::IsBlank(Vb::Variant(next)) || next.toDate() != ui->dteDate->Value().toDate() ||
+      what.toString() != ui->txtPurpose->Value().toString())
+    return;
+  rs->Edit();
+  rs->Fields(QStringLiteral("kontakt_next")).SetValue(QVariant());
+  rs->Fields(QStringLiteral("kontakt_what")).SetValue(QVariant());
+  rs->Update();
+}
+
+bool frmActivity::deleteActivity() {
+  const auto db = mainDb();
+  if (!db) return false;
+  const QString entryId = ui->valEntryId->Value().toString();
+  const int user = whole(ui->dcbUser->Value());
+  bool deleted = false;
+  QString error;
+  try {
+    // The row and the contact's next action go together or not at all.
+    Jet::Transaction tx(*db);
+    PrepareDelete();
+    if (modStdDataCtl::Std_Data_Delete(ui->Data1)) {
+      tx.Commit();
+      deleted = true;
+    }
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmActivity.PrepareDelete"), e);
+    error = QStringLiteral("\r\n\r\n") + modTavmirLog::ErrorText(e);
+  }
+  if (!deleted) failed(QStringLiteral("Activity.DeleteFailed"), error);
+  // The appointment goes once the row is gone.
+  if (deleted && !entryId.trimmed().isEmpty())
+    ResumeNext(QStringLiteral("frmActivity.PrepareDelete"),
+               [&] { modGroupwareIntegration::DeleteAppointment(entryId, user); });
+  return deleted;
+}
+
+void frmActivity::UpdateDependantForms(const Vb::Variant&) {
+  NvtLib::WorkScope work(QStringLiteral("frmActivity.UpdateDependantForms"));
+  ResumeNext([] { Areas::Sales().OfferActivitiesChanged(); });
+  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
+  ResumeNext([] {
+    // The today overview, when it is open.
+    if (auto* today = dynamic_cast<RecordForm*>(FormRegistry::Loaded(QStringLiteral("frmTavmirToday"))))
+      today->DataUpdated(Vb::Variant::null());
+  });
 }

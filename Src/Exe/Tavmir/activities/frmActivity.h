@@ -10,7 +10,9 @@
 // type leave copies of their names in the row and rebuild its list text; a
 // typed result ticks "Done"; a user who may not edit other users' activities
 // sees only the header of another user's planned activity.
+#include "ActivityRules.h"
 #include "RecordForm.h"
+#include "modGroupwareIntegration.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -62,6 +64,31 @@ class frmActivity : public QWidget, public RecordForm {
   int ActivityType() const;
   // The text key of the first check the row fails, "" when it may be stored.
   QString ValidationKey() const;
+  // True when the activity may be stored; else the first failed check's message, its
+  // page and the focus on its field. An error while checking counts as a failure.
+  bool Validate();
+
+  // The four buttons: 0 delete, 1 save and start the follow-up, 2 save, 3 cancel.
+  // True when the command got to its end.
+  bool ActivityCommand(int Index);
+  // An empty time used becomes 0.
+  void BeforeSave();
+  // A meeting of a user with groupware gets its appointment (or has it updated); its
+  // entry id goes into the row. The entry id of an appointment this call created,
+  // else "".
+  QString CreateGroupwareAppointment();
+  // What a save changes besides the row, in the save's transaction: the last-contact
+  // dates of a done activity, and the contact's next action. Throw on a failure.
+  void UpdateLastContactDates();
+  void UpdateContactNextAction();
+  // Remembers the type the user saved last (after the save).
+  void AfterSave();
+  // Clears the contact's next action when it is still this activity's (in the delete's transaction).
+  void PrepareDelete();
+  // Tells the open windows that show activities that they changed.
+  void UpdateDependantForms(const Vb::Variant& RecordID);
+  // The appointment of the activity as shown.
+  GroupwareAppointment Appointment() const;
 
   // RecordForm
   unsigned Members() const override { return mDisplay | mDisplaySet | mDataUpdated | mRecordID | mLanguageID; }
@@ -103,7 +130,16 @@ class frmActivity : public QWidget, public RecordForm {
   void showCalendar(bool on);
   void pageChanged(int page);
   void stampVisibility();
-  void cancel();
+  bool saveActivity();
+  bool deleteActivity();
+  // A plain user may not store or delete another user's activity (Text.120).
+  bool refusedAsOthers();
+  // The shown contact's row of Kontakt, editable; nothing without a contact.
+  std::shared_ptr<Jet::Recordset> contactRow() const;
+  // What the checks before a save read: the fields as they stand.
+  ActivityRules::RowValues rowValues() const;
+  // Says that a save or a delete changed nothing, with the error when it is known.
+  void failed(const QString& key, const QString& error);
   void dropUntouchedNewRow();
   // The caller's set when a new Tasks row can be added through it, else nothing.
   static std::shared_ptr<Jet::Recordset> addableSet(const std::shared_ptr<Jet::Recordset>& set);

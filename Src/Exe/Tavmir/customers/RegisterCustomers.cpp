@@ -42,9 +42,6 @@ class Customers : public CustomersFace {
   void ContactCodesChanged() override {
     ResumeNext([] { refresh("kontaktk", RecordForm::mDataRecalc); });
   }
-  void ProjectsChanged() override {
-    ResumeNext([] { refresh("kontaktform", RecordForm::mDataUpdated); });
-  }
   void ShowContact(const Vb::Variant& contact) override {
     RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))
                            ? FormRegistry::Record(QStringLiteral("kontaktk"))

@@ -299,7 +299,7 @@ void fprojekt::Delete() {
 void fprojekt::Cancel() { modFormUtil::UnloadForm(this); }
 
 void fprojekt::RefreshProjectViews() {
-  ResumeNext([] { Areas::Customers().ProjectsChanged(); });
+  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
   ResumeNext([] {
     // The list reads its rows again when it is open (it opens this card, so it is reached by its member's name).
     if (QWidget* list = FormRegistry::Loaded(QStringLiteral("oprojekt"))) FormCalls::Invoke(list, "DataUpdated");

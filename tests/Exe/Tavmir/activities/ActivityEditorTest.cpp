@@ -5,20 +5,9 @@
 // database without the type column, refused input, the caption and the moves,
 // and the roads of the activities' face.
 #include "ActivitiesFace.h"
-#include "ControlSupport.h"
-#include "DataControl.h"
-#include "DatabaseContext.h"
+#include "ActivityFixture.h"
 #include "FormRegistry.h"
-#include "JetDatabase.h"
-#include "JetRecordset.h"
-#include "MainWindowFixture.h"
-#include "NvtCombos.h"
-#include "NvtFields.h"
-#include "NvtLib.h"
-#include "QZRKalender.h"
-#include "RegisterActivities.h"
 #include "SessionState.h"
-#include "Translator.h"
 #include "frmActivity.h"
 #include "modStdDataCtl.h"
 
@@ -27,8 +16,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -36,100 +23,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-class ActivityEditorTest : public MainWindowFixture {
- protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
-    logOnAs(Who::Administrator);
-    Session().UserMayEditOthers = true;
-    RegisterActivities();
-    customer = addCustomer(QStringLiteral("Østergaard Maskinfabrik og Søn A/S"), QStringLiteral("70 20 30 40"));
-    contact = addContact(QStringLiteral("Jens Hansen"), customer, QStringLiteral("21 22 23 24"));
-    execute(QStringLiteral("INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Demonstration')"));
-    followUp = value(QStringLiteral("SELECT MAX(Opfølgning_nummer) FROM opfølgningstyper")).toInt();
-  }
-  void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("frmActivity"));
-    Areas::InstallActivities(nullptr);
-    ControlSupport::UnloadDropHandlers();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MainWindowFixture::TearDown();
-  }
-
-  static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  static QVariant value(const QString& sql) {
-    const auto rows = db()->Select(sql).rows;
-    return rows.empty() ? QVariant() : rows.front().front();
-  }
-  int addCustomer(const QString& name, const QString& phone) {
-    db()->Execute(
-        QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Telefonnummer) VALUES (prmName, prmPhone)"),
-        std::vector<QVariant>{name, phone});
-    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
-  }
-  int addContact(const QString& name, int owner, const QString& phone) {
-    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, Kontakt_Telefonnummer) "
-                                 "VALUES (prmName, prmCustomer, prmPhone)"),
-                  std::vector<QVariant>{name, owner, phone});
-    return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
-  }
-  // An activity of the user, of that type, done or not; its number.
-  int addTask(int user, int type, bool done, const QString& caseNo = {}) {
-    execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
-                           "Task_kundenummer, Task_kontaktnummer, task_opfølgningsnummer, Task_Type, task_high, "
-                           "Task_Tidsfastsat, task_telefon, Task_fuld_tekst, Task_konklussion, Attachment_Type, "
-                           "Feedback_Case, Feedback_Job) VALUES (#12/10/2026#, #10:00#, #11:00#, %1, %2, %3, %4, %5, "
-                           "%6, 2, %7, %8, 'Vis nyt system', 'Godt møde', %9, %10, %11)")
-                .arg(done ? "True" : "False")
-                .arg(user)
-                .arg(customer)
-                .arg(contact)
-                .arg(followUp)
-                .arg(type)
-                .arg(type != 2 ? "True" : "False", type == 1 ? "True" : "False")
-                .arg(caseNo.isEmpty() ? 0 : 1)
-                .arg(caseNo.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + caseNo + QLatin1Char('\''),
-                     caseNo.isEmpty() ? QStringLiteral("Null") : QStringLiteral("4")));
-    return value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt();
-  }
-  static std::shared_ptr<Jet::Recordset> tasks(const QString& where = QStringLiteral("1=1")) {
-    return db()->OpenRecordset(
-        QStringLiteral("SELECT * FROM Tasks WHERE ") + where + QStringLiteral(" ORDER BY Task_Nummer"),
-        Jet::dbOpenDynaset, Jet::dbSeeChanges);
-  }
-  static frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))); }
-  static Controls::DataControl* data(frmActivity* w) { return child<Controls::DataControl>(w, "Data1"); }
-  static modStdDataCtl::DataStateCode state(frmActivity* w) { return modStdDataCtl::DataState(data(w)->Recordset()); }
-  static QVariant field(frmActivity* w, const char* control) {
-    return child<Controls::NvtControl>(w, control)->Value();
-  }
-  static void typeInto(Controls::TypedEntry* entry, const QString& text) {
-    entry->editor()->selectAll();
-    QTest::keyClick(entry->editor(), Qt::Key_Backspace);
-    QTest::keyClicks(entry->editor(), text);
-    entry->commitPending();
-  }
-  // The user types into a picker and leaves it.
-  static void pick(nvtBasicCombo* combo, const QString& text) {
-    combo->editor()->selectAll();
-    QTest::keyClick(combo->editor(), Qt::Key_Backspace);
-    if (!text.isEmpty()) QTest::keyClicks(combo->editor(), text);
-    combo->commitPending();
-  }
-  static QTime time(frmActivity* w, const char* control) { return field(w, control).toTime(); }
-
-  int customer = 0, contact = 0, followUp = 0;
-};
+using ActivityEditorTest = ActivityFixture;
 
 // ---- a new activity ----
 
@@ -334,6 +228,8 @@ TEST_F(ActivityEditorTest, HistoryModeOfAnOwnDoneActivity) {
     EXPECT_FALSE(child<QWidget>(w, "fraType")->isEnabled());
     EXPECT_FALSE(child<QWidget>(w, "chkDone")->isEnabled());
     EXPECT_FALSE(child<QWidget>(w, "cmdStamp")->isVisibleTo(w));
+    for (const char* attached : {"valCase", "valJob", "valOffer", "valCamp", "valCampElm"})
+      EXPECT_TRUE(child<Controls::NvtControl>(w, attached)->Locked()) << attached;
   }
   // Any other opening member leaves history mode.
   frmActivity* w = editor();
@@ -341,6 +237,7 @@ TEST_F(ActivityEditorTest, HistoryModeOfAnOwnDoneActivity) {
   EXPECT_EQ(w->HistoryMode(), 0);
   EXPECT_FALSE(child<nvtMemoField>(w, "txtResult")->Locked());
   EXPECT_TRUE(child<QPushButton>(w, "cmdActivity_0")->isEnabled());
+  EXPECT_FALSE(child<Controls::NvtControl>(w, "valCase")->Locked());
 }
 
 TEST_F(ActivityEditorTest, APlainUserSeesOnlyTheHeaderOfAnotherUsersActivity) {
@@ -413,6 +310,13 @@ TEST_F(ActivityEditorTest, AnOlderDatabaseReadsTheTypeFromTheFlags) {
   EXPECT_FALSE(child<QWidget>(w, "cboPriority")->isVisibleTo(w));
   EXPECT_FALSE(child<QWidget>(w, "tmeEnd")->isVisibleTo(w)) << "no end time before 6.2";
   EXPECT_EQ(state(w), modStdDataCtl::dsOnRow) << "showing the type changes nothing";
+
+  // Its follow-up takes the type from the flags too.
+  w->DisplayNewFollowUp(tasks());
+  ASSERT_EQ(state(w), modStdDataCtl::dsAdding);
+  EXPECT_EQ(w->ActivityType(), 2);
+  EXPECT_TRUE(child<QRadioButton>(w, "optType_2")->isChecked());
+  EXPECT_FALSE(child<QWidget>(w, "cboPriority")->isVisibleTo(w));
 }
 
 TEST_F(ActivityEditorTest, TheCaptionAndTheMovesThroughTheSet) {

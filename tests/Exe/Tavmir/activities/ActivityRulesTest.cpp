@@ -164,8 +164,17 @@ TEST_P(CheckTable, TheFirstFailedCheckNamesItsText) {
   row.customer = 1;
   row.followUpType = 2;
   row.user = 3;
+  row.purpose = QStringLiteral("Vis nyt system");
+  row.currentUser = 3;
   GetParam().change(row);
   EXPECT_EQ(CheckKey(row), QString::fromLatin1(GetParam().key));
+}
+
+// A done activity of the user, with everything a completed one needs.
+void done(RowValues& r) {
+  r.done = true;
+  r.result = QStringLiteral("Ordre");
+  r.timeUsed = QStringLiteral("45");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +202,76 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"NoDate", [](RowValues& r) { r.date = QVariant(); }, "Text.51"},
                       CheckCase{"NoCustomer", [](RowValues& r) { r.customer = QVariant(); }, "Text.10"},
                       CheckCase{"NoFollowUpType", [](RowValues& r) { r.followUpType = QVariant(); }, "Text.11"},
-                      CheckCase{"NoUser", [](RowValues& r) { r.user = QVariant(); }, "Activity.NoUser"}),
+                      CheckCase{"NoUser", [](RowValues& r) { r.user = QVariant(); }, "Activity.NoUser"},
+                      CheckCase{"JobWithoutCase", [](RowValues& r) { r.job = 4; }, "Text.107"},
+                      CheckCase{"CaseWithoutJob", [](RowValues& r) { r.caseNo = QStringLiteral("AB1"); }, "Text.108"},
+                      CheckCase{"CaseWithJobZero",
+                                [](RowValues& r) {
+                                  r.caseNo = QStringLiteral("AB1");
+                                  r.job = 0;
+                                },
+                                "Text.108"},
+                      CheckCase{"CaseAndJob",
+                                [](RowValues& r) {
+                                  r.caseNo = QStringLiteral("AB1");
+                                  r.job = 4;
+                                },
+                                ""},
+                      CheckCase{"BlankPurpose", [](RowValues& r) { r.purpose = QStringLiteral(" \r\n "); }, "text.83"},
+                      CheckCase{"DoneAndComplete", done, ""},
+                      CheckCase{"DoneOfAnotherUser",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.user = 4;
+                                  r.timeUsed = QStringLiteral("1000");
+                                  r.result.clear();
+                                },
+                                "Text.119"},
+                      CheckCase{"TimeUsedTooLong",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.timeUsed = QStringLiteral("1000");
+                                },
+                                "Text.44"},
+                      CheckCase{"TimeUsedNegative",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.timeUsed = QStringLiteral("-5");
+                                },
+                                "Text.44"},
+                      CheckCase{"TimeUsedNotWhole",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.timeUsed = QStringLiteral("9.5");
+                                },
+                                "Text.44"},
+                      CheckCase{"TimeUsedZero",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.timeUsed = QStringLiteral("0");
+                                },
+                                ""},
+                      CheckCase{"TimeUsedOf999",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.timeUsed = QStringLiteral("999");
+                                },
+                                ""},
+                      CheckCase{"DoneWithoutResult",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.result.clear();
+                                },
+                                "Text.110"},
+                      CheckCase{"DoneWithoutTime",
+                                [](RowValues& r) {
+                                  done(r);
+                                  r.timeUsed.clear();
+                                },
+                                "Text.111"},
+                      CheckCase{"PlannedNeedsNoResultOrTime", [](RowValues& r) { r.user = 4; }, ""},
+                      CheckCase{"PlannedWithATimeThatIsNoNumber",
+                                [](RowValues& r) { r.timeUsed = QStringLiteral("abc"); }, "Text.44"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -160,7 +160,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   customers.ShowCustomerCard(1);
   customers.CustomerCodesChanged();
   customers.ContactCodesChanged();
-  customers.ProjectsChanged();
+  customers.CustomerCardUpdated(Vb::Variant::null());
   customers.ShowContact(1);
   AdminFace admin;
   admin.ShowCodeList(1);

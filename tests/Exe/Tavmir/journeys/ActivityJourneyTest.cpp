@@ -1,5 +1,6 @@
 // The activity editor's roads as a user walks them: File > New > Meeting with the
-// times typed into the real fields, and a row of a customer card's Activity page.
+// times typed into the real fields, saved onto an open customer card, and a row of a
+// customer card's Activity page.
 #include "JourneyFixture.h"
 
 #include <QLineEdit>
@@ -64,6 +65,46 @@ TEST_F(ActivityJourney, ACardsActivityRowOpensTheEditor) {
   ASSERT_NE(customer->findChild<QLineEdit*>(), nullptr);
   EXPECT_EQ(customer->findChild<QLineEdit*>()->text(), name);
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
+}
+
+// With a customer's card open on its Activity page, File > New > Meeting, the meeting
+// filled in and saved: the row is stored with its type, times and list text, and the
+// open card shows the new row.
+TEST_F(ActivityJourney, ASavedMeetingShowsOnTheOpenCustomerCard) {
+  const QString customer = QStringLiteral("Havblik Transport & Co");
+  searchContact(customer);
+  ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
+  tab(QStringLiteral("Activity"));
+  wait(800);  // the page fills on the card's timer
+  const int before = rows(QStringLiteral("grd_1"));
+
+  menu("File", "New", "Meeting");
+  ASSERT_NE(window(QStringLiteral("frmActivity")), nullptr) << visibleWindows().join(u'|').toStdString();
+  typeInto(QStringLiteral("dcbCustomer"), QStringLiteral("Havblik Transport"));
+  typeInto(QStringLiteral("dcbFollowUp"), QStringLiteral("Demonstration"));
+  typeInto(QStringLiteral("dteDate"), QStringLiteral("14-12-2026"));
+  typeInto(QStringLiteral("tmeStart"), QStringLiteral("10:00"));
+  typeInto(QStringLiteral("tmeEnd"), QStringLiteral("11:30"));
+  typeInto(QStringLiteral("txtPurpose"), QStringLiteral("Vis det nye system"));
+  press(QStringLiteral("Save"));
+  wait(50);
+  EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+  EXPECT_EQ(window(QStringLiteral("frmActivity")), nullptr) << "Save closes the editor";
+  EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
+
+  EXPECT_EQ(db.value(QStringLiteral("SELECT Task_Type & '|' & Format(Task_Dato, 'dd-mm-yyyy') & '|' & "
+                                    "Format(Task_Start, 'hh:nn') & '|' & Format(Task_End, 'hh:nn') & '|' & Task_Tekst "
+                                    "FROM Tasks WHERE Task_fuld_tekst = 'Vis det nye system'")),
+            QStringLiteral("2|14-12-2026|10:00|11:30|11:30 Demonstrat Havblik Transport & Co"));
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM Tasks INNER JOIN Kunder ON Tasks.Task_kundenummer = "
+                                    "Kunder.Firma_Nummer WHERE Kunder.Firma_Firmanavn_1 = 'Havblik Transport & Co' "
+                                    "AND Tasks.Task_fuld_tekst = 'Vis det nye system'")),
+            QStringLiteral("1"));
+
+  QWidget* card = window(QStringLiteral("kontaktform"));
+  ASSERT_NE(card, nullptr);
+  wait(800);  // the card re-reads its page on its timer
+  EXPECT_EQ(rows(QStringLiteral("grd_1")), before + 1) << "the open card shows the new meeting";
 }
 
 }  // namespace

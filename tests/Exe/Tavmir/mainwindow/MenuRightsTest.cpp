@@ -2,6 +2,7 @@
 // user's rights, the configuration switches and the database version.
 #include "MDIForm1.h"
 #include "MainWindowFixture.h"
+#include "RecordingGroupware.h"
 #include "SessionState.h"
 #include "modConfig.h"
 
@@ -38,6 +39,10 @@ class MenuRightsTest : public MainWindowFixture {
 };
 
 TEST_F(MenuRightsTest, MenusAndButtonsFollowRightsSwitchesAndVersion) {
+  static RecordingGroupware::Log groupware;
+  struct Uninstall {
+    ~Uninstall() { RecordingGroupware::Uninstall(); }
+  } uninstall;
   const auto as = [](Who who, std::function<void(MenuRightsTest&)> more = {}) {
     return [who, more](MenuRightsTest& t) {
       t.logOnAs(who);
@@ -123,11 +128,20 @@ TEST_F(MenuRightsTest, MenusAndButtonsFollowRightsSwitchesAndVersion) {
       {"plain user without documents but with groupware: Letters holds only the inbox",
        as(Who::PlainUser,
           [](MenuRightsTest& t) {
+            RecordingGroupware::Install(groupware);
             t.setSwitch(tcfgDisableDocuments, true);
             t.execute(QStringLiteral("UPDATE [user] SET user_Groupware=1 WHERE User_ID='PL'"));
           }),
        {"mnuLetters", "mnuLettersInbox"},
        {"mnuLettersMailMerge", "mnuLettersSep_0"}},
+      {"a groupware the program does not reach: no inbox, whatever the user's record names",
+       as(Who::PlainUser,
+          [](MenuRightsTest& t) {
+            RecordingGroupware::Uninstall();
+            t.execute(QStringLiteral("UPDATE [user] SET user_Groupware=1 WHERE User_ID='PL'"));
+          }),
+       {},
+       {"mnuLettersInbox"}},
       {"restricted server access, off-line: a plain user may not log on to the server",
        as(Who::PlainUser,
           [](MenuRightsTest& t) {

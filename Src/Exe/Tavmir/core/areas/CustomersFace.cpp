@@ -42,10 +42,6 @@ void CustomersFace::CustomerCardUpdated(const Vb::Variant& customer) {
   });
 }
 
-void CustomersFace::ProjectsChanged() {
-  ResumeNext([this] { CustomerCardUpdated(Vb::Variant::null()); });
-}
-
 void CustomersFace::ShowContact(const Vb::Variant& contact) {
   AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(contact); });
 }

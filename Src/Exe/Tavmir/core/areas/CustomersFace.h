@@ -17,10 +17,9 @@ class CustomersFace {
   virtual void CustomerCodesChanged();
   // The open contact editor reads the contact codes again.
   virtual void ContactCodesChanged();
-  // The open customer card reads its customer again when it is that one (or any, for Null).
+  // The open customer card reads its customer again when it is that one (or any, for Null):
+  // another window stored or deleted an activity, offer or project of it.
   virtual void CustomerCardUpdated(const Vb::Variant& customer);
-  // The open customer card reads its pages again (a project was stored or deleted).
-  virtual void ProjectsChanged();
   // The contact editor on the contact person.
   virtual void ShowContact(const Vb::Variant& contact);
 };
