@@ -139,7 +139,7 @@ TEST_F(ProjectWindowsTest, CardStoresWhatItsBoxesHold) {
   fprojekt* c = newProject(QStringLiteral("Alpha"));
   EXPECT_EQ(c->SalespersonBox()->Value().toInt(), Session().CurrentUserNo);
   c->ProbabilityBox()->setText(QStringLiteral("101"));
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("between 0 and 100"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("a number from 0 to 100"));
   EXPECT_FALSE(c->Ok());
   EXPECT_EQ(projects(), 0);
   c->ProbabilityBox()->clear();
@@ -308,7 +308,7 @@ TEST_F(ProjectWindowsTest, ListRefusesAPassedToCustomerThatMatchesNone) {
   list->show();
   nvtCustomerCombo* box = list->PassedToBox();
   box->editor()->setFocus();
-  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("No customer matches"));
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("There is no such customer"));
   QTest::keyClicks(box->editor(), QStringLiteral("xyz"));
   box->commitPending();
   EXPECT_EQ(dialogs.unanswered(), 0);
