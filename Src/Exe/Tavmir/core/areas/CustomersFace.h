@@ -17,6 +17,13 @@ class CustomersFace {
   virtual void CustomerCodesChanged();
   // The open contact editor reads the contact codes again.
   virtual void ContactCodesChanged();
+  // The open customer card reads its data again (Null: whatever customer it shows).
+  virtual void CustomerChanged(const Vb::Variant& customer);
+  // The contact editor on the contact person.
+  virtual void ShowContact(const Vb::Variant& contact);
+  // Whether mailings to the contact (when given) or else the customer are stopped.
+  // The default, before the customers area is installed: never.
+  virtual bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact);
 };
 
 namespace Areas {
