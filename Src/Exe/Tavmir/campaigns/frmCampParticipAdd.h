@@ -19,9 +19,12 @@ namespace Jet {
 class Recordset;
 }
 
-class frmCampParticipAdd : public QWidget {
+class frmCampParticipAdd : public QWidget, public RecordForm {
   Q_OBJECT
  public:
+  // A jump request only shows the dialog: it opens through Display and DisplayFromSet.
+  unsigned Members() const override { return 0; }
+
   enum Mode { SingleCustomer, Selection, WholeSet };
 
   explicit frmCampParticipAdd(QWidget* parent = nullptr);
