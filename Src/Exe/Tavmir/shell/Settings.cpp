@@ -5,7 +5,7 @@
 #include "NvtLib.h"
 #include "ResumeNext.h"
 #include "SessionState.h"
-#include "modMain.h"
+#include "StartSupport.h"
 #include "modPersistenceUtil.h"
 #include "modStdDisk.h"
 #include "modTavmirLog.h"

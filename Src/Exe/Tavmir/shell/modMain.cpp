@@ -26,12 +26,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLockFile>
 #include <QMainWindow>
-#include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -41,12 +38,8 @@ namespace modMain {
 
 namespace {
 
-bool closingDown = false;
-bool ended = false;
 QString commandLine;
 std::function<bool()> prevInstanceTest;
-std::function<void()> endHandler;
-std::unique_ptr<QLockFile> instanceLock;
 
 const QString kDpath = QStringLiteral("DPATH");
 
@@ -54,23 +47,7 @@ QString setting(const QString& section, const QString& name, const QString& fall
   return modPersistenceUtil::GetUserSetting(section, name, fallback);
 }
 
-// The top-level windows as they stand now. Closing one may take others with it
-// (its children, a window deleted on close), so each is looked at through a
-// guard that knows when it is gone.
-QList<QPointer<QWidget>> topLevelWindows() {
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
-  return windows;
-}
-
-bool defaultPrevInstanceTest() {
-  if (instanceLock && instanceLock->isLocked()) return false;
-  const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
-  instanceLock = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/TheTavmir6-") +
-                                             modStdDisk::SafeFileName(user) + QStringLiteral(".lock"));
-  instanceLock->setStaleLockTime(0);
-  return !instanceLock->tryLock(0);
-}
+bool defaultPrevInstanceTest() { return !TakeInstanceLock(); }
 
 void storeStep(int step) {
   modPersistenceUtil::SaveUserSetting(QStringLiteral("Debug"), QStringLiteral("CurrentStep"), QString::number(step));
@@ -81,25 +58,7 @@ void storeStep(int step) {
 void SetCommandLine(const QString& line) { commandLine = line; }
 QString CommandLine() { return commandLine; }
 
-QString ProgramFolder() { return NormalizedFolder(ProgramInfo::Folder()); }
-
-QString NormalizedFolder(const QString& folder) {
-  QString f = modStdDisk::ToSlashes(folder);
-  if (!f.isEmpty() && !f.endsWith(u'/')) f += u'/';
-  return f;
-}
-
-void SetEndHandler(std::function<void()> handler) { endHandler = std::move(handler); }
-
 void SetPrevInstanceTest(std::function<bool()> test) { prevInstanceTest = std::move(test); }
-
-void ResetProcessState() {
-  closingDown = false;
-  ended = false;
-  instanceLock.reset();
-}
-
-bool ProgramEnded() { return ended; }
 
 bool RunStartStatement(const QString& prefix, const std::function<void()>& statement) {
   for (;;) {
@@ -143,7 +102,7 @@ bool Main() {
   });
   if (go && loggedOn) return true;
 
-  for (const QPointer<QWidget>& w : topLevelWindows()) {
+  for (const QPointer<QWidget>& w : TopLevelWindows()) {
     ResumeNext([&w] {
       if (!w) return;  // an earlier close took it
       w->close();
@@ -303,84 +262,6 @@ bool CheckFolders() {
   // window without saving ends it too.
   Settings::Display(true);
   return false;
-}
-
-void ReadFolderSettings() {
-  SessionState& s = Session();
-  const QString program = ProgramFolder();
-  s.ServerPath = NormalizedFolder(setting(kDpath, QStringLiteral("ServerPath"), program));
-  s.UserServerPath =
-      NormalizedFolder(setting(kDpath, QStringLiteral("UserServerPath"), program + QStringLiteral("dokument/")));
-  s.UserLocalPath = NormalizedFolder(setting(kDpath, QStringLiteral("UserLocalPath"), {}));
-  s.LocalPath = NormalizedFolder(setting(kDpath, QStringLiteral("LocalPath"), {}));
-}
-
-bool OpenLanguageDatabase(const QString& path) {
-  bool result = false;
-  if (modStdDisk::FileExists(path)) {
-    try {
-      NvtLib::translator().Open(path);
-      result = true;
-    } catch (const std::exception& e) {
-      modTavmirLog::ReportError(QStringLiteral("modMain.OpenLanguageDatabase"), e);
-      ResumeNext([] { NvtLib::translator().Close(); });
-    }
-  }
-  ResumeNext([] { modTranslateUtil::LoadNewRecordMarker(); });
-  return result;
-}
-
-void CloseDown() {
-  if (closingDown) return;
-  closingDown = true;
-  WorkStatus& work = NvtLib::workStatus();
-  const QString entry = QStringLiteral("CloseDown");
-  {
-    NvtLib::WorkScope scope(entry);
-    ResumeNext([] {
-      if (auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm()))
-        if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) area->closeAllSubWindows();
-    });
-    for (const QPointer<QWidget>& w : topLevelWindows()) {
-      ResumeNext([&w] {
-        if (!w || w == modFormUtil::GetMDIForm() || !w->isVisible()) return;
-        w->close();
-        QApplication::processEvents();
-      });
-    }
-  }
-  ResumeNext([] { Areas::Integration().ReplicaDisplay(0); });
-  {
-    NvtLib::WorkScope scope(entry);
-    ResumeNext([] { modExternal::ReleaseExternalComponents(); });
-    ResumeNext([&] { work.Clear(); });
-    ResumeNext([] {
-      if (QWidget* main = modFormUtil::GetMDIForm()) {
-        main->close();
-        main->deleteLater();
-      }
-      QApplication::processEvents();
-    });
-  }
-  ResumeNext([] { QApplication::processEvents(); });
-  closingDown = false;
-  EndProgram();
-}
-
-void EndProgram() {
-  ended = true;
-  for (const QPointer<QWidget>& w : topLevelWindows()) {
-    ResumeNext([&w] {
-      if (!w) return;
-      w->hide();
-      w->deleteLater();
-    });
-  }
-  instanceLock.reset();
-  if (endHandler)
-    endHandler();
-  else if (QThread::currentThread()->loopLevel() > 0)
-    QCoreApplication::exit(0);
 }
 
 }  // namespace modMain

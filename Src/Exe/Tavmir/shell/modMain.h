@@ -1,11 +1,14 @@
 #pragma once
 // The start procedure: seven numbered start-up steps, the choice of the logon
-// mode, the hand-over to the logon; the close-down that every way out of the
-// program ends in; and two helpers the logon reuses.
+// mode, the hand-over to the logon. The folders, the language texts and the
+// close-down, which the logon and the workstation settings use too, are in
+// StartSupport.h (included here for the start procedure's callers).
 //
 // Before step k runs, k is stored in the per-user setting Debug\CurrentStep;
 // -1 after the last step. A step that declines stops the start and leaves its
 // number behind; the next start writes "Last Startup only reached step <n>!".
+#include "StartSupport.h"
+
 #include <QIcon>
 #include <QString>
 #include <functional>
@@ -35,34 +38,12 @@ bool CheckRegionalSettings();
 bool ParseCommand();
 bool CheckFolders();
 
-// The four folder settings into the session (folders end with "/").
-void ReadFolderSettings();
-// Opens a language-text database for the translator; False when the file is missing
-// or cannot be opened.
-bool OpenLanguageDatabase(const QString& path);
-
-// Ends the program: unloads the windows, releases the shared objects, ends.
-void CloseDown();
-// Ends at once: every window goes, the event loop (when running) ends.
-void EndProgram();
-// True once EndProgram ran.
-bool ProgramEnded();
-
 // The command line: the program's arguments joined by blanks.
 void SetCommandLine(const QString& commandLine);
 QString CommandLine();
-// The program's folder, ending with "/".
-QString ProgramFolder();
-// Appends "/" when missing (and reads every "\" as "/").
-QString NormalizedFolder(const QString& folder);
 
 // The test for an earlier instance of the program (a lock file in the temporary
 // folder, held while the program runs). Tests replace it.
 void SetPrevInstanceTest(std::function<bool()> anotherInstanceRuns);
-// What ends the process's event loop (QCoreApplication::exit while one runs). Tests,
-// whose process goes on, replace it.
-void SetEndHandler(std::function<void()> handler);
-// Forgets what this process did (ended flag, instance lock), as a new process starts.
-void ResetProcessState();
 
 }  // namespace modMain

@@ -1,25 +1,16 @@
 #pragma once
-// Paths and files: taking paths apart and joining them, tests for files and
+// Paths and files (the path text itself is in PathText.h): tests for files and
 // folders, copying, renaming and deleting files, the temporary folder, random
 // and safe file names.
 //
 // Paths use "/" as separator. Paths read from data may still hold "\": the
 // text operations take "\" as a separator as well as "/" and keep the text as
 // it is; the operations that touch the disk read every "\" as "/".
+#include "PathText.h"
+
 #include <QString>
 
 namespace modStdDisk {
-
-// The text before the first separator found from the second character on; "" when there is none.
-QString PathRoot(const QString& path);
-// The text before the last separator; "" when there is none, or only one in first place.
-QString FolderOfPath(const QString& path);
-// The text after the last separator or ":", whichever stands later; the whole path when it holds neither.
-QString FileNameOfPath(const QString& path);
-// The file-name part's text from its last "." on; "" when it has no dot.
-QString FileExtension(const QString& path);
-// Folder and name with exactly one separator between them ("/" when one is added).
-QString JoinPath(const QString& folder, const QString& name);
 
 bool DirExists(const QString& path);
 bool FileExists(const QString& path);
@@ -27,8 +18,6 @@ bool FileExists(const QString& path);
 bool RenameFile(const QString& oldPath, const QString& newPath);
 // Deletes the named file in the folder when it exists; a name that is not one plain path element is ignored.
 void DeleteFileIn(const QString& folder, const QString& fileName);
-// The temporary folder, without a trailing "/".
-QString GetTempFolder();
 // The absolute, cleaned form of a path (relative to the current folder); "" for a blank path.
 QString GetFullPath(const QString& path);
 // Eight random digits and the extension, not yet taken in the folder (no look at the disk for a blank folder).
@@ -50,11 +39,5 @@ bool CopyFileApi(const QString& source, const QString& target, bool failIfExists
 // without changing the process's current folder. The sub-folder must be one plain
 // path element (or empty). True when the folder exists afterwards.
 bool ValidatePathExistence(const QString& base, const QString& subFolder);
-
-// The path with every "\" read as "/".
-QString ToSlashes(const QString& path);
-// True for a name that stays inside its folder as one path element: not empty, not "." or "..",
-// and without "/", "\" or NUL.
-bool IsPathElement(const QString& name);
 
 }  // namespace modStdDisk

@@ -1,9 +1,8 @@
 #include "FormRegistry.h"
 
-#include "RecordForm.h"
-#include "modFormUtil.h"
 #include "modTavmirLog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHash>
 #include <QMainWindow>
@@ -94,7 +93,7 @@ QWidget* Load(const QString& formName, const QString& key) {
   if (form->objectName().isEmpty()) form->setObjectName(formName);
   // Record forms are children of the main window; dialogs stand over it.
   if (!qobject_cast<QDialog*>(form) && !form->parentWidget()) {
-    if (auto* main = qobject_cast<QMainWindow*>(modFormUtil::GetMDIForm()))
+    if (auto* main = qobject_cast<QMainWindow*>(MainWindow()))
       if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget())) {
         // The size and place the form was given (designed, or restored from the
         // user's settings while it loaded) become its frame's; without this the
@@ -115,9 +114,17 @@ QWidget* Load(const QString& formName, const QString& key) {
   return form;
 }
 
-RecordForm* Record(const QString& formName, bool load, const QString& key) {
-  QWidget* form = load ? Load(formName, key) : Loaded(formName, key);
-  return dynamic_cast<RecordForm*>(form);
+QWidget* MainWindow() {
+  static QPointer<QWidget> found;
+  if (found) return found.data();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* main = qobject_cast<QMainWindow*>(w);
+    if (main && qobject_cast<QMdiArea*>(main->centralWidget())) {
+      found = main;
+      break;
+    }
+  }
+  return found.data();
 }
 
 QList<QWidget*> LoadedForms() {

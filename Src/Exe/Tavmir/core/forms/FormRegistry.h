@@ -38,12 +38,19 @@ QWidget* Loaded(const QString& formName, const QString& key = {});
 // A factory's error is the caller's to handle.
 QWidget* Load(const QString& formName, const QString& key = {});
 // The form's record-form protocol (loading it when asked); nothing when the
-// form is not available or offers no protocol.
-RecordForm* Record(const QString& formName, bool load = true, const QString& key = {});
+// form is not available or offers no protocol. The caller includes RecordForm.h
+// (the registry itself knows the protocol only by name).
+template <class Form = RecordForm>
+Form* Record(const QString& formName, bool load = true, const QString& key = {}) {
+  return dynamic_cast<Form*>(load ? Load(formName, key) : Loaded(formName, key));
+}
 // Every loaded instance of every form, under every key.
 QList<QWidget*> LoadedForms();
 // The keys under which the form has a loaded instance.
 QStringList LoadedKeys(const QString& formName);
+// The program's main window (the top-level window whose centre is the workspace the forms
+// open in); nothing before it is made.
+QWidget* MainWindow();
 
 // Registers a factory for the lifetime of the object.
 class Registration {

@@ -161,18 +161,7 @@ void FocusMDIForm(QWidget* form) {
   }
 }
 
-QWidget* GetMDIForm() {
-  static QPointer<QWidget> found;
-  if (found) return found.data();
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* main = qobject_cast<QMainWindow*>(w);
-    if (main && qobject_cast<QMdiArea*>(main->centralWidget())) {
-      found = main;
-      break;
-    }
-  }
-  return found.data();
-}
+QWidget* GetMDIForm() { return FormRegistry::MainWindow(); }
 
 void UnloadHiddenForms(QWidget* formToKeep) {
   for (QWidget* form : FormRegistry::LoadedForms()) {

@@ -3,10 +3,10 @@
 #include "Clock.h"
 #include "DialogService.h"
 #include "JetError.h"
+#include "PathText.h"
 #include "ProgramInfo.h"
 #include "SessionState.h"
 #include "Variant.h"
-#include "modStdDisk.h"
 #include "modUtil.h"
 
 #include <QFile>

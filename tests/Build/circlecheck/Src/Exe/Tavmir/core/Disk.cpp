@@ -1,0 +1,6 @@
+#include "Disk.h"
+
+#include "Engine.h"
+#include "Log.h"
+
+void Copy() { Log(); }

@@ -1,0 +1,5 @@
+#include "Log.h"
+
+#include "Disk.h"
+
+void Log() { Copy(); }
