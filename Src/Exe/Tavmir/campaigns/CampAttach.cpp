@@ -57,26 +57,26 @@ Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
   // its contacts are taken: a chosen person, or the firm alone, is attached anyway.
   const bool skipMailStop = setMode || r.option == AllContacts;
 
+  // The campaign's participants by (customer, contact), read again after the walk
+  // added some, so the links find their numbers.
   QHash<Pair, qint64> participants;
-  for (const auto& row :
-       db.Select(QStringLiteral("SELECT CampParticip, Customer, Contact FROM CampParticips WHERE (Camp = ") + camp +
-                 u')')
-           .rows)
-    participants.insert({keyOf(row[1]), keyOf(row[2])}, row[0].toLongLong());
+  const auto readParticipants = [&] {
+    participants.clear();
+    for (const auto& row : db.Select(QStringLiteral("SELECT CampParticip, Customer, Contact FROM CampParticips "
+                                                    "WHERE (Camp = ") +
+                                     camp + u')')
+                               .rows)
+      participants.insert({keyOf(row[1]), keyOf(row[2])}, row[0].toLongLong());
+  };
+  readParticipants();
   const bool withElement = !modUtil::IsBlank(r.element);
   const QString element = withElement ? longLiteral(r.element) : QString();
-  QSet<qint64> linked;
-  if (withElement)
-    for (const auto& row :
-         db.Select(QStringLiteral("SELECT CampParticip FROM CampParticipElms WHERE (CampElm = ") + element + u')').rows)
-      linked.insert(row[0].toLongLong());
 
   const QString insertParticipant =
       QStringLiteral("INSERT INTO CampParticips (Camp, Customer, Contact, Deactivated) VALUES (") + camp +
       QStringLiteral(", pCustomer, pContact, False)");
-  const QString lastParticipant = QStringLiteral("SELECT Max(CampParticip) FROM CampParticips");
-  const QString insertLink =
-      QStringLiteral("INSERT INTO CampParticipElms (CampParticip, CampElm) VALUES (pParticip, ") + element + u')';
+  // The rows taken, in the order of the walk, for their element links.
+  std::vector<Pair> taken;
 
   const auto attachRow = [&] {
     const QVariant customer = source->Fields(customerField).Value();
@@ -86,22 +86,13 @@ Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
       return;
     }
     const Pair key{keyOf(customer), keyOf(contact)};
-    auto found = participants.constFind(key);
-    qint64 participant;
-    if (found != participants.constEnd()) {
-      participant = *found;
-    } else {
+    if (!participants.contains(key)) {
       db.Execute(insertParticipant, std::vector<QVariant>{QVariant(customer.toLongLong()),
                                                           key.second == kNoContact ? QVariant() : contact});
-      participant = db.Select(lastParticipant).rows.at(0).at(0).toLongLong();
-      participants.insert(key, participant);
+      participants.insert(key, 0);
       ++out.added;
     }
-    if (withElement && !linked.contains(participant)) {
-      db.Execute(insertLink, std::vector<QVariant>{QVariant(participant)});
-      linked.insert(participant);
-      ++out.links;
-    }
+    if (withElement) taken.push_back(key);
   };
 
   if (setMode && !r.selection.isEmpty()) {
@@ -116,6 +107,22 @@ Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
       for (; !source->EOF(); source->MoveNext()) attachRow();
     }
     out.considered = static_cast<long>(source->RecordCount());
+  }
+  if (withElement && !taken.empty()) {
+    if (out.added > 0) readParticipants();
+    QSet<qint64> linked;
+    for (const auto& row :
+         db.Select(QStringLiteral("SELECT CampParticip FROM CampParticipElms WHERE (CampElm = ") + element + u')').rows)
+      linked.insert(row[0].toLongLong());
+    const QString insertLink =
+        QStringLiteral("INSERT INTO CampParticipElms (CampParticip, CampElm) VALUES (pParticip, ") + element + u')';
+    for (const Pair& key : taken) {
+      const qint64 participant = participants.value(key);
+      if (linked.contains(participant)) continue;
+      db.Execute(insertLink, std::vector<QVariant>{QVariant(participant)});
+      linked.insert(participant);
+      ++out.links;
+    }
   }
   tx.Commit();
   return out;
