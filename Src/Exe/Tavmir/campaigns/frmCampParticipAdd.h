@@ -22,8 +22,9 @@ class Recordset;
 class frmCampParticipAdd : public QWidget, public RecordForm {
   Q_OBJECT
  public:
-  // A jump request only shows the dialog: it opens through Display and DisplayFromSet.
-  unsigned Members() const override { return 0; }
+  // A jump request for a new participant: the dialog on the owner customer.
+  unsigned Members() const override { return mDisplayAddNew; }
+  void DisplayAddNew(const Vb::Variant& ownerKey) override { Display(QVariant(), ownerKey.toQVariant(), QVariant()); }
 
   enum Mode { SingleCustomer, Selection, WholeSet };
 
