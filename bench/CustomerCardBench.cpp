@@ -10,6 +10,8 @@
 #include "JetRecordset.h"
 #include "JetText.h"
 
+#include "RawSqlite.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -154,30 +156,8 @@ void BM_ActivitiesPage_Raw(benchmark::State& state) {
       "FROM Tasks t JOIN [user] u ON t.Task_Bruger = u.User_Nummer "
       "WHERE t.Task_Udført = 0 AND t.Task_kundenummer = 1 ORDER BY t.Task_Dato LIMIT 30";
   for (auto _ : state) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, countSql, -1, &s, nullptr);
-    if (sqlite3_step(s) == SQLITE_ROW) count = sqlite3_column_int64(s, 0);
-    sqlite3_finalize(s);
-    sqlite3_prepare_v2(db, screenSql, -1, &s, nullptr);
-    while (sqlite3_step(s) == SQLITE_ROW)
-      for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        QVariant v;
-        switch (sqlite3_column_type(s, i)) {
-          case SQLITE_INTEGER:
-            v = sqlite3_column_int64(s, i);
-            break;
-          case SQLITE_FLOAT:
-            v = sqlite3_column_double(s, i);
-            break;
-          case SQLITE_TEXT:
-            v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
-            break;
-          default:
-            break;
-        }
-        benchmark::DoNotOptimize(v);
-      }
-    sqlite3_finalize(s);
+    count = RawSqlite::count(db, countSql);
+    RawSqlite::readAll(db, screenSql);
   }
   state.counters["rows"] = static_cast<double>(count);
   sqlite3_close(db);

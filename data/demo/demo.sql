@@ -4,12 +4,12 @@
 -- replaces the clear text by its salted hash.
 -- Made by make_demo.py beside this file; change that and run it again.
 
-INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, user_kategori, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_antal_dage, user_firma_id, user_tekstbehandling, user_regneark, user_brevnummer, user_Groupware)
-  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0;
+INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, user_kategori, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_antal_dage, user_firma_id, user_tekstbehandling, user_regneark, user_brevnummer, user_Groupware, User_Currency)
+  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 0, 0, 0, 0, 0
+  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 2
+  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 1;
 
 INSERT INTO Teams ([Name], Leader)
   SELECT 'Salg', 2
@@ -175,10 +175,10 @@ INSERT INTO Offer_Select3rd ([Text])
   UNION ALL SELECT 'Stor';
 
 INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate)
-  SELECT 'EUR', 'Euro', 746
-  UNION ALL SELECT 'SEK', 'Svenske kroner', 65.4
+  SELECT 'EUR', 'Euro', 745
+  UNION ALL SELECT 'SEK', 'Svenske kroner', 70
   UNION ALL SELECT 'NOK', 'Norske kroner', 63.8
-  UNION ALL SELECT 'USD', 'US dollar', 689.5
+  UNION ALL SELECT 'USD', 'US dollar', 690
   UNION ALL SELECT 'GBP', 'Britiske pund', 865
   UNION ALL SELECT 'PLN', 'Polske zloty', NULL;
 
@@ -2201,6 +2201,31 @@ INSERT INTO projekter (Projekt_firmanummer, Projekt_kortnavn, Projekt_kontaktper
   UNION ALL SELECT 307, 'Service 2024', 765, 5, 3, 3, #03/27/2024#, #05/26/2024#, 1900, 60, 0
   UNION ALL SELECT 319, 'Service 2024', 802, 3, 3, 1, #07/26/2024#, #09/24/2024#, 1900, 80, 0
   UNION ALL SELECT 320, 'Integration 2024', 807, 5, 5, 4, #04/06/2024#, #06/05/2024#, 54000, 60, 0;
+INSERT INTO projekter (Projekt_firmanummer, Projekt_kortnavn, Projekt_kontaktperson, Projekt_bruger, Projekt_produktnummer, projekt_statuskode, Projekt_igangsættelse, projekt_beslutning, Projekt_beløbsramme, Projekt_sandsynlighed, projekt_ressource, projekt_videregivet, projekt_beskrivelse)
+  SELECT 1, 'CRM Basis Kronborg', 0, 2, 1, 1, #11/15/2026#, #01/16/2027#, 12500, 90, 34, 6, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 14, 'CRM Pro Anders', 27, 3, 2, 2, #11/19/2026#, #02/02/2027#, 59000, 75, 23, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 27, 'Service Viking', 59, 4, 3, 3, #12/13/2026#, #03/06/2027#, 3800, 10, 37, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 40, 'Kursus Andersson', 93, 5, 4, 4, #11/10/2026#, #01/19/2027#, 18000, 10, 23, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 53, 'Integration Berg', 0, 6, 5, 1, #11/26/2026#, #01/03/2027#, 54000, 10, 24, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 66, 'CRM Basis Jensen', 150, 2, 1, 2, #12/16/2026#, #02/23/2027#, 37500, 25, 23, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 79, 'CRM Pro Ravn', 187, 3, 2, 3, #12/14/2026#, #02/27/2027#, 236000, 75, 38, 84, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 92, 'Service Nielsen', 225, 4, 3, 4, #11/05/2026#, #12/20/2026#, 950, 50, 10, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 105, 'Kursus Ravn', 0, 5, 4, 1, #11/27/2026#, #01/18/2027#, 27000, 25, 5, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 118, 'Integration Jørgensen', 287, 6, 5, 2, #11/16/2026#, #01/16/2027#, 126000, 90, 16, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 131, 'CRM Basis Peter', 318, 2, 1, 3, #11/09/2026#, #01/26/2027#, 37500, 10, 1, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 144, 'CRM Pro Lynge', 351, 3, 2, 4, #11/10/2026#, #01/25/2027#, 88500, 25, 5, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 157, 'Service Ravn', 0, 4, 3, 1, #11/13/2026#, #02/01/2027#, 3800, 25, 24, 162, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 170, 'Kursus Solvang', 415, 5, 4, 2, #11/07/2026#, #02/01/2027#, 36000, 10, 1, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 183, 'Integration Atlant', 449, 6, 5, 3, #12/14/2026#, #01/22/2027#, 72000, 10, 37, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 196, 'CRM Basis Nilsson', 485, 2, 1, 4, #11/18/2026#, #01/21/2027#, 100000, 75, 39, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 209, 'CRM Pro Fjord', 0, 3, 2, 1, #12/14/2026#, #01/17/2027#, 88500, 10, 13, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 222, 'Service Stjerne', 543, 4, 3, 2, #12/21/2026#, #02/19/2027#, 6650, 75, 15, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 235, 'Kursus Vestkyst', 578, 5, 4, 3, #11/26/2026#, #02/09/2027#, 31500, 10, 7, 240, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 248, 'Integration Mette', 611, 6, 5, 4, #11/18/2026#, #02/06/2027#, 108000, 75, 2, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 261, 'CRM Basis Granly', 0, 2, 1, 1, #12/16/2026#, #03/13/2027#, 25000, 25, 7, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 274, 'CRM Pro Bakkely', 682, 3, 2, 2, #11/27/2026#, #02/12/2027#, 206500, 75, 35, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 287, 'Service Johansson', 713, 4, 3, 3, #12/17/2026#, #01/31/2027#, 2850, 50, 35, 0, 'Første møde holdt; næste skridt er en demonstration.'
+  UNION ALL SELECT 300, 'Kursus Bølgen', 746, 5, 4, 4, #12/18/2026#, #01/30/2027#, 9000, 75, 26, 0, 'Første møde holdt; næste skridt er en demonstration.';
 
 INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Linktype)
   SELECT 4, 109, 1

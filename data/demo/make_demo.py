@@ -120,6 +120,8 @@ USERS = [  # (number, id, name, password, level, super user, administrator, inac
     (6, "ANKE", "Anke Vogel", "ANKE1", 0, False, False, False, False),
 ]
 SALES = [u for u in USERS if not u[7]]
+# The users' own currencies (Currencies.RecordId in the order of CURRENCIES below; the others: the standard).
+USER_CURRENCIES = {"LARS": 2, "ANKE": 1}
 
 # Users. The passwords are clear text: demo data only. The first logon of each
 for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
@@ -127,7 +129,8 @@ for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
         "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
         "user_kategori": 1, "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False,
         "User_brugere": inactive, "User_Dev": False, "User_Kontakt": contact, "user_antal_dage": 7, "user_firma_id": 0,
-        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0})
+        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0,
+        "User_Currency": USER_CURRENCIES.get(uid, 0)})
 
 # Teams: the sales team with a team for the south below it.
 insert("Teams", {"[Name]": "Salg", "Leader": 2})
@@ -159,8 +162,8 @@ PARTNER_LINK_TYPES = ["Forhandler", "Underleverandør", "Partner"]
 CUSTOMER_LINK_TYPES = ["Datterselskab", "Moderselskab", "Samarbejdspartner"]
 OFFER_SELECTS = [["Ny kunde", "Mersalg", "Genkøb"], ["Messe", "Web", "Anbefaling"], ["Lille", "Mellem", "Stor"]]
 CURRENCIES = [  # code, name, the value of 100 units in Danish kroner (None: not in use)
-    ("EUR", "Euro", 746), ("SEK", "Svenske kroner", 65.4), ("NOK", "Norske kroner", 63.8),
-    ("USD", "US dollar", 689.5), ("GBP", "Britiske pund", 865), ("PLN", "Polske zloty", None)]
+    ("EUR", "Euro", 745), ("SEK", "Svenske kroner", 70), ("NOK", "Norske kroner", 63.8),
+    ("USD", "US dollar", 690), ("GBP", "Britiske pund", 865), ("PLN", "Polske zloty", None)]
 
 # Code lists.
 for t in TRADES:
@@ -536,6 +539,28 @@ insert("reports", {"report_nummer": 101, "report_name": "Kunder i et postnummer"
                    "report_filename": "SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postdistrikt "
                                       "FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1",
                    "report_destination": "sql-view", "report_copies": 1})
+
+# ------------------------------------------------------------------ projects
+# Projects of this winter for every salesperson (Grete's level 1200 among them), across
+# the status codes and products; some passed on to another customer, some without a
+# contact person. A generator of their own keeps the rows above as they were.
+prj = Lcg(20261215)
+for i in range(24):
+    number, name, customer_no, _, contacts, _ = customers[(i * 13) % len(customers)]
+    salesperson = USERS[i % len(USERS)]
+    product = 1 + i % len(PRODUCTS)
+    start = Date(2026, 11 + prj.below(2), 1 + prj.below(28))
+    passed = customers[(i * 13 + 5) % len(customers)][0] if i % 6 == 0 else 0
+    insert("projekter", {
+        "Projekt_firmanummer": number, "Projekt_kortnavn": "%s %s" % (PRODUCTS[product - 1][0], name.split()[0]),
+        "Projekt_kontaktperson": prj.pick(contacts)[0] if i % 4 else 0, "Projekt_bruger": salesperson[0],
+        "Projekt_produktnummer": product, "projekt_statuskode": 1 + i % len(PROJECT_STATUS),
+        "Projekt_igangsættelse": start, "projekt_beslutning": start.plus(30 + prj.below(60)),
+        "Projekt_beløbsramme": PRODUCTS[product - 1][2] * (1 + prj.below(8)),
+        "Projekt_sandsynlighed": prj.pick([10, 25, 50, 75, 90]), "projekt_ressource": prj.below(40),
+        "projekt_videregivet": passed,
+        "projekt_beskrivelse": "Første møde holdt; næste skridt er en demonstration.",
+    })
 
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)

@@ -660,17 +660,43 @@ CREATE VIEW vReportCampElmResps AS SELECT E.Camp, E.CampElm, E.[Name] AS ElmName
 -- ---------------------------------------------------------------------------
 CREATE TABLE Offer_Lines (
   RecordId COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
-  -- Tilbud.t_recordnummer, Currencies.RecordId (0 or empty: the standard currency)
+  -- Tilbud.t_recordnummer, items.Item_no (free text allowed)
   Offer_no LONG,
+  Item_no TEXT(50),
+  Item_text TEXT(50),
+  -- Currencies.RecordId (0 or empty: the standard currency) and its rate per 100 when chosen
   Currency LONG,
-  LineText TEXT(100),
-  Amount DOUBLE,
-  CurrencyRate DOUBLE,
-  AmountStdCurrency DOUBLE,
+  CurrencyRate CURRENCY,
+  Item_price CURRENCY,
+  -- per cent, 0 to 100
+  Discount BYTE,
+  [Number] LONG,
+  Amount CURRENCY,
+  AmountStdCurrency CURRENCY,
+  Percantage BYTE,
+  Calc_Amount CURRENCY,
+  CostPriceUnit CURRENCY,
+  CostPrice CURRENCY,
+  Delivery_Date DATETIME,
+  Order_Date DATETIME,
+  [Note] MEMO,
   Updated DATETIME
 );
 CREATE INDEX Offer_no ON Offer_Lines (Offer_no);
 CREATE INDEX Currency ON Offer_Lines (Currency);
+
+-- One row per status change of an offer; Date is written by the program.
+CREATE TABLE Offer_StatusHistory (
+  RecordId COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- Tilbud.t_recordnummer, user.User_Nummer
+  OfferId LONG,
+  [User] LONG,
+  Comment TEXT(255),
+  StatusChangedFrom TEXT(50),
+  StatusChangedTo TEXT(50),
+  [Date] DATETIME
+);
+CREATE INDEX OfferId ON Offer_StatusHistory (OfferId);
 
 -- ---------------------------------------------------------------------------
 -- The own company, one row. Chosen sizes: names and addresses 50, zip code 15,

@@ -58,7 +58,9 @@ long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int
   for (const auto& row : currencies.rows) {
     if (progress) progress(++n);
     const QString id = modDBUtil::SqlValue(Vb::Variant(row.at(0)), Vb::vbLong);
-    const QString rate = RateText(row.at(1).toDouble());
+    // The lines hold the rate as money: compared and written as that, a rate with more decimals
+    // than money keeps is not taken for a new one on every run.
+    const QString rate = RateText(Vb::Currency::fromDouble(row.at(1).toDouble()).toDouble());
     db.Execute(QStringLiteral("UPDATE Offer_Lines SET CurrencyRate = %1, AmountStdCurrency = Amount * %1 / 100, "
                               "Updated = %2 WHERE Currency = %3 AND CurrencyRate <> %1 "
                               "AND Offer_no IN (SELECT t_recordnummer FROM Tilbud "
@@ -231,6 +233,13 @@ void frmStdList2::beforeUpdate(bool& cancel) {
       ui->grd->SetCol(ui->grd->ColumnIndex(field));
       cancel = true;
       return;
+    }
+    // A rate is above 0; an empty one means the currency is not offered.
+    const Vb::Variant rate(rs->Fields(QStringLiteral("currencyexchangerate")).Value());
+    if (!modUtil::IsBlank(rate) && rate.isNumeric() && rate.toDouble() <= 0) {
+      modTranslateUtil::ShowTextMessage(QStringLiteral("Currencies.RateAboveZero"), Desktop::MsgBox::Critical);
+      ui->grd->SetCol(ui->grd->ColumnIndex(QStringLiteral("currencyexchangerate")));
+      cancel = true;
     }
   });
 }

@@ -256,8 +256,9 @@ bool frmCampParticipAdd::ExecuteCampAttach(long campaign) {
                                    QStringLiteral("The selected records was allready added")));
   if (!added) return false;
   ResumeNext([] { Areas::Campaigns().ParticipantsChanged(true); });
-  ResumeNext(
-      [&] { Areas::Customers().CustomerChanged(mode_ == SingleCustomer ? request.customer : Vb::Variant::null()); });
+  ResumeNext([&] {
+    Areas::Customers().CustomerCardUpdated(mode_ == SingleCustomer ? request.customer : Vb::Variant::null());
+  });
   ResumeNext([this] {
     release();
     modFormUtil::UnloadForm(this);

@@ -46,6 +46,15 @@ class Customers : public CustomersFace {
   bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact) override {
     return modMailStop::IsMailStopped(customer, contact);
   }
+  void ProjectsChanged() override {
+    ResumeNext([] { refresh("kontaktform", RecordForm::mDataUpdated); });
+  }
+  void ShowContact(const Vb::Variant& contact) override {
+    RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))
+                           ? FormRegistry::Record(QStringLiteral("kontaktk"))
+                           : nullptr;
+    if (form) form->Display(contact);
+  }
 
  private:
   // An open window (never one loaded for this) reads its data again.

@@ -1109,7 +1109,7 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
       if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
         messageKey = QStringLiteral("Text.126");
       else
-        Areas::Sales().DisplayProject(id.toLong(), true);
+        Areas::Sales().DisplayProject(id.toLong(), field(set, QStringLiteral("Projekt_nummer")).toLong(), true);
       break;
     case 5:
       if (offerOpenBusy_) break;

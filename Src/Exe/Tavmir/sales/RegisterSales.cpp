@@ -1,5 +1,54 @@
 #include "RegisterSales.h"
 
-// The sales windows register here as they are built; until then the sales face answers
-// "not available yet".
-void RegisterSales() {}
+#include "FormRegistry.h"
+#include "ProjektProdukter.h"
+#include "SalesFace.h"
+#include "Tilbud.h"
+#include "aaproj.h"
+#include "fprojekt.h"
+#include "oprojekt.h"
+
+namespace {
+
+Tilbud* offerEditor() { return qobject_cast<Tilbud*>(FormRegistry::Load(QStringLiteral("Tilbud"))); }
+
+fprojekt* projectCard() {
+  return FormRegistry::IsAvailable(QStringLiteral("fprojekt"))
+             ? qobject_cast<fprojekt*>(FormRegistry::Load(QStringLiteral("fprojekt")))
+             : nullptr;
+}
+
+// What the other areas and the shell ask of the sales: offers answered by the offer
+// editor, projects by the project card; the rest still says "not available yet".
+class Sales : public SalesFace {
+ public:
+  // ---- offers ----
+  void DisplayOffer(const Vb::Variant& offerNo) override {
+    if (Tilbud* f = offerEditor()) f->Display(offerNo);
+  }
+  void DisplayOfferSet(const std::shared_ptr<Jet::Recordset>& set) override {
+    if (Tilbud* f = offerEditor()) f->DisplaySet(set);
+  }
+  void NewOffer(const Vb::Variant& customer) override {
+    if (Tilbud* f = offerEditor()) f->DisplayAddNew(customer);
+  }
+
+  // ---- sales projects ----
+  void DisplayProject(int customer, int projectNo, bool fromCard) override {
+    if (fprojekt* card = projectCard()) card->Display(customer, fromCard, projectNo);
+  }
+  void NewProject(int customer) override {
+    if (fprojekt* card = projectCard()) card->DisplayAddNew(customer);
+  }
+};
+
+}  // namespace
+
+void RegisterSales() {
+  FormRegistry::Register(QStringLiteral("Tilbud"), [] { return new Tilbud; });
+  FormRegistry::Register(QStringLiteral("fprojekt"), [] { return new fprojekt; });
+  FormRegistry::Register(QStringLiteral("ProjektProdukter"), [] { return new ProjektProdukter; });
+  FormRegistry::Register(QStringLiteral("oprojekt"), [] { return new oprojekt; });
+  FormRegistry::Register(QStringLiteral("aaproj"), [] { return new aaproj; });
+  Areas::InstallSales(std::make_unique<Sales>());
+}

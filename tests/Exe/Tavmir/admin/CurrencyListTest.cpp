@@ -348,3 +348,35 @@ TEST_F(CurrencyListTest, ARateIsTypedAndShownAsTheLanguageWritesNumbers) {
 }
 
 }  // namespace
+
+TEST_F(CurrencyListTest, ARateOfZeroOrBelowIsRefusedWhereItIsTyped) {
+  frmStdList2* w = open();
+  ASSERT_NE(w, nullptr);
+  nvtRecordGrid* grid = w->grd();
+  const struct {
+    const char* rate;
+    bool stored;
+  } cases[] = {{"0", false}, {"-5", false}, {"", true}, {"0.5", true}};
+  int row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    auto* model = grid->model();
+    const auto cell = [&](const char* field) {
+      return model->index(grid->Rows(), grid->ColumnIndex(QString::fromLatin1(field)));
+    };
+    ASSERT_TRUE(model->setData(cell("isocurrency"), QStringLiteral("C%1").arg(++row), Qt::EditRole));
+    ASSERT_TRUE(model->setData(cell("currencyname"), QStringLiteral("Coin"), Qt::EditRole));
+    if (*c.rate) {
+      ASSERT_TRUE(model->setData(cell("currencyexchangerate"), QString::fromLatin1(c.rate), Qt::EditRole));
+    }
+    if (!c.stored) dialogs.expectMessageBox(Desktop::MsgResult::Ok, text("Currencies.RateAboveZero"));
+    EXPECT_EQ(grid->Update(), c.stored);
+    if (!c.stored) {
+      EXPECT_EQ(grid->Col(), grid->ColumnIndex(QStringLiteral("currencyexchangerate")));
+      grid->CancelUpdate();
+    }
+  }
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies")), 2);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE CurrencyExchangeRate <= 0")), 0);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}

@@ -116,3 +116,23 @@ TEST_F(DemoDataTest, TheCurrenciesAndTheLinksHaveRows) {
 }
 
 }  // namespace
+
+TEST_F(DemoDataTest, EachUsersOfferCounterStandsOnHisLastOfferAndHisCurrencyIsOffered) {
+  const auto counters = db_->Select(QStringLiteral("SELECT tu_id, tu_tnummer FROM [bruger tilbudsnummer]"));
+  ASSERT_FALSE(counters.rows.empty());
+  for (const auto& row : counters.rows) {
+    const QString id = row.at(0).toString();
+    SCOPED_TRACE(id.toStdString());
+    const auto last =
+        db_->Select(QStringLiteral("SELECT MAX(t_tilbudsnummer) FROM Tilbud WHERE t_tilbudsnummer LIKE '%1*'").arg(id))
+            .rows.front()
+            .front()
+            .toString();
+    EXPECT_EQ(last, id + QStringLiteral("%1").arg(row.at(1).toInt(), 7, 10, QLatin1Char('0')));
+  }
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tilbud WHERE t_tilbudsnummer Is Null")), 0);
+  EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM [user] WHERE User_Currency > 0")), 0);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [user] INNER JOIN Currencies ON [user].User_Currency = "
+                                 "Currencies.RecordId WHERE CurrencyExchangeRate Is Null")),
+            0);
+}

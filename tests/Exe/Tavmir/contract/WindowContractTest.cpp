@@ -139,7 +139,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   sales.DisplayOfferSet(nullptr);
   sales.NewOffer(1);
   sales.OfferJournal();
-  sales.DisplayProject(1, true);
+  sales.DisplayProject(1, 1, true);
   sales.NewProject(1);
   CampaignsFace campaigns;
   campaigns.AddParticipant(none, 1, none);
@@ -163,7 +163,8 @@ std::vector<NamedCall> defaultFaceCalls() {
   customers.ShowCustomerCard(1);
   customers.CustomerCodesChanged();
   customers.ContactCodesChanged();
-  customers.CustomerChanged(1);
+  customers.CustomerCardUpdated(1);
+  customers.ProjectsChanged();
   customers.ShowContact(1);
   AdminFace admin;
   admin.ShowCodeList(1);

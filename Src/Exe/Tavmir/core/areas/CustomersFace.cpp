@@ -36,14 +36,18 @@ void CustomersFace::ContactCodesChanged() {
   });
 }
 
-void CustomersFace::CustomerChanged(const Vb::Variant& customer) {
+void CustomersFace::CustomerCardUpdated(const Vb::Variant& customer) {
   AreaCalls::Loaded("kontaktform", "DataUpdated", [&](RecordForm& f) {
     if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(customer);
   });
 }
 
+void CustomersFace::ProjectsChanged() {
+  ResumeNext([this] { CustomerCardUpdated(Vb::Variant::null()); });
+}
+
 void CustomersFace::ShowContact(const Vb::Variant& contact) {
-  AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(contact, QString(), QString()); });
+  AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(contact); });
 }
 
 bool CustomersFace::IsMailStopped(const Vb::Variant&, const Vb::Variant&) { return false; }

@@ -17,8 +17,10 @@ class CustomersFace {
   virtual void CustomerCodesChanged();
   // The open contact editor reads the contact codes again.
   virtual void ContactCodesChanged();
-  // The open customer card reads its data again (Null: whatever customer it shows).
-  virtual void CustomerChanged(const Vb::Variant& customer);
+  // The open customer card reads its customer again when it is that one (or any, for Null).
+  virtual void CustomerCardUpdated(const Vb::Variant& customer);
+  // The open customer card reads its pages again (a project was stored or deleted).
+  virtual void ProjectsChanged();
   // The contact editor on the contact person.
   virtual void ShowContact(const Vb::Variant& contact);
   // Whether mailings to the contact (when given) or else the customer are stopped.

@@ -18,8 +18,8 @@ void SalesFace::OfferJournal() {
   AreaCalls::Call("tilbudj", "Display", {0, QString(), QString(), QString(), QString(), QVariant(), 0});
 }
 
-void SalesFace::DisplayProject(int projectNo, bool fromCard) {
-  AreaCalls::Call("fprojekt", "Display", {projectNo, fromCard});
+void SalesFace::DisplayProject(int customer, int projectNo, bool fromCard) {
+  AreaCalls::Call("fprojekt", "Display", {customer, fromCard, projectNo});
 }
 
 void SalesFace::NewProject(int customer) { AreaCalls::Call("fprojekt", "DisplayAddNew", {customer}); }

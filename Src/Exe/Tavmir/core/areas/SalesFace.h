@@ -19,7 +19,8 @@ class SalesFace {
   virtual void NewOffer(const Vb::Variant& customer);
   virtual void OfferJournal();
 
-  virtual void DisplayProject(int projectNo, bool fromCard);
+  // The project card on the customer's project; fromCard: the caller is the customer card.
+  virtual void DisplayProject(int customer, int projectNo, bool fromCard);
   virtual void NewProject(int customer);
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+// The offer editor: one row of Tilbud on a clone of the caller's set, one instance
+// per program. Its header holds the offer's own fields; its tabs what belongs to the
+// offer (usable once the offer is saved).
+//
+// A save checks the header, asks whether a changed probability goes into the lines
+// and, from 6.3, a comment on a changed status, before anything is written; then the
+// number of a new offer (taken from the user's counter), the row, the lines' new
+// probability and the status history row are one transaction.
+#include "RecordForm.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class Tilbud;
+}
+
+class QTimer;
+
+class Tilbud : public QWidget, public StdRecordForm {
+  Q_OBJECT
+
+ public:
+  explicit Tilbud(QWidget* parent = nullptr);
+  ~Tilbud() override;
+
+  unsigned Members() const override { return mDisplay | mDisplaySet | mDisplayAddNew | mDataUpdated | mRecordID; }
+  // A new offer, for the customer when one is given.
+  void DisplayAddNew(const Vb::Variant& Customer) override;
+  // Another window saved something the offer shows: the tab in front is read again.
+  void DataUpdated(const Vb::Variant& RecordID = Vb::Variant::null()) override;
+
+  // OK: what Enter means where the focus is, else checks and stores the offer. True when stored.
+  bool SaveOffer();
+  // The text key of the first header check that fails, "" when the header may be stored.
+  QString ValidationKey() const;
+  // Shows the failed check's message and focuses its field; False then.
+  bool ValidateOffer();
+  // The customer of the number typed into the customer-number box.
+  void LookupOfferCustomer();
+  // "&Annuller": drops the changes and closes the window.
+  void Cancel();
+  // Appends one row to the offer's status history (the comment cut to 255 characters);
+  // False (reported) when it cannot be written.
+  static bool AddToStatusHistory(const Vb::Variant& OfferId, const QString& Comment, const QString& StatusChangedFrom,
+                                 const QString& StatusChangedTo);
+  // Gives every line of the offer the probability, its weighted amount computed anew.
+  static void Updatepercantage(const Vb::Variant& OfferId, int percantage);
+
+ protected:
+  QWidget* formWidget() override { return this; }
+  Controls::DataControl* dataControl() const override;
+  QString rowQuery() const override { return QStringLiteral("SELECT * FROM Tilbud"); }
+  QString keyField() const override { return QStringLiteral("t_recordnummer"); }
+  QString tableName() const override { return QStringLiteral("Tilbud"); }
+  void presetOwnerFields(const Vb::Variant& Customer) override;
+  void afterDisplaySet() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void load();
+  void repositioned();
+  void customerChanged(bool byUser);
+  void updateButtons();
+  bool adding() const;
+  bool editing() const;
+  // The questions a save asks before it writes: false when the user withdrew the save.
+  struct Answers {
+    bool applyProbability = false;
+    int probability = 0;
+    QString comment;
+    QString oldStatus;
+    QString newStatus;
+  };
+  bool askBeforeSaving(Answers& answers);
+  void writeCopies();
+  // The probability typed (nothing when the box is empty or holds no number).
+  std::optional<int> typedProbability() const;
+
+  std::unique_ptr<Ui::Tilbud> ui;
+  QTimer* tim_ = nullptr;
+  bool loaded_ = false;
+};
