@@ -477,7 +477,7 @@ for uid, n in sorted(offer_counter.items()):
     insert("[bruger tilbudsnummer]", {"tu_id": uid, "tu_brugernummer": number, "tu_tnummer": n})
 
 # ------------------------------------------------------------------ campaigns
-# Two campaigns with an element each and their participants.
+# Two past campaigns with an element each and their participants.
 insert("Camps", {"[Name]": "Kundeaften 2025", "CampType": 1, "Leader": 2, "[Start]": Date(2025, 1, 15),
                  "[End]": Date(2025, 3, 31)})
 insert("Camps", {"[Name]": "Nyhedsbrev forår", "CampType": 2, "Leader": 5, "[Start]": Date(2024, 3, 1),
@@ -497,6 +497,23 @@ for number, name, _, salesperson, contacts, _ in customers:
             insert("CampParticips", {"Camp": camp, "Customer": number, "Contact": contacts[0][0],
                                      "Deactivated": False})
             insert("CampParticipElms", {"CampParticip": particip, "CampElm": camp})
+# A running campaign of DEMO's and one still to come, their participants chosen by
+# customer number (the numbers drawn above stay as they were).
+insert("Camps", {"[Name]": "Messe 2026", "CampType": 1, "Leader": 2, "[Start]": Date(2026, 9, 1)})
+insert("Camps", {"[Name]": "Kundeaften 2030", "CampType": 1, "Leader": 2, "[Start]": Date(2030, 1, 15),
+                 "[End]": Date(2030, 3, 31)})
+insert("CampElms", {"Camp": 3, "[Name]": "Opfølgning", "CampElmType": 1, "TaskType": 1, "FollowUp": 1,
+                    "FullText": "Ring efter messen", "Budget": 8000, "[Start]": Date(2026, 9, 1)})
+for resp in (1, 2, 3):
+    insert("CampElmResps", {"CampElm": 3, "CampRespType": resp})
+for number, name, _, salesperson, contacts, _ in customers:
+    for camp, every in ((3, 9), (4, 11)):
+        if number % every == 0:
+            particip += 1
+            insert("CampParticips", {"Camp": camp, "Customer": number, "Contact": contacts[0][0],
+                                     "Deactivated": False})
+            if camp == 3:
+                insert("CampParticipElms", {"CampParticip": particip, "CampElm": 3})
 
 # ------------------------------------------------------------------ customer links and zip codes
 # Group links between customers of the same country (owner, its linked customer and the link type),

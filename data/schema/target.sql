@@ -611,7 +611,7 @@ CREATE TABLE CampElmResps (
   CampElm LONG,
   CampRespType LONG
 );
-CREATE INDEX CampElm ON CampElmResps (CampElm);
+CREATE UNIQUE INDEX CampElm ON CampElmResps (CampElm, CampRespType);
 
 CREATE TABLE CampParticips (
   CampParticip COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
@@ -630,7 +630,7 @@ CREATE TABLE CampParticipElms (
   CampParticip LONG,
   CampElm LONG
 );
-CREATE INDEX CampParticip ON CampParticipElms (CampParticip, CampElm);
+CREATE UNIQUE INDEX CampParticip ON CampParticipElms (CampParticip, CampElm);
 CREATE INDEX CampElm ON CampParticipElms (CampElm);
 
 CREATE TABLE CampParticipResps (
@@ -640,7 +640,17 @@ CREATE TABLE CampParticipResps (
   CampRespType LONG,
   Confirmed YESNO
 );
-CREATE INDEX CampParticip ON CampParticipResps (CampParticip, CampElm, CampRespType);
+CREATE UNIQUE INDEX CampParticip ON CampParticipResps (CampParticip, CampElm, CampRespType);
+
+-- The campaign card's results: one row per element and response type offered,
+-- with how many participants gave that response (Frequency) and the share of
+-- the element's response rows that are confirmed (Average; 0 before any).
+CREATE VIEW vReportCampElmResps AS SELECT E.Camp, E.CampElm, E.[Name] AS ElmName, T.[Name] AS RespName,
+  Sum(IIf(R.Confirmed <> 0, 1, 0)) AS Frequency, Avg(IIf(R.Confirmed <> 0, 1, 0)) AS Average
+  FROM ((CampElms AS E INNER JOIN CampElmResps AS ER ON E.CampElm = ER.CampElm)
+  INNER JOIN CampRespTypes AS T ON ER.CampRespType = T.CampRespType)
+  LEFT JOIN CampParticipResps AS R ON (R.CampElm = ER.CampElm) AND (R.CampRespType = ER.CampRespType)
+  GROUP BY E.Camp, E.CampElm, ER.CampRespType, E.[Name], T.[Name];
 
 -- ---------------------------------------------------------------------------
 -- The priced lines of an offer. Amount is in the line's currency; the

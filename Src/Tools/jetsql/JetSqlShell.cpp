@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace JetSqlShell {
 
@@ -36,7 +37,23 @@ QString escapeField(const QString& v) {
   return out;
 }
 
+// "CREATE VIEW name AS SELECT ...": the shell's form for a stored query, kept as
+// the database's query definition (the engine itself has no such statement).
+bool createStoredQuery(Jet::Database& db, const QString& sql, QTextStream& out) {
+  static const QRegularExpression form(
+      QStringLiteral(R"(^\s*CREATE\s+VIEW\s+(?:\[([^\]]+)\]|(\w+))\s+AS\s+(.+?)\s*;?\s*$)"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
+          QRegularExpression::UseUnicodePropertiesOption);
+  const auto m = form.match(sql);
+  if (!m.hasMatch()) return false;
+  const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+  db.CreateQueryDef(name, m.captured(3));
+  out << "0 rows affected\n";
+  return true;
+}
+
 void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
+  if (createStoredQuery(db, sql, out)) return;
   auto t = db.translation(sql);
   if (t->kind != Jet::StatementKind::Select) {
     db.Execute(sql);
@@ -73,6 +90,7 @@ void runStatement(Jet::Database& db, const QString& sql, QTextStream& out) {
 int usage(QTextStream& err) {
   err << "Usage: jetsql [--new] FILE [SQL]\n"
          "       jetsql [--new] FILE --script SCRIPT\n"
+         "       (CREATE VIEW name AS SELECT ... keeps a stored query)\n"
          "       jetsql --check FILE\n";
   err.flush();
   return 2;

@@ -3,6 +3,8 @@
 // that look-ups rely on exist, and the rows the program expects in a new
 // installation are present. The files are read with plain SQLite, so these tests
 // do not depend on the engine's own reading of them.
+#include "JetDatabase.h"
+#include "JetRecordset.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +390,57 @@ TEST(TemplateUsers, UserIdIsUniquelyIndexed) {
   const auto unique = file.uniqueIndexes("user");
   const std::vector<std::string> wanted{"User_ID"};
   EXPECT_NE(std::find(unique.begin(), unique.end(), wanted), unique.end());
+}
+
+// The campaign link tables hold each pair or triple at most once.
+TEST(TemplateIndexes, CampaignLinksAreUnique) {
+  TemplateFile file("target.mdb");
+  ASSERT_TRUE(file.isOpen()) << file.error();
+  const std::vector<std::pair<std::string, std::vector<std::string>>> wanted{
+      {"CampElmResps", {"CampElm", "CampRespType"}},
+      {"CampParticipElms", {"CampParticip", "CampElm"}},
+      {"CampParticipResps", {"CampParticip", "CampElm", "CampRespType"}},
+  };
+  for (const auto& [table, cols] : wanted) {
+    const auto unique = file.uniqueIndexes(table);
+    EXPECT_NE(std::find(unique.begin(), unique.end(), cols), unique.end()) << table;
+  }
+}
+
+// The results query of a campaign: one row per element and offered response,
+// counting the confirmed responses; it is part of the template, run by the engine.
+TEST(TemplateStoredQueries, CampaignResultsCountConfirmedResponses) {
+  auto dir = TestSupport::scratchDir();
+  const auto db = Jet::Database::Open(TestSupport::copyTemplate(QStringLiteral("target.mdb"), dir->path()));
+  for (const char* sql : {
+           "INSERT INTO CampRespTypes (CampRespType, [Name]) VALUES (1, 'Yes')",
+           "INSERT INTO CampRespTypes (CampRespType, [Name]) VALUES (2, 'No')",
+           "INSERT INTO CampElms (CampElm, Camp, [Name]) VALUES (10, 5, 'Letter')",
+           "INSERT INTO CampElms (CampElm, Camp, [Name]) VALUES (11, 6, 'Other')",
+           "INSERT INTO CampElmResps (CampElm, CampRespType) VALUES (10, 1)",
+           "INSERT INTO CampElmResps (CampElm, CampRespType) VALUES (10, 2)",
+           "INSERT INTO CampElmResps (CampElm, CampRespType) VALUES (11, 1)",
+           "INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed) VALUES (1, 10, 1, True)",
+           "INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed) VALUES (2, 10, 1, True)",
+           "INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed) VALUES (3, 10, 1, False)",
+           "INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType) VALUES (4, 10, 1)",
+           "INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed) VALUES (1, 10, 2, False)",
+       })
+    db->Execute(QString::fromUtf8(sql));
+  auto rs =
+      db->OpenRecordset(QStringLiteral("SELECT Camp, CampElm, ElmName, RespName, Frequency, Average "
+                                       "FROM vReportCampElmResps WHERE Camp = 5 ORDER BY RespName DESC"));
+  std::vector<QString> rows;
+  for (; !rs->EOF(); rs->MoveNext())
+    rows.push_back(QStringList{rs->Fields(0).Value().toString(), rs->Fields(1).Value().toString(),
+                               rs->Fields(2).Value().toString(), rs->Fields(3).Value().toString(),
+                               rs->Fields(4).Value().toString(), rs->Fields(5).Value().toString()}
+                       .join(u'|'));
+  EXPECT_EQ(rows,
+            (std::vector<QString>{QStringLiteral("5|10|Letter|Yes|2|0.5"), QStringLiteral("5|10|Letter|No|0|0")}));
+  // A second row for an offered response is refused.
+  EXPECT_THROW(db->Execute(QStringLiteral("INSERT INTO CampElmResps (CampElm, CampRespType) VALUES (10, 1)")),
+               Jet::JetError);
 }
 
 // A new installation holds exactly the built-in administrator, who is an

@@ -1,5 +1,7 @@
 // The engine's shell: statements from the command line, standard input and
 // scripts; rows as TAB-separated text; errors as numbered lines.
+#include "JetDatabase.h"
+#include "JetQueryDef.h"
 #include "JetSqlShell.h"
 #include "TestSupport.h"
 
@@ -162,6 +164,30 @@ TEST(JetSqlShell, ScriptsSplitOnLinesEndingWithASemicolon) {
   EXPECT_EQ(r.status, 1);  // a script stops at its first failing statement
   EXPECT_TRUE(r.err.contains(QStringLiteral("Nope")));
   EXPECT_EQ(shell({file, QStringLiteral("SELECT Count(*) AS n FROM T")}).out, QStringLiteral("n\n1\n"));
+}
+
+TEST(JetSqlShell, CreateViewKeepsAStoredQueryThatLaterStatementsRead) {
+  auto dir = TestSupport::scratchDir();
+  const QString script = dir->path() + QStringLiteral("/v.sql");
+  QFile f(script);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "CREATE TABLE T (Id LONG, Navn TEXT(20));\nINSERT INTO T VALUES (1, 'a');\nINSERT INTO T VALUES (2, 'b');\n"
+      "create view [vBig T] AS SELECT Id, Navn\n  FROM T WHERE Id > 1;\nCREATE VIEW vAll AS SELECT * FROM T;\n");
+  f.close();
+  const QString file = dir->path() + QStringLiteral("/v.mdb");
+  auto r = shell({QStringLiteral("--new"), file, QStringLiteral("--script"), script});
+  ASSERT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(shell({file, QStringLiteral("SELECT Navn FROM [vBig T]")}).out, QStringLiteral("Navn\nb\n"));
+  EXPECT_EQ(shell({file, QStringLiteral("SELECT Count(*) AS n FROM vAll")}).out, QStringLiteral("n\n2\n"));
+  const auto db = Jet::Database::Open(file);
+  EXPECT_EQ(db->QueryDefs(QStringLiteral("vBig T"))->SQL(), QStringLiteral("SELECT Id, Navn\n  FROM T WHERE Id > 1"));
+  // A second query of a taken name, and one the engine cannot run, are refused.
+  r = shell({file, QStringLiteral("CREATE VIEW vAll AS SELECT Id FROM T")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.err.startsWith(QStringLiteral("Error 3012"))) << r.err.toStdString();
+  EXPECT_EQ(shell({file, QStringLiteral("CREATE VIEW vBad AS SELECT Nope FROM Nowhere")}).status, 1);
+  EXPECT_EQ(shell({file, QStringLiteral("SELECT * FROM vBad")}).status, 1);
 }
 
 }  // namespace

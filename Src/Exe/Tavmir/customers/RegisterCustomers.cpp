@@ -16,6 +16,7 @@
 #include "kontaktk.h"
 #include "kundeform.h"
 #include "modFormUtil.h"
+#include "modMailStop.h"
 #include "skonres.h"
 #include "skontakt.h"
 #include "skres.h"
@@ -41,6 +42,9 @@ class Customers : public CustomersFace {
   }
   void ContactCodesChanged() override {
     ResumeNext([] { refresh("kontaktk", RecordForm::mDataRecalc); });
+  }
+  bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact) override {
+    return modMailStop::IsMailStopped(customer, contact);
   }
   void ShowContact(const Vb::Variant& contact) override {
     RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))

@@ -147,6 +147,9 @@ std::vector<NamedCall> defaultFaceCalls() {
   campaigns.DisplayResponse(1, 1, 1, 1);
   campaigns.ParticipantsChanged(true);
   campaigns.OpenCriteriaSelection();
+  campaigns.NewElement(1, nullptr);
+  campaigns.ShowElement(nullptr);
+  campaigns.BrowseResponses(1, 1, none);
   ReportsFace reports;
   reports.DisplayStandardReport(1, {});
   reports.OpenSpoolReport(1, {}, {}, {});
@@ -160,7 +163,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   customers.ShowCustomerCard(1);
   customers.CustomerCodesChanged();
   customers.ContactCodesChanged();
-  customers.CustomerCardUpdated(Vb::Variant::null());
+  customers.CustomerCardUpdated(1);
   customers.ShowContact(1);
   AdminFace admin;
   admin.ShowCodeList(1);

@@ -13,10 +13,10 @@ void CampaignsFace::AddParticipant(const Vb::Variant& campaign, const Vb::Varian
 }
 
 void CampaignsFace::AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
-                                           const QString& contactField, const QString& caption) {
-  AreaCalls::Call(
-      "frmCampParticipAdd", "DisplayFromSet",
-      {AreaCalls::SetArg(set), QVariant::fromValue(QList<QByteArray>()), customerField, contactField, caption});
+                                           const QString& contactField, const QString& caption,
+                                           const QList<QByteArray>& selection) {
+  AreaCalls::Call("frmCampParticipAdd", "DisplayFromSet",
+                  {AreaCalls::SetArg(set), QVariant::fromValue(selection), customerField, contactField, caption});
 }
 
 void CampaignsFace::DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact,
@@ -30,6 +30,19 @@ void CampaignsFace::ParticipantsChanged(bool withElements) {
   const auto refresh = [](RecordForm& f) { f.DataUpdated(Vb::Variant::null()); };
   ResumeNext([&] { AreaCalls::Loaded("frmCamp", "DataUpdated", refresh); });
   if (withElements) ResumeNext([&] { AreaCalls::Loaded("frmCampElm", "DataUpdated", refresh); });
+}
+
+void CampaignsFace::NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements) {
+  AreaCalls::Call("frmCampElm", "DisplayNew", {campaign.toQVariant(), AreaCalls::SetArg(elements)});
+}
+
+void CampaignsFace::ShowElement(const std::shared_ptr<Jet::Recordset>& elements) {
+  AreaCalls::Record("frmCampElm", "DisplaySet", [&](RecordForm& f) { f.DisplaySet(elements); });
+}
+
+void CampaignsFace::BrowseResponses(const Vb::Variant& campaign, const Vb::Variant& element,
+                                    const Vb::Variant& response) {
+  AreaCalls::Call("frmCampBrowser", "DisplayCER", {campaign.toQVariant(), element.toQVariant(), response.toQVariant()});
 }
 
 void CampaignsFace::OpenCriteriaSelection() { AreaCalls::Open("frmCCSelect"); }

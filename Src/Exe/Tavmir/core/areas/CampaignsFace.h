@@ -5,6 +5,8 @@
 // its own face in RegisterCampaigns(); until then the default below answers.
 #include "Variant.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -18,16 +20,24 @@ class CampaignsFace {
 
   // The add-participants dialog with the campaign, customer and contact preset (Null: blank).
   virtual void AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer, const Vb::Variant& contact);
-  // The same on a clone of a found set: the whole set; the fields name its customer
-  // and contact columns ("" for customers without contacts); the caption describes it.
+  // The same on a clone of a found set: the chosen rows (none: the whole set); the fields
+  // name its customer and contact columns ("" for customers without contacts); the
+  // caption describes it.
   virtual void AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
-                                      const QString& contactField, const QString& caption);
+                                      const QString& contactField, const QString& caption,
+                                      const QList<QByteArray>& selection = {});
   // A participant's response to a campaign element.
   virtual void DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
                                const Vb::Variant& element);
   // An open campaign window reads its participants again; withElements: an open
   // campaign element window too.
   virtual void ParticipantsChanged(bool withElements);
+  // The element card on a new element of the campaign, within the campaign's element list.
+  virtual void NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements);
+  // The element card on the current row of an element list.
+  virtual void ShowElement(const std::shared_ptr<Jet::Recordset>& elements);
+  // The response search on a campaign and element (and response type; Null: any).
+  virtual void BrowseResponses(const Vb::Variant& campaign, const Vb::Variant& element, const Vb::Variant& response);
   // The criteria selection window.
   virtual void OpenCriteriaSelection();
 };

@@ -46,6 +46,8 @@ void CustomersFace::ShowContact(const Vb::Variant& contact) {
   AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(contact); });
 }
 
+bool CustomersFace::IsMailStopped(const Vb::Variant&, const Vb::Variant&) { return false; }
+
 namespace Areas {
 
 namespace {

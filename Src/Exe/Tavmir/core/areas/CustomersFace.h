@@ -22,6 +22,9 @@ class CustomersFace {
   virtual void CustomerCardUpdated(const Vb::Variant& customer);
   // The contact editor on the contact person.
   virtual void ShowContact(const Vb::Variant& contact);
+  // Whether mailings to the contact (when given) or else the customer are stopped.
+  // The default, before the customers area is installed: never.
+  virtual bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact);
 };
 
 namespace Areas {

@@ -1,0 +1,535 @@
+#include "frmCamp.h"
+
+#include "CampaignsFace.h"
+#include "CustomersFace.h"
+#include "DataControl.h"
+#include "DatabaseContext.h"
+#include "DialogService.h"
+#include "FormRegistry.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "JetTransaction.h"
+#include "NumberText.h"
+#include "NvtCombos.h"
+#include "NvtFields.h"
+#include "NvtLib.h"
+#include "ResumeNext.h"
+#include "Rights.h"
+#include "Variant.h"
+#include "modCommonTypes.h"
+#include "modDBUtil.h"
+#include "modFormUtil.h"
+#include "modGrdUtil.h"
+#include "modNvtDbFuncs.h"
+#include "modPersistenceUtil.h"
+#include "modStdDataCtl.h"
+#include "modStdSql.h"
+#include "modTavmirLog.h"
+#include "modTranslateUtil.h"
+#include "modUtil.h"
+#include "nvtRecordGrid.h"
+#include "ui_frmCamp.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString kForm = QStringLiteral("frmCamp");
+
+QString title() { return modTranslateUtil::GetText(QStringLiteral("Caption.Campaign"), QStringLiteral("Campaign")); }
+
+QString dateText(const QVariant& v) {
+  if (v.isNull() || !v.isValid()) return {};
+  return v.toDateTime().date().toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+// The element list of the card: every column of the element, its employee's
+// name, its kind's name and whether it runs now.
+QString elementsSql(const Vb::Variant& camp) {
+  return QStringLiteral("SELECT CampElms.*, user.User_Navn, ") + modStdSql::CampElmTypeExpr() +
+         QStringLiteral(" AS TypeName, ") +
+         modStdSql::SqlActiveCondition(2, QStringLiteral("[Start]"), QStringLiteral("[End]")) +
+         QStringLiteral(
+             " AS [Active ?] FROM user RIGHT JOIN CampElms ON user.User_Nummer = CampElms.Employee WHERE "
+             "(CampElms.Camp = ") +
+         modDBUtil::SqlValue(camp, Vb::vbLong) + QStringLiteral(")");
+}
+
+const char* const kPageColumns[4][8] = {
+    {},
+    {"Name", "User_Navn", "TypeName", "Active ?", "Start", "End"},
+    {"Firma_Firmanavn_1", "Firma_Adresse_1", "Firma_Postnummer", "Firma_Postdistrikt", "Kontakt_navn",
+     "Kontakt_Stilling", "User_Navn", "Deactivated"},
+    {"Element", "Response", "Frequency", "Average"},
+};
+
+}  // namespace
+
+frmCamp::frmCamp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCamp>()) {
+  NvtLib::WorkScope work(QStringLiteral("Load frmCamp"));
+  modTavmirLog::InstanceInc(kForm);
+  ui->setupUi(this);
+  ui->dcbCampType->setListsql(
+      QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes ORDER BY Name"));
+  ui->dcbCampType->setLookupsql(
+      QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes WHERE CampType = prm"));
+  ui->dat->BindFormControls(this);
+  for (int page = pgElements; page <= pgResults; ++page) {
+    nvtRecordGrid* grid = grd(page);
+    grid->SetAllowAddNew(false);
+    grid->SetAllowDelete(false);
+    grid->SetAllowUpdate(page == pgParticipators);
+    grid->SetDataSource(pageData(page));
+    connect(grid, &nvtRecordGrid::InitColumnProps, this, [this, page] { columnSetUp(page); });
+    connect(grid, &nvtRecordGrid::HeadClick, this, [this, page](int col) { headClick(page, col); });
+    connect(grid, &nvtRecordGrid::MouseUp, this,
+            [this, page](int button, int, int x, int y) { GridMouseUp(page, button, x, y); });
+    modGrdUtil::ConnectStandardEvents(grid);
+  }
+  // A ticked or cleared participant is stored when the grid is left.
+  ui->grd_2->installEventFilter(this);
+  sorts_[pgElements] = QStringLiteral("[Start] ASC");
+  sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
+
+  tim_ = new QTimer(this);
+  tim_->setObjectName(QStringLiteral("tim"));
+  tim_->setInterval(300);
+  connect(tim_, &QTimer::timeout, this, &frmCamp::TimerFired);
+
+  modStdDataCtl::WireStandardEvents(
+      ui->dat, this, [] { return QString(); }, [] { return title(); },
+      [this] { return Vb::Variant(ui->txtName->text()); });
+  connect(ui->dat, &Controls::DataControl::Reposition, this, [this] {
+    markAll();
+    restart();
+  });
+  connect(ui->txtName, &QLineEdit::textEdited, this, [this] { refreshCaption(); });
+  connect(ui->tab, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
+  connect(ui->cmdOk, &QPushButton::clicked, this, &frmCamp::OkClick);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, &frmCamp::CancelClick);
+  connect(ui->cmdListCancel, &QPushButton::clicked, this, [this] {
+    close_ = true;
+    restart();
+    hide();
+  });
+  connect(ui->cmdDelete, &QPushButton::clicked, this, &frmCamp::DeleteClick);
+  connect(ui->cmdList, &QPushButton::clicked, this, &frmCamp::ListClick);
+  connect(ui->cmdPrint, &QPushButton::clicked, this, &frmCamp::PrintClick);
+  connect(ui->cmdNew, &QPushButton::clicked, this, &frmCamp::NewClick);
+  connect(ui->cmdTransfer, &QPushButton::clicked, this, &frmCamp::TransferClick);
+  modCommonTypes::InstallDefaultButtons(this);
+
+  ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
+  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+  // The results page is shown only when a caller turns to it.
+  ui->tab->setTabVisible(pgResults, false);
+  PageChanged();
+  loaded_ = true;
+}
+
+frmCamp::~frmCamp() {
+  delete tim_;
+  tim_ = nullptr;
+  for (int page = pgElements; page <= pgResults; ++page) grd(page)->SetDataSource(nullptr);
+  modTavmirLog::InstanceDec(kForm);
+}
+
+Controls::DataControl* frmCamp::dat() const { return ui->dat; }
+
+Controls::DataControl* frmCamp::pageData(int page) const {
+  switch (page) {
+    case pgElements:
+      return ui->dat_1;
+    case pgParticipators:
+      return ui->dat_2;
+    case pgResults:
+      return ui->dat_3;
+    default:
+      return nullptr;
+  }
+}
+
+nvtRecordGrid* frmCamp::grd(int page) const {
+  switch (page) {
+    case pgElements:
+      return ui->grd_1;
+    case pgParticipators:
+      return ui->grd_2;
+    case pgResults:
+      return ui->grd_3;
+    default:
+      return nullptr;
+  }
+}
+
+int frmCamp::currentPage() const { return ui->tab->currentIndex(); }
+
+Vb::Variant frmCamp::Campaign() const { return RecordID(); }
+
+void frmCamp::DisplayList(int SS, const Vb::Variant& OwnerKey, const Vb::Variant&) {
+  ResumeNext([&] {
+    if (!modUtil::IsBlank(OwnerKey)) DisplayRecord(OwnerKey);
+    if (SS == 7) selectPage(pgElements);
+  });
+}
+
+void frmCamp::DisplayRecord(const Vb::Variant& RecordID) {
+  NvtLib::WorkScope work(kForm + QStringLiteral(" Display Record ") + RecordID.toString());
+  ResumeNext([&] {
+    auto set = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Camps WHERE Camp=") +
+                                        modDBUtil::SqlValue(RecordID, Vb::vbLong));
+    if (set) DisplaySet(set);
+  });
+}
+
+void frmCamp::afterDisplaySet() {
+  markAll();
+  refreshCaption();
+  restart();
+}
+
+void frmCamp::selectPage(int page) {
+  if (page < 0 || page > pgResults) return;
+  if (page == pgResults) ui->tab->setTabVisible(pgResults, true);
+  ui->tab->setCurrentIndex(page);
+}
+
+void frmCamp::presetOwnerFields(const Vb::Variant& ownerKey) {
+  selectPage(pgCampaign);
+  const Vb::Variant leader =
+      modUtil::IsBlank(ownerKey) ? Vb::Variant(DatabaseContext::instance().CurrentUserNo()) : ownerKey;
+  ResumeNext([&] {
+    auto set = ui->dat->Recordset();
+    if (set && set->EditMode() == Jet::dbEditAdd) {
+      set->Fields(QStringLiteral("Leader")).SetValue(leader.toQVariant());
+      ui->dat->UpdateControls();
+    }
+  });
+  restart();
+}
+
+void frmCamp::DataUpdated(const Vb::Variant& RecordID) {
+  if (!loaded_) return;
+  if (!modUtil::IsBlank(RecordID) && RecordID.toString() != Campaign().toString()) return;
+  markAll();
+  refreshCaption();
+  restart();
+}
+
+void frmCamp::SetLanguageID(int) {
+  // The element kinds' names are read in the new language.
+  SetDirty(pgElements, true);
+}
+
+bool frmCamp::Dirty(int Index) const { return Index >= 0 && Index <= pgResults && dirty_[Index]; }
+
+void frmCamp::SetDirty(int Index, bool value) {
+  if (Index < 0 || Index > pgResults) return;
+  tim_->stop();
+  dirty_[Index] = value;
+  if (nvtRecordGrid* grid = grd(Index)) grid->setEnabled(!value);
+  if (dirty_[currentPage()]) tim_->start();
+}
+
+void frmCamp::markAll() {
+  for (int page = pgCampaign; page <= pgResults; ++page) SetDirty(page, true);
+}
+
+void frmCamp::restart() {
+  if (!tim_) return;
+  tim_->stop();
+  tim_->start();
+}
+
+void frmCamp::refreshCaption() {
+  ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, title(), Vb::Variant(ui->txtName->text())); });
+}
+
+void frmCamp::TimerFired() {
+  if (!tim_) return;
+  tim_->stop();
+  if (close_) {
+    close_ = false;
+    modFormUtil::UnloadForm(this);
+    return;
+  }
+  ResumeNext([this] {
+    auto set = ui->dat->Recordset();
+    const int mode = set ? set->EditMode() : 0;
+    ui->cmdOk->setEnabled(mode != 0);
+    ui->cmdDelete->setEnabled(set && !set->BOF() && !set->EOF() && mode != Jet::dbEditAdd);
+    if (mode == Jet::dbEditAdd && currentPage() != pgCampaign) selectPage(pgCampaign);
+  });
+  const int page = currentPage();
+  if (dirty_[page]) {
+    NvtLib::WorkScope work(QStringLiteral("Refresh"));
+    ResumeNext([&] { reload(page); });
+    SetDirty(page, false);
+    tim_->stop();
+  }
+  updateStatus();
+}
+
+void frmCamp::reload(int page) {
+  const Vb::Variant camp = Campaign();
+  if (page == pgCampaign) {
+    ui->lblElements->setText(QStringLiteral("0"));
+    ui->lblFirst->clear();
+    ui->lblLast->clear();
+    ui->lblTotalBudget->clear();
+    if (modUtil::IsBlank(camp)) return;
+    const auto rows = NvtLib::databaseContext().RequireDatabase()->Select(modStdSql::CampElmSummarySql(camp)).rows;
+    if (rows.empty()) return;
+    ui->lblElements->setText(rows[0][1].toString());
+    ui->lblFirst->setText(dateText(rows[0][2]));
+    ui->lblLast->setText(dateText(rows[0][3]));
+    ui->lblTotalBudget->setText(rows[0][4].isNull() ? QString() : Desktop::numberText(rows[0][4].toDouble(), 2));
+    return;
+  }
+  Controls::DataControl* list = pageData(page);
+  if (page == pgElements)
+    modStdDataCtl::Std_Data_Assign_Sql(list, elementsSql(camp), sorts_[page]);
+  else if (page == pgParticipators)
+    modStdDataCtl::Std_Data_Assign_Sql(list, modStdSql::CampParticipGridSql(camp), sorts_[page]);
+  else
+    modStdDataCtl::Std_Pick_Data_Assign_Sql(list, modStdSql::CampElmResponseReportSql(camp));
+  // Read to the end, so the count is whole.
+  if (auto set = list->Recordset(); set && !(set->BOF() && set->EOF())) {
+    set->MoveLast();
+    set->MoveFirst();
+    list->UpdateControls();
+  }
+}
+
+void frmCamp::updateStatus() {
+  const int page = currentPage();
+  Controls::DataControl* list = pageData(page);
+  if (!list) return;
+  if (dirty_[page]) {
+    ui->lblStatus->setText(QStringLiteral(" "));
+    return;
+  }
+  long long count = 0;
+  ResumeNext([&] {
+    if (auto set = list->Recordset()) count = set->RecordCount();
+  });
+  ui->lblStatus->setText(
+      QString::number(count) + u' ' +
+      modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)")));
+}
+
+void frmCamp::PageChanged() {
+  if (tim_) tim_->stop();
+  const int page = currentPage();
+  ui->cmdNew->setVisible(page == pgElements || page == pgParticipators);
+  ui->cmdTransfer->setVisible(page == pgParticipators);
+  ui->fraRecord->setVisible(page == pgCampaign);
+  ui->fraList->setVisible(page != pgCampaign);
+  // Escape belongs to the shown panel's Cancel.
+  ui->cmdCancel->setProperty("Cancel", page == pgCampaign);
+  ui->cmdListCancel->setProperty("Cancel", page != pgCampaign);
+  if (dirty_[page] && tim_) tim_->start();
+  updateStatus();
+}
+
+void frmCamp::columnSetUp(int page) {
+  nvtRecordGrid* grid = grd(page);
+  for (int i = 0; i < grid->Cols(); ++i) {
+    nvtGridColumn* col = grid->Columns(i);
+    const QString field = col->DataField();
+    bool shown = false;
+    for (const char* name : kPageColumns[page])
+      if (name && field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
+    col->SetVisible(shown);
+    if (!shown) continue;
+    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Camp.Column.") + field, field));
+    col->SetLocked(field.compare(QStringLiteral("Deactivated"), Qt::CaseInsensitive) != 0);
+    if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
+    if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
+      col->SetNumberFormat(QStringLiteral("Short Date"));
+  }
+  ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+}
+
+void frmCamp::headClick(int page, int colIndex) {
+  QString sort;
+  ResumeNext([&] {
+    sort = modGrdUtil::SortGridByColumn(grd(page), colIndex, sorts_[page], pageData(page)->Recordset().get());
+  });
+  if (sort.isEmpty()) return;
+  NvtLib::WorkScope work(QStringLiteral("frmCamp.Sort"));
+  sorts_[page] = sort;
+  ResumeNext([&] { reload(page); });
+  updateStatus();
+}
+
+void frmCamp::GridMouseUp(int page, int button, int x, int y) {
+  if (inMouseUp_) return;
+  inMouseUp_ = true;
+  ResumeNext([&] {
+    nvtRecordGrid* grid = grd(page);
+    const auto set = pageData(page)->Recordset();
+    if (button == Qt::RightButton) {
+      modGrdUtil::GridExport(grid, set, this, windowTitle());
+      return;
+    }
+    if (button != Qt::LeftButton || !set || set->BOF() || set->EOF()) return;
+    nvtGridColumn* col = modGrdUtil::ColumnAtPoint(grid, x, y);
+    if (!col) return;
+    const auto field = [&](const char* name) { return Vb::Variant(set->Fields(QLatin1String(name)).Value()); };
+    if (page == pgElements) {
+      Areas::Campaigns().ShowElement(set);
+    } else if (page == pgParticipators) {
+      const QString name = col->DataField();
+      if (name.compare(QStringLiteral("Deactivated"), Qt::CaseInsensitive) == 0) return;
+      if (name.compare(QStringLiteral("Firma_Firmanavn_1"), Qt::CaseInsensitive) == 0)
+        Areas::Customers().ShowCustomerCard(field("_Customer"));
+      else if (name.compare(QStringLiteral("Kontakt_navn"), Qt::CaseInsensitive) == 0)
+        Areas::Customers().ShowContact(field("_Contact"));
+      else
+        Areas::Campaigns().DisplayResponse(field("_Customer"), field("_Contact"), field("_Camp"), Vb::Variant::null());
+      dirty_[pgResults] = true;
+    } else if (page == pgResults) {
+      Areas::Campaigns().BrowseResponses(field("Camp"), field("CampElm"), Vb::Variant::null());
+    }
+  });
+  inMouseUp_ = false;
+}
+
+void frmCamp::OkClick() {
+  if (modCommonTypes::HandleEnterKey(focusWidget())) return;
+  const bool saved = modStdDataCtl::Std_Data_Save(ui->dat);
+  ResumeNext([&] {
+    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCamps"), false)) list->DataUpdated(Campaign());
+  });
+  if (saved) refreshCaption();
+  restart();
+}
+
+void frmCamp::CancelClick() {
+  if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
+  ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->dat); });
+  close_ = true;
+  restart();
+  hide();
+}
+
+bool frmCamp::DeleteCampaign() {
+  const Vb::Variant camp = Campaign();
+  if (modUtil::IsBlank(camp)) return false;
+  Vb::Variant leader;
+  ResumeNext([&] { leader = Vb::Variant(ui->dat->Recordset()->Fields(QStringLiteral("Leader")).Value()); });
+  const bool leads = !modUtil::IsBlank(leader) &&
+                     leader.toString() == Vb::Variant(DatabaseContext::instance().CurrentUserNo()).toString();
+  if (!Rights::Require(leads || Rights::SuperUser() || Rights::Administrator(), kForm)) return false;
+  const QString id = modDBUtil::SqlValue(camp, Vb::vbLong);
+  const QString participants = QStringLiteral("(SELECT CampParticip FROM CampParticips WHERE Camp = ") + id + u')';
+  const QString elements = QStringLiteral("(SELECT CampElm FROM CampElms WHERE Camp = ") + id + u')';
+  const auto failed = [this] {
+    Desktop::Dialogs().messageBox(
+        modTranslateUtil::GetText(QStringLiteral("Camp.DeleteFailed"),
+                                  QStringLiteral("The campaign could not be deleted; nothing was changed.")),
+        windowTitle(), Desktop::MsgButtons::Ok, Desktop::MsgIcon::Exclamation);
+    return false;
+  };
+  try {
+    auto& db = *NvtLib::databaseContext().RequireDatabase();
+    Jet::Transaction tx(db);
+    // Activities and documents of the campaign stay, as its history.
+    db.Execute(QStringLiteral("DELETE FROM CampParticipResps WHERE CampParticip IN ") + participants +
+               QStringLiteral(" OR CampElm IN ") + elements);
+    db.Execute(QStringLiteral("DELETE FROM CampParticipElms WHERE CampParticip IN ") + participants +
+               QStringLiteral(" OR CampElm IN ") + elements);
+    db.Execute(QStringLiteral("DELETE FROM CampParticips WHERE Camp = ") + id);
+    db.Execute(QStringLiteral("DELETE FROM CampElmResps WHERE CampElm IN ") + elements);
+    db.Execute(QStringLiteral("DELETE FROM CampElms WHERE Camp = ") + id);
+    if (!modStdDataCtl::Std_Data_Delete(ui->dat)) return failed();
+    tx.Commit();
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("frmCamp.DeleteCampaign"), e);
+    return failed();
+  }
+  return true;
+}
+
+void frmCamp::DeleteClick() {
+  const auto answer =
+      Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")),
+                                    windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
+  if (answer != Desktop::MsgResult::Yes) return;
+  if (!DeleteCampaign()) return;
+  ResumeNext([] {
+    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCamps"), false)) list->DataUpdated();
+  });
+  markAll();
+  restart();
+}
+
+void frmCamp::ListClick() {
+  ResumeNext([this] {
+    const Vb::Variant leader(ui->dat->Recordset()->Fields(QStringLiteral("Leader")).Value());
+    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCamps"))) {
+      list->DisplayList(4, leader, Campaign());
+      modFormUtil::GotoForm(QStringLiteral("frmCamps"));
+    }
+  });
+}
+
+void frmCamp::PrintClick() {
+  const int page = currentPage();
+  if (!grd(page)) return;
+  ResumeNext([&] {
+    modGrdUtil::GridExport(grd(page), pageData(page)->Recordset(), this,
+                           ui->tab->tabText(page).remove(u'&') + QStringLiteral(" - ") + windowTitle());
+  });
+}
+
+void frmCamp::NewClick() {
+  const Vb::Variant camp = Campaign();
+  ResumeNext([&] {
+    if (currentPage() == pgElements)
+      Areas::Campaigns().NewElement(camp, ui->dat_1->Recordset());
+    else if (currentPage() == pgParticipators)
+      Areas::Campaigns().AddParticipant(camp, Vb::Variant::null(), Vb::Variant::null());
+  });
+}
+
+void frmCamp::TransferClick() {
+  ResumeNext([this] {
+    QList<QByteArray> chosen;
+    for (int i = 0; i < ui->grd_2->SelBookmarksCount(); ++i) chosen << ui->grd_2->SelBookmarks(i);
+    Areas::Campaigns().AddParticipantsFromSet(ui->dat_2->Recordset(), QStringLiteral("_Customer"),
+                                              QStringLiteral("_Contact"),
+                                              ui->tab->tabText(pgParticipators).remove(u'&'), chosen);
+  });
+}
+
+bool frmCamp::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->grd_2 && event->type() == QEvent::FocusOut) {
+    ResumeNext([this] {
+      auto set = ui->dat_2->Recordset();
+      if (set && set->EditMode() != 0) modStdDataCtl::Std_Data_Save(ui->dat_2);
+    });
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmCamp::keyPressEvent(QKeyEvent* event) {
+  if (modStdDataCtl::DataNavigateKey(ui->dat, event)) return;
+  QWidget::keyPressEvent(event);
+}
+
+void frmCamp::closeEvent(QCloseEvent* event) {
+  if (!ui->dat->Leave(Controls::DataControl::vbDataActionUnload)) {
+    event->ignore();
+    return;
+  }
+  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
+  loaded_ = false;
+  if (tim_) tim_->stop();
+  QWidget::closeEvent(event);
+}
