@@ -138,10 +138,35 @@ bool hasDigitPlaces(const QString& section) {
   return false;
 }
 
+// The named date and time formats ("Short Date", "General Date", "Long Time", ...): a
+// date shown as the controls show it, its date or its time alone where the name asks.
+std::optional<QString> namedDateFormat(const QVariant& value, const QString& format) {
+  const QString name = format.trimmed().toLower();
+  const bool datePart =
+      name == QLatin1String("short date") || name == QLatin1String("medium date") || name == QLatin1String("long date");
+  const bool timePart =
+      name == QLatin1String("short time") || name == QLatin1String("medium time") || name == QLatin1String("long time");
+  if (!datePart && !timePart && name != QLatin1String("general date")) return std::nullopt;
+  if (isNull(value)) return QString();
+  switch (value.typeId()) {
+    case QMetaType::QDate:
+      return timePart ? QString() : valueText(value);
+    case QMetaType::QTime:
+      return datePart ? QString() : valueText(value);
+    case QMetaType::QDateTime:
+      if (datePart) return valueText(value.toDateTime().date());
+      if (timePart) return valueText(value.toDateTime().time());
+      return valueText(value);
+    default:
+      return valueText(value);
+  }
+}
+
 }  // namespace
 
 QString formatGridValue(const QVariant& value, const QString& format) {
   if (format.isEmpty()) return isNull(value) ? QString() : valueText(value);
+  if (const std::optional<QString> date = namedDateFormat(value, format)) return *date;
   const QStringList parts = sections(format);
   if (isNull(value)) return parts.size() > 3 ? renderSection(parts[3], std::nullopt) : QString();
   const std::optional<double> number = numberOf(value);

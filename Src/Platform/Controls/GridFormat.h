@@ -14,7 +14,9 @@
 // zero without a zero section uses the first section; Null without a Null
 // section is "". A value that is no number (a text, a date) is shown as the
 // controls show it (Controls::valueText), except that a first section without
-// digit places (only literals) is shown as it stands.
+// digit places (only literals) is shown as it stands. The named date formats
+// ("Short Date", "General Date", "Short Time", ...) show a date as the controls
+// do, its date or time part alone where the name asks for one.
 #include <QString>
 #include <QVariant>
 

@@ -349,21 +349,25 @@ TEST_P(GridFormatTest, Formats) {
   EXPECT_EQ(Controls::formatGridValue(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridFormatTest,
-                         ::testing::Values(FormatCase{"thousands", 1234567.891, "#,##0.00", "1,234,567.89"},
-                                           FormatCase{"negative_gets_minus", -1234.5, "#,##0.00", "-1,234.50"},
-                                           FormatCase{"negative_section", -5, "0;(0)", "(5)"},
-                                           FormatCase{"zero_section", 0, "0.0;-0.0;\"none\"", "none"},
-                                           FormatCase{"optional_decimals", 1.5, "0.##", "1.5"},
-                                           FormatCase{"percent", 0.125, "0.0%", "12.5%"},
-                                           FormatCase{"check_nonzero", -1, "X;X;-;?", "X"},
-                                           FormatCase{"check_true", true, "X;X;-;?", "X"},
-                                           FormatCase{"check_zero", 0, "X;X;-;?", "-"},
-                                           FormatCase{"check_null", QVariant(), "X;X;-;?", "?"},
-                                           FormatCase{"dots_on_text", QStringLiteral("1001"), "\"...\";\"...\"", "..."},
-                                           FormatCase{"text_not_number", QStringLiteral("abc"), "0.00", "abc"},
-                                           FormatCase{"no_format", 42, "", "42"},
-                                           FormatCase{"null_without_section", QVariant(), "0.00", ""}),
-                         [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridFormatTest,
+    ::testing::Values(
+        FormatCase{"thousands", 1234567.891, "#,##0.00", "1,234,567.89"},
+        FormatCase{"negative_gets_minus", -1234.5, "#,##0.00", "-1,234.50"},
+        FormatCase{"negative_section", -5, "0;(0)", "(5)"}, FormatCase{"zero_section", 0, "0.0;-0.0;\"none\"", "none"},
+        FormatCase{"optional_decimals", 1.5, "0.##", "1.5"}, FormatCase{"percent", 0.125, "0.0%", "12.5%"},
+        FormatCase{"check_nonzero", -1, "X;X;-;?", "X"}, FormatCase{"check_true", true, "X;X;-;?", "X"},
+        FormatCase{"check_zero", 0, "X;X;-;?", "-"}, FormatCase{"check_null", QVariant(), "X;X;-;?", "?"},
+        FormatCase{"dots_on_text", QStringLiteral("1001"), "\"...\";\"...\"", "..."},
+        FormatCase{"text_not_number", QStringLiteral("abc"), "0.00", "abc"}, FormatCase{"no_format", 42, "", "42"},
+        FormatCase{"null_without_section", QVariant(), "0.00", ""},
+        FormatCase{"short_date_of_a_date_and_time", QDateTime(QDate(2026, 9, 1), QTime(14, 30)), "Short Date",
+                   "01-09-2026"},
+        FormatCase{"short_date_of_a_date", QDate(2030, 1, 15), "short date", "15-01-2030"},
+        FormatCase{"short_time", QDateTime(QDate(2026, 9, 1), QTime(14, 30)), "Short Time", "14:30"},
+        FormatCase{"general_date", QDateTime(QDate(2026, 9, 1), QTime(14, 30)), "General Date", "01-09-2026 14:30"},
+        FormatCase{"short_date_of_null", QVariant(), "Short Date", ""},
+        FormatCase{"short_date_of_a_text", QStringLiteral("abc"), "Short Date", "abc"}),
+    [](const ::testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
