@@ -2587,4 +2587,193 @@ INSERT INTO reports (report_nummer, report_name, report_filename, report_destina
   SELECT 100, 'Kunder pr. by', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Telefonnummer FROM Kunder ORDER BY Firma_Postdistrikt, Firma_Firmanavn_1', 'sql-view', 1
   UNION ALL SELECT 101, 'Kunder i et postnummer', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postdistrikt FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1', 'sql-view', 1;
 
+INSERT INTO items (Item_no, Item_Text, Unit, Price, CostPrice, [Note])
+  SELECT 'A-100', 'CRM Basis licens', 'stk', 1250, 700, ' '
+  UNION ALL SELECT 'A-110', 'CRM Pro licens', 'stk', 2950, 1500, ' '
+  UNION ALL SELECT 'A-120', 'CRM Mobil licens', 'stk', 450, 200, ' '
+  UNION ALL SELECT 'A-200', 'Serverlicens', 'stk', 9500, 6000, ' '
+  UNION ALL SELECT 'B-100', 'Installation', 'time', 950, 500, ' '
+  UNION ALL SELECT 'B-110', 'Konsulent', 'time', 1100, 600, ' '
+  UNION ALL SELECT 'B-200', 'Projektledelse', 'time', 1250, 700, ' '
+  UNION ALL SELECT 'C-100', 'Kursus, 1 dag', 'dag', 4500, 2000, ' '
+  UNION ALL SELECT 'C-110', 'Kursus, 2 dage', 'stk', 8000, 3800, ' '
+  UNION ALL SELECT 'D-100', 'Serviceaftale, år', 'år', 12000, 5000, ' '
+  UNION ALL SELECT 'D-110', 'Hosting, måned', 'md', 800, 350, ' '
+  UNION ALL SELECT 'E-100', 'Integration til økonomi', 'stk', 18000, 9000, ' ';
+
+INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, Item_price, Discount, [Number], Amount, AmountStdCurrency, Percantage, Calc_Amount, CostPriceUnit, CostPrice, Updated)
+  SELECT 1, 'A-200', 'Serverlicens', NULL, 100, 9500, 5, 2, 18050.0, 18050.0, 10, 1805.0, 6000, 12000, #06/23/2023#
+  UNION ALL SELECT 2, 'C-110', 'Kursus, 2 dage', 1, 745, 8000, 0, 4, 32000.0, 238400.0, 25, 8000.0, 3800, 15200, #02/22/2023#
+  UNION ALL SELECT 2, 'D-100', 'Serviceaftale, år', 1, 745, 12000, 0, 1, 12000.0, 89400.0, 25, 3000.0, 5000, 5000, #02/22/2023#
+  UNION ALL SELECT 2, 'D-110', 'Hosting, måned', NULL, 100, 800, 5, 1, 760.0, 760.0, 25, 190.0, 350, 350, #02/22/2023#
+  UNION ALL SELECT 3, 'D-110', 'Hosting, måned', 1, 745, 800, 0, 3, 2400.0, 17880.0, 90, 2160.0, 350, 1050, #08/11/2024#
+  UNION ALL SELECT 3, 'A-100', 'CRM Basis licens', 1, 745, 1250, 0, 3, 3750.0, 27937.5, 90, 3375.0, 700, 2100, #08/11/2024#
+  UNION ALL SELECT 4, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 2, 9000.0, 9000.0, 75, 6750.0, 2000, 4000, #06/09/2024#
+  UNION ALL SELECT 4, 'B-200', 'Projektledelse', NULL, 100, 1250, 0, 5, 6250.0, 6250.0, 75, 4687.5, 700, 3500, #06/09/2024#
+  UNION ALL SELECT 4, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 2, 9000.0, 9000.0, 75, 6750.0, 2000, 4000, #06/09/2024#
+  UNION ALL SELECT 5, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 4, 4400.0, 4400.0, 75, 3300.0, 600, 2400, #03/24/2023#
+  UNION ALL SELECT 6, 'D-110', 'Hosting, måned', NULL, 100, 800, 10, 2, 1440.0, 1440.0, 25, 360.0, 350, 700, #01/15/2024#
+  UNION ALL SELECT 6, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 5, 5500.0, 5500.0, 25, 1375.0, 600, 3000, #01/15/2024#
+  UNION ALL SELECT 7, 'B-200', 'Projektledelse', 1, 745, 1250, 0, 4, 5000.0, 37250.0, 25, 1250.0, 700, 2800, #01/13/2024#
+  UNION ALL SELECT 7, 'A-100', 'CRM Basis licens', 1, 745, 1250, 10, 4, 4500.0, 33525.0, 25, 1125.0, 700, 2800, #01/13/2024#
+  UNION ALL SELECT 8, 'C-110', 'Kursus, 2 dage', 1, 745, 8000, 0, 4, 32000.0, 238400.0, 50, 16000.0, 3800, 15200, #03/30/2024#
+  UNION ALL SELECT 8, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 5, 3, 1282.5, 1282.5, 50, 641.25, 200, 600, #03/30/2024#
+  UNION ALL SELECT 8, 'A-100', 'CRM Basis licens', 1, 745, 1250, 0, 3, 3750.0, 27937.5, 50, 1875.0, 700, 2100, #03/30/2024#
+  UNION ALL SELECT 9, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 0, 4, 11800.0, 11800.0, 50, 5900.0, 1500, 6000, #05/06/2023#
+  UNION ALL SELECT 9, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 0, 2, 2500.0, 2500.0, 50, 1250.0, 700, 1400, #05/06/2023#
+  UNION ALL SELECT 9, 'B-200', 'Projektledelse', NULL, 100, 1250, 10, 1, 1125.0, 1125.0, 50, 562.5, 700, 700, #05/06/2023#
+  UNION ALL SELECT 10, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 0, 5, 90000.0, 90000.0, 10, 9000.0, 9000, 45000, #01/23/2024#
+  UNION ALL SELECT 11, 'B-100', 'Installation', NULL, 100, 950, 10, 2, 1710.0, 1710.0, 75, 1282.5, 500, 1000, #06/25/2024#
+  UNION ALL SELECT 11, 'D-110', 'Hosting, måned', 1, 745, 800, 0, 1, 800.0, 5960.0, 75, 600.0, 350, 350, #06/25/2024#
+  UNION ALL SELECT 12, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 2, 24000.0, 24000.0, 25, 6000.0, 5000, 10000, #04/28/2023#
+  UNION ALL SELECT 13, 'B-200', 'Projektledelse', 1, 745, 1250, 0, 1, 1250.0, 9312.5, 75, 937.5, 700, 700, #01/06/2023#
+  UNION ALL SELECT 14, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 0, 1, 450.0, 450.0, 50, 225.0, 200, 200, #01/24/2023#
+  UNION ALL SELECT 14, 'A-110', 'CRM Pro licens', 1, 745, 2950, 10, 4, 10620.0, 79119.0, 50, 5310.0, 1500, 6000, #01/24/2023#
+  UNION ALL SELECT 15, 'B-200', 'Projektledelse', NULL, 100, 1250, 0, 4, 5000.0, 5000.0, 10, 500.0, 700, 2800, #07/29/2024#
+  UNION ALL SELECT 15, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 1, 12000.0, 12000.0, 10, 1200.0, 5000, 5000, #07/29/2024#
+  UNION ALL SELECT 15, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 10, 5, 20250.0, 20250.0, 10, 2025.0, 2000, 10000, #07/29/2024#
+  UNION ALL SELECT 16, 'B-100', 'Installation', NULL, 100, 950, 0, 2, 1900.0, 1900.0, 10, 190.0, 500, 1000, #09/29/2024#
+  UNION ALL SELECT 17, 'A-200', 'Serverlicens', 1, 745, 9500, 10, 3, 25650.0, 191092.5, 90, 23085.0, 6000, 18000, #09/14/2024#
+  UNION ALL SELECT 18, 'A-120', 'CRM Mobil licens', 1, 745, 450, 10, 1, 405.0, 3017.25, 10, 40.5, 200, 200, #06/06/2024#
+  UNION ALL SELECT 19, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 1, 12000.0, 12000.0, 50, 6000.0, 5000, 5000, #10/19/2024#
+  UNION ALL SELECT 20, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 3, 2400.0, 2400.0, 90, 2160.0, 350, 1050, #12/23/2024#
+  UNION ALL SELECT 21, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 0, 5, 90000.0, 90000.0, 75, 67500.0, 9000, 45000, #08/08/2024#
+  UNION ALL SELECT 21, 'D-110', 'Hosting, måned', 1, 745, 800, 10, 3, 2160.0, 16092.0, 75, 1620.0, 350, 1050, #08/08/2024#
+  UNION ALL SELECT 21, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 0, 2, 5900.0, 5900.0, 75, 4425.0, 1500, 3000, #08/08/2024#
+  UNION ALL SELECT 22, 'A-200', 'Serverlicens', NULL, 100, 9500, 10, 1, 8550.0, 8550.0, 10, 855.0, 6000, 6000, #12/22/2023#
+  UNION ALL SELECT 22, 'B-200', 'Projektledelse', NULL, 100, 1250, 5, 3, 3562.5, 3562.5, 10, 356.25, 700, 2100, #12/22/2023#;
+INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, Item_price, Discount, [Number], Amount, AmountStdCurrency, Percantage, Calc_Amount, CostPriceUnit, CostPrice, Updated)
+  SELECT 22, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 3, 2400.0, 2400.0, 10, 240.0, 350, 1050, #12/22/2023#
+  UNION ALL SELECT 23, 'C-100', 'Kursus, 1 dag', 1, 745, 4500, 10, 1, 4050.0, 30172.5, 10, 405.0, 2000, 2000, #09/17/2023#
+  UNION ALL SELECT 24, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 3, 3300.0, 3300.0, 75, 2475.0, 600, 1800, #05/10/2024#
+  UNION ALL SELECT 24, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 5, 2, 34200.0, 34200.0, 75, 25650.0, 9000, 18000, #05/10/2024#
+  UNION ALL SELECT 25, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 10, 4, 1620.0, 1620.0, 25, 405.0, 200, 800, #06/19/2024#
+  UNION ALL SELECT 25, 'B-100', 'Installation', NULL, 100, 950, 10, 5, 4275.0, 4275.0, 25, 1068.75, 500, 2500, #06/19/2024#
+  UNION ALL SELECT 26, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 1, 800.0, 800.0, 10, 80.0, 350, 350, #03/12/2023#
+  UNION ALL SELECT 27, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 10, 3, 7965.0, 7965.0, 25, 1991.25, 1500, 4500, #05/10/2023#
+  UNION ALL SELECT 28, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 3, 3300.0, 3300.0, 50, 1650.0, 600, 1800, #11/21/2024#
+  UNION ALL SELECT 29, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 0, 2, 16000.0, 16000.0, 10, 1600.0, 3800, 7600, #10/17/2023#
+  UNION ALL SELECT 30, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 1, 4500.0, 4500.0, 50, 2250.0, 2000, 2000, #12/18/2023#
+  UNION ALL SELECT 30, 'B-100', 'Installation', NULL, 100, 950, 5, 5, 4512.5, 4512.5, 50, 2256.25, 500, 2500, #12/18/2023#
+  UNION ALL SELECT 30, 'D-110', 'Hosting, måned', NULL, 100, 800, 10, 4, 2880.0, 2880.0, 50, 1440.0, 350, 1400, #12/18/2023#
+  UNION ALL SELECT 31, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 4, 48000.0, 48000.0, 10, 4800.0, 5000, 20000, #07/11/2023#
+  UNION ALL SELECT 32, 'B-200', 'Projektledelse', 1, 745, 1250, 0, 5, 6250.0, 46562.5, 25, 1562.5, 700, 3500, #01/27/2023#
+  UNION ALL SELECT 32, 'E-100', 'Integration til økonomi', 1, 745, 18000, 10, 4, 64800.0, 482760.0, 25, 16200.0, 9000, 36000, #01/27/2023#
+  UNION ALL SELECT 32, 'B-200', 'Projektledelse', NULL, 100, 1250, 0, 2, 2500.0, 2500.0, 25, 625.0, 700, 1400, #01/27/2023#
+  UNION ALL SELECT 33, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 0, 4, 11800.0, 11800.0, 50, 5900.0, 1500, 6000, #08/30/2024#
+  UNION ALL SELECT 33, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 2, 9000.0, 9000.0, 50, 4500.0, 2000, 4000, #08/30/2024#
+  UNION ALL SELECT 33, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 3, 36000.0, 36000.0, 50, 18000.0, 5000, 15000, #08/30/2024#
+  UNION ALL SELECT 34, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 0, 3, 8850.0, 8850.0, 10, 885.0, 1500, 4500, #01/20/2024#
+  UNION ALL SELECT 35, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 5, 3, 8407.5, 8407.5, 50, 4203.75, 1500, 4500, #12/24/2024#
+  UNION ALL SELECT 36, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 5, 1, 11400.0, 11400.0, 10, 1140.0, 5000, 5000, #01/18/2023#
+  UNION ALL SELECT 36, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 1, 800.0, 800.0, 10, 80.0, 350, 350, #01/18/2023#
+  UNION ALL SELECT 36, 'B-200', 'Projektledelse', 1, 745, 1250, 0, 5, 6250.0, 46562.5, 10, 625.0, 700, 3500, #01/18/2023#
+  UNION ALL SELECT 37, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 10, 5, 5625.0, 5625.0, 75, 4218.75, 700, 3500, #05/15/2024#
+  UNION ALL SELECT 37, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 10, 2, 8100.0, 8100.0, 75, 6075.0, 2000, 4000, #05/15/2024#
+  UNION ALL SELECT 37, 'A-100', 'CRM Basis licens', 1, 745, 1250, 0, 5, 6250.0, 46562.5, 75, 4687.5, 700, 3500, #05/15/2024#
+  UNION ALL SELECT 38, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 5, 5, 2137.5, 2137.5, 50, 1068.75, 200, 1000, #09/26/2024#
+  UNION ALL SELECT 38, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 0, 4, 11800.0, 11800.0, 50, 5900.0, 1500, 6000, #09/26/2024#
+  UNION ALL SELECT 38, 'B-200', 'Projektledelse', NULL, 100, 1250, 5, 5, 5937.5, 5937.5, 50, 2968.75, 700, 3500, #09/26/2024#
+  UNION ALL SELECT 39, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 10, 2, 32400.0, 32400.0, 90, 29160.0, 9000, 18000, #10/11/2024#
+  UNION ALL SELECT 40, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 3, 3135.0, 3135.0, 10, 313.5, 600, 1800, #01/19/2024#
+  UNION ALL SELECT 40, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 5, 1, 7600.0, 7600.0, 10, 760.0, 3800, 3800, #01/19/2024#
+  UNION ALL SELECT 41, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 5, 2, 15200.0, 15200.0, 10, 1520.0, 3800, 7600, #02/18/2024#
+  UNION ALL SELECT 41, 'A-110', 'CRM Pro licens', 1, 745, 2950, 0, 4, 11800.0, 87910.0, 10, 1180.0, 1500, 6000, #02/18/2024#
+  UNION ALL SELECT 42, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 5, 5, 21375.0, 21375.0, 10, 2137.5, 2000, 10000, #04/21/2023#
+  UNION ALL SELECT 42, 'A-110', 'CRM Pro licens', 1, 745, 2950, 5, 2, 5605.0, 41757.25, 10, 560.5, 1500, 3000, #04/21/2023#
+  UNION ALL SELECT 42, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 10, 5, 13275.0, 13275.0, 10, 1327.5, 1500, 7500, #04/21/2023#
+  UNION ALL SELECT 43, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 4, 18000.0, 18000.0, 90, 16200.0, 2000, 8000, #07/09/2023#;
+INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, Item_price, Discount, [Number], Amount, AmountStdCurrency, Percantage, Calc_Amount, CostPriceUnit, CostPrice, Updated)
+  SELECT 43, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 10, 1, 16200.0, 16200.0, 90, 14580.0, 9000, 9000, #07/09/2023#
+  UNION ALL SELECT 43, 'B-100', 'Installation', NULL, 100, 950, 5, 5, 4512.5, 4512.5, 90, 4061.25, 500, 2500, #07/09/2023#
+  UNION ALL SELECT 44, 'B-100', 'Installation', NULL, 100, 950, 10, 3, 2565.0, 2565.0, 75, 1923.75, 500, 1500, #11/30/2023#
+  UNION ALL SELECT 44, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 5, 22500.0, 22500.0, 75, 16875.0, 2000, 10000, #11/30/2023#
+  UNION ALL SELECT 45, 'A-200', 'Serverlicens', NULL, 100, 9500, 0, 5, 47500.0, 47500.0, 75, 35625.0, 6000, 30000, #03/16/2024#
+  UNION ALL SELECT 46, 'B-200', 'Projektledelse', NULL, 100, 1250, 10, 4, 4500.0, 4500.0, 90, 4050.0, 700, 2800, #03/24/2023#
+  UNION ALL SELECT 46, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 0, 2, 36000.0, 36000.0, 90, 32400.0, 9000, 18000, #03/24/2023#
+  UNION ALL SELECT 46, 'B-200', 'Projektledelse', NULL, 100, 1250, 0, 2, 2500.0, 2500.0, 90, 2250.0, 700, 1400, #03/24/2023#
+  UNION ALL SELECT 47, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 5, 2, 15200.0, 15200.0, 10, 1520.0, 3800, 7600, #06/13/2023#
+  UNION ALL SELECT 48, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 3, 2400.0, 2400.0, 75, 1800.0, 350, 1050, #12/03/2023#
+  UNION ALL SELECT 48, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 5, 5, 5937.5, 5937.5, 75, 4453.125, 700, 3500, #12/03/2023#
+  UNION ALL SELECT 49, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 3, 36000.0, 36000.0, 90, 32400.0, 5000, 15000, #12/17/2024#
+  UNION ALL SELECT 49, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 0, 5, 14750.0, 14750.0, 90, 13275.0, 1500, 7500, #12/17/2024#
+  UNION ALL SELECT 49, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 10, 1, 4050.0, 4050.0, 90, 3645.0, 2000, 2000, #12/17/2024#
+  UNION ALL SELECT 50, 'A-200', 'Serverlicens', NULL, 100, 9500, 5, 4, 36100.0, 36100.0, 10, 3610.0, 6000, 24000, #07/24/2024#
+  UNION ALL SELECT 50, 'A-120', 'CRM Mobil licens', 1, 745, 450, 5, 5, 2137.5, 15924.375, 10, 213.75, 200, 1000, #07/24/2024#
+  UNION ALL SELECT 51, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 0, 1, 1250.0, 1250.0, 25, 312.5, 700, 700, #06/13/2023#
+  UNION ALL SELECT 51, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 10, 3, 12150.0, 12150.0, 25, 3037.5, 2000, 6000, #06/13/2023#
+  UNION ALL SELECT 51, 'D-110', 'Hosting, måned', 1, 745, 800, 0, 3, 2400.0, 17880.0, 25, 600.0, 350, 1050, #06/13/2023#
+  UNION ALL SELECT 52, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 5, 3, 3562.5, 3562.5, 90, 3206.25, 700, 2100, #03/06/2024#
+  UNION ALL SELECT 52, 'A-200', 'Serverlicens', NULL, 100, 9500, 10, 1, 8550.0, 8550.0, 90, 7695.0, 6000, 6000, #03/06/2024#
+  UNION ALL SELECT 52, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 0, 4, 32000.0, 32000.0, 90, 28800.0, 3800, 15200, #03/06/2024#
+  UNION ALL SELECT 53, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 4, 3200.0, 3200.0, 25, 800.0, 350, 1400, #03/08/2024#
+  UNION ALL SELECT 53, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 4, 3200.0, 3200.0, 25, 800.0, 350, 1400, #03/08/2024#
+  UNION ALL SELECT 54, 'B-100', 'Installation', NULL, 100, 950, 0, 1, 950.0, 950.0, 25, 237.5, 500, 500, #09/24/2023#
+  UNION ALL SELECT 54, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 5, 5225.0, 5225.0, 25, 1306.25, 600, 3000, #09/24/2023#
+  UNION ALL SELECT 54, 'B-110', 'Konsulent', 1, 745, 1100, 5, 5, 5225.0, 38926.25, 25, 1306.25, 600, 3000, #09/24/2023#
+  UNION ALL SELECT 55, 'A-200', 'Serverlicens', NULL, 100, 9500, 5, 2, 18050.0, 18050.0, 50, 9025.0, 6000, 12000, #11/11/2024#
+  UNION ALL SELECT 55, 'A-120', 'CRM Mobil licens', 1, 745, 450, 0, 1, 450.0, 3352.5, 50, 225.0, 200, 200, #11/11/2024#
+  UNION ALL SELECT 56, 'E-100', 'Integration til økonomi', 1, 745, 18000, 5, 4, 68400.0, 509580.0, 90, 61560.0, 9000, 36000, #09/21/2023#
+  UNION ALL SELECT 56, 'B-200', 'Projektledelse', NULL, 100, 1250, 5, 1, 1187.5, 1187.5, 90, 1068.75, 700, 700, #09/21/2023#
+  UNION ALL SELECT 56, 'D-100', 'Serviceaftale, år', 1, 745, 12000, 0, 3, 36000.0, 268200.0, 90, 32400.0, 5000, 15000, #09/21/2023#
+  UNION ALL SELECT 57, 'D-110', 'Hosting, måned', NULL, 100, 800, 5, 5, 3800.0, 3800.0, 90, 3420.0, 350, 1750, #05/20/2024#
+  UNION ALL SELECT 57, 'B-110', 'Konsulent', 1, 745, 1100, 0, 3, 3300.0, 24585.0, 90, 2970.0, 600, 1800, #05/20/2024#
+  UNION ALL SELECT 57, 'A-110', 'CRM Pro licens', 1, 745, 2950, 10, 2, 5310.0, 39559.5, 90, 4779.0, 1500, 3000, #05/20/2024#
+  UNION ALL SELECT 58, 'B-100', 'Installation', NULL, 100, 950, 10, 2, 1710.0, 1710.0, 75, 1282.5, 500, 1000, #08/28/2024#
+  UNION ALL SELECT 59, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 1, 1100.0, 1100.0, 25, 275.0, 600, 600, #11/24/2023#
+  UNION ALL SELECT 60, 'B-200', 'Projektledelse', NULL, 100, 1250, 0, 5, 6250.0, 6250.0, 10, 625.0, 700, 3500, #02/20/2023#
+  UNION ALL SELECT 60, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 10, 1, 7200.0, 7200.0, 10, 720.0, 3800, 3800, #02/20/2023#
+  UNION ALL SELECT 60, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 0, 1, 8000.0, 8000.0, 10, 800.0, 3800, 3800, #02/20/2023#;
+INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, Item_price, Discount, [Number], Amount, AmountStdCurrency, Percantage, Calc_Amount, CostPriceUnit, CostPrice, Updated)
+  SELECT 61, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 3, 3135.0, 3135.0, 25, 783.75, 600, 1800, #03/17/2023#
+  UNION ALL SELECT 61, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 0, 2, 24000.0, 24000.0, 25, 6000.0, 5000, 10000, #03/17/2023#
+  UNION ALL SELECT 62, 'D-100', 'Serviceaftale, år', NULL, 100, 12000, 5, 4, 45600.0, 45600.0, 90, 41040.0, 5000, 20000, #02/09/2024#
+  UNION ALL SELECT 63, 'A-110', 'CRM Pro licens', NULL, 100, 2950, 10, 4, 10620.0, 10620.0, 50, 5310.0, 1500, 6000, #03/30/2023#
+  UNION ALL SELECT 64, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 0, 5, 40000.0, 40000.0, 10, 4000.0, 3800, 19000, #10/29/2024#
+  UNION ALL SELECT 65, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 3, 3300.0, 3300.0, 75, 2475.0, 600, 1800, #04/05/2023#
+  UNION ALL SELECT 65, 'C-100', 'Kursus, 1 dag', NULL, 100, 4500, 0, 2, 9000.0, 9000.0, 75, 6750.0, 2000, 4000, #04/05/2023#
+  UNION ALL SELECT 65, 'B-110', 'Konsulent', 1, 745, 1100, 10, 4, 3960.0, 29502.0, 75, 2970.0, 600, 2400, #04/05/2023#
+  UNION ALL SELECT 66, 'E-100', 'Integration til økonomi', 1, 745, 18000, 0, 2, 36000.0, 268200.0, 90, 32400.0, 9000, 18000, #12/16/2023#
+  UNION ALL SELECT 67, 'E-100', 'Integration til økonomi', 1, 745, 18000, 10, 2, 32400.0, 241380.0, 50, 16200.0, 9000, 18000, #02/19/2023#
+  UNION ALL SELECT 68, 'A-100', 'CRM Basis licens', 1, 745, 1250, 5, 5, 5937.5, 44234.375, 75, 4453.125, 700, 3500, #08/20/2023#
+  UNION ALL SELECT 69, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 4, 4400.0, 4400.0, 50, 2200.0, 600, 2400, #06/12/2024#
+  UNION ALL SELECT 70, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 5, 4000.0, 4000.0, 10, 400.0, 350, 1750, #03/19/2024#
+  UNION ALL SELECT 70, 'B-110', 'Konsulent', NULL, 100, 1100, 10, 4, 3960.0, 3960.0, 10, 396.0, 600, 2400, #03/19/2024#
+  UNION ALL SELECT 71, 'B-200', 'Projektledelse', 1, 745, 1250, 5, 5, 5937.5, 44234.375, 25, 1484.375, 700, 3500, #06/11/2023#
+  UNION ALL SELECT 71, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 5, 1, 17100.0, 17100.0, 25, 4275.0, 9000, 9000, #06/11/2023#
+  UNION ALL SELECT 71, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 0, 5, 6250.0, 6250.0, 25, 1562.5, 700, 3500, #06/11/2023#
+  UNION ALL SELECT 72, 'B-200', 'Projektledelse', NULL, 100, 1250, 0, 4, 5000.0, 5000.0, 50, 2500.0, 700, 2800, #05/30/2024#
+  UNION ALL SELECT 73, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 5, 4, 1710.0, 1710.0, 90, 1539.0, 200, 800, #11/12/2023#
+  UNION ALL SELECT 73, 'D-110', 'Hosting, måned', NULL, 100, 800, 5, 4, 3040.0, 3040.0, 90, 2736.0, 350, 1400, #11/12/2023#
+  UNION ALL SELECT 74, 'B-110', 'Konsulent', NULL, 100, 1100, 10, 1, 990.0, 990.0, 50, 495.0, 600, 600, #03/24/2024#
+  UNION ALL SELECT 75, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 10, 1, 16200.0, 16200.0, 75, 12150.0, 9000, 9000, #09/15/2024#
+  UNION ALL SELECT 76, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 0, 3, 54000.0, 54000.0, 10, 5400.0, 9000, 27000, #08/21/2023#
+  UNION ALL SELECT 76, 'B-200', 'Projektledelse', 1, 745, 1250, 0, 3, 3750.0, 27937.5, 10, 375.0, 700, 2100, #08/21/2023#
+  UNION ALL SELECT 76, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 0, 2, 900.0, 900.0, 10, 90.0, 200, 400, #08/21/2023#
+  UNION ALL SELECT 77, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 5, 1, 17100.0, 17100.0, 50, 8550.0, 9000, 9000, #03/28/2024#
+  UNION ALL SELECT 77, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 5, 2, 34200.0, 34200.0, 50, 17100.0, 9000, 18000, #03/28/2024#
+  UNION ALL SELECT 78, 'D-110', 'Hosting, måned', 1, 745, 800, 0, 4, 3200.0, 23840.0, 90, 2880.0, 350, 1400, #12/29/2024#
+  UNION ALL SELECT 78, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 0, 4, 72000.0, 72000.0, 90, 64800.0, 9000, 36000, #12/29/2024#
+  UNION ALL SELECT 78, 'B-200', 'Projektledelse', NULL, 100, 1250, 5, 1, 1187.5, 1187.5, 90, 1068.75, 700, 700, #12/29/2024#
+  UNION ALL SELECT 79, 'C-110', 'Kursus, 2 dage', NULL, 100, 8000, 0, 1, 8000.0, 8000.0, 50, 4000.0, 3800, 3800, #11/29/2023#
+  UNION ALL SELECT 79, 'C-110', 'Kursus, 2 dage', 1, 745, 8000, 0, 4, 32000.0, 238400.0, 50, 16000.0, 3800, 15200, #11/29/2023#
+  UNION ALL SELECT 80, 'A-200', 'Serverlicens', 1, 745, 9500, 10, 3, 25650.0, 191092.5, 75, 19237.5, 6000, 18000, #05/23/2024#
+  UNION ALL SELECT 81, 'B-110', 'Konsulent', 1, 745, 1100, 0, 3, 3300.0, 24585.0, 90, 2970.0, 600, 1800, #03/19/2024#
+  UNION ALL SELECT 81, 'C-110', 'Kursus, 2 dage', 1, 745, 8000, 5, 1, 7600.0, 56620.0, 90, 6840.0, 3800, 3800, #03/19/2024#
+  UNION ALL SELECT 82, 'B-110', 'Konsulent', 1, 745, 1100, 5, 3, 3135.0, 23355.75, 25, 783.75, 600, 1800, #09/27/2023#
+  UNION ALL SELECT 82, 'A-120', 'CRM Mobil licens', 1, 745, 450, 0, 4, 1800.0, 13410.0, 25, 450.0, 200, 800, #09/27/2023#
+  UNION ALL SELECT 82, 'B-110', 'Konsulent', NULL, 100, 1100, 10, 2, 1980.0, 1980.0, 25, 495.0, 600, 1200, #09/27/2023#
+  UNION ALL SELECT 83, 'A-100', 'CRM Basis licens', NULL, 100, 1250, 5, 3, 3562.5, 3562.5, 75, 2671.875, 700, 2100, #09/16/2023#
+  UNION ALL SELECT 83, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 0, 1, 450.0, 450.0, 75, 337.5, 200, 200, #09/16/2023#;
+INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, Item_price, Discount, [Number], Amount, AmountStdCurrency, Percantage, Calc_Amount, CostPriceUnit, CostPrice, Updated)
+  SELECT 84, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 1, 1100.0, 1100.0, 50, 550.0, 600, 600, #08/19/2023#
+  UNION ALL SELECT 85, 'E-100', 'Integration til økonomi', NULL, 100, 18000, 10, 5, 81000.0, 81000.0, 25, 20250.0, 9000, 45000, #06/09/2024#
+  UNION ALL SELECT 86, 'B-110', 'Konsulent', NULL, 100, 1100, 0, 4, 4400.0, 4400.0, 25, 1100.0, 600, 2400, #11/27/2023#
+  UNION ALL SELECT 86, 'A-120', 'CRM Mobil licens', NULL, 100, 450, 5, 5, 2137.5, 2137.5, 25, 534.375, 200, 1000, #11/27/2023#
+  UNION ALL SELECT 87, 'B-100', 'Installation', NULL, 100, 950, 0, 3, 2850.0, 2850.0, 50, 1425.0, 500, 1500, #07/30/2023#
+  UNION ALL SELECT 88, 'D-110', 'Hosting, måned', NULL, 100, 800, 0, 1, 800.0, 800.0, 10, 80.0, 350, 350, #07/19/2023#
+  UNION ALL SELECT 88, 'B-200', 'Projektledelse', 1, 745, 1250, 5, 3, 3562.5, 26540.625, 10, 356.25, 700, 2100, #07/19/2023#
+  UNION ALL SELECT 88, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 2, 2090.0, 2090.0, 10, 209.0, 600, 1200, #07/19/2023#
+  UNION ALL SELECT 89, 'D-100', 'Serviceaftale, år', 1, 745, 12000, 0, 3, 36000.0, 268200.0, 75, 27000.0, 5000, 15000, #11/05/2023#;
+
 UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

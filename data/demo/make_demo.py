@@ -562,6 +562,37 @@ for i in range(24):
         "projekt_beskrivelse": "Første møde holdt; næste skridt er en demonstration.",
     })
 
+# ------------------------------------------------------------------ items and offer lines
+# The items the offer lines are made from, and one to three lines on each offer, one in four
+# in euro (Currencies.RecordId 1, 745 per 100). A generator of their own keeps the rows above as they were.
+ITEMS = [  # item number, short name, unit, price, cost price
+    ("A-100", "CRM Basis licens", "stk", 1250, 700), ("A-110", "CRM Pro licens", "stk", 2950, 1500),
+    ("A-120", "CRM Mobil licens", "stk", 450, 200), ("A-200", "Serverlicens", "stk", 9500, 6000),
+    ("B-100", "Installation", "time", 950, 500), ("B-110", "Konsulent", "time", 1100, 600),
+    ("B-200", "Projektledelse", "time", 1250, 700), ("C-100", "Kursus, 1 dag", "dag", 4500, 2000),
+    ("C-110", "Kursus, 2 dage", "stk", 8000, 3800), ("D-100", "Serviceaftale, år", "år", 12000, 5000),
+    ("D-110", "Hosting, måned", "md", 800, 350), ("E-100", "Integration til økonomi", "stk", 18000, 9000)]
+for number, text, unit, price, cost in ITEMS:
+    insert("items", {"Item_no": number, "Item_Text": text, "Unit": unit, "Price": price, "CostPrice": cost,
+                     "[Note]": " "})
+lin = Lcg(20261216)
+for offer_no, offer in enumerate(tables.get("Tilbud", []), start=1):
+    probability = offer["t_Sandsynlighed"]
+    for _ in range(1 + lin.below(3)):
+        number, text, unit, price, cost = lin.pick(ITEMS)
+        count = 1 + lin.below(5)
+        discount = lin.pick([0, 0, 5, 10])
+        euro = lin.chance(25)
+        rate = 745 if euro else 100
+        amount = round(count * price * (100 - discount) / 100, 4)
+        insert("Offer_Lines", {
+            "Offer_no": offer_no, "Item_no": number, "Item_text": text, "Currency": 1 if euro else None,
+            "CurrencyRate": rate, "Item_price": price, "Discount": discount, "[Number]": count, "Amount": amount,
+            "AmountStdCurrency": round(amount * rate / 100, 4), "Percantage": probability,
+            "Calc_Amount": round(amount * probability / 100, 4), "CostPriceUnit": cost, "CostPrice": count * cost,
+            "Updated": offer["t_tilbudsdato"],
+        })
+
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)
 print("-- their contact persons, activities, offers, projects, cases and campaigns.")

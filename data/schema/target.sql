@@ -528,6 +528,18 @@ CREATE TABLE produkter (
 );
 CREATE UNIQUE INDEX produkt_kortnavn ON produkter (produkt_kortnavn);
 
+-- The priced items that offer lines are made from; Offer_Lines.Item_no refers to
+-- Item_no by its text. Note is the item's description.
+CREATE TABLE items (
+  Item_no TEXT(50),
+  Item_Text TEXT(50),
+  Unit TEXT(10),
+  Price CURRENCY,
+  CostPrice CURRENCY,
+  [Note] TEXT(255)
+);
+CREATE UNIQUE INDEX Item_no ON items (Item_no);
+
 CREATE TABLE projekter (
   Projekt_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
   -- Kunder.Firma_Nummer, Kontakt.Kontakt_nummer, user.User_Nummer

@@ -1,12 +1,15 @@
 #include "RegisterSales.h"
 
 #include "FormRegistry.h"
+#include "FrmNotes.h"
+#include "ItemLookup.h"
 #include "ProjektProdukter.h"
 #include "SalesFace.h"
 #include "Tilbud.h"
 #include "aaproj.h"
 #include "fprojekt.h"
 #include "oprojekt.h"
+#include "produkter1.h"
 
 namespace {
 
@@ -50,5 +53,9 @@ void RegisterSales() {
   FormRegistry::Register(QStringLiteral("ProjektProdukter"), [] { return new ProjektProdukter; });
   FormRegistry::Register(QStringLiteral("oprojekt"), [] { return new oprojekt; });
   FormRegistry::Register(QStringLiteral("aaproj"), [] { return new aaproj; });
+  // offer lines: the items register, the item look-up and the notes of a line
+  FormRegistry::Register(QStringLiteral("produkter1"), [] { return new produkter1; });
+  FormRegistry::Register(QStringLiteral("ItemLookup"), [] { return new ItemLookup; });
+  FormRegistry::Register(QStringLiteral("FrmNotes"), [] { return new FrmNotes; });
   Areas::InstallSales(std::make_unique<Sales>());
 }

@@ -28,6 +28,7 @@
 #include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "modVersionCheck.h"
+#include "nvtRecordGrid.h"
 #include "ui_Tilbud.h"
 
 #include <QCloseEvent>
@@ -120,6 +121,7 @@ Tilbud::Tilbud(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tilbu
     if (key == 8 || (key >= '0' && key <= '9')) return;
     key = 0;
   });
+  setUpLines();
   modCommonTypes::InstallDefaultButtons(this);
   load();
 }
@@ -154,6 +156,7 @@ void Tilbud::load() {
     ui->txtReference->setVisible(from63());
     ui->lblReference->setVisible(from63());
   });
+  step([this] { setUpTotalsCurrency(); });
   loaded_ = true;
 }
 
@@ -394,6 +397,11 @@ bool Tilbud::SaveOffer() {
     LookupOfferCustomer();
     return false;
   }
+  // Enter in the line grid belongs to the grid: on the item number it searches the item.
+  if (focus && (focus == ui->grdLines || ui->grdLines->isAncestorOf(focus))) {
+    if (ui->grdLines->Col() == ui->grdLines->ColumnIndex(QStringLiteral("Item_no"))) DoGridItemSearch();
+    return false;
+  }
   if (modCommonTypes::HandleEnterKey(focus)) return false;
   if (!ValidateOffer()) return false;
   const std::shared_ptr<Jet::Database>& db = mainDb();
@@ -465,6 +473,11 @@ void Tilbud::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tilbud::closeEvent(QCloseEvent* event) {
+  // A line being typed is stored as when the user leaves the grid.
+  if (ui->grdLines->DataChanged() && !ui->grdLines->Update()) {
+    event->ignore();
+    return;
+  }
   if (!ui->Data1->Leave(Controls::DataControl::vbDataActionUnload)) {
     event->ignore();
     return;

@@ -7,17 +7,21 @@
 // and, from 6.3, a comment on a changed status, before anything is written; then the
 // number of a new offer (taken from the user's counter), the row, the lines' new
 // probability and the status history row are one transaction.
+#include "OfferLines.h"
 #include "RecordForm.h"
 
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class Tilbud;
 }
 
 class QTimer;
+class frmDrp;
+class nvtGridColumn;
 
 class Tilbud : public QWidget, public StdRecordForm {
   Q_OBJECT
@@ -48,6 +52,23 @@ class Tilbud : public QWidget, public StdRecordForm {
                                  const QString& StatusChangedTo);
   // Gives every line of the offer the probability, its weighted amount computed anew.
   static void Updatepercantage(const Vb::Variant& OfferId, int percantage);
+
+  // ---- the lines (tab "Lines") ----
+  // The item chosen in the item look-up (opened with the pattern) fills the current line.
+  void ItemLookupReturn(const QString& item_no, const QString& filter_text);
+  // Fills the current line from the item the item look-up set stands on.
+  void UpdateOfferLines();
+  // The item number typed into the current line: no item says so, one fills the
+  // line, more open the item look-up.
+  void DoGridItemSearch();
+  // Recomputes the current line's amounts.
+  void CalcOfferLine();
+  // The totals, converted into the totals currency (from 6.3), into their boxes.
+  void SumOfferlinesCurrency();
+  // The lines' plain sums.
+  OfferLines::Totals SumOfferlines();
+  // Reads the lines of the offer shown into the grid.
+  void LoadLines();
 
  protected:
   QWidget* formWidget() override { return this; }
@@ -80,7 +101,23 @@ class Tilbud : public QWidget, public StdRecordForm {
   // The probability typed (nothing when the box is empty or holds no number).
   std::optional<int> typedProbability() const;
 
+  // The lines tab: its grid's columns, events and totals box.
+  void setUpLines();
+  void setUpTotalsCurrency();
+  void lineKeyPress(int column, int& key);
+  void lineBeforeColUpdate(int column, const QVariant& old, QVariant& value, bool& cancel);
+  void lineAfterColUpdate(int column, const QVariant& old);
+  void lineBeforeUpdate();
+  void editLineNote();
+  // The lines' figures as the grid shows them.
+  std::vector<OfferLines::LineFigures> lineFigures() const;
+  // The current line's cell of the column named (nothing when there is none).
+  nvtGridColumn* lineColumn(const QString& name) const;
+  void setLineCell(const QString& name, const QVariant& value);
+
   std::unique_ptr<Ui::Tilbud> ui;
   QTimer* tim_ = nullptr;
   bool loaded_ = false;
+  frmDrp* currencyDrop_ = nullptr;  // the currencies of the lines' currency column (from 6.3)
+  bool lineWidthsApplied_ = false;  // the line grid's saved widths are applied once
 };

@@ -6,7 +6,9 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "FrmNotes.h"
 #include "GlobalContext.h"
+#include "ItemLookup.h"
 #include "JetDatabase.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -16,15 +18,20 @@
 #include "SessionState.h"
 #include "Tilbud.h"
 #include "WindowFixture.h"
+#include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modStdDataCtl.h"
 #include "modVersionCheck.h"
+#include "nvtRecordGrid.h"
 
 #include <sqlite3.h>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -444,6 +451,270 @@ TEST_F(OfferEditorTest, TheSwitchesAndTheVersionHideTheirTabs) {
     EXPECT_EQ(child<QWidget>(w, "txtReference")->isHidden(), QString::fromLatin1(c.version) == u"6.2");
     w->Cancel();
   }
+}
+
+// ---- the lines ----
+
+class OfferLinesTest : public OfferEditorTest {
+ protected:
+  void SetUp() override {
+    OfferEditorTest::SetUp();
+    eur = addCurrency("EUR", 745);
+    half = addCurrency("HLF", 50);
+    addItem("A-100", "Widget", "12.5", "8");
+    addItem("A-200", "Gadget", "20", "10");
+    addItem("A-300", "Gizmo", "30", "15");
+    addItem("B-1", "Machine", "1000", "600");
+  }
+  static int addCurrency(const char* code, int rate) {
+    exec(QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('%1', '%1', "
+                        "%2)")
+             .arg(QLatin1String(code))
+             .arg(rate));
+    return count(QStringLiteral("SELECT MAX(RecordId) FROM Currencies"));
+  }
+  static void addItem(const char* number, const char* name, const char* price, const char* cost) {
+    exec(QStringLiteral("INSERT INTO items (Item_no, Item_Text, Unit, Price, CostPrice) VALUES ('%1', '%2', 'pcs', %3, "
+                        "%4)")
+             .arg(QLatin1String(number), QLatin1String(name), QLatin1String(price), QLatin1String(cost)));
+  }
+  // A saved offer of the probability, shown on its lines.
+  Tilbud* offerOnLines(const char* probability) {
+    Tilbud* w = newOffer();
+    if (!w) return nullptr;
+    child<nvtTextBox>(w, "txtProbability")->SetText(QString::fromLatin1(probability));
+    if (!w->SaveOffer()) return nullptr;
+    offer = count(QStringLiteral("SELECT MAX(t_recordnummer) FROM Tilbud"));
+    w->LoadLines();
+    return w;
+  }
+  void addLine(const QString& values) {
+    exec(QStringLiteral("INSERT INTO Offer_Lines (Offer_no, Item_no, Currency, CurrencyRate, Item_price, [Number], "
+                        "Discount, Amount, Percantage, Calc_Amount, CostPriceUnit, CostPrice, [Note]) VALUES (%1, %2)")
+             .arg(offer)
+             .arg(values));
+  }
+  static nvtRecordGrid* grid(Tilbud* w) { return child<nvtRecordGrid>(w, "grdLines"); }
+  // Types into a cell as the user does, key by key (the first key opens the cell's editor); Enter at the end.
+  static void typeCell(nvtRecordGrid* g, int row, const char* column, const QString& text) {
+    g->setCurrentIndex(g->model()->index(row, g->ColumnIndex(QLatin1String(column))));
+    for (const QChar c : text) {
+      QWidget* editor = g->indexWidget(g->currentIndex());
+      if (c == u'\b') {  // the cell's text selected and erased
+        if (!editor) g->edit(g->currentIndex());
+        auto* line = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+        if (!line) return;
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+      } else
+        QTest::keyClicks(editor ? editor : g, QString(c));
+    }
+    QWidget* editor = g->indexWidget(g->currentIndex());
+    QTest::keyClick(editor ? editor : g, Qt::Key_Return);
+  }
+  // The current line's cells as shown, "name=text" apart by blanks.
+  static QString line(nvtRecordGrid* g, const char* columns) {
+    QStringList out;
+    for (const QString& name : QString::fromLatin1(columns).split(u' ')) {
+      const QString text = g->Columns(name)->Text();
+      out << name + u'=' + (text.isEmpty() ? QStringLiteral("-") : text);
+    }
+    return out.join(u' ');
+  }
+  static QString totals(Tilbud* w) {
+    return child<QLineEdit>(w, "txtTotal")->text() + u'/' + child<QLineEdit>(w, "txtWeighted")->text() + u'/' +
+           child<QLineEdit>(w, "txtMargin")->text();
+  }
+  // Works the notes dialog once it shows.
+  void whenNotesShow(std::function<void(FrmNotes*)> work) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, work] {
+      auto* notes = qobject_cast<FrmNotes*>(FormRegistry::Loaded(QStringLiteral("FrmNotes")));
+      if (!notes || !notes->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      work(notes);
+    });
+    timer->start();
+  }
+
+  int eur = 0, half = 0;
+};
+
+TEST_F(OfferLinesTest, AnItemNumberAndEnterFillTheLineFromTheItem) {
+  exec(QStringLiteral("UPDATE [user] SET User_Currency = %1 WHERE User_ID = 'KQ'").arg(eur));
+  Tilbud* w = offerOnLines("60");
+  ASSERT_NE(w, nullptr);
+  nvtRecordGrid* g = grid(w);
+  ASSERT_EQ(g->Rows(), 0);
+  typeCell(g, 0, "Item_no", QStringLiteral("A-100"));
+  EXPECT_EQ(
+      line(g, "Item_no Item_text Item_price Number Discount Amount Percantage Calc_Amount CostPriceUnit CostPrice"),
+      QStringLiteral("Item_no=A-100 Item_text=Widget Item_price=12.50 Number=1 Discount=0 Amount=12.50 "
+                     "Percantage=60 Calc_Amount=7.50 CostPriceUnit=8.00 CostPrice=8.00"));
+  EXPECT_EQ(g->Columns(QStringLiteral("Currency"))->Value().toInt(), eur);
+  EXPECT_EQ(line(g, "CurrencyRate AmountStdCurrency"), QStringLiteral("CurrencyRate=745.00 AmountStdCurrency=93.13"));
+  ASSERT_TRUE(g->Update());
+  EXPECT_EQ(value(QStringLiteral("SELECT Offer_no & '|' & Item_no & '|' & Amount & '|' & AmountStdCurrency & '|' & "
+                                 "Format(Updated, 'yyyy-mm-dd') FROM Offer_Lines"))
+                .toString(),
+            QStringLiteral("%1|A-100|12.5|93.125|2026-12-13").arg(offer));
+
+  // A pattern that three items match opens the look-up; the chosen item fills the line.
+  typeCell(g, 1, "Item_no", QStringLiteral("A-*"));
+  auto* lookup = qobject_cast<ItemLookup*>(FormRegistry::Loaded(QStringLiteral("ItemLookup")));
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_TRUE(lookup->isVisible());
+  auto* list = child<nvtRecordGrid>(lookup, "grd");
+  EXPECT_EQ(list->Rows(), 3);
+  list->SetRow(1);
+  lookup->ChooseItem();
+  settle();
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("ItemLookup")), nullptr);
+  EXPECT_EQ(line(g, "Item_no Item_text Amount Calc_Amount"),
+            QStringLiteral("Item_no=A-200 Item_text=Gadget Amount=20.00 Calc_Amount=12.00"));
+  ASSERT_TRUE(g->Update());
+  EXPECT_EQ(
+      count(QStringLiteral("SELECT COUNT(*) FROM Offer_Lines WHERE Item_no = 'A-200' AND Offer_no = %1").arg(offer)),
+      1);
+
+  // Nothing matches: the line stays as it was.
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("No item matches"));
+  typeCell(g, 1, "Item_no", QStringLiteral("ZZ"));
+  EXPECT_EQ(line(g, "Item_text Amount"), QStringLiteral("Item_text=Gadget Amount=20.00"));
+  EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(OfferLinesTest, EachCellKeepsItsRulesAndRecomputesTheLine) {
+  Tilbud* w = offerOnLines("50");
+  ASSERT_NE(w, nullptr);
+  nvtRecordGrid* g = grid(w);
+  typeCell(g, 0, "Item_no", QStringLiteral("B-1"));
+  ASSERT_TRUE(g->Update());
+  const struct {
+    const char* column;
+    const char* typed;
+    const char* shows;  // the cells of the line afterwards
+    int beeps;
+    const char* message;
+  } cases[] = {
+      {"Discount", "150", "Discount=100 Amount=0.00 Calc_Amount=0.00", 1, ""},
+      {"Discount", "-5", "Discount=0 Amount=1,000.00 Calc_Amount=500.00", 0, ""},
+      {"Percantage", "101", "Percantage=100 Calc_Amount=1,000.00", 1, ""},
+      {"Item_price", "1a2", "Item_price=12.00 Amount=12.00 Calc_Amount=12.00", 0, ""},
+      {"Number", "3", "Number=3 Amount=36.00 CostPrice=1,800.00", 0, ""},
+      {"Amount", "5", "Amount=5.00 Calc_Amount=36.00", 0, ""},
+      {"Delivery_Date", "31-02-2026", "Delivery_Date=-", 0, "31-02-2026 is not a valid date"},
+      {"Delivery_Date", "28-02-2026", "Delivery_Date=28-02-2026", 0, ""},
+      {"Delivery_Date", "\b", "Delivery_Date=-", 0, ""},
+      {"CurrencyRate", "0", "CurrencyRate=100.00", 0, "The rate must be a number above 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.column) + " " + c.typed);
+    const int beeps = dialogs.beeps();
+    if (*c.message) dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromLatin1(c.message));
+    typeCell(g, 0, c.column, QString::fromLatin1(c.typed));
+    if (*c.message) {
+      QApplication::processEvents();  // the refused text comes back into the cell
+      g->CancelUpdate();
+      if (QWidget* editor = g->indexWidget(g->currentIndex())) QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    QStringList names;
+    for (const QString& part : QString::fromLatin1(c.shows).split(u' ')) names << part.section(u'=', 0, 0);
+    EXPECT_EQ(line(g, names.join(u' ').toLatin1().constData()), QString::fromUtf8(c.shows));
+    EXPECT_EQ(dialogs.beeps() - beeps, c.beeps);
+    EXPECT_EQ(dialogs.unanswered(), 0);
+  }
+  // The currency: one with a rate takes its rate and the line is recomputed; none is the standard at 100.
+  const QModelIndex currency = g->model()->index(0, g->ColumnIndex(QStringLiteral("Currency")));
+  ASSERT_TRUE(g->model()->setData(currency, eur));
+  EXPECT_EQ(line(g, "CurrencyRate Amount AmountStdCurrency"),
+            QStringLiteral("CurrencyRate=745.00 Amount=36.00 AmountStdCurrency=268.20"));
+  ASSERT_TRUE(g->model()->setData(currency, QVariant()));
+  EXPECT_EQ(line(g, "CurrencyRate AmountStdCurrency"), QStringLiteral("CurrencyRate=100.00 AmountStdCurrency=36.00"));
+  EXPECT_TRUE(g->Columns(QStringLiteral("Currency"))->Value().isNull());
+  ASSERT_TRUE(g->Update());
+  EXPECT_EQ(value(QStringLiteral("SELECT Discount & '|' & Percantage & '|' & Amount & '|' & IIf(IsNull(Delivery_Date), "
+                                 "'none', 'date') FROM "
+                                 "Offer_Lines"))
+                .toString(),
+            QStringLiteral("0|100|36|none"));
+}
+
+TEST_F(OfferLinesTest, TheTotalsAreConvertedByEachLinesRateWhenAskedFor) {
+  Tilbud* w = offerOnLines("50");
+  ASSERT_NE(w, nullptr);
+  addLine(QStringLiteral("'B-1', %1, 745, 1000, 1, 0, 1000, 50, 500, 600, 600, Null").arg(eur));
+  addLine(QStringLiteral("'X', Null, 100, 200, 3, 10, 540, 50, 270, 120, 360, Null"));
+  w->LoadLines();
+  EXPECT_EQ(totals(w), QStringLiteral("//"));
+  child<QPushButton>(w, "cmdSum")->click();
+  EXPECT_EQ(totals(w), QStringLiteral("7,990.00/3,995.00/3,160.00"));
+  child<nvtBasicCombo>(w, "dcbTotalsCurrency")->SetValue(half);
+  w->SumOfferlinesCurrency();
+  EXPECT_EQ(totals(w), QStringLiteral("15,980.00/7,990.00/6,320.00"));
+  // An edit changes no total until they are asked for again.
+  typeCell(grid(w), 1, "Number", QStringLiteral("1"));
+  EXPECT_EQ(totals(w), QStringLiteral("15,980.00/7,990.00/6,320.00"));
+  child<nvtBasicCombo>(w, "dcbTotalsCurrency")->SetValue(0);
+  // A line from before the rates counts in the standard currency.
+  addLine(QStringLiteral("'Y', Null, Null, 100, 1, 0, 100, 50, 50, 40, 40, Null"));
+  w->LoadLines();
+  child<QPushButton>(w, "cmdSum")->click();
+  EXPECT_EQ(totals(w), QStringLiteral("7,730.00/3,865.00/3,100.00"));
+  EXPECT_EQ(w->SumOfferlines().total.toString(), QStringLiteral("1280"));
+
+  // Below 6.3 the totals are plain sums and the columns of the rates are hidden.
+  w->Cancel();
+  setDbVersion(QStringLiteral("6.2"));
+  FormRegistry::Unregister(QStringLiteral("Tilbud"));
+  RegisterSales();
+  Areas::Sales().DisplayOffer(Vb::Variant(offer));
+  w = editor();
+  ASSERT_NE(w, nullptr);
+  w->LoadLines();
+  child<QPushButton>(w, "cmdSum")->click();
+  EXPECT_EQ(totals(w), QStringLiteral("1,280.00/640.00/520.00"));
+  for (const char* name : {"Currency", "CurrencyRate", "AmountStdCurrency", "Updated"})
+    EXPECT_FALSE(grid(w)->Columns(QString::fromLatin1(name))->Visible()) << name;
+  EXPECT_TRUE(grid(w)->Columns(QStringLiteral("Amount"))->Visible());
+}
+
+TEST_F(OfferLinesTest, TheNoteOfALineIsEditedInTheNotesDialog) {
+  Tilbud* w = offerOnLines("50");
+  ASSERT_NE(w, nullptr);
+  addLine(QStringLiteral("'X', Null, 100, 1, 1, 0, 1, 50, 1, 1, 1, 'old text'"));
+  w->LoadLines();
+  nvtRecordGrid* g = grid(w);
+  const QModelIndex note = g->model()->index(0, g->ColumnIndex(QStringLiteral("Note")));
+  const auto press = [&](const char* button, const QString& text = {}) {
+    whenNotesShow([button, text](FrmNotes* notes) {
+      if (!text.isEmpty()) notes->SetText(text);
+      notes->findChild<QPushButton*>(QLatin1String(button))->click();
+    });
+  };
+  const auto stored = [] { return value(QStringLiteral("SELECT [Note] FROM Offer_Lines")).toString(); };
+  // Cancel after a change, and OK without one, leave the cell.
+  press("cmdCancel", QStringLiteral("new text"));
+  g->setCurrentIndex(note);
+  QTest::keyClick(g, 'x');
+  QApplication::processEvents();
+  EXPECT_FALSE(g->DataChanged());
+  press("cmdOK");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(note).center());
+  QApplication::processEvents();
+  EXPECT_FALSE(g->DataChanged());
+  EXPECT_EQ(stored(), QStringLiteral("old text"));
+  // The stamp goes on top: the stamp, an empty line, the old text.
+  whenNotesShow([](FrmNotes* notes) {
+    notes->findChild<QPushButton*>(QStringLiteral("cmdStamp"))->click();
+    notes->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  });
+  QTest::keyClick(g, Qt::Key_Space);
+  QApplication::processEvents();
+  ASSERT_TRUE(g->Update());
+  EXPECT_EQ(stored(), modCommonTypes::NoteStamp() + QStringLiteral("\r\n\r\nold text"));
 }
 
 }  // namespace

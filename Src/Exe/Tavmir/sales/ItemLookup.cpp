@@ -1,0 +1,90 @@
+#include "ItemLookup.h"
+
+#include "DataControl.h"
+#include "FormRegistry.h"
+#include "NvtLib.h"
+#include "OfferItems.h"
+#include "ResumeNext.h"
+#include "Tilbud.h"
+#include "modCommonTypes.h"
+#include "modFormUtil.h"
+#include "modGrdUtil.h"
+#include "modStdDataCtl.h"
+#include "modTranslateUtil.h"
+#include "nvtRecordGrid.h"
+#include "ui_ItemLookup.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+ItemLookup::ItemLookup(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::ItemLookup>()) {
+  ui->setupUi(this);
+  setObjectName(QStringLiteral("ItemLookup"));
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  ui->grd->SetAllowAddNew(false);
+  ui->grd->SetAllowDelete(false);
+  ui->grd->SetAllowUpdate(false);
+  ui->grd->SetDataSource(ui->dat);
+  ui->grd->installEventFilter(this);
+  connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, [this] { columnSetUp(); });
+  connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int, int y) {
+    if (button == Qt::LeftButton && ui->grd->RowContaining(y) >= 0) ChooseItem();
+  });
+  modGrdUtil::ConnectStandardEvents(ui->grd);
+  connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { modFormUtil::UnloadForm(this); });
+  modCommonTypes::InstallDefaultButtons(this);
+  ResumeNext(QStringLiteral("ItemLookup.Form_Load"), [this] {
+    modFormUtil::CenterForm(this);
+    modTranslateUtil::TranslateForm(this);
+  });
+  setFixedSize(size());
+}
+
+ItemLookup::~ItemLookup() = default;
+
+void ItemLookup::columnSetUp() {
+  const QStringList captions =
+      modTranslateUtil::GetText(QStringLiteral("Items.Grid"),
+                                QStringLiteral("Item no.|Short name|Unit|Price|Cost price|Description"))
+          .split(u'|');
+  for (int i = 0; i < ui->grd->Cols(); ++i) {
+    nvtGridColumn* col = ui->grd->Columns(i);
+    if (i < captions.size()) col->SetCaption(captions.at(i));
+    const QString field = col->DataField().toLower();
+    if (field == QLatin1String("price") || field == QLatin1String("costprice")) {
+      col->SetNumberFormat(QStringLiteral("CURRENCY"));
+      col->SetAlignment(nvtGridColumn::AlignRight);
+    }
+    if (field == QLatin1String("note")) col->SetVisible(false);
+  }
+  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+}
+
+void ItemLookup::Display(const QString& FilterText) {
+  NvtLib::WorkScope work(QStringLiteral("Display ItemLookup"));
+  filterText_ = FilterText;
+  modFormUtil::LoadFormSafe(this);
+  ResumeNext(QStringLiteral("ItemLookup.Display"),
+             [&] { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, OfferItems::MatchSql(FilterText)); });
+  modFormUtil::GotoForm(this);
+}
+
+void ItemLookup::ChooseItem() {
+  QString itemNo;
+  ResumeNext(QStringLiteral("ItemLookup.ChooseItem"), [&] {
+    if (nvtGridColumn* first = ui->grd->Columns(0)) itemNo = first->Text();
+  });
+  if (auto* offer = qobject_cast<Tilbud*>(FormRegistry::Loaded(QStringLiteral("Tilbud"))))
+    offer->ItemLookupReturn(itemNo, filterText_);
+  modFormUtil::UnloadForm(this);
+}
+
+bool ItemLookup::eventFilter(QObject* watched, QEvent* event) {
+  // A key released on the list while one row is selected chooses that row.
+  if (watched == ui->grd && event->type() == QEvent::KeyRelease && ui->grd->SelBookmarksCount() == 1) {
+    QMetaObject::invokeMethod(
+        this, [this] { ChooseItem(); }, Qt::QueuedConnection);
+    return false;
+  }
+  return QWidget::eventFilter(watched, event);
+}

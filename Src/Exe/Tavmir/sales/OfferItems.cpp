@@ -1,0 +1,39 @@
+#include "OfferItems.h"
+
+#include "DatabaseContext.h"
+#include "JetDatabase.h"
+#include "Variant.h"
+#include "modDBUtil.h"
+
+namespace OfferItems {
+
+namespace {
+
+QString literal(const QString& text) { return modDBUtil::SqlValue(Vb::Variant(text), Vb::vbString); }
+
+bool any(const QString& sql) {
+  const auto db = DatabaseContext::instance().Database();
+  return db && !db->Select(sql).rows.empty();
+}
+
+}  // namespace
+
+QString ItemCondition(const QString& itemNo) { return QStringLiteral("Item_no = ") + literal(itemNo); }
+
+QString MatchSql(const QString& pattern) {
+  return QStringLiteral("select * from items where item_no like ") + literal(pattern);
+}
+
+bool Exists(const QString& itemNo) {
+  return any(QStringLiteral("select Item_no from items where ") + ItemCondition(itemNo));
+}
+
+bool UsedByOfferLines(const QString& itemNo) {
+  return any(QStringLiteral("select item_no from Offer_Lines where item_no=") + literal(itemNo));
+}
+
+void Delete(const QString& itemNo) {
+  DatabaseContext::instance().Database()->Execute(QStringLiteral("DELETE FROM items WHERE ") + ItemCondition(itemNo));
+}
+
+}  // namespace OfferItems
