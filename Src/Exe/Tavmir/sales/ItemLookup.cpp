@@ -27,8 +27,11 @@ ItemLookup::ItemLookup(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   ui->grd->SetDataSource(ui->dat);
   ui->grd->installEventFilter(this);
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, [this] { columnSetUp(); });
+  // The choice closes the window: it is made once the grid has done with the click.
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int, int y) {
-    if (button == Qt::LeftButton && ui->grd->RowContaining(y) >= 0) ChooseItem();
+    if (button == Qt::LeftButton && ui->grd->RowContaining(y) >= 0)
+      QMetaObject::invokeMethod(
+          this, [this] { ChooseItem(); }, Qt::QueuedConnection);
   });
   modGrdUtil::ConnectStandardEvents(ui->grd);
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { modFormUtil::UnloadForm(this); });
