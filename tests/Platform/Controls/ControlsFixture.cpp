@@ -6,6 +6,8 @@ void ControlsFixture::SetUp() {
   dir = TestSupport::scratchDir();
   const QString path = TestSupport::copyTemplate(QStringLiteral("target.mdb"), dir->path());
   db = Jet::Database::Open(path);
+  // The template's own items (of the offers) give way to the controls' table of that name.
+  db->Execute(QStringLiteral("DROP TABLE items"));
   db->Execute(QStringLiteral(
       "CREATE TABLE Items (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Name TEXT(40), Born DATETIME, "
       "StartAt DATETIME, Flag YESNO, Notes MEMO, Groups TEXT(255), Amount LONG, GroupNo LONG, CustomerNo LONG, "

@@ -46,21 +46,8 @@ ItemLookup::ItemLookup(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 ItemLookup::~ItemLookup() = default;
 
 void ItemLookup::columnSetUp() {
-  const QStringList captions =
-      modTranslateUtil::GetText(QStringLiteral("Items.Grid"),
-                                QStringLiteral("Item no.|Short name|Unit|Price|Cost price|Description"))
-          .split(u'|');
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    if (i < captions.size()) col->SetCaption(captions.at(i));
-    const QString field = col->DataField().toLower();
-    if (field == QLatin1String("price") || field == QLatin1String("costprice")) {
-      col->SetNumberFormat(QStringLiteral("CURRENCY"));
-      col->SetAlignment(nvtGridColumn::AlignRight);
-    }
-    if (field == QLatin1String("note")) col->SetVisible(false);
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  OfferItems::SetUpColumns(ui->grd, QStringLiteral("ItemLookup.Grid"),
+                           QStringLiteral("Item no.|Short name|Unit|Price|Cost price"), false);
 }
 
 void ItemLookup::Display(const QString& FilterText) {
@@ -77,9 +64,11 @@ void ItemLookup::ChooseItem() {
   ResumeNext(QStringLiteral("ItemLookup.ChooseItem"), [&] {
     if (nvtGridColumn* first = ui->grd->Columns(0)) itemNo = first->Text();
   });
-  if (auto* offer = qobject_cast<Tilbud*>(FormRegistry::Loaded(QStringLiteral("Tilbud"))))
-    offer->ItemLookupReturn(itemNo, filterText_);
+  auto* offer = qobject_cast<Tilbud*>(FormRegistry::Loaded(QStringLiteral("Tilbud")));
+  if (offer) offer->ItemLookupReturn(itemNo, filterText_);
   modFormUtil::UnloadForm(this);
+  // The user goes on in the offer's line.
+  if (offer) modFormUtil::GotoForm(offer);
 }
 
 bool ItemLookup::eventFilter(QObject* watched, QEvent* event) {

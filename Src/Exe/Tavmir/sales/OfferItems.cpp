@@ -2,8 +2,12 @@
 
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
+#include "ResumeNext.h"
 #include "Variant.h"
 #include "modDBUtil.h"
+#include "modGrdUtil.h"
+#include "modTranslateUtil.h"
+#include "nvtRecordGrid.h"
 
 namespace OfferItems {
 
@@ -34,6 +38,21 @@ bool UsedByOfferLines(const QString& itemNo) {
 
 void Delete(const QString& itemNo) {
   DatabaseContext::instance().Database()->Execute(QStringLiteral("DELETE FROM items WHERE ") + ItemCondition(itemNo));
+}
+
+void SetUpColumns(nvtRecordGrid* grid, const QString& captionsKey, const QString& captions, bool showNote) {
+  const QStringList texts = modTranslateUtil::GetText(captionsKey, captions).split(u'|');
+  for (int i = 0; i < grid->Cols(); ++i) {
+    nvtGridColumn* col = grid->Columns(i);
+    if (i < texts.size()) col->SetCaption(texts.at(i));
+    const QString field = col->DataField().toLower();
+    if (field == QLatin1String("price") || field == QLatin1String("costprice")) {
+      col->SetNumberFormat(QStringLiteral("#,##0.00"));
+      col->SetAlignment(nvtGridColumn::AlignRight);
+    }
+    if (field == QLatin1String("note")) col->SetVisible(showNote);
+  }
+  ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
 }
 
 }  // namespace OfferItems

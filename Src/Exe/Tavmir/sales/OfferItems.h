@@ -5,6 +5,8 @@
 // and pattern enters the SQL as a quoted literal.
 #include <QString>
 
+class nvtRecordGrid;
+
 namespace OfferItems {
 
 // "Item_no = '<number>'".
@@ -16,5 +18,9 @@ bool Exists(const QString& itemNo);
 bool UsedByOfferLines(const QString& itemNo);
 // Deletes the item; throws when the engine refuses.
 void Delete(const QString& itemNo);
+
+// A list of items: the columns' captions from the text key ("|" apart, in the columns' order),
+// the money columns right-aligned as currency, the description shown or not; then the saved widths.
+void SetUpColumns(nvtRecordGrid* grid, const QString& captionsKey, const QString& captions, bool showNote);
 
 }  // namespace OfferItems

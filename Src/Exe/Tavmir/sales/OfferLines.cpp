@@ -1,5 +1,6 @@
 #include "OfferLines.h"
 
+#include "NumberText.h"
 #include "OfferLineCalc.h"
 
 #include <QDate>
@@ -20,7 +21,11 @@ bool named(const QString& column, std::initializer_list<const char*> names) {
   return false;
 }
 
-std::optional<double> number(const QVariant& value) { return OfferLineCalc::Input(value); }
+// A typed text is read as the user writes numbers (the language's decimal sign); a stored value as it is.
+std::optional<double> number(const QVariant& value) {
+  if (value.typeId() == QMetaType::QString) return Desktop::readNumber(value.toString().trimmed());
+  return OfferLineCalc::Input(value);
+}
 
 bool blank(const QVariant& value) { return value.isNull() || value.toString().trimmed().isEmpty(); }
 

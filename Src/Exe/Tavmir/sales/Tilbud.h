@@ -119,5 +119,5 @@ class Tilbud : public QWidget, public StdRecordForm {
   QTimer* tim_ = nullptr;
   bool loaded_ = false;
   frmDrp* currencyDrop_ = nullptr;  // the currencies of the lines' currency column (from 6.3)
-  bool lineWidthsApplied_ = false;  // the line grid's saved widths are applied once
+  bool lineWidthsApplied_ = false;  // the line grid's currency list and saved widths come once
 };

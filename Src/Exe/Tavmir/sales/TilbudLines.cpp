@@ -131,9 +131,8 @@ void Tilbud::setUpLines() {
           "select RecordId as ValueField, ISOCurrency as DisplayField, ISOCurrency, CurrencyName, "
           "CurrencyExchangeRate from currencies where not isnull(currencyexchangerate) order by isocurrency "));
       if (nvtGridColumn* rate = currencyDrop_->List()->Columns(QStringLiteral("CurrencyExchangeRate")))
-        rate->SetNumberFormat(QStringLiteral("CURRENCY"));
+        rate->SetNumberFormat(QStringLiteral("#,##0.00"));
     });
-    modGrdUtil::AttachDropToColumn(grid, kCurrency, currencyDrop_);
   }
   modGrdUtil::ConnectStandardEvents(grid);
   connect(grid, &nvtRecordGrid::KeyPress, this, [this](int column, int& key) { lineKeyPress(column, key); });
@@ -185,6 +184,12 @@ void Tilbud::LoadLines() {
                                                  modDBUtil::SqlIdCondition(QStringLiteral("Offer_no"), id));
   });
   grid->setUpdatesEnabled(true);
+  if (!lineWidthsApplied_) {
+    lineWidthsApplied_ = true;
+    // The currency's list goes beside its column once the columns have their translated captions.
+    if (currencyDrop_) ResumeNext([&] { modGrdUtil::AttachDropToColumn(grid, kCurrency, currencyDrop_); });
+    ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+  }
   const bool newColumns = from63();
   for (const char* name : kColumns63)
     if (nvtGridColumn* col = grid->Columns(QString::fromLatin1(name)))
@@ -200,10 +205,6 @@ void Tilbud::LoadLines() {
                                                  QStringLiteral("Standard currency")) +
                        QStringLiteral(" (") + code + u')');
     });
-  }
-  if (!lineWidthsApplied_) {
-    lineWidthsApplied_ = true;
-    ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
   }
 }
 

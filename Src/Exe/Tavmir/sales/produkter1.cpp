@@ -96,20 +96,8 @@ produkter1::produkter1(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 produkter1::~produkter1() = default;
 
 void produkter1::columnSetUp() {
-  const QStringList captions =
-      modTranslateUtil::GetText(QStringLiteral("Items.Grid"),
-                                QStringLiteral("Item no.|Short name|Unit|Price|Cost price|Description"))
-          .split(u'|');
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    if (i < captions.size()) col->SetCaption(captions.at(i));
-    const QString field = col->DataField().toLower();
-    if (field == QLatin1String("price") || field == QLatin1String("costprice")) {
-      col->SetNumberFormat(QStringLiteral("CURRENCY"));
-      col->SetAlignment(nvtGridColumn::AlignRight);
-    }
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  OfferItems::SetUpColumns(ui->grd, QStringLiteral("Items.Grid"),
+                           QStringLiteral("Item no.|Short name|Unit|Price|Cost price|Description"), true);
 }
 
 void produkter1::loadItems(const QString& currentItem) {

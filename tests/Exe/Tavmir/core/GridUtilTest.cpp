@@ -34,6 +34,8 @@ class GridUtilTest : public SessionFixture {
     translator.SetLanguageID(1);
     translatorScope = std::make_unique<NvtLib::ScopedTranslator>(translator);
     modVersionCheck::ReadDbVersion();
+    // The template's own items (of the offers) give way to the grid's table of that name.
+    db().Execute(QStringLiteral("DROP TABLE items"));
     db().Execute(
         QStringLiteral("CREATE TABLE Items (Id COUNTER CONSTRAINT PrimaryKey PRIMARY KEY, Name TEXT(40), Body MEMO, "
                        "Amount CURRENCY)"));

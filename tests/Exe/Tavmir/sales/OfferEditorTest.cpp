@@ -548,6 +548,13 @@ TEST_F(OfferLinesTest, AnItemNumberAndEnterFillTheLineFromTheItem) {
   ASSERT_NE(w, nullptr);
   nvtRecordGrid* g = grid(w);
   ASSERT_EQ(g->Rows(), 0);
+  // Each column has its own caption, the currency's list too; the standard currency's name follows its amount.
+  QStringList captions;
+  for (int i = 0; i < g->Cols(); ++i)
+    if (g->Columns(i)->Visible()) captions << g->Columns(i)->Caption();
+  EXPECT_EQ(captions.join(u'|'), QStringLiteral("Item no.|Text|Currency|Rate|Price|Discount|Quantity|Amount|Standard "
+                                                "currency (Standard)|%|Weighted|Cost price per unit|Total cost "
+                                                "price|Delivery|Order|Note|Updated"));
   typeCell(g, 0, "Item_no", QStringLiteral("A-100"));
   EXPECT_EQ(
       line(g, "Item_no Item_text Item_price Number Discount Amount Percantage Calc_Amount CostPriceUnit CostPrice"),
