@@ -43,7 +43,7 @@ std::shared_ptr<Jet::Recordset> customerRows(Jet::Database& db, const Request& r
 
 }  // namespace
 
-Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
+Result Execute(Jet::Database& db, const Request& r, const MailStops& mailStops) {
   Result out;
   const bool setMode = r.source != nullptr;
   const QString camp = QString::number(r.campaign);
@@ -81,7 +81,7 @@ Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
   const auto attachRow = [&] {
     const QVariant customer = source->Fields(customerField).Value();
     const QVariant contact = withContact ? source->Fields(contactField).Value() : QVariant();
-    if (skipMailStop && mailStopped && mailStopped(Vb::Variant(customer), Vb::Variant(contact))) {
+    if (skipMailStop && mailStops.IsStopped(Vb::Variant(customer), Vb::Variant(contact))) {
       ++out.mailStopped;
       return;
     }
