@@ -1,22 +1,22 @@
 // Campaigns beside raw SQLite on the same file: attaching a customer search's
-// 100,000 rows to a campaign in one transaction (each row's mail stop looked
-// up, the participant added and linked to an element), and the first screen of
-// a campaign card's participant page for 50,000 participants (the page's query
-// as a dynaset in the page's sort, counted through a clone moved to the last
-// row, the first screen of the grid's columns read).
+// 100,000 rows to a campaign in one transaction (each row's mail stop looked up
+// (the engine side reads the file's mail stops once per run, raw SQLite steps one
+// prepared statement per row), the participant added and linked to an element),
+// and the first screen of a campaign card's participant page for 50,000
+// participants (the page's query as a dynaset in the page's sort, counted through
+// a clone moved to the last row, the first screen of the grid's columns read).
 // Run: build/bench/campaign_bench   (compare each Engine/Raw pair)
+#include "BenchFile.h"
 #include "CampAttach.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
+#include "modMailStop.h"
 #include "modStdSql.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <array>
 
@@ -33,16 +33,9 @@ const std::array<QString, 8> kGridFields = {QStringLiteral("Firma_Firmanavn_1"),
 
 // Customers 1..100,000 (every tenth mail-stopped), campaign 1 with element 1 for the
 // attach, campaign 2 with the first 50,000 customers as participants.
-struct CampaignFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
+struct CampaignFile : BenchFile::TemplateCopy {
   CampaignFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3* db = beginFilling();
     sqlite3_exec(db,
                  "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg');"
                  "INSERT INTO Camps (Camp, Name) VALUES (1, 'Attach'), (2, 'Page');"
@@ -68,8 +61,7 @@ struct CampaignFile {
                  "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 2, Firma_Nummer, 0 FROM Kunder "
                  "WHERE Firma_Nummer <= 50000",
                  nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    endFilling(db);
   }
 };
 
@@ -82,19 +74,8 @@ void clearAttach(sqlite3* db) {
   sqlite3_exec(db, "DELETE FROM CampParticipElms; DELETE FROM CampParticips WHERE Camp = 1", nullptr, nullptr, nullptr);
 }
 
-Jet::Database* benchDb = nullptr;
-
-bool engineMailStop(const Vb::Variant& customer, const Vb::Variant&) {
-  const auto rows = benchDb
-                        ->Select(QStringLiteral("SELECT Firma_MailStop FROM Kunder WHERE Firma_Nummer = pCustomer"),
-                                 {customer.toQVariant()})
-                        .rows;
-  return !rows.empty() && rows[0][0].toBool();
-}
-
 void BM_CampAttach_Engine(benchmark::State& state) {
   auto db = Jet::Database::Open(campaignFile().path);
-  benchDb = db.get();
   long added = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,7 +88,7 @@ void BM_CampAttach_Engine(benchmark::State& state) {
     r.source =
         db->OpenRecordset(QStringLiteral("SELECT Firma_Nummer, Firma_Firmanavn_1 FROM Kunder"), Jet::dbOpenDynaset);
     r.customerField = QStringLiteral("Firma_Nummer");
-    added = CampAttach::Execute(*db, r, engineMailStop).added;
+    added = CampAttach::Execute(*db, r, modMailStop::ReadMailStops(*db)).added;
   }
   state.counters["added"] = static_cast<double>(added);
 }
@@ -116,9 +97,7 @@ BENCHMARK(BM_CampAttach_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Raw SQLite: the same walk in one transaction, a look-up of the mail stop and of
 // an existing participant per row, the participant and its link inserted.
 void BM_CampAttach_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(campaignFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(campaignFile().path);
   long added = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -180,9 +159,7 @@ void BM_ParticipantPage_Engine(benchmark::State& state) {
 BENCHMARK(BM_ParticipantPage_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_ParticipantPage_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(campaignFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(campaignFile().path);
   long long count = 0;
   const char* countSql =
       "SELECT count(*) FROM CampParticips p JOIN Kunder k ON k.Firma_Nummer = p.Customer WHERE p.Camp = 2";
