@@ -49,7 +49,12 @@ Result Execute(Jet::Database& db, const Request& r, const MailStops& mailStops) 
   const QString camp = QString::number(r.campaign);
   Jet::Transaction tx(db);
 
-  std::shared_ptr<Jet::Recordset> source = setMode ? r.source->Clone() : customerRows(db, r);
+  // A whole dynaset is walked once from its start: its rows are read forward in one
+  // pass instead of by their keys.
+  const bool walkForward = setMode && r.selection.isEmpty() && r.source->Type() == Jet::dbOpenDynaset;
+  std::shared_ptr<Jet::Recordset> source = !setMode      ? customerRows(db, r)
+                                           : walkForward ? r.source->OpenRecordset(Jet::dbOpenForwardOnly)
+                                                         : r.source->Clone();
   const QString customerField = setMode ? r.customerField : QStringLiteral("Customer");
   const QString contactField = setMode ? r.contactField : QStringLiteral("Contact");
   const bool withContact = r.option != BlankContact && !contactField.isEmpty();
@@ -101,6 +106,11 @@ Result Execute(Jet::Database& db, const Request& r, const MailStops& mailStops) 
       attachRow();
     }
     out.considered = r.selection.size();
+  } else if (walkForward) {
+    for (; !source->EOF(); source->MoveNext()) {
+      attachRow();
+      ++out.considered;
+    }
   } else {
     if (!(source->BOF() && source->EOF())) {
       source->MoveFirst();
