@@ -2,23 +2,12 @@
 
 #include "JetDatabase.h"
 #include "JetTransaction.h"
+#include "modDBUtil.h"
 #include "modUtil.h"
 
 #include <QDateTime>
-#include <QSet>
-#include <limits>
-#include <utility>
-#include <vector>
 
 namespace CampGenerate {
-
-namespace {
-
-constexpr qint64 kNoContact = std::numeric_limits<qint64>::min();
-
-qint64 keyOf(const QVariant& v) { return v.isNull() || !v.isValid() ? kNoContact : v.toLongLong(); }
-
-}  // namespace
 
 QString CandidatePart(long element) {
   const QString e = QString::number(element);
@@ -40,83 +29,55 @@ long CountCandidates(Jet::Database& db, long element) {
   return rows.empty() ? 0 : static_cast<long>(rows[0][0].toLongLong());
 }
 
-QString ShortText(const QString& followUpText, const QString& customerName) {
-  return (followUpText + u' ' + customerName.left(25)).trimmed().left(40);
-}
-
 long AddActivities(Jet::Database& db, const Element& e) {
+  const auto text = [](const QString& t) { return t.isEmpty() ? QStringLiteral("Null") : modDBUtil::SqlQuote(t); };
+  const auto yesNo = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+  // The element's user, else the contact's own salesperson, else the customer's; an
+  // activity that would still belong to nobody goes to the fallback user.
+  const QString salesperson = QStringLiteral(
+      "IIf(Kontakt.Kontakt_Peger_til_sælger Is Null, Kunder.Firma_Peger_til_sælger, "
+      "Kontakt.Kontakt_Peger_til_sælger)");
   const QString user = modUtil::IsBlank(e.employee)
-                           ? QStringLiteral(
-                                 "IIf(Kontakt.Kontakt_Peger_til_sælger Is Null, Kunder.Firma_Peger_til_sælger, "
-                                 "Kontakt.Kontakt_Peger_til_sælger)")
-                           : QString::number(e.employee.toLong());
+                           ? QStringLiteral("IIf(") + salesperson + QStringLiteral(" Is Null, ") +
+                                 QString::number(e.fallbackUser) + QStringLiteral(", ") + salesperson + u')'
+                           : modDBUtil::SqlValue(e.employee, Vb::vbLong);
   const bool typed = e.taskType >= 0 && e.taskType <= 2;
   QString columns = QStringLiteral(
       "task_kundenummer, task_firmanavn, task_kontaktnummer, task_kontaktnavn, Attachment_Type, CampElm, Camp, "
-      "task_opfølgningsnummer, task_aktivitet, task_foreløbig, task_udført, task_bruger, task_dato, "
-      "task_tekst, Task_fuld_tekst");
-  QString values = QStringLiteral(
-      "pCustomer, pName, pContact, pContactName, 2, pElement, pCamp, pFollowUp, pActivity, False, False, pUser, "
-      "pDate, pText, pFullText");
+      "task_opfølgningsnummer, task_aktivitet, task_foreløbig, task_udført, task_bruger, task_dato, task_tekst, "
+      "Task_fuld_tekst");
+  QString values =
+      QStringLiteral(
+          "CampParticips.Customer, Kunder.Firma_Firmanavn_1, CampParticips.Contact, IIf(CampParticips.Contact Is "
+          "Null, ") +
+      text(e.attentionText) + QStringLiteral(", Kontakt.Kontakt_navn), 2, ") + QString::number(e.element) +
+      QStringLiteral(", ") + QString::number(e.camp) + QStringLiteral(", ") +
+      modDBUtil::SqlValue(e.followUp, Vb::vbLong) + QStringLiteral(", ") + text(e.followUpText) +
+      QStringLiteral(", False, False, ") + user + QStringLiteral(", ") +
+      (e.date.isValid() ? modDBUtil::SqlValue(Vb::Variant(QDateTime(e.date, QTime(0, 0)))) : QStringLiteral("Null")) +
+      QStringLiteral(", Left(Trim(") + text(e.followUpText + u' ') +
+      QStringLiteral(" & Left(Kunder.Firma_Firmanavn_1, 25)), 40), ") + text(e.fullText);
   if (typed) {
+    // Phone and meeting keep their time of day; a task has none.
+    const bool timed = e.taskType != 0 && e.time.isValid();
     columns += QStringLiteral(", task_telefon, task_tidsfastsat, task_start, task_starttext");
-    values += QStringLiteral(", pPhone, pTimed, pStart, pStartText");
+    values += QStringLiteral(", ") + yesNo(e.taskType == 1) + QStringLiteral(", ") + yesNo(e.taskType != 2) +
+              QStringLiteral(", ") + (timed ? modDBUtil::SqlValue(Vb::Variant(e.time)) : QStringLiteral("Null")) +
+              QStringLiteral(", ") + (timed ? text(e.time.toString(QStringLiteral("hh:mm"))) : QStringLiteral("''"));
     if (e.withTaskType) {
       columns += QStringLiteral(", task_type");
-      values += QStringLiteral(", pType");
+      values += QStringLiteral(", ") + QString::number(e.taskType);
     }
   }
-  const QString insert = QStringLiteral("INSERT INTO Tasks (") + columns + QStringLiteral(") VALUES (") + values + u')';
-  const QVariant date = e.date.isValid() ? QVariant(QDateTime(e.date, QTime(0, 0))) : QVariant();
-  const bool timed = e.taskType != 0;
-  const QVariant start = timed && e.time.isValid() ? QVariant(QDateTime(QDate(1899, 12, 30), e.time)) : QVariant();
-  const QString startText = timed && e.time.isValid() ? e.time.toString(QStringLiteral("hh:mm")) : QString();
-
+  // One statement inside the transaction: the candidates are read where the rows are
+  // written, so a run that waited for another adds only what is still missing. A
+  // participant listed twice (the same customer and contact) gets one activity.
   Jet::Transaction tx(db);
-  const auto candidates =
-      db.Select(QStringLiteral("SELECT CampParticips.CampParticip AS ValueField, CampParticips.Customer AS _Customer, "
-                               "CampParticips.Contact AS _Contact, CampParticips.Camp AS _Camp, ") +
-                user +
-                QStringLiteral(" AS _CustomerUser, Kunder.Firma_Firmanavn_1, Kunder.Firma_Adresse_1, "
-                               "Kunder.Firma_Postnummer, Kunder.Firma_Postdistrikt, Kontakt.Kontakt_navn, "
-                               "Kontakt.Kontakt_Stilling ") +
-                CandidatePart(e.element))
-          .rows;
-  // A participant listed twice (the same customer and contact) gets one activity.
-  QSet<std::pair<qint64, qint64>> added;
-  for (const auto& row : candidates) {
-    const QVariant& customer = row[1];
-    const QVariant& contact = row[2];
-    const std::pair<qint64, qint64> key{keyOf(customer), keyOf(contact)};
-    if (added.contains(key)) continue;
-    added.insert(key);
-    const QString name = row[5].toString();
-    const bool firmOnly = contact.isNull() || !contact.isValid();
-    QVariant owner = row[4];
-    if (owner.isNull() || !owner.isValid()) owner = QVariant(static_cast<qlonglong>(e.fallbackUser));
-    std::vector<QVariant> p{customer,
-                            row[5],
-                            firmOnly ? QVariant() : contact,
-                            firmOnly ? QVariant(e.attentionText) : row[9],
-                            QVariant(static_cast<qlonglong>(e.element)),
-                            QVariant(static_cast<qlonglong>(e.camp)),
-                            e.followUp.toQVariant(),
-                            QVariant(e.followUpText),
-                            owner,
-                            date,
-                            QVariant(ShortText(e.followUpText, name)),
-                            e.fullText.isEmpty() ? QVariant() : QVariant(e.fullText)};
-    if (typed) {
-      p.push_back(QVariant(e.taskType == 1));
-      p.push_back(QVariant(e.taskType != 2));
-      p.push_back(start);
-      p.push_back(QVariant(startText));
-      if (e.withTaskType) p.push_back(QVariant(e.taskType));
-    }
-    db.Execute(insert, p);
-  }
+  db.Execute(QStringLiteral("INSERT INTO Tasks (") + columns + QStringLiteral(") SELECT DISTINCT ") + values +
+             CandidatePart(e.element));
+  const long added = static_cast<long>(db.RecordsAffected());
   tx.Commit();
-  return static_cast<long>(added.size());
+  return added;
 }
 
 }  // namespace CampGenerate

@@ -2,8 +2,10 @@
 // The work of a campaign element of kind Activity: one activity for every active
 // participant linked to the element that has none for it yet, shaped by the
 // element. The candidates are counted for the question first; the adding reads
-// them again and inserts them in one transaction that holds the file's write lock,
-// so a run that meets another one waits for it and then adds only what is missing.
+// them again and inserts them in one statement, in a transaction that holds the
+// file's write lock, so a run that meets another one waits for it and then adds
+// only what is missing. An activity's short text is the follow-up text, a blank and
+// the customer's name cut to 25 characters, trimmed, at most 40 characters.
 #include "Variant.h"
 
 #include <QDate>
@@ -37,9 +39,6 @@ struct Element {
 QString CandidatePart(long element);
 // How many participants would get an activity now.
 long CountCandidates(Jet::Database& db, long element);
-// The activity's short text: the follow-up text, a blank and the customer's name cut
-// to 25 characters, trimmed, at most 40 characters.
-QString ShortText(const QString& followUpText, const QString& customerName);
 // Adds the missing activities in one transaction; gives how many. Throws the first
 // failure, after which nothing has been added.
 long AddActivities(Jet::Database& db, const Element& e);

@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "CampGenerate.h"
+#include "CampPages.h"
 #include "CampaignsFace.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -125,18 +126,11 @@ frmCampElm::frmCampElm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
       QStringLiteral("SELECT CampRespType As ValueField, Name AS DisplayField FROM CampRespTypes ORDER BY Name"));
   ui->dteDate->setProperty("Format", QStringLiteral("dd-MM-yyyy"));
   ui->dat->BindFormControls(this);
-  for (int page = pgActivities; page <= pgParticipators; ++page) {
-    nvtRecordGrid* grid = grd(page);
-    grid->SetAllowAddNew(false);
-    grid->SetAllowDelete(false);
-    grid->SetAllowUpdate(page == pgParticipators);
-    grid->SetDataSource(pageData(page));
-    connect(grid, &nvtRecordGrid::InitColumnProps, this, [this, page] { columnSetUp(page); });
-    connect(grid, &nvtRecordGrid::HeadClick, this, [this, page](int col) { headClick(page, col); });
-    connect(grid, &nvtRecordGrid::MouseUp, this,
-            [this, page](int button, int, int x, int y) { GridMouseUp(page, button, x, y); });
-    modGrdUtil::ConnectStandardEvents(grid);
-  }
+  for (int page = pgActivities; page <= pgParticipators; ++page)
+    CampPages::SetUpGrid(
+        this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
+        [this, page](int col) { headClick(page, col); },
+        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
   sorts_[pgActivities] = QStringLiteral("[Task_Dato] ASC");
   sorts_[pgDocuments] = QStringLiteral("[Dokument_Dato] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
@@ -465,31 +459,12 @@ void frmCampElm::reload(int page) {
     sql = documentsSql(element);
   else
     sql = modStdSql::CampElmParticipGridSql(element, field("Employee"));
-  Controls::DataControl* list = pageData(page);
-  modStdDataCtl::Std_Data_Assign_Sql(list, sql, sorts_[page]);
-  // Read to the end, so the count is whole.
-  if (auto set = list->Recordset(); set && !(set->BOF() && set->EOF())) {
-    set->MoveLast();
-    set->MoveFirst();
-    list->UpdateControls();
-  }
+  CampPages::Assign(pageData(page), sql, sorts_[page]);
 }
 
 void frmCampElm::updateStatus() {
   const int page = currentPage();
-  Controls::DataControl* list = pageData(page);
-  if (!list) return;
-  if (dirty_[page]) {
-    ui->lblStatus->setText(QStringLiteral(" "));
-    return;
-  }
-  long long count = 0;
-  ResumeNext([&] {
-    if (auto set = list->Recordset()) count = set->RecordCount();
-  });
-  ui->lblStatus->setText(
-      QString::number(count) + u' ' +
-      modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)")));
+  if (Controls::DataControl* list = pageData(page)) CampPages::ShowCount(ui->lblStatus, list, dirty_[page]);
 }
 
 void frmCampElm::PageChanged() {
@@ -509,30 +484,19 @@ void frmCampElm::PageChanged() {
 }
 
 void frmCampElm::columnSetUp(int page) {
-  nvtRecordGrid* grid = grd(page);
-  for (int i = 0; i < grid->Cols(); ++i) {
-    nvtGridColumn* col = grid->Columns(i);
-    const QString name = col->DataField();
-    bool shown = false;
-    for (const char* column : kPageColumns[page])
-      if (column && name.compare(QString::fromUtf8(column), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("CampElm.Column.") + name,
-                                              modTranslateUtil::GetText(QStringLiteral("Camp.Column.") + name, name)));
-    col->SetLocked(name.compare(QStringLiteral("Deactivated"), Qt::CaseInsensitive) != 0);
-    if (name == QStringLiteral("Task_Dato") || name == QStringLiteral("Dokument_Dato"))
-      col->SetNumberFormat(QStringLiteral("Short Date"));
-    if (name == QStringLiteral("Ok ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
-  }
-  ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+  QStringList shown;
+  for (const char* name : kPageColumns[page])
+    if (name) shown << QString::fromUtf8(name);
+  CampPages::SetUpColumns(grd(page), shown, {QStringLiteral("CampElm.Column."), QStringLiteral("Camp.Column.")},
+                          QStringLiteral("Deactivated"), [](nvtGridColumn* col, const QString& field) {
+                            if (field == QStringLiteral("Task_Dato") || field == QStringLiteral("Dokument_Dato"))
+                              col->SetNumberFormat(QStringLiteral("Short Date"));
+                            if (field == QStringLiteral("Ok ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
+                          });
 }
 
 void frmCampElm::headClick(int page, int colIndex) {
-  QString sort;
-  ResumeNext([&] {
-    sort = modGrdUtil::SortGridByColumn(grd(page), colIndex, sorts_[page], pageData(page)->Recordset().get());
-  });
+  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[page]);
   if (sort.isEmpty()) return;
   NvtLib::WorkScope work(QStringLiteral("frmCampElm.Sort"));
   sorts_[page] = sort;
