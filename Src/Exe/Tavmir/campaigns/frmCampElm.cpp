@@ -261,14 +261,19 @@ Vb::Variant frmCampElm::Campaign() const { return field("Camp"); }
 
 void frmCampElm::DisplayNew(const QVariant& Camp, const std::shared_ptr<Jet::Recordset>& CurrentSet) {
   StdRecordForm::DisplayNew(CurrentSet);
+  presetOwnerFields(Vb::Variant(Camp));
+}
+
+void frmCampElm::presetOwnerFields(const Vb::Variant& campaign) {
   selectPage(pgElement);
-  ResumeNext([&] {
-    auto set = ui->dat->Recordset();
-    if (set && set->EditMode() == Jet::dbEditAdd) {
-      set->Fields(QStringLiteral("Camp")).SetValue(Camp);
-      ui->dat->UpdateControls();
-    }
-  });
+  if (!modUtil::IsBlank(campaign))
+    ResumeNext([&] {
+      auto set = ui->dat->Recordset();
+      if (set && set->EditMode() == Jet::dbEditAdd) {
+        set->Fields(QStringLiteral("Camp")).SetValue(campaign.toQVariant());
+        ui->dat->UpdateControls();
+      }
+    });
   restart();
 }
 

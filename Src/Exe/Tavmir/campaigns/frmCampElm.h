@@ -33,8 +33,9 @@ class frmCampElm : public QWidget, public StdRecordForm {
   explicit frmCampElm(QWidget* parent = nullptr);
   ~frmCampElm() override;
 
-  unsigned Members() const override { return (StdRecordForm::Members() & ~mDisplayAddNew) | mDirty; }
-  // A new element of the campaign within the campaign card's element list; only Camp is preset.
+  unsigned Members() const override { return StdRecordForm::Members() | mDirty; }
+  // A new element of the campaign within the campaign card's element list; only Camp is
+  // preset. DisplayAddNew(campaign), the jump for a new element, does the same on a set of its own.
   Q_INVOKABLE void DisplayNew(const QVariant& Camp, const std::shared_ptr<Jet::Recordset>& CurrentSet);
   using StdRecordForm::DisplayNew;
   void DisplayRecord(const Vb::Variant& RecordID) override;
@@ -83,6 +84,7 @@ class frmCampElm : public QWidget, public StdRecordForm {
   QString formName() const override { return QStringLiteral("frmCampElm"); }
   void afterDisplaySet() override;
   void selectPage(int page) override;
+  void presetOwnerFields(const Vb::Variant& campaign) override;
 
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -252,6 +252,11 @@ TEST_F(CampaignElementTest, ANewElementCarriesOnlyItsCampaignAndCannotGenerateYe
   c->DisplayRecord(20);
   EXPECT_EQ(child<nvtDateEntry>(c, "dteDate")->Value().toDate(), QDate(2026, 12, 14));
   EXPECT_EQ(child<nvtTimeEntry>(c, "tmeTime")->Value().toTime(), QTime(10, 15));
+  // The jump for a new element of a campaign gives the same new row.
+  c->DisplayAddNew(5);
+  ASSERT_EQ(c->dat()->Recordset()->EditMode(), Jet::dbEditAdd);
+  EXPECT_EQ(c->dat()->Recordset()->Fields(QStringLiteral("Camp")).Value().toInt(), 5);
+  c->CancelClick();
 }
 
 TEST_F(CampaignElementTest, ResponseTypesAreCommittedInOneTransaction) {
