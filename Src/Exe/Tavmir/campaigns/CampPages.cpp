@@ -8,9 +8,31 @@
 #include "modTranslateUtil.h"
 #include "nvtRecordGrid.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace CampPages {
+
+namespace {
+
+// Stores the list's changed row when its grid loses the focus.
+class SaveOnLeave : public QObject {
+ public:
+  SaveOnLeave(QObject* grid, Controls::DataControl* data) : QObject(grid), data_(data) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut)
+      ResumeNext([this] {
+        auto set = data_->Recordset();
+        if (set && set->EditMode() != 0) modStdDataCtl::Std_Data_Save(data_);
+      });
+    return false;
+  }
+
+ private:
+  Controls::DataControl* data_;
+};
+
+}  // namespace
 
 void SetUpGrid(QObject* owner, nvtRecordGrid* grid, Controls::DataControl* data, bool editable,
                std::function<void()> initColumns, std::function<void(int colIndex)> headClick,
@@ -19,6 +41,7 @@ void SetUpGrid(QObject* owner, nvtRecordGrid* grid, Controls::DataControl* data,
   grid->SetAllowDelete(false);
   grid->SetAllowUpdate(editable);
   grid->SetDataSource(data);
+  if (editable) grid->installEventFilter(new SaveOnLeave(grid, data));
   QObject::connect(grid, &nvtRecordGrid::InitColumnProps, owner, std::move(initColumns));
   QObject::connect(grid, &nvtRecordGrid::HeadClick, owner, std::move(headClick));
   QObject::connect(grid, &nvtRecordGrid::MouseUp, owner,

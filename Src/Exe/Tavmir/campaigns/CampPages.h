@@ -17,8 +17,9 @@ class DataControl;
 
 namespace CampPages {
 
-// The grid on the page's data control, read-only but when editable, its events
-// going to the page's handlers and the standard ones.
+// The grid on the page's data control, read-only but when editable (then a changed
+// row is stored when the grid is left), its events going to the page's handlers and
+// the standard ones.
 void SetUpGrid(QObject* owner, nvtRecordGrid* grid, Controls::DataControl* data, bool editable,
                std::function<void()> initColumns, std::function<void(int colIndex)> headClick,
                std::function<void(int button, int x, int y)> mouseUp);

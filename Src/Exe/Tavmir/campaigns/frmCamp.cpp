@@ -84,8 +84,6 @@ frmCamp::frmCamp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
         this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
         [this, page](int col) { headClick(page, col); },
         [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
-  // A ticked or cleared participant is stored when the grid is left.
-  ui->grd_2->installEventFilter(this);
   sorts_[pgElements] = QStringLiteral("[Start] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
@@ -479,16 +477,6 @@ void frmCamp::TransferClick() {
                                               QStringLiteral("_Contact"),
                                               ui->tab->tabText(pgParticipators).remove(u'&'), chosen);
   });
-}
-
-bool frmCamp::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->grd_2 && event->type() == QEvent::FocusOut) {
-    ResumeNext([this] {
-      auto set = ui->dat_2->Recordset();
-      if (set && set->EditMode() != 0) modStdDataCtl::Std_Data_Save(ui->dat_2);
-    });
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmCamp::keyPressEvent(QKeyEvent* event) {

@@ -17,12 +17,14 @@
 #include "RegisterCustomers.h"
 #include "frmCampElm.h"
 #include "nvtEList.h"
+#include "nvtRecordGrid.h"
 
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -309,6 +311,24 @@ TEST_F(CampaignElementTest, DeletingAnElementRemovesItsLinksInOneTransaction) {
   EXPECT_TRUE(c->DeleteElement());
   EXPECT_EQ(rowsOf20(), 0);
   EXPECT_EQ(elementTasks(), 1) << "the activities stay as history";
+}
+
+TEST_F(CampaignElementTest, AParticipantDeactivatedOnItsPageIsStoredWhenTheGridIsLeft) {
+  frmCampElm* c = card();
+  child<QTabWidget>(c, "tab")->setCurrentIndex(frmCampElm::pgParticipators);
+  c->TimerFired();
+  auto set = c->pageData(frmCampElm::pgParticipators)->Recordset();
+  ASSERT_TRUE(set);
+  ASSERT_EQ(set->RecordCount(), 4);
+  set->MoveFirst();
+  const int participant = set->Fields(QStringLiteral("ValueField")).Value().toInt();
+  set->Edit();
+  set->Fields(QStringLiteral("Deactivated")).SetValue(true);
+  QFocusEvent leave(QEvent::FocusOut);
+  QApplication::sendEvent(c->grd(frmCampElm::pgParticipators), &leave);
+  EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM CampParticips WHERE Deactivated = True AND CampParticip = ") +
+                  QString::number(participant)),
+            1);
 }
 
 TEST_F(CampaignElementTest, TheBudgetButtonCopiesAndStartsTheCalculatorThatIsSetUp) {
