@@ -11,6 +11,7 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
+#include "JetWorkspace.h"
 #include "MemoryPolicy.h"
 #include "RawSqlite.h"
 #include "modCampUtil.h"

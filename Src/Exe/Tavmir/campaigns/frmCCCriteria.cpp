@@ -333,12 +333,21 @@ void frmCCCriteria::DeleteClick() {
   if (!modStdDataCtl::Std_Data_Delete(ui->dat)) return;
   notifySearch();
   hide();
+  backToSearch();
 }
 
 void frmCCCriteria::CancelClick() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
   ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->dat); });
   hide();
+  backToSearch();
+}
+
+void frmCCCriteria::backToSearch() {
+  ResumeNext([] {
+    if (QWidget* search = FormRegistry::Loaded(QStringLiteral("frmCCSearch")); search && search->isVisible())
+      modFormUtil::GotoForm(search);
+  });
 }
 
 void frmCCCriteria::rangeLeft(bool lower) {

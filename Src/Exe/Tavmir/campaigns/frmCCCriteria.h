@@ -64,6 +64,8 @@ class frmCCCriteria : public QWidget, public RecordForm {
   void rangeLeft(bool lower);
   QVariant field(const char* name) const;
   void notifySearch();
+  // The search the criterion belongs to comes to the front again.
+  void backToSearch();
 
   std::unique_ptr<Ui::frmCCCriteria> ui;
   std::vector<CCCriteria::Column> catalogue_;

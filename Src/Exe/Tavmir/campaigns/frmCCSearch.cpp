@@ -270,6 +270,8 @@ void frmCCSearch::reload(int page) {
     set->MoveFirst();
     ui->dat_2->UpdateControls();
   }
+  // No row is chosen until the user chooses one: "Add to campaign" takes them all.
+  ui->grd_2->SelBookmarksRemoveAll();
   ui->txtCount->setText(countCaption() + u' ' + QString::number(count));
 }
 

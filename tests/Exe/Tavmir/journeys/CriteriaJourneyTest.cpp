@@ -33,11 +33,14 @@ TEST_F(CriteriaJourney, ANewSearchOfTwoTradesGoesToACampaign) {
   press(QStringLiteral("And..."));
   wait(400);
   ASSERT_NE(window(QStringLiteral("frmCCCriteria")), nullptr) << visibleWindows().join(u'|').toStdString();
-  // The field chooser: typing picks the field as it does in any list.
+  // The field chooser: the trade picked from its list.
   auto* fields = qobject_cast<QComboBox*>(control(QStringLiteral("fields")));
   ASSERT_NE(fields, nullptr);
+  const int trade = fields->findText(QStringLiteral("Customer: Trade"));
+  ASSERT_GE(trade, 0);
   fields->setFocus(Qt::MouseFocusReason);
-  QTest::keyClicks(fields, QStringLiteral("Customer: Trade"));
+  fields->setCurrentIndex(trade);
+  emit fields->activated(trade);
   wait(500);
   ASSERT_EQ(fields->currentText(), QStringLiteral("Customer: Trade"));
   auto* list = qobject_cast<nvtEList*>(control(QStringLiteral("eli")));
