@@ -188,8 +188,8 @@ void BM_CCMerge_Raw(benchmark::State& state) {
       "User_personsøger, User_lokalnummer FROM main.[user]; DROP TABLE IF EXISTS m.flettefil; CREATE TABLE "
       "m.flettefil AS SELECT " +
       list +
-      " FROM Kunder k LEFT JOIN (main.[user] u JOIN Kontakt c ON u.User_Nummer = c.Kontakt_Peger_til_sælger) ON "
-      "k.Firma_Nummer = c.Kontakt_Kundenummer WHERE " +
+      " FROM Kunder k LEFT JOIN Kontakt c ON k.Firma_Nummer = c.Kontakt_Kundenummer LEFT JOIN main.[user] u ON "
+      "u.User_Nummer = c.Kontakt_Peger_til_sælger WHERE " +
       kRawCondition;
   for (auto _ : state) sqlite3_exec(db, build.constData(), nullptr, nullptr, nullptr);
   state.counters["rows"] = static_cast<double>(RawSqlite::count(db, "SELECT count(*) FROM m.flettefil"));

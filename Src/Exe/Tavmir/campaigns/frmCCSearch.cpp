@@ -248,6 +248,8 @@ void frmCCSearch::reload(int page) {
                        "CCQCriterias.* FROM CCQCriterias WHERE CCQuery = ") +
             modDBUtil::SqlValue(modUtil::IsBlank(query) ? Vb::Variant(0) : query, Vb::vbLong) +
             QStringLiteral(" ORDER BY CCQCriterias.Sequence"));
+    // The criteria's texts take the grid's width.
+    modGrdUtil::FitGridColumns(ui->grd_1);
     return;
   }
   if (page != pgResults) return;
