@@ -184,6 +184,9 @@ void frmTavmirToday::wire() {
   ui->TodayToolbar->insertWidget(ui->actCalendar, ui->dte);
   ui->TodayToolbar->addSeparator();
   ui->TodayToolbar->addWidget(ui->dcbUser);
+  // Never narrower than 4000 twips, nor lower than the tool bar and 1200 twips.
+  setMinimumSize(static_cast<int>(4000 / nvtRecordGrid::TwipsPerPixelX()),
+                 ui->TodayToolbar->sizeHint().height() + static_cast<int>(1200 / nvtRecordGrid::TwipsPerPixelY()));
   ui->KalenderFrame->setParent(this);
   ui->KalenderFrame->hide();
   ui->TodayKalender->setWindowFlags(Qt::Widget);
@@ -367,11 +370,16 @@ void frmTavmirToday::DataUpdated(const Vb::Variant&) {
 void frmTavmirToday::SetLanguageID(int id) {
   languageId_ = id;
   if (!loaded_) return;
-  ResumeNext(where("LanguageID"), [this] {
-    buttonTexts();
-    markHeadings(-1);
-    setCaption();
-  });
+  // After the translation of the controls, which follows: the buttons take their new tool tips as texts.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ResumeNext(where("LanguageID"), [this] {
+          buttonTexts();
+          setCaption();
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 // ---- the setters ----

@@ -10,6 +10,7 @@
 #include "frmTavmirToday.h"
 #include "modFormUtil.h"
 #include "modGroupwareIntegration.h"
+#include "modTranslateUtil.h"
 #include "nvtRecordGrid.h"
 
 #include <QAction>
@@ -371,6 +372,61 @@ TEST_F(TodayWindowTest, TheDateFieldTakesOnlyADateAndABlankIsToday) {
   EXPECT_FALSE(w->Button("Today")->isEnabled());
 }
 
+TEST_F(TodayWindowTest, ALanguageChangeRenamesTheButtonsAndHeadings) {
+  frmTavmirToday* w = open();
+  EXPECT_EQ(w->Button("Day")->text(), "Day");
+  EXPECT_EQ(w->Grid()->Columns(QStringLiteral("Task_Dato"))->Caption(), "Date");
+  NvtLib::translator().SetLanguageID(4);
+  modTranslateUtil::TranslateForm(w);
+  QApplication::processEvents();
+  EXPECT_EQ(w->Button("Day")->text(), "Tag");
+  EXPECT_EQ(w->Button("Phones")->text(), "Telefonate");
+  EXPECT_EQ(w->Grid()->Columns(QStringLiteral("Task_Dato"))->Caption(), "Datum");
+  EXPECT_EQ(w->Grid()->Columns(QStringLiteral("Task_Type_Icon"))->Caption(), "") << "the picture headings stay blank";
+}
+
+TEST_F(TodayWindowTest, TheUserPickerChoosesWhoseListAndABlankIsTheUserAgain) {
+  const int mine = add(me, ActivityRules::Task, false, sunday);
+  const int theirs = add(other, ActivityRules::Task, false, sunday);
+  frmTavmirToday* w = open();
+  EXPECT_EQ(listed(w), QList<int>{mine});
+  pick(w->UserBox(), QStringLiteral("User OTH"));
+  EXPECT_EQ(w->ShownUser(), other);
+  EXPECT_EQ(w->ShownUserName(), "User OTH");
+  EXPECT_EQ(listed(w), QList<int>{theirs});
+  pick(w->UserBox(), QString());
+  EXPECT_EQ(w->ShownUser(), me);
+  EXPECT_EQ(w->UserBox()->Value().toInt(), me);
+  EXPECT_EQ(listed(w), QList<int>{mine});
+}
+
+TEST_F(TodayWindowTest, TheMonthCalendarDropsDownAndAChosenDayClosesIt) {
+  frmTavmirToday* w = open();
+  w->Button("Calendar")->trigger();
+  EXPECT_TRUE(w->CalendarPanel()->isVisibleTo(w));
+  auto* calendar = child<QZRKalender>(w, "TodayKalender");
+  calendar->SetValue(QDate(2026, 12, 24));
+  emit calendar->DateClick(QZRKalender::Clicked);
+  EXPECT_EQ(w->ShownDate(), QDate(2026, 12, 24));
+  EXPECT_TRUE(w->CalendarPanel()->isVisibleTo(w)) << "a click leaves it open";
+  calendar->SetValue(QDate(2026, 12, 27));
+  emit calendar->DateClick(QZRKalender::Confirmed);
+  EXPECT_EQ(w->ShownDate(), QDate(2026, 12, 27));
+  EXPECT_FALSE(w->CalendarPanel()->isVisibleTo(w));
+  w->Button("Calendar")->trigger();
+  w->Button("Calendar")->trigger();
+  EXPECT_FALSE(w->CalendarPanel()->isVisibleTo(w)) << "the button closes it again";
+}
+
+TEST_F(TodayWindowTest, EscapeClosesTheWindowButShiftEscapeDoesNot) {
+  frmTavmirToday* w = open();
+  QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_NE(FormRegistry::Loaded(QStringLiteral("frmTavmirToday")), nullptr);
+  QTest::keyClick(w, Qt::Key_Escape);
+  settle();
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmTavmirToday")), nullptr);
+}
+
 TEST_F(TodayWindowTest, AnActivitySavedElsewhereShowsAtOnce) {
   frmTavmirToday* w = open();
   EXPECT_TRUE(listed(w).isEmpty());
@@ -397,8 +453,13 @@ TEST_F(TodayWindowTest, TheGroupwarePaneShowsTheUsersAppointments) {
   ASSERT_EQ(w->GroupwareGrid()->rowCount(), 1);
   EXPECT_EQ(w->GroupwareGrid()->item(0, 3)->text(), "Visit");
   EXPECT_EQ(w->GroupwareGrid()->item(0, 5)->text(), "Aarhus");
+  EXPECT_FALSE(w->GroupwareGrid()->isColumnHidden(5));
   w->Button("Groupware")->trigger();
   EXPECT_FALSE(w->GroupwareGrid()->isVisibleTo(w));
+  // Lotus Notes gives no location.
+  execute(QStringLiteral("UPDATE [user] SET user_groupware=3 WHERE User_Nummer=%1").arg(me));
+  w->Button("Groupware")->trigger();
+  EXPECT_TRUE(w->GroupwareGrid()->isColumnHidden(5));
   RecordingGroupware::Uninstall();
 }
 
