@@ -33,16 +33,8 @@ const std::array<QString, 6> kGridFields = {QStringLiteral("Task_Dato"),  QStrin
                                             QStringLiteral("Task_Tekst"), QStringLiteral("task_fuld_tekst"),
                                             QStringLiteral("User_Navn"),  QStringLiteral("Task_Nummer")};
 
-struct CardFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
-  CardFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+struct CardFile : RawSqlite::TemplateCopy {
+  CardFile() : TemplateCopy(QStringLiteral(TAVMIR_TEMPLATE_DIR)) {
     sqlite3_exec(db,
                  "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg'), "
                  "('CC', 'Carl Clausen')",
@@ -87,8 +79,7 @@ struct CardFile {
       sqlite3_reset(s);
     }
     sqlite3_finalize(s);
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    Done();
   }
 };
 

@@ -32,16 +32,8 @@ constexpr int kScreenRows = 30;
 constexpr int kShownColumns = 9;
 const ProjectRules::LevelRange kLevel{1, 2, 4};
 
-struct ProjectFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
-  ProjectFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+struct ProjectFile : RawSqlite::TemplateCopy {
+  ProjectFile() : TemplateCopy(QStringLiteral(TAVMIR_TEMPLATE_DIR)) {
     auto run = [&](const char* sql, int n, const std::function<void(sqlite3_stmt*, int)>& bind) {
       sqlite3_stmt* s = nullptr;
       sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
@@ -99,8 +91,7 @@ struct ProjectFile {
           sqlite3_bind_double(s, 9, 1000.0 * (1 + i % 50));
           sqlite3_bind_int(s, 10, (i * 7) % 101);
         });
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    Done();
   }
 };
 
