@@ -258,6 +258,21 @@ TEST_F(TodayWindowTest, ACustomerOrContactCellOpensItsCard) {
   goTo(w, none);
   w->CellClicked(QStringLiteral("Task_firmanavn"));
   EXPECT_EQ(card->shown, QList<int>{customer}) << "an activity without a customer opens nothing";
+
+  RecordingCard* editorOfContacts = nullptr;
+  FormRegistry::Registration contacts(QStringLiteral("kontaktk"), [&editorOfContacts] {
+    editorOfContacts = new RecordingCard;
+    return editorOfContacts;
+  });
+  execute(QStringLiteral("UPDATE Tasks SET Task_kontaktnummer=%1 WHERE Task_Nummer=%2").arg(contact).arg(task));
+  w->RefreshTavmirToday();
+  goTo(w, none);
+  w->CellClicked(QStringLiteral("Task_kontaktnavn"));
+  EXPECT_EQ(editorOfContacts, nullptr) << "an activity without a contact opens nothing";
+  goTo(w, task);
+  w->CellClicked(QStringLiteral("Task_kontaktnavn"));
+  ASSERT_NE(editorOfContacts, nullptr);
+  EXPECT_EQ(editorOfContacts->shown, QList<int>{contact});
 }
 
 TEST_F(TodayWindowTest, TheDoneCellAndTheRowsOpenTheActivityByItsOwner) {
