@@ -2,15 +2,10 @@
 // The raw SQLite side of the benchmarks: what it does with the rows it reads, each
 // column made into the value the program would hold, so both sides of a pair pay
 // for the same conversions.
-#include "JetText.h"
-
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 
 namespace RawSqlite {
@@ -45,25 +40,5 @@ inline void readAll(sqlite3* db, const char* sql) {
     for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(columnValue(s, i));
   sqlite3_finalize(s);
 }
-
-// A copy of the empty template target.mdb in a folder of its own, opened raw for filling:
-// no journal, no syncing, one transaction begun. Done() commits, analyses and closes it.
-struct TemplateCopy {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
-  sqlite3* db = nullptr;
-  explicit TemplateCopy(const QString& templateDir) {
-    QFile::copy(templateDir + QStringLiteral("/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
-  }
-  void Done() {
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    db = nullptr;
-  }
-};
 
 }  // namespace RawSqlite

@@ -6,6 +6,7 @@
 // Month from 15 November 2026 and for the Past up to 15 December 2026. Raw SQLite's
 // best statements read the same count and the same first screen.
 // Run: build/bench/today_bench   (compare each Engine/Raw pair)
+#include "BenchFile.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "RawSqlite.h"
@@ -32,8 +33,9 @@ const QDate kToday(2026, 12, 15);
 const char* const kShown[] = {"Task_Type",      "task_high",        "Task_Dato",      "Task_Start",      "Task_End",
                               "Task_firmanavn", "Task_kontaktnavn", "Task_aktivitet", "Task_fuld_tekst", "Task_Udført"};
 
-struct TodayFile : RawSqlite::TemplateCopy {
-  TodayFile() : TemplateCopy(QStringLiteral(TAVMIR_TEMPLATE_DIR)) {
+struct TodayFile : BenchFile::TemplateCopy {
+  TodayFile() {
+    sqlite3* db = beginFilling();
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
@@ -64,7 +66,7 @@ struct TodayFile : RawSqlite::TemplateCopy {
       sqlite3_reset(s);
     }
     sqlite3_finalize(s);
-    Done();
+    endFilling(db);
   }
 };
 
@@ -93,9 +95,7 @@ void engine(benchmark::State& state, int period, const QDate& shown) {
 }
 
 void raw(benchmark::State& state, const QDate& from, const QDate& to) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(todayFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(todayFile().path);
   const QByteArray where = QStringLiteral(
                                " FROM Tasks WHERE Task_Bruger = %1 AND Task_Dato >= '%2 00:00:00' AND "
                                "Task_Dato <= '%3 00:00:00' AND Task_Udført = 0")

@@ -2344,12 +2344,14 @@ INSERT INTO Camps ([Name], CampType, Leader, [Start])
 INSERT INTO Camps ([Name], CampType, Leader, [Start], [End])
   SELECT 'Kundeaften 2030', 1, 2, #01/15/2030#, #03/31/2030#;
 
-INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, FullText, Budget, [Start])
-  SELECT 1, 'Invitation', 1, 1, 1, 'Ring og inviter til kundeaften', 5000, #01/15/2025#;
-INSERT INTO CampElms (Camp, [Name], CampElmType, Budget, [Start])
-  SELECT 2, 'Udsendelse', 2, 1500, #03/01/2024#;
-INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, FullText, Budget, [Start])
-  SELECT 3, 'Opfølgning', 1, 1, 1, 'Ring efter messen', 8000, #09/01/2026#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, ElmDate, FullText, Budget, [Start])
+  SELECT 1, 'Invitation', 1, 1, 1, #01/20/2025 10:00#, 'Ring og inviter til kundeaften', 5000, #01/15/2025#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, Attention, Budget, [Start])
+  SELECT 2, 'Udsendelse', 2, 2, 1500, #03/01/2024#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, ElmDate, FullText, Budget, [Start])
+  SELECT 3, 'Opfølgning', 1, 1, 1, #12/16/2026 09:30#, 'Ring efter messen', 8000, #09/01/2026#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, Attention, Budget, [Start])
+  SELECT 3, 'Tak for besøget', 2, 4, 2500, #09/15/2026#;
 
 INSERT INTO CampElmResps (CampElm, CampRespType)
   SELECT 1, 1
@@ -2562,6 +2564,16 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
 INSERT INTO CampParticipElms (CampParticip, CampElm)
   SELECT 108, 3
   UNION ALL SELECT 110, 3;
+
+INSERT INTO CCQueries ([Name], Creator, Created, Locked, Notes)
+  SELECT 'Byggeri i Jylland', 2, #02/03/2025#, False, 'Byggefirmaer med postnummer 6000-9999';
+INSERT INTO CCQueries ([Name], Creator, Created, Locked)
+  SELECT 'Prioritet A og B', 2, #05/12/2025#, False;
+
+INSERT INTO CCQCriterias (CCQuery, [Sequence], Combination, Tbl, Fld, Clause, Description, S1, S2, I, M)
+  SELECT 1, 1, 3, 'kunder', 'Firma_branche', '([Firma_branche] IN (1))', 'Kunde: Branche Byggeri', '0', '', 0, '1Ê'
+  UNION ALL SELECT 1, 2, 3, 'kunder', 'Firma_Postnummer', '(Firma_Postnummer >= ''6000'') AND (Firma_Postnummer <= ''9999'')', 'Kunde: Postnummer 6000 .. 9999', '6000', '9999', 0, ''
+  UNION ALL SELECT 2, 1, 3, 'kunder', 'Firma_prio', '(Firma_prio IN (''A'', ''B''))', 'Kunde: Prioritet A, B', '', '', 0, 'AÊB';
 
 INSERT INTO Cust_Cust_Links (Owner, OwnerLinkType, Customer, LinkType)
   SELECT 1, 1, 8, 2
