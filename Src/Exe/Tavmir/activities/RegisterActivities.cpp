@@ -3,13 +3,14 @@
 #include "ActivitiesFace.h"
 #include "FormRegistry.h"
 #include "frmActivity.h"
+#include "frmTavmirToday.h"
 
 namespace {
 
 frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))); }
 
 // What the other areas and the shell ask of the activities, answered by the activity
-// editor; the rest (the today overview, cases, the dialler) still says "not available".
+// editor and the today overview; the rest (cases, the dialler) still says "not available".
 class Activities : public ActivitiesFace {
  public:
   void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
@@ -25,6 +26,11 @@ class Activities : public ActivitiesFace {
   void DisplayHistorySet(const std::shared_ptr<Jet::Recordset>& set) override {
     if (frmActivity* f = editor()) f->DisplayHistorySet(set);
   }
+  // The today overview.
+  void ShowToday(int userNo, bool onlyPhones) override {
+    if (auto* f = qobject_cast<frmTavmirToday*>(FormRegistry::Load(QStringLiteral("frmTavmirToday"))))
+      f->ShowActivities(userNo, onlyPhones);
+  }
 };
 
 }  // namespace
@@ -32,4 +38,6 @@ class Activities : public ActivitiesFace {
 void RegisterActivities() {
   FormRegistry::Register(QStringLiteral("frmActivity"), [] { return new frmActivity; });
   Areas::InstallActivities(std::make_unique<Activities>());
+  // The today overview.
+  FormRegistry::Register(QStringLiteral("frmTavmirToday"), [] { return new frmTavmirToday; });
 }
