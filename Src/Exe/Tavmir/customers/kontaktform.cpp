@@ -720,10 +720,9 @@ QString customerCondition(const char* field, const Vb::Variant& customer) {
 
 // The offers of the customer, or (attached) the offers linked to the customer.
 QString offerRows(bool attached, const Vb::Variant& customer) {
-  const QString first = QStringLiteral(
-      "SELECT DISTINCTROW Tilbud.*, Tilbud.t_oprettelsesdato, Tilbud.t_tilbudsnummer, Tilbud.t_kunde_klartekst, "
-      "Tilbud.t_kontaktperson_klartekst, Tilbud.t_status_klartekst, Tilbud.t_recordnummer, tilbud.t_navn, "
-      "tilbud.t_afsluttet, tilbud.t_Sandsynlighed, ");
+  // Tilbud.* holds every column the page and the offer editor read; naming one of them again would
+  // give both copies the table's name ("Tilbud.t_navn"), and the plain name would find nothing.
+  const QString first = QStringLiteral("SELECT DISTINCTROW Tilbud.*, ");
   if (!attached)
     return first + QStringLiteral("'' AS [LinkTypeText] FROM Tilbud WHERE ") +
            customerCondition("t_peger_til_kunde", customer);

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
@@ -130,6 +131,28 @@ TEST_F(KontaktformTest, WithNoCustomerEveryPageIsEmptyAndTheCustomerControlsAreO
   for (const char* name : {"cmdNotes", "cmdReport", "cmdEdit", "Data1", "fltUser"})
     EXPECT_TRUE(child<QWidget>(w, QString::fromLatin1(name))->isEnabled()) << name;
   EXPECT_TRUE(w->PageQuery(1).contains(QStringLiteral(" (tasks.task_kundenummer=%1) ").arg(customers[0])));
+}
+
+// The pages' rows go to their grids by column name and to the windows opened on them (an offer
+// row to the offer editor): a column named twice in a statement comes out qualified
+// ("Tilbud.t_navn"), and a name looked up plainly then finds nothing.
+TEST_F(KontaktformTest, EveryPageNamesEachColumnOnce) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  auto* linked = child<QRadioButton>(w, QStringLiteral("optOffer_1"));
+  for (const bool offersLinked : {false, true}) {
+    linked->setChecked(offersLinked);
+    child<QRadioButton>(w, QStringLiteral("optOffer_0"))->setChecked(!offersLinked);
+    for (int page = 0; page < kontaktform::GridPages; ++page) {
+      const QString sql = w->PageQuery(page);
+      if (sql.isEmpty()) continue;
+      auto rs = db()->OpenRecordset(sql, Jet::dbOpenSnapshot);
+      for (int i = 0; i < rs->FieldCount(); ++i)
+        EXPECT_FALSE(rs->Fields(i).Name().contains(u'.'))
+            << "page " << page << ": " << rs->Fields(i).Name().toStdString();
+    }
+  }
 }
 
 TEST_F(KontaktformTest, APageIsReadOnlyWhenShownAndOnceAfterEachMove) {
