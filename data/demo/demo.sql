@@ -2543,6 +2543,13 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
   SELECT 108, 3
   UNION ALL SELECT 110, 3;
 
+-- A few responses already given to the customer evening's invitation.
+INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed)
+  SELECT 1, 1, 1, True
+  UNION ALL SELECT 2, 1, 1, True
+  UNION ALL SELECT 3, 1, 3, True
+  UNION ALL SELECT 4, 1, 2, False;
+
 INSERT INTO Cust_Cust_Links (Owner, OwnerLinkType, Customer, LinkType)
   SELECT 1, 1, 8, 2
   UNION ALL SELECT 21, 2, 28, 3

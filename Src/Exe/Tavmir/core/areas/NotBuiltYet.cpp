@@ -26,7 +26,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"Tilbuds", "sales"},
     {"produkter1", "sales"},
     {"frmCampBrowser", "campaigns"},
-    {"frmCampResp", "campaigns"},
     {"frmCCSearch", "campaigns"},
     {"frmCCQueries", "campaigns"},
     {"frmCCCriteria", "campaigns"},
