@@ -237,6 +237,8 @@ TEST_F(CampaignResponseTest, TheFaceOpensTheResponseWindow) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(rows(w), (QStringList{QStringLiteral("Alfa/Bo Berg/No/0"), QStringLiteral("Alfa/Bo Berg/Yes/0")}));
   EXPECT_EQ(responseRows(), 2);
+  EXPECT_EQ(shownColumns(w), (QStringList{QStringLiteral("Response"), QStringLiteral("Confirmed")}))
+      << "every other column is fixed by a key";
 }
 
 }  // namespace
