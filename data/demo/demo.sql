@@ -2565,6 +2565,13 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
   SELECT 108, 3
   UNION ALL SELECT 110, 3;
 
+-- A few responses already given to the customer evening's invitation.
+INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed)
+  SELECT 1, 1, 1, True
+  UNION ALL SELECT 2, 1, 1, True
+  UNION ALL SELECT 3, 1, 3, True
+  UNION ALL SELECT 4, 1, 2, False;
+
 INSERT INTO CCQueries ([Name], Creator, Created, Locked, Notes)
   SELECT 'Byggeri i Jylland', 2, #02/03/2025#, False, 'Byggefirmaer med postnummer 6000-9999';
 INSERT INTO CCQueries ([Name], Creator, Created, Locked)

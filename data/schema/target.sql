@@ -696,6 +696,16 @@ CREATE VIEW vReportCampElmResps AS SELECT E.Camp, E.CampElm, E.[Name] AS ElmName
   LEFT JOIN CampParticipResps AS R ON (R.CampElm = ER.CampElm) AND (R.CampRespType = ER.CampRespType)
   GROUP BY E.Camp, E.CampElm, ER.CampRespType, E.[Name], T.[Name];
 
+-- The response rows of the participants under the names the response list shows;
+-- Confirmed is the response row's own, so the list writes it.
+CREATE VIEW vEditCampParticipResps AS SELECT P.Customer, P.Contact, P.Camp, R.CampElm, R.CampRespType,
+  C.[Name] AS Campaign, E.[Name] AS Element, T.[Name] AS Response, K.Firma_Firmanavn_1 AS Customer_Name,
+  N.Kontakt_navn AS Contact_Name, R.Confirmed
+  FROM (((((CampParticipResps AS R INNER JOIN CampParticips AS P ON R.CampParticip = P.CampParticip)
+  INNER JOIN Camps AS C ON P.Camp = C.Camp) INNER JOIN CampElms AS E ON R.CampElm = E.CampElm)
+  INNER JOIN CampRespTypes AS T ON R.CampRespType = T.CampRespType)
+  LEFT JOIN Kunder AS K ON P.Customer = K.Firma_Nummer) LEFT JOIN Kontakt AS N ON P.Contact = N.Kontakt_nummer;
+
 -- ---------------------------------------------------------------------------
 -- The priced lines of an offer. Amount is in the line's currency; the
 -- re-pricing of open offers writes CurrencyRate (the rate used, per 100 units),

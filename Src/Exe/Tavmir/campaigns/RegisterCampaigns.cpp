@@ -9,13 +9,14 @@
 #include "frmCamp.h"
 #include "frmCampElm.h"
 #include "frmCampParticipAdd.h"
+#include "frmCampResp.h"
 #include "frmCamps.h"
 
 namespace {
 
 // What the other areas ask of the campaigns: the add-participants dialog and the
-// element card, called by their classes. Responses and the response search are
-// not built yet and answer through the default face.
+// element card, called by their classes. The response search is not built yet and
+// answers through the default face.
 class Campaigns : public CampaignsFace {
  public:
   void AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer, const Vb::Variant& contact) override {
@@ -37,6 +38,14 @@ class Campaigns : public CampaignsFace {
     if (auto* card = elementCard()) card->DisplaySet(elements);
   }
 
+  // A participant's responses, called by its class.
+  void DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
+                       const Vb::Variant& element) override {
+    if (auto* responses = qobject_cast<frmCampResp*>(FormRegistry::Load(QStringLiteral("frmCampResp"))))
+      responses->Display(customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(),
+                         QString());
+  }
+
  private:
   static frmCampElm* elementCard() {
     return qobject_cast<frmCampElm*>(FormRegistry::Load(QStringLiteral("frmCampElm")));
@@ -53,6 +62,7 @@ void RegisterCampaigns() {
   FormRegistry::Register(QStringLiteral("frmCamp"), [] { return new frmCamp; });
   FormRegistry::Register(QStringLiteral("frmCampParticipAdd"), [] { return new frmCampParticipAdd; });
   FormRegistry::Register(QStringLiteral("frmCampElm"), [] { return new frmCampElm; });
+  FormRegistry::Register(QStringLiteral("frmCampResp"), [] { return new frmCampResp; });
   Areas::InstallCampaigns(std::make_unique<Campaigns>());
   RegisterCriteriaQueries();
 }

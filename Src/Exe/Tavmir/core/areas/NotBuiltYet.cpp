@@ -24,7 +24,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"tilbudj", "sales"},
     {"Tilbuds", "sales"},
     {"frmCampBrowser", "campaigns"},
-    {"frmCampResp", "campaigns"},
     {"View_Report", "reports"},
     {"frmCrystalReport", "reports"},
     {"frm_SpFilter", "reports"},
