@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "FormRegistry.h"
+#include "TimeSag.h"
 #include "frmActivity.h"
 
 namespace {
@@ -25,11 +26,24 @@ class Activities : public ActivitiesFace {
   void DisplayHistorySet(const std::shared_ptr<Jet::Recordset>& set) override {
     if (frmActivity* f = editor()) f->DisplayHistorySet(set);
   }
+
+  // Cases: the case card.
+  void NewCase(const Vb::Variant& owner, const QString& filter, const QString& orderBy) override {
+    if (TimeSag* f = caseCard()) f->DisplayAddNew(owner, filter, orderBy);
+  }
+  void DisplayCase(const Vb::Variant& caseNo, const QString& filter, const QString& orderBy) override {
+    if (TimeSag* f = caseCard()) f->Display(caseNo, filter, orderBy);
+  }
+
+ private:
+  static TimeSag* caseCard() { return qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag"))); }
 };
 
 }  // namespace
 
 void RegisterActivities() {
   FormRegistry::Register(QStringLiteral("frmActivity"), [] { return new frmActivity; });
+  // Cases.
+  FormRegistry::Register(QStringLiteral("TimeSag"), [] { return new TimeSag; });
   Areas::InstallActivities(std::make_unique<Activities>());
 }
