@@ -126,23 +126,26 @@ class nvtRecordGridModel : public QAbstractTableModel {
     }
   }
 
+  // The user's value for a cell: it passes BeforeColUpdate, is stored in the row, and AfterColUpdate follows.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     const nvtGridColumn* col = grid_->Columns(index.column());
-    if (!col) return false;
-    if (role == Qt::CheckStateRole) {
-      const bool on = value.toInt() == Qt::Checked;
-      return editCell(index.row(), index.column(), QVariant(on));
-    }
-    if (role != Qt::EditRole) return false;
-    QVariant v = value;
-    if (v.typeId() == QMetaType::QString) v = Controls::textValue(Controls::toStored(v.toString()));
-    if (cursor_ && col->field_ >= 0) {
-      try {
-        v = Controls::typedValue(v, cursor_->Fields(col->field_).Type());
-      } catch (...) {
+    if (!col || (role != Qt::CheckStateRole && role != Qt::EditRole)) return false;
+    if (!editable(index.row(), *col)) return false;
+    QVariant v = role == Qt::CheckStateRole ? QVariant(value.toInt() == Qt::Checked) : value;
+    const QVariant old = this->value(index.row(), *col);
+    if (!grid_->beforeColUpdate(index.row(), index.column(), old, v)) return false;
+    if (role == Qt::EditRole) {
+      if (v.typeId() == QMetaType::QString) v = Controls::textValue(Controls::toStored(v.toString()));
+      if (cursor_ && col->field_ >= 0) {
+        try {
+          v = Controls::typedValue(v, cursor_->Fields(col->field_).Type());
+        } catch (...) {
+        }
       }
     }
-    return editCell(index.row(), index.column(), v);
+    if (!editCell(index.row(), index.column(), v)) return false;
+    emit grid_->AfterColUpdate(index.column(), old);
+    return true;
   }
 
   Qt::ItemFlags flags(const QModelIndex& index) const override {
@@ -474,7 +477,25 @@ int nvtGridColumn::Index() const {
 
 QVariant nvtGridColumn::Value() const { return grid_->model_->value(grid_->Row(), *this); }
 QString nvtGridColumn::Text() const { return grid_->model_->text(grid_->Row(), *this); }
-bool nvtGridColumn::SetValue(const QVariant& value) { return grid_->model_->editCell(grid_->Row(), Index(), value); }
+QString nvtGridColumn::EditText() const {
+  const QModelIndex at = grid_->currentIndex();
+  if (grid_->state() == QAbstractItemView::EditingState && at.isValid() && at.column() == Index()) {
+    if (auto* line = qobject_cast<QLineEdit*>(grid_->indexWidget(at))) return line->text();
+  }
+  return Text();
+}
+
+bool nvtGridColumn::SetValue(const QVariant& value) {
+  if (!grid_->model_->editCell(grid_->Row(), Index(), value)) return false;
+  // An open editor of the cell would otherwise give its old text back when it closes.
+  const QModelIndex at = grid_->currentIndex();
+  if (grid_->state() == QAbstractItemView::EditingState && at.isValid() && at.column() == Index()) {
+    QWidget* editor = grid_->indexWidget(at);
+    QAbstractItemDelegate* delegate = grid_->itemDelegateForIndex(at);
+    if (editor && delegate) delegate->setEditorData(editor, at);
+  }
+  return true;
+}
 
 QVariant nvtGridColumn::CellValue(const QByteArray& bookmark) const {
   const int row = grid_->RowOfBookmark(bookmark);
@@ -967,6 +988,20 @@ void nvtRecordGrid::currentChanged(const QModelIndex& current, const QModelIndex
 }
 
 void nvtRecordGrid::keyPressEvent(QKeyEvent* event) {
+  if (!retyping_ && state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
+    std::unique_ptr<QKeyEvent> replaced;
+    if (!filterKey(currentIndex().column(), *event, replaced)) {
+      event->accept();
+      return;
+    }
+    if (replaced) {
+      retyping_ = true;
+      keyPressEvent(replaced.get());
+      retyping_ = false;
+      event->setAccepted(replaced->isAccepted());
+      return;
+    }
+  }
   const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -1014,6 +1049,73 @@ void nvtRecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
   QTableView::closeEditor(editor, hint);
   if (open && hint == QAbstractItemDelegate::SubmitModelCache && DataChanged() && Row() == model_->pendingRow_)
     Update();
+}
+
+bool nvtRecordGrid::filterKey(int column, const QKeyEvent& event, std::unique_ptr<QKeyEvent>& replaced) {
+  if (event.text().isEmpty()) return true;
+  const int typed = event.text().at(0).unicode();
+  int code = typed;
+  emit KeyPress(column, code);
+  if (code == 0) return false;
+  if (code != typed) {
+    int key = QChar(code).toUpper().unicode();
+    switch (code) {
+      case 8:
+        key = Qt::Key_Backspace;
+        break;
+      case 9:
+        key = Qt::Key_Tab;
+        break;
+      case 13:
+        key = Qt::Key_Return;
+        break;
+      case 27:
+        key = Qt::Key_Escape;
+        break;
+      default:
+        break;
+    }
+    replaced = std::make_unique<QKeyEvent>(QEvent::KeyPress, key, event.modifiers(), QString(QChar(code)));
+  }
+  return true;
+}
+
+bool nvtRecordGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (!QTableView::edit(index, trigger, event)) return false;
+  // The cell's editor tells the keys typed into it (the filter goes before the delegate's own).
+  if (QWidget* editor = indexWidget(index)) {
+    editor->installEventFilter(this);
+    if (editor->focusProxy()) editor->focusProxy()->installEventFilter(this);
+  }
+  return true;
+}
+
+bool nvtRecordGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || retyping_ || state() != QAbstractItemView::EditingState)
+    return QTableView::eventFilter(watched, event);
+  const QModelIndex at = currentIndex();
+  QWidget* editor = at.isValid() ? indexWidget(at) : nullptr;
+  if (!editor || (watched != editor && watched != editor->focusProxy())) return QTableView::eventFilter(watched, event);
+  std::unique_ptr<QKeyEvent> replaced;
+  if (!filterKey(at.column(), *static_cast<QKeyEvent*>(event), replaced)) return true;
+  if (!replaced) return QTableView::eventFilter(watched, event);
+  retyping_ = true;
+  QCoreApplication::sendEvent(watched, replaced.get());
+  retyping_ = false;
+  return true;
+}
+
+bool nvtRecordGrid::beforeColUpdate(int row, int column, const QVariant& old, QVariant& value) {
+  if (inColUpdate_) return false;  // the handler's own doings (a message box taking the focus) give no second value
+  const QVariant typed = value;
+  bool cancel = false;
+  inColUpdate_ = true;
+  emit BeforeColUpdate(column, old, value, cancel);
+  inColUpdate_ = false;
+  if (!cancel) return true;
+  model_->refused_ = true;
+  if (typed.typeId() == QMetaType::QString) retype(row, column, typed.toString());
+  return false;
 }
 
 void nvtRecordGrid::retype(int row, int column, const QString& typed) {

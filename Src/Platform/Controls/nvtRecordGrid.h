@@ -33,6 +33,13 @@
 // selected); the grid asks nothing itself, the form's BeforeDelete handler asks
 // (modGrdUtil::Std_SSDBGrid_BeforeDelete).
 //
+// Typing rules of a column. KeyPress tells each character typed into a cell (into the cell itself, a button cell
+// too, or into its open editor) before the cell takes it: the handler may swallow it (KeyAscii 0) or type another.
+// A value the user gives a cell (the editor's text when it closes, a drop-down's choice, a check box) passes
+// BeforeColUpdate, which may refuse it (the typed text comes back into the cell to be mended, and the row is not
+// stored) or replace it; AfterColUpdate follows once the cell holds it. Values set by the program
+// (nvtGridColumn::SetValue) raise neither.
+//
 // Record selectors: the vertical header, marking the current row, the row
 // being edited and the add row.
 //
@@ -54,6 +61,7 @@ namespace Controls {
 class DataControl;
 }
 
+class QKeyEvent;
 class nvtRecordGrid;
 class nvtRecordGridModel;
 
@@ -100,8 +108,12 @@ class nvtGridColumn {
   // The cell of the current row: its value (with a pending edit) and its text as shown.
   QVariant Value() const;
   QString Text() const;
-  // Sets the cell of the current row, starting an edit of it (as typing does).
-  // False when the grid does not allow it or the value is refused (Error raised).
+  // The text of the cell of the current row as the user sees it: what its open editor holds while this cell is
+  // being typed into, else Text().
+  QString EditText() const;
+  // Sets the cell of the current row, starting an edit of it (as typing does); an open editor of
+  // the cell shows the new value. False when the grid does not allow it or the value is refused
+  // (Error raised). Raises neither BeforeColUpdate nor AfterColUpdate.
   bool SetValue(const QVariant& value);
   // The cell of the row of a bookmark (Null, "" for a bookmark not in the grid).
   QVariant CellValue(const QByteArray& bookmark) const;
@@ -146,6 +158,7 @@ class nvtRecordGrid : public QTableView {
 
   explicit nvtRecordGrid(QWidget* parent = nullptr);
   ~nvtRecordGrid() override;
+  using QTableView::edit;  // opening a cell's editor stays public beside the override below
 
   // ---- the data ----
   // Binds the grid to a data control and shows its recordset (nothing: unbinds).
@@ -241,6 +254,14 @@ class nvtRecordGrid : public QTableView {
   void Error(int DataError, int& Response);
   // A mouse button released over the grid (Qt's button, keyboard modifiers, grid coordinates).
   void MouseUp(int Button, int Shift, int X, int Y);
+  // A character typed into a cell of column ColIndex, before the cell takes it: KeyAscii is its code (below 32
+  // for the control keys: Enter 13, Backspace 8, Escape 27). 0 swallows the key; another code types that one.
+  void KeyPress(int ColIndex, int& KeyAscii);
+  // The user gave a cell of column ColIndex a value: OldValue is what the cell held, NewValue what it is to take
+  // as given (an editor's text as typed). Cancel refuses it; the handler may replace NewValue instead.
+  void BeforeColUpdate(int ColIndex, const QVariant& OldValue, QVariant& NewValue, bool& Cancel);
+  // The cell of column ColIndex took the value the user gave it (the row is not stored yet).
+  void AfterColUpdate(int ColIndex, const QVariant& OldValue);
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -248,6 +269,8 @@ class nvtRecordGrid : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class nvtGridColumn;
@@ -268,6 +291,11 @@ class nvtRecordGrid : public QTableView {
   bool commitEditor();
   // Opens the cell's editor again with the text the field refused.
   void retype(int row, int column, const QString& typed);
+  // Raises KeyPress for a key event typed into column `column`; False when the handler swallowed
+  // it. A key the handler changed is given in `replaced` (left null otherwise).
+  bool filterKey(int column, const QKeyEvent& event, std::unique_ptr<QKeyEvent>& replaced);
+  // The user's value for a cell passes BeforeColUpdate; False when it was refused.
+  bool beforeColUpdate(int row, int column, const QVariant& old, QVariant& value);
 
   nvtRecordGridModel* model_;
   std::vector<std::unique_ptr<nvtGridColumn>> columns_;
@@ -282,6 +310,8 @@ class nvtRecordGrid : public QTableView {
   bool following_ = false;
   bool reverting_ = false;
   double resizeWidth_ = 0.0;
-  int pressedRow_ = -1;  // the cell the left button went down on
+  bool inColUpdate_ = false;  // while BeforeColUpdate runs
+  bool retyping_ = false;     // while a key the KeyPress handler changed is given on
+  int pressedRow_ = -1;       // the cell the left button went down on
   int pressedCol_ = -1;
 };

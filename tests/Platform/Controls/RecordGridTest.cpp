@@ -319,6 +319,88 @@ TEST_F(RecordGridTest, HeaderAndButtonClicksAndPoints) {
   EXPECT_EQ(grid->RowContaining(grid->height() - 5), -1);
 }
 
+TEST_F(RecordGridTest, KeysTypedIntoACellPassTheColumnsFilter) {
+  grid->SetRecordset(items());
+  std::vector<std::pair<int, int>> seen;
+  QObject scope;  // the handler goes with the test's own variables
+  QObject::connect(grid, &nvtRecordGrid::KeyPress, &scope, [&](int col, int& key) {
+    seen.emplace_back(col, key);
+    if (col == 2 && key >= 32 && !QChar(key).isDigit()) key = 0;  // digits and control keys only
+    if (col == 1 && key >= 'a' && key <= 'z') key -= 32;          // typed in capitals
+    if (col == 1 && key == 13) key = 0;                           // Enter does something else here
+  });
+  grid->setCurrentIndex(grid->model()->index(0, 2));
+  QTest::keyClick(grid, 'x');  // swallowed before an editor opens
+  EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr);
+  QTest::keyClick(grid, '4');
+  QWidget* editor = grid->indexWidget(grid->currentIndex());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("a2b"));
+  EXPECT_EQ(grid->Columns(2)->EditText(), QStringLiteral("42"));
+  EXPECT_TRUE(grid->Columns(2)->Text().isEmpty());
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(stored(ids[0], QStringLiteral("Amount")).toInt(), 42);
+  const std::vector<std::pair<int, int>> amount{{2, 'x'}, {2, '4'}, {2, 'a'}, {2, '2'}, {2, 'b'}, {2, 13}};
+  EXPECT_EQ(seen, amount);
+
+  // A key changed by the filter is typed instead; a swallowed Enter neither closes the cell nor stores the row.
+  grid->setCurrentIndex(grid->model()->index(1, 1));
+  QTest::keyClick(grid, 'q');
+  editor = grid->indexWidget(grid->currentIndex());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, QStringLiteral("rs"));
+  EXPECT_EQ(grid->Columns(1)->EditText(), QStringLiteral("QRS"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid->indexWidget(grid->currentIndex()), editor);
+  EXPECT_EQ(stored(ids[1], QStringLiteral("Name")).toString(), QStringLiteral("two"));
+  // The program's value for the open cell shows in its editor and is what the row stores.
+  ASSERT_TRUE(grid->Columns(1)->SetValue(QStringLiteral("set")));
+  EXPECT_EQ(grid->Columns(1)->EditText(), QStringLiteral("set"));
+  EXPECT_TRUE(grid->Update());
+  EXPECT_EQ(stored(ids[1], QStringLiteral("Name")).toString(), QStringLiteral("set"));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RecordGridTest, AUsersValuePassesBeforeColUpdateAndAfterColUpdateFollows) {
+  grid->SetRecordset(items());
+  QStringList log;
+  QObject scope;  // the handlers go with the test's own variables
+  QObject::connect(grid, &nvtRecordGrid::BeforeColUpdate, &scope,
+                   [&](int col, const QVariant& old, QVariant& value, bool& cancel) {
+                     log << QStringLiteral("before %1 %2>%3").arg(col).arg(old.toString(), value.toString());
+                     if (col == 2 && value.toString() == QStringLiteral("bad")) cancel = true;
+                     if (col == 2 && value.toInt() > 100) value = 100;
+                   });
+  QObject::connect(grid, &nvtRecordGrid::AfterColUpdate, &scope, [&](int col, const QVariant& old) {
+    log << QStringLiteral("after %1 %2=%3").arg(col).arg(old.toString(), grid->Columns(col)->Text());
+  });
+  EXPECT_FALSE(edit(0, 2, QStringLiteral("bad")));
+  EXPECT_FALSE(grid->DataChanged());
+  EXPECT_TRUE(edit(0, 2, QStringLiteral("150")));
+  EXPECT_TRUE(edit(0, 1, QStringLiteral("uno")));
+  ASSERT_TRUE(grid->Columns(2)->SetValue(7));  // the program's own value raises neither
+  EXPECT_EQ(log, QStringList({QStringLiteral("before 2 >bad"), QStringLiteral("before 2 >150"),
+                              QStringLiteral("after 2 =100"), QStringLiteral("before 1 one>uno"),
+                              QStringLiteral("after 1 one=uno")}));
+  grid->SetRow(1);
+  EXPECT_EQ(stored(ids[0], QStringLiteral("Amount")).toInt(), 7);
+  EXPECT_EQ(stored(ids[0], QStringLiteral("Name")).toString(), QStringLiteral("uno"));
+
+  // A refused text in an open editor keeps the grid on the row and comes back to be mended.
+  const QModelIndex at = grid->model()->index(1, 2);
+  grid->setCurrentIndex(at);
+  grid->edit(at);
+  auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+  ASSERT_NE(line, nullptr);
+  line->setText(QStringLiteral("bad"));
+  EXPECT_FALSE(grid->Update());
+  QApplication::processEvents();
+  line = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), QStringLiteral("bad"));
+  EXPECT_TRUE(stored(ids[1], QStringLiteral("Amount")).isNull());
+}
+
 TEST(GridNumbers, NumbersTakeTheDecimalSignAndSeparatorOfTheLanguage) {
   const QLocale saved = Desktop::numberLocale();
   Desktop::setNumberLocale(Desktop::languageLocale(2));

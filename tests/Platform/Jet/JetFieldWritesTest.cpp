@@ -54,6 +54,70 @@ class FieldWritesTest : public ::testing::Test {
     return stored(id, field);
   }
 
+  // Writes one value by every road that writes a field, each road into a row of
+  // its own numbered from `id` on, and gives each road's outcome by its name.
+  std::vector<std::pair<const char*, QString>> everyRoad(int& id, const QString& field, const QString& literal,
+                                                         const QVariant& value) {
+    std::vector<std::pair<const char*, QString>> out;
+    const int values = ++id;
+    out.emplace_back(
+        "INSERT ... VALUES", outcome(values, field, [&] {
+          db->Execute(
+              QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
+        }));
+
+    const int update = ++id;
+    db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(update));
+    out.emplace_back(
+        "UPDATE ... SET", outcome(update, field, [&] {
+          db->Execute(QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
+        }));
+
+    // Through a join, the new values come from a query.
+    const int joined = ++id;
+    db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(joined));
+    out.emplace_back(
+        "UPDATE through a join", outcome(joined, field, [&] {
+          db->Execute(QStringLiteral("UPDATE Felter INNER JOIN Een ON Felter.Id = Een.x + %1 SET Felter.%2 = %3")
+                          .arg(joined - 1)
+                          .arg(field, literal));
+        }));
+
+    const int selected = ++id;
+    out.emplace_back("INSERT ... SELECT", outcome(selected, field, [&] {
+                       db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
+                                       .arg(field)
+                                       .arg(selected - 1)
+                                       .arg(literal));
+                     }));
+
+    // A parameter comes as the caller gives it (a Yes/No value is bound as 1/0,
+    // so it cannot be told from the number 1 there).
+    if (value.typeId() != QMetaType::Bool) {
+      const int parameter = ++id;
+      out.emplace_back(
+          "parameter", outcome(parameter, field, [&] {
+            db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
+                        {value});
+          }));
+    }
+
+    const int recordset = ++id;
+    out.emplace_back("recordset", outcome(recordset, field, [&] {
+                       auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
+                       rs->AddNew();
+                       rs->Fields(QStringLiteral("Id")).SetValue(recordset);
+                       try {
+                         rs->Fields(field).SetValue(value);
+                       } catch (const JetError&) {
+                         rs->CancelUpdate();
+                         throw;
+                       }
+                       rs->Update();
+                     }));
+    return out;
+  }
+
   std::unique_ptr<QTemporaryDir> dir;
   QString path;
   std::shared_ptr<Database> db;
@@ -136,83 +200,7 @@ TEST_F(FieldWritesTest, EveryRoadStoresTheSameValueOrRefusesIt) {
     const QString literal = QString::fromUtf8(c.literal);
     SCOPED_TRACE(QStringLiteral("%1 <- %2").arg(field, literal).toStdString());
     const QString expected = QString::fromUtf8(c.stored);
-
-    const int values = ++id;
-    EXPECT_EQ(
-        outcome(
-            values, field,
-            [&] {
-              db->Execute(
-                  QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
-            }),
-        expected)
-        << "INSERT ... VALUES";
-
-    const int update = ++id;
-    db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(update));
-    EXPECT_EQ(outcome(update, field,
-                      [&] {
-                        db->Execute(
-                            QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
-                      }),
-              expected)
-        << "UPDATE ... SET";
-
-    // Through a join, the new values come from a query.
-    const int joined = ++id;
-    db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(joined));
-    EXPECT_EQ(outcome(joined, field,
-                      [&] {
-                        db->Execute(
-                            QStringLiteral("UPDATE Felter INNER JOIN Een ON Felter.Id = Een.x + %1 SET Felter.%2 = %3")
-                                .arg(joined - 1)
-                                .arg(field, literal));
-                      }),
-              expected)
-        << "UPDATE through a join";
-
-    const int selected = ++id;
-    EXPECT_EQ(outcome(selected, field,
-                      [&] {
-                        db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
-                                        .arg(field)
-                                        .arg(selected - 1)
-                                        .arg(literal));
-                      }),
-              expected)
-        << "INSERT ... SELECT";
-
-    // A parameter comes as the caller gives it (a Yes/No value is bound as 1/0,
-    // so it cannot be told from the number 1 there).
-    const int parameter = ++id;
-    if (c.value.typeId() != QMetaType::Bool) {
-      EXPECT_EQ(
-          outcome(parameter, field,
-                  [&] {
-                    db->Execute(
-                        QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
-                        {c.value});
-                  }),
-          expected)
-          << "parameter";
-    }
-
-    const int recordset = ++id;
-    EXPECT_EQ(outcome(recordset, field,
-                      [&] {
-                        auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
-                        rs->AddNew();
-                        rs->Fields(QStringLiteral("Id")).SetValue(recordset);
-                        try {
-                          rs->Fields(field).SetValue(c.value);
-                        } catch (const JetError&) {
-                          rs->CancelUpdate();
-                          throw;
-                        }
-                        rs->Update();
-                      }),
-              expected)
-        << "recordset";
+    for (const auto& [road, got] : everyRoad(id, field, literal, c.value)) EXPECT_EQ(got, expected) << road;
   }
 }
 
@@ -247,64 +235,14 @@ TEST_F(FieldWritesTest, WholeNumbersOutsideTheirFieldsRangeAreRefusedOnEveryRoad
     const QString literal = QString::fromUtf8(c.literal);
     SCOPED_TRACE(QStringLiteral("%1 <- %2").arg(field, literal).toStdString());
     const bool overflow = QByteArray(c.stored) == "overflow";
-    const QString sql = overflow ? QStringLiteral("error 3349") : QString::fromUtf8(c.stored);
-    const int values = ++id;
-    EXPECT_EQ(
-        outcome(
-            values, field,
-            [&] {
-              db->Execute(
-                  QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, %3)").arg(field).arg(values).arg(literal));
-            }),
-        sql)
-        << "INSERT ... VALUES";
-    const int update = ++id;
-    db->Execute(QStringLiteral("INSERT INTO Felter (Id) VALUES (%1)").arg(update));
-    EXPECT_EQ(outcome(update, field,
-                      [&] {
-                        db->Execute(
-                            QStringLiteral("UPDATE Felter SET %1 = %2 WHERE Id = %3").arg(field, literal).arg(update));
-                      }),
-              sql)
-        << "UPDATE ... SET";
-    const int selected = ++id;
-    EXPECT_EQ(outcome(selected, field,
-                      [&] {
-                        db->Execute(QStringLiteral("INSERT INTO Felter (Id, %1) SELECT x + %2, %3 FROM Een")
-                                        .arg(field)
-                                        .arg(selected - 1)
-                                        .arg(literal));
-                      }),
-              sql)
-        << "INSERT ... SELECT";
-    if (c.value.typeId() != QMetaType::Bool) {
-      const int parameter = ++id;
-      EXPECT_EQ(
-          outcome(parameter, field,
-                  [&] {
-                    db->Execute(
-                        QStringLiteral("INSERT INTO Felter (Id, %1) VALUES (%2, [Værdi])").arg(field).arg(parameter),
-                        {c.value});
-                  }),
-          sql)
-          << "parameter";
+    for (const auto& [road, got] : everyRoad(id, field, literal, c.value)) {
+      // A recordset raises the run-time overflow, a statement the engine's.
+      const bool recordset = QByteArray(road) == "recordset";
+      const QString expected = !overflow   ? QString::fromUtf8(c.stored)
+                               : recordset ? QStringLiteral("error 6")
+                                           : QStringLiteral("error 3349");
+      EXPECT_EQ(got, expected) << road;
     }
-    const int recordset = ++id;
-    EXPECT_EQ(outcome(recordset, field,
-                      [&] {
-                        auto rs = db->OpenRecordset(QStringLiteral("Felter"), dbOpenDynaset);
-                        rs->AddNew();
-                        rs->Fields(QStringLiteral("Id")).SetValue(recordset);
-                        try {
-                          rs->Fields(field).SetValue(c.value);
-                        } catch (const JetError&) {
-                          rs->CancelUpdate();
-                          throw;
-                        }
-                        rs->Update();
-                      }),
-              overflow ? QStringLiteral("error 6") : QString::fromUtf8(c.stored))
-        << "recordset";
   }
   // Arithmetic on whole-number fields is checked as it is stored, and a failed
   // statement changes no row.
