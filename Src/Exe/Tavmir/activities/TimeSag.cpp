@@ -7,6 +7,7 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetRecordset.h"
@@ -22,6 +23,7 @@
 #include "modConfig.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
+#include "modGrdUtil.h"
 #include "modGroupwareIntegration.h"
 #include "modStdDataCtl.h"
 #include "modTavmirLog.h"
@@ -41,6 +43,29 @@ namespace {
 
 const QString kForm = QStringLiteral("TimeSag");
 
+// The postings grid's columns, in their order.
+enum PostingColumn : int { colJob = 0, colId = 1, colDate = 2, colTime = 3, colPurpose = 4, colResult = 5 };
+const char* const kPostingFields[] = {"JOBNR", "MEDINT", "DATO", "TID", "Description", "BEM"};
+const char* const kPostingCaptions = "Jobnr.|Id|Dato|Tid|Purpose|Result";
+const char* const kDocumentFields[] = {"Dokument_Dato", "Dokument_Attention", "Dokument_art", "Dokument_Beskrivelse",
+                                       "User_Navn"};
+const char* const kDocumentCaptions = "Dato|Attention|Type|Beskrivelse|Forfatter";
+
+const QString kJobs = QStringLiteral("SELECT JOBNR, JOBNAVN FROM jobkartotek ORDER BY jobnr");
+
+// The employees: the users who are not only customers' users, without the built-in administrator account.
+QString employeesSql() {
+  return QStringLiteral(
+             "SELECT User_ID, User_Navn FROM [user] WHERE user_brugere = False AND (User_Navn Is Null OR "
+             "User_Navn <> ") +
+         modDBUtil::SqlValue(Vb::Variant(InstallationSettings::BuiltinAdminAccountName())) +
+         QStringLiteral(") ORDER BY User_ID");
+}
+
+void showMessage(const QString& key, bool critical) {
+  modTranslateUtil::ShowTextMessage(key, critical ? Desktop::MsgBox::Critical : Desktop::MsgBox::OKOnly);
+}
+
 bool blank(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)); }
 
 }  // namespace
@@ -55,6 +80,31 @@ TimeSag::TimeSag(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tim
   ui->Data1->BindFormControls(this);
   ui->grd_1->SetDataSource(ui->Data_1);
   ui->grd_2->SetDataSource(ui->Data_2);
+  ui->grd_1->SetAllowAddNew(true);
+  ui->grd_1->SetAllowUpdate(true);
+  ui->grd_1->SetAllowDelete(true);
+  ui->grd_2->SetAllowAddNew(false);
+  ui->grd_2->SetAllowUpdate(false);
+  ui->grd_2->SetAllowDelete(false);
+  for (int page : {pgPostings, pgDocuments}) {
+    nvtRecordGrid* grid = page == pgPostings ? ui->grd_1 : ui->grd_2;
+    connect(grid, &nvtRecordGrid::InitColumnProps, this, [this, page] { gridSetUp(page); });
+    connect(grid, &nvtRecordGrid::MouseUp, this,
+            [this, page](int button, int, int, int) { gridMouseUp(page, button); });
+    connect(grid, &nvtRecordGrid::BeforeDelete, this, [grid](bool& cancel, int& prompt) {
+      modGrdUtil::Std_SSDBGrid_BeforeDelete(grid, cancel, prompt, QString());
+    });
+    connect(grid, &nvtRecordGrid::RowColChange, this,
+            [grid](int lastRow, int lastCol) { modGrdUtil::SyncGridSelection(grid, lastRow, lastCol); });
+    modGrdUtil::ConnectStandardEvents(grid);
+  }
+  connect(ui->grd_1, &nvtRecordGrid::KeyPress, this, &TimeSag::PostingKeyPress);
+  connect(
+      ui->grd_1, &nvtRecordGrid::BeforeColUpdate, this,
+      [this](int col, const QVariant&, QVariant& value, bool& cancel) { PostingBeforeColUpdate(col, value, cancel); });
+  connect(ui->grd_1, &nvtRecordGrid::AfterColUpdate, this,
+          [this](int col, const QVariant&) { PostingAfterColUpdate(col); });
+  connect(ui->grd_1, &nvtRecordGrid::BeforeUpdate, this, &TimeSag::PostingBeforeUpdate);
   tim_ = new QTimer(this);
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(300);
@@ -373,7 +423,170 @@ void TimeSag::TimerFired() {
   dirty_[page] = false;
 }
 
-void TimeSag::reloadPage(int page) { Q_UNUSED(page); }
+void TimeSag::reloadPage(int page) {
+  const QString caseNo = modDBUtil::SqlValue(Vb::Variant(caseNumber()));
+  if (page == pgPostings) {
+    if (ui->grd_1->DataChanged()) ui->grd_1->Update();
+    // The shown columns first, in the grid's order.
+    modStdDataCtl::Std_Data_Assign_Sql(
+        ui->Data_1, QStringLiteral("select JOBNR, MEDINT, DATO, TID, Description, BEM, SAGNR, ejdnr, nummer from "
+                                   "posteringskartotek where SAGNR = ") +
+                        caseNo + QStringLiteral(" order by dato"));
+    QCoreApplication::processEvents();
+    const auto set = ui->Data_1->Recordset();
+    if (set && !(set->BOF() && set->EOF())) {
+      ui->Data_1->MoveLast();
+      ui->grd_1->SetCol(colJob);
+    }
+  } else if (page == pgDocuments) {
+    modStdDataCtl::Std_Data_Assign_Sql(
+        ui->Data_2,
+        QStringLiteral(
+            "SELECT DISTINCTROW dokument.*, Dokument.dokument_tilknyt AS Tilknyt, Dokument.Dokument_common "
+            "AS IScommon, Dokument.Dokument_filnavn AS Filename, user.User_Navn FROM dokument LEFT JOIN user "
+            "ON dokument.Dokument_user = user.User_Nummer WHERE ") +
+            modDBUtil::SqlIdCondition(QStringLiteral("dokument_kunde"), Vb::Variant(ui->dcbCustomer->Value())) +
+            QStringLiteral(" AND dokument_sagsnr =") + caseNo + QStringLiteral(" ORDER BY dokument_dato DESC"));
+  }
+}
+
+void TimeSag::gridSetUp(int page) {
+  nvtRecordGrid* grid = page == pgPostings ? ui->grd_1 : ui->grd_2;
+  const bool postings = page == pgPostings;
+  const QStringList captions =
+      modTranslateUtil::GetText(postings ? QStringLiteral("TimeReg.Grid1") : QStringLiteral("TimeReg.Grid2"),
+                                QString::fromLatin1(postings ? kPostingCaptions : kDocumentCaptions))
+          .split(u'|');
+  const int count = postings ? 6 : 5;
+  // The shown columns by their fields; the rest hidden.
+  for (int c = 0; c < grid->Cols(); ++c) {
+    nvtGridColumn* col = grid->Columns(c);
+    int shown = -1;
+    for (int i = 0; i < count; ++i)
+      if (col->DataField().compare(QString::fromLatin1(postings ? kPostingFields[i] : kDocumentFields[i]),
+                                   Qt::CaseInsensitive) == 0)
+        shown = i;
+    col->SetVisible(shown >= 0);
+    if (shown < 0) continue;
+    col->SetCaption(shown < captions.size() ? captions[shown] : col->DataField());
+    if (col->DataField().contains(QStringLiteral("Dato"), Qt::CaseInsensitive))
+      col->SetNumberFormat(QStringLiteral("Short Date"));
+  }
+  ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+}
+
+void TimeSag::gridMouseUp(int page, int button) {
+  if (button != Qt::RightButton) return;
+  nvtRecordGrid* grid = page == pgPostings ? ui->grd_1 : ui->grd_2;
+  Controls::DataControl* list = page == pgPostings ? ui->Data_1 : ui->Data_2;
+  ResumeNext([&] {
+    modGrdUtil::GridExport(grid, list->Recordset(), nullptr,
+                           ui->lblTitle->text() + QStringLiteral(": ") + ui->lblCaseNo->text() + u' ' + caseNumber() +
+                               QStringLiteral(", ") + ui->dcbCustomer->DisplayText() + QStringLiteral(" - ") +
+                               ui->SSIndexTab1->tabText(page).remove(u'&'));
+  });
+}
+
+// ---- the postings grid ----
+
+bool TimeSag::listed(const QString& sql, const QVariant& value) {
+  const QString wanted = value.toString().trimmed();
+  for (const auto& row : NvtLib::databaseContext().RequireDatabase()->Select(sql).rows)
+    if (row.front().toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+void TimeSag::PostingKeyPress(int col, int& KeyAscii) {
+  if (col != colTime || KeyAscii < 32) return;
+  if (!CaseRules::TimeKeyAccepted(QChar(KeyAscii))) KeyAscii = 0;
+}
+
+void TimeSag::PostingBeforeColUpdate(int col, QVariant& value, bool& cancel) {
+  const QString text = value.toString().trimmed();
+  try {
+    switch (col) {
+      case colJob:
+        if (!text.isEmpty() && !listed(kJobs, text)) {
+          showMessage(QStringLiteral("Text.205"), true);
+          cancel = true;
+        }
+        break;
+      case colId:
+        if (!text.isEmpty() && !listed(employeesSql(), text)) {
+          showMessage(QStringLiteral("Text.206"), true);
+          cancel = true;
+        } else {
+          value = text.toUpper();
+        }
+        break;
+      case colDate:
+        if (text.isEmpty() || value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) break;
+        if (const QDate day = CaseRules::DateOfText(text); day.isValid()) {
+          value = day;
+        } else {
+          showMessage(QStringLiteral("Text.51"), true);
+          cancel = true;
+        }
+        break;
+      case colTime: {
+        if (text.isEmpty()) break;
+        const auto minutes = CaseRules::MinutesOfText(text);
+        if (text.size() > 4 || !minutes || *minutes > CaseRules::kMostMinutes) {
+          showMessage(QStringLiteral("Text.44"), true);
+          cancel = true;
+        } else {
+          value = *minutes;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    modTavmirLog::ReportError(QStringLiteral("TimeSag.grd.BeforeColUpdate"), e);
+    cancel = true;
+  }
+}
+
+void TimeSag::PostingAfterColUpdate(int col) {
+  if (col != colId) return;
+  ResumeNext([this] {
+    nvtGridColumn* date = ui->grd_1->Columns(colDate);
+    if (date && blank(date->Value())) date->SetValue(Desktop::appClock().now().date());
+  });
+}
+
+void TimeSag::PostingBeforeUpdate(bool& cancel) {
+  try {
+    // The cells as text: a date as the grid shows one, a number with a point.
+    auto cell = [this](int col) {
+      nvtGridColumn* c = ui->grd_1->Columns(col);
+      const QVariant v = c ? c->Value() : QVariant();
+      if (blank(v)) return QString();
+      if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return v.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+      if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+        return QString::number(v.toDouble());
+      return v.toString();
+    };
+    const CaseRules::PostingFailure failure =
+        CaseRules::CheckPosting({cell(colJob), cell(colId), cell(colDate), cell(colTime), cell(colResult)});
+    if (!failure.key.isEmpty()) {
+      showMessage(failure.key, failure.critical);
+      ui->grd_1->SetCol(failure.column);
+      cancel = true;
+      return;
+    }
+    const Vb::Variant customer(ui->dcbCustomer->Value());
+    ui->grd_1->Columns(QStringLiteral("ejdnr"))
+        ->SetValue(modCommonTypes::CustomerNumberOfRecord(customer).toQVariant());
+    ui->grd_1->Columns(QStringLiteral("SAGNR"))->SetValue(caseNumber());
+  } catch (const std::exception& e) {
+    // What cannot be checked is not stored.
+    modTavmirLog::ReportError(QStringLiteral("TimeSag.grd.BeforeUpdate"), e);
+    cancel = true;
+  }
+}
 
 // ---- the buttons ----
 

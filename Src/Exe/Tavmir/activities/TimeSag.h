@@ -70,6 +70,14 @@ class TimeSag : public QWidget, public RecordForm {
   void HelpClick();
   void StampClick();
 
+  // The postings grid's rules: the key filter of "Tid", the check of a changed
+  // cell, the employee's id in capitals with today as the date, and the check of a
+  // row before it is stored (which also fills in the case and the customer).
+  void PostingKeyPress(int col, int& KeyAscii);
+  void PostingBeforeColUpdate(int col, QVariant& value, bool& cancel);
+  void PostingAfterColUpdate(int col);
+  void PostingBeforeUpdate(bool& cancel);
+
   void TimerFired();
   QTimer* tim() const { return tim_; }
   Ui::TimeSag* form() const { return ui.get(); }
@@ -90,6 +98,10 @@ class TimeSag : public QWidget, public RecordForm {
   void restart();
   void markPages();
   void reloadPage(int page);
+  void gridSetUp(int page);
+  void gridMouseUp(int page, int button);
+  // Whether the list query of a drop-down holds the value in its first column.
+  static bool listed(const QString& sql, const QVariant& value);
   CaseRules::CaseValues caseValues() const;
   QString caseNumber() const;
   bool adding() const;
