@@ -2267,7 +2267,9 @@ INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR, KONTAKTPERSON, OPRETTELSESDATO, MED
   UNION ALL SELECT 'DEMO0000004', 251, 619, #01/19/2024#, 2, 2, 1, #01/19/2024#, NULL, #02/02/2024#, 'Første leverance'
   UNION ALL SELECT 'LARS0000004', 258, 637, #03/04/2024#, 5, 5, 1, #03/04/2024#, #04/03/2024#, #03/18/2024#, 'Første leverance'
   UNION ALL SELECT 'ANKE0000004', 301, 747, #07/09/2024#, 6, 6, 1, #07/09/2024#, NULL, #07/23/2024#, 'Første leverance'
-  UNION ALL SELECT 'DEMO0000005', 314, 790, #03/20/2024#, 2, 2, 1, #03/20/2024#, #04/19/2024#, #04/03/2024#, 'Første leverance';
+  UNION ALL SELECT 'DEMO0000005', 314, 790, #03/20/2024#, 2, 2, 1, #03/20/2024#, #04/19/2024#, #04/03/2024#, 'Første leverance'
+  UNION ALL SELECT 'DEMO0000006', 113, 279, #11/02/2026#, 2, 2, 1, #11/02/2026#, NULL, #01/15/2027#, 'Første leverance'
+  UNION ALL SELECT 'DEMO0000007', 113, 279, #11/02/2026#, 2, 2, 2, #11/02/2026#, NULL, #01/15/2027#, 'Afsluttende møde';
 
 INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, ejdnr)
   SELECT 'LARS0000001', 110, 'LARS', #02/16/2024#, 240, 'Programmering', '10003'
@@ -2301,10 +2303,13 @@ INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, ej
   UNION ALL SELECT 'ANKE0000004', 130, 'ANKE', #07/10/2024#, 30, 'Administration', '10301'
   UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/25/2024#, 240, 'Rådgivning', '10314'
   UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/26/2024#, 30, 'Rådgivning', '10314';
+INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, BEM, ejdnr)
+  SELECT 'DEMO0000006', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113'
+  UNION ALL SELECT 'DEMO0000007', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113';
 
 INSERT INTO bruger_sagsnummer (Id, brugernummer, snummer)
   SELECT 'ANKE', 6, 4
-  UNION ALL SELECT 'DEMO', 2, 5
+  UNION ALL SELECT 'DEMO', 2, 7
   UNION ALL SELECT 'HANS', 3, 4
   UNION ALL SELECT 'LARS', 5, 4;
 
@@ -2587,4 +2592,5 @@ INSERT INTO reports (report_nummer, report_name, report_filename, report_destina
   SELECT 100, 'Kunder pr. by', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postnummer, Firma_Postdistrikt, Firma_Telefonnummer FROM Kunder ORDER BY Firma_Postdistrikt, Firma_Firmanavn_1', 'sql-view', 1
   UNION ALL SELECT 101, 'Kunder i et postnummer', 'SELECT Firma_Nummer AS Customer, Firma_Firmanavn_1, Firma_Postdistrikt FROM Kunder WHERE Firma_Postnummer = [Postnummer] ORDER BY Firma_Firmanavn_1', 'sql-view', 1;
 
+UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = 'DEMO0000007';
 UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

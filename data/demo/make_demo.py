@@ -469,6 +469,23 @@ for number, name, customer_no, salesperson, contacts, _ in customers:
                 "SAGNR": case_no, "JOBNR": job[0], "MEDINT": uid, "DATO": start.plus(rnd.below(20)),
                 "TID": rnd.pick([30, 60, 90, 120, 240]), "Description": job[1], "ejdnr": customer_no,
             })
+# DEMO's cases of Havblik Transport & Co: one open, one that ended yesterday (its end date is
+# set when the demo folder is made, below).
+havblik = [c for c in customers if c[1] == "Havblik Transport & Co"][0]
+for ended in (False, True):
+    case_counter["DEMO"] = case_counter.get("DEMO", 0) + 1
+    case_no = "DEMO%07d" % case_counter["DEMO"]
+    insert("Sagskartotek", {
+        "SAGSNUMMER": case_no, "EJDNR": havblik[0], "KONTAKTPERSON": havblik[4][0][0],
+        "OPRETTELSESDATO": Date(2026, 11, 2), "MEDOPRET": 2, "MEDANSVAR": 2, "SAGSTYPE": 2 if ended else 1,
+        "STARTDATO": Date(2026, 11, 2), "SLUTDATO": None, "DEADL1": Date(2027, 1, 15),
+        "TEXTDEADL1": "Afsluttende møde" if ended else "Første leverance",
+    })
+    insert("Posteringskartotek", {
+        "SAGNR": case_no, "JOBNR": 100, "MEDINT": "DEMO", "DATO": Date(2026, 11, 9), "TID": 90,
+        "Description": "Rådgivning", "BEM": "Opstartsmøde", "ejdnr": havblik[2],
+    })
+ended_yesterday = case_no
 for uid, n in sorted(case_counter.items()):
     number = [u[0] for u in USERS if u[1] == uid][0]
     insert("bruger_sagsnummer", {"Id": uid, "brugernummer": number, "snummer": n})
@@ -570,6 +587,7 @@ print("-- replaces the clear text by its salted hash.")
 print("-- Made by make_demo.py beside this file; change that and run it again.")
 print("\n".join(statements()))
 print("")
+print("UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = %s;" % q(ended_yesterday))
 print("UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', "
       "Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', "
       "Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;")

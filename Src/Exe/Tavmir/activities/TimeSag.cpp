@@ -6,6 +6,7 @@
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
+#include "DocumentsFace.h"
 #include "FormRegistry.h"
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
@@ -137,6 +138,17 @@ void TimeSag::wire() {
   connect(ui->cmdContact, &QPushButton::clicked, this, &TimeSag::ContactClick);
   connect(ui->cmdHelp, &QPushButton::clicked, this, &TimeSag::HelpClick);
   connect(ui->cmdStamp, &QPushButton::clicked, this, &TimeSag::StampClick);
+  // A new document from a template, or an existing file, for the case's customer.
+  for (auto [button, attach] : {std::pair{ui->cmdDocNew, false}, std::pair{ui->cmdDocAttach, true}})
+    connect(button, &QPushButton::clicked, this, [this, attach = attach] {
+      const QVariant customer = ui->dcbCustomer->Value();
+      if (blank(customer)) {
+        showMessage(QStringLiteral("Text.134"), true);
+        return;
+      }
+      ResumeNext(QStringLiteral("TimeSag.SSCommand3.Click"),
+                 [&] { Areas::Documents().NewDocument(customer.toInt(), Session().CurrentUserNo, attach); });
+    });
   // Every bound field that changes shows at once that there is something to store.
   for (auto* c : findChildren<Controls::NvtControl*>())
     connect(c, &Controls::NvtControl::Change, this, [this](bool) { updateButtons(); });
@@ -154,7 +166,8 @@ void TimeSag::load() {
     modStdDataCtl::UnbindDataControl(ui->Data_2);
   });
   ResumeNext([this] { groupware_ = modGroupwareIntegration::GroupwareEnabled(); });
-  ResumeNext([this] { ui->cmdDocDelete->setVisible(Rights::Administrator()); });
+  // Deleting documents (administrators only) comes with the documents' own windows.
+  ResumeNext([this] { ui->cmdDocDelete->setVisible(false); });
   ResumeNext(
       [this] { ui->SSIndexTab1->setTabVisible(pgDocuments, !modConfig::GetConfigSwitch(tcfgDisableDocuments)); });
   pageChanged();
