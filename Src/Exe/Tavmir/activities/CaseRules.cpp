@@ -52,7 +52,8 @@ PostingFailure CheckPosting(const PostingValues& row) {
   if (!DateOfText(row.date).isValid()) return {QStringLiteral("Text.51"), 2, true};
   if (row.time.trimmed().isEmpty()) return {QStringLiteral("Text.48"), 3, true};
   const auto minutes = MinutesOfText(row.time);
-  if (row.time.trimmed().size() > 4 || !minutes || *minutes > kMostMinutes) return {QStringLiteral("Text.44"), 3, true};
+  if (row.time.trimmed().size() > 4 || !minutes || *minutes > kMostMinutes)
+    return {QStringLiteral("TimeReg.TimeRange"), 3, true};
   if (row.result.trimmed().isEmpty()) return {QStringLiteral("Text.49"), 5, false};
   return {};
 }

@@ -545,7 +545,7 @@ void TimeSag::PostingBeforeColUpdate(int col, QVariant& value, bool& cancel) {
         if (text.isEmpty()) break;
         const auto minutes = CaseRules::MinutesOfText(text);
         if (text.size() > 4 || !minutes || *minutes > CaseRules::kMostMinutes) {
-          showMessage(QStringLiteral("Text.44"), true);
+          showMessage(QStringLiteral("TimeReg.TimeRange"), true);
           cancel = true;
         } else {
           value = *minutes;

@@ -40,9 +40,16 @@ class TimeSag : public QWidget, public RecordForm {
   // The case of that record id; with a filter, the cases of the filter (in that
   // order) on that case. Nothing and no filter: an empty card.
   void Display(const Vb::Variant& nummer, const QString& filter, const QString& OrderBy) override;
+  // The same, called by name.
+  Q_INVOKABLE void Display(const QVariant& nummer, const QString& filter, const QString& OrderBy) {
+    Display(Vb::Variant(nummer), filter, OrderBy);
+  }
   // A new case for the customer (Null: none), among the cases of the filter.
   void DisplayAddNew(const Vb::Variant& Customer, const QString& filter, const QString& OrderBy);
   void DisplayAddNew(const Vb::Variant& ownerKey) override { DisplayAddNew(ownerKey, QString(), QString()); }
+  Q_INVOKABLE void DisplayAddNew(const QVariant& Customer, const QString& filter, const QString& OrderBy) {
+    DisplayAddNew(Vb::Variant(Customer), filter, OrderBy);
+  }
   // The caller's set on its current row.
   void DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, int GotoFlap = 0) override;
   // Reads the shown case again (only while the card is open).

@@ -13,16 +13,6 @@
 
 namespace {
 
-// Counts the customer cards told that activities changed.
-class CountingCustomers : public CustomersFace {
- public:
-  explicit CountingCustomers(int& count) : count_(count) {}
-  void CustomerCardUpdated(const Vb::Variant&) override { ++count_; }
-
- private:
-  int& count_;
-};
-
 // Done, with that result and time used as typed.
 void finish(frmActivity* w, const QString& result, const QString& minutes) {
   child<nvtBoolField>(w, "chkDone")->SetValue(true);

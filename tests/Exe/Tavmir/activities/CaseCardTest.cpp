@@ -3,21 +3,10 @@
 // by its customer number, the checks before a save, what OK stores and tells,
 // and the card opened on one case or on the cases of a customer.
 #include "CaseFixture.h"
-#include "CustomersFace.h"
 
 #include <sqlite3.h>
 
 namespace {
-
-// Counts the customer cards told that a case changed.
-class CountingCustomers : public CustomersFace {
- public:
-  explicit CountingCustomers(int& count) : count_(count) {}
-  void CustomerCardUpdated(const Vb::Variant&) override { ++count_; }
-
- private:
-  int& count_;
-};
 
 class CaseCardTest : public CaseFixture {
  protected:

@@ -72,9 +72,9 @@ TEST(CaseRules, APostingRowIsCheckedColumnByColumn) {
       {"no such day", [](PostingValues& r) { r.date = QStringLiteral("32-01-2026"); }, "Text.51", 2},
       {"no date", [](PostingValues& r) { r.date.clear(); }, "Text.51", 2},
       {"no time", [](PostingValues& r) { r.time.clear(); }, "Text.48", 3},
-      {"five digits", [](PostingValues& r) { r.time = QStringLiteral("12345"); }, "Text.44", 3},
-      {"above 999", [](PostingValues& r) { r.time = QStringLiteral("1000"); }, "Text.44", 3},
-      {"not a number", [](PostingValues& r) { r.time = QStringLiteral("1/2"); }, "Text.44", 3},
+      {"five digits", [](PostingValues& r) { r.time = QStringLiteral("12345"); }, "TimeReg.TimeRange", 3},
+      {"above 999", [](PostingValues& r) { r.time = QStringLiteral("1000"); }, "TimeReg.TimeRange", 3},
+      {"not a number", [](PostingValues& r) { r.time = QStringLiteral("1/2"); }, "TimeReg.TimeRange", 3},
       {"no result", [](PostingValues& r) { r.result = QStringLiteral(" "); }, "Text.49", 5},
   };
   for (const Case& c : cases) {
