@@ -1,22 +1,26 @@
 // Campaigns beside raw SQLite on the same file: attaching a customer search's
-// 100,000 rows to a campaign in one transaction (each row's mail stop looked
-// up, the participant added and linked to an element), and the first screen of
-// a campaign card's participant page for 50,000 participants (the page's query
-// as a dynaset in the page's sort, counted through a clone moved to the last
-// row, the first screen of the grid's columns read).
+// 100,000 rows to a campaign in one transaction (each row's mail stop looked up
+// (the engine side reads the file's mail stops once per run, raw SQLite steps one
+// prepared statement per row), the participant added and linked to an element),
+// and the first screen of a campaign card's participant page for 50,000
+// participants (the page's query as a dynaset in the page's sort, counted through
+// a clone moved to the last row, the first screen of the grid's columns read).
+// Generating an activity element's work for 20,000 linked participants beside raw
+// SQLite's count, read and inserts in one transaction.
 // Run: build/bench/campaign_bench   (compare each Engine/Raw pair)
+#include "BenchFile.h"
 #include "CampAttach.h"
+#include "CampGenerate.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
+#include "RawSqlite.h"
+#include "modMailStop.h"
 #include "modStdSql.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <array>
 
@@ -33,16 +37,9 @@ const std::array<QString, 8> kGridFields = {QStringLiteral("Firma_Firmanavn_1"),
 
 // Customers 1..100,000 (every tenth mail-stopped), campaign 1 with element 1 for the
 // attach, campaign 2 with the first 50,000 customers as participants.
-struct CampaignFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
+struct CampaignFile : BenchFile::TemplateCopy {
   CampaignFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3* db = beginFilling();
     sqlite3_exec(db,
                  "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg');"
                  "INSERT INTO Camps (Camp, Name) VALUES (1, 'Attach'), (2, 'Page');"
@@ -68,8 +65,17 @@ struct CampaignFile {
                  "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 2, Firma_Nummer, 0 FROM Kunder "
                  "WHERE Firma_Nummer <= 50000",
                  nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    // Campaign 3: 20,000 participants linked to its activity element 3.
+    sqlite3_exec(db,
+                 "INSERT INTO Camps (Camp, Name, Leader) VALUES (3, 'Generate', 1);"
+                 "INSERT INTO CampElms (CampElm, Camp, Name, CampElmType, TaskType, FollowUp) VALUES (3, 3, 'Call', 1, "
+                 "1, 1);"
+                 "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 3, Firma_Nummer, 0 FROM Kunder "
+                 "WHERE Firma_Nummer <= 20000;"
+                 "INSERT INTO CampParticipElms (CampParticip, CampElm) SELECT CampParticip, 3 FROM CampParticips "
+                 "WHERE Camp = 3",
+                 nullptr, nullptr, nullptr);
+    endFilling(db);
   }
 };
 
@@ -79,22 +85,12 @@ CampaignFile& campaignFile() {
 }
 
 void clearAttach(sqlite3* db) {
-  sqlite3_exec(db, "DELETE FROM CampParticipElms; DELETE FROM CampParticips WHERE Camp = 1", nullptr, nullptr, nullptr);
-}
-
-Jet::Database* benchDb = nullptr;
-
-bool engineMailStop(const Vb::Variant& customer, const Vb::Variant&) {
-  const auto rows = benchDb
-                        ->Select(QStringLiteral("SELECT Firma_MailStop FROM Kunder WHERE Firma_Nummer = pCustomer"),
-                                 {customer.toQVariant()})
-                        .rows;
-  return !rows.empty() && rows[0][0].toBool();
+  sqlite3_exec(db, "DELETE FROM CampParticipElms WHERE CampElm = 1; DELETE FROM CampParticips WHERE Camp = 1", nullptr,
+               nullptr, nullptr);
 }
 
 void BM_CampAttach_Engine(benchmark::State& state) {
   auto db = Jet::Database::Open(campaignFile().path);
-  benchDb = db.get();
   long added = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -107,7 +103,7 @@ void BM_CampAttach_Engine(benchmark::State& state) {
     r.source =
         db->OpenRecordset(QStringLiteral("SELECT Firma_Nummer, Firma_Firmanavn_1 FROM Kunder"), Jet::dbOpenDynaset);
     r.customerField = QStringLiteral("Firma_Nummer");
-    added = CampAttach::Execute(*db, r, engineMailStop).added;
+    added = CampAttach::Execute(*db, r, modMailStop::ReadMailStops(*db)).added;
   }
   state.counters["added"] = static_cast<double>(added);
 }
@@ -116,9 +112,7 @@ BENCHMARK(BM_CampAttach_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Raw SQLite: the same walk in one transaction, a look-up of the mail stop and of
 // an existing participant per row, the participant and its link inserted.
 void BM_CampAttach_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(campaignFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(campaignFile().path);
   long added = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -180,9 +174,7 @@ void BM_ParticipantPage_Engine(benchmark::State& state) {
 BENCHMARK(BM_ParticipantPage_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_ParticipantPage_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(campaignFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(campaignFile().path);
   long long count = 0;
   const char* countSql =
       "SELECT count(*) FROM CampParticips p JOIN Kunder k ON k.Firma_Nummer = p.Customer WHERE p.Camp = 2";
@@ -218,6 +210,88 @@ void BM_ParticipantPage_Raw(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_ParticipantPage_Raw)->Unit(benchmark::kMillisecond);
+
+// Generating an activity element's work for 20,000 participants: the candidates
+// counted, read and given one activity each, in one transaction.
+void BM_Generate_Engine(benchmark::State& state) {
+  auto db = Jet::Database::Open(campaignFile().path);
+  CampGenerate::Element e;
+  e.camp = 3;
+  e.element = 3;
+  e.taskType = 1;
+  e.followUp = Vb::Variant(1);
+  e.followUpText = QStringLiteral("Opkald");
+  e.fullText = QStringLiteral("Ring om messen");
+  e.date = QDate(2026, 12, 14);
+  e.time = QTime(10, 15);
+  e.fallbackUser = 1;
+  long added = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    db->Execute(QStringLiteral("DELETE FROM Tasks WHERE CampElm = 3"));
+    state.ResumeTiming();
+    if (CampGenerate::CountCandidates(*db, 3) > 0) added = CampGenerate::AddActivities(*db, e);
+  }
+  state.counters["added"] = static_cast<double>(added);
+}
+BENCHMARK(BM_Generate_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Generate_Raw(benchmark::State& state) {
+  sqlite3* db = BenchFile::openRaw(campaignFile().path);
+  const char* part =
+      " FROM CampParticips p JOIN CampParticipElms l ON l.CampParticip = p.CampParticip JOIN Kunder k ON "
+      "k.Firma_Nummer = p.Customer LEFT JOIN Kontakt c ON c.Kontakt_nummer = p.Contact WHERE NOT p.Deactivated AND "
+      "l.CampElm = 3 AND NOT EXISTS (SELECT 1 FROM Tasks t WHERE t.Task_kundenummer = p.Customer AND "
+      "(t.Task_kontaktnummer = p.Contact OR (p.Contact IS NULL AND t.Task_kontaktnummer IS NULL)) AND t.CampElm = 3)";
+  const QByteArray countSql = QByteArray("SELECT count(*)") + part;
+  const QByteArray readSql =
+      QByteArray(
+          "SELECT p.Customer, p.Contact, coalesce(c.Kontakt_Peger_til_sælger, k.Firma_Peger_til_sælger), "
+          "k.Firma_Firmanavn_1, c.Kontakt_navn") +
+      part;
+  long added = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sqlite3_exec(db, "DELETE FROM Tasks WHERE CampElm = 3", nullptr, nullptr, nullptr);
+    state.ResumeTiming();
+    added = 0;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (RawSqlite::count(db, countSql.constData()) > 0) {
+      sqlite3_stmt *read = nullptr, *insert = nullptr;
+      sqlite3_prepare_v2(db, readSql.constData(), -1, &read, nullptr);
+      sqlite3_prepare_v2(db,
+                         "INSERT INTO Tasks (Task_kundenummer, Task_firmanavn, Task_kontaktnummer, Task_kontaktnavn, "
+                         "Attachment_Type, CampElm, Camp, task_opfølgningsnummer, Task_aktivitet, task_foreløbig, "
+                         "Task_Udført, Task_Bruger, Task_Dato, Task_Tekst, Task_fuld_tekst, task_telefon, "
+                         "Task_Tidsfastsat, Task_Start, task_starttext, Task_Type) VALUES (?1, ?2, ?3, ?4, 2, 3, 3, "
+                         "1, 'Opkald', 0, 0, ?5, '2026-12-14 00:00:00', ?6, 'Ring om messen', 1, 1, "
+                         "'1899-12-30 10:15:00', '10:15', 1)",
+                         -1, &insert, nullptr);
+      while (sqlite3_step(read) == SQLITE_ROW) {
+        const QString name = RawSqlite::columnValue(read, 3).toString();
+        const QByteArray text = (QStringLiteral("Opkald ") + name.left(25)).trimmed().left(40).toUtf8();
+        sqlite3_bind_value(insert, 1, sqlite3_column_value(read, 0));
+        sqlite3_bind_value(insert, 2, sqlite3_column_value(read, 3));
+        sqlite3_bind_value(insert, 3, sqlite3_column_value(read, 1));
+        sqlite3_bind_value(insert, 4, sqlite3_column_value(read, 4));
+        if (sqlite3_column_type(read, 2) == SQLITE_NULL)
+          sqlite3_bind_int(insert, 5, 1);
+        else
+          sqlite3_bind_value(insert, 5, sqlite3_column_value(read, 2));
+        sqlite3_bind_text(insert, 6, text.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        ++added;
+      }
+      sqlite3_finalize(read);
+      sqlite3_finalize(insert);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  state.counters["added"] = static_cast<double>(added);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_Generate_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

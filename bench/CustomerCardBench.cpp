@@ -6,6 +6,7 @@
 // moved to the last row, and the first screen of the grid's columns read. Raw
 // SQLite's best statements read the same count and the same first screen.
 // Run: build/bench/customer_card_bench   (compare the Engine/Raw pair)
+#include "BenchFile.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
@@ -15,9 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <array>
 
@@ -33,16 +31,9 @@ const std::array<QString, 6> kGridFields = {QStringLiteral("Task_Dato"),  QStrin
                                             QStringLiteral("Task_Tekst"), QStringLiteral("task_fuld_tekst"),
                                             QStringLiteral("User_Navn"),  QStringLiteral("Task_Nummer")};
 
-struct CardFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
+struct CardFile : BenchFile::TemplateCopy {
   CardFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3* db = beginFilling();
     sqlite3_exec(db,
                  "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg'), "
                  "('CC', 'Carl Clausen')",
@@ -87,8 +78,7 @@ struct CardFile {
       sqlite3_reset(s);
     }
     sqlite3_finalize(s);
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    endFilling(db);
   }
 };
 
@@ -144,9 +134,7 @@ void BM_ActivitiesPage_EngineNoCount(benchmark::State& state) {
 BENCHMARK(BM_ActivitiesPage_EngineNoCount)->Unit(benchmark::kMillisecond);
 
 void BM_ActivitiesPage_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(cardFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(cardFile().path);
   long long count = 0;
   const char* countSql =
       "SELECT count(*) FROM Tasks t JOIN [user] u ON t.Task_Bruger = u.User_Nummer "

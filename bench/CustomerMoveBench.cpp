@@ -6,6 +6,7 @@
 // SQLite runs the same UPDATE statements in one transaction on the other.
 // The counters engine_ms, raw_ms and ratio compare the two within the run.
 // Run: build/bench/customer_move_bench
+#include "BenchFile.h"
 #include "CustomerMove.h"
 #include "JetDatabase.h"
 #include "JetText.h"
@@ -13,10 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -53,16 +52,9 @@ void fill(sqlite3* db, const char* sql, int n) {
   sqlite3_finalize(s);
 }
 
-struct MoveFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/prepared.mdb");
-  MoveFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
+struct MoveFile : BenchFile::TemplateCopy {
+  MoveFile() : TemplateCopy(QStringLiteral("prepared.mdb")) {
+    sqlite3* db = beginFilling();
     exec(db,
          "INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_Kundenummer) VALUES "
          "(1, 'Hansen A/S', 'A1'), (2, 'Hansen og Søn', 'B2')");
@@ -116,8 +108,7 @@ struct MoveFile {
          kOtherCustomers);
     fill(db, "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn) VALUES (3 + ?1 / 2, 'Person ' || ?1)",
          kOtherCustomers * 2);
-    exec(db, "COMMIT; ANALYZE");
-    sqlite3_close(db);
+    endFilling(db);
   }
 };
 
@@ -173,9 +164,7 @@ double engineMove(const QString& path) {
 }
 
 double rawMove(const QString& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);  // the file's text columns use the engine's collation
+  sqlite3* db = BenchFile::openRaw(path);
   exec(db, "PRAGMA journal_mode=DELETE");
   const QByteArray notes = QByteArray("UPDATE Kontakt SET kontakt_noter = '") + kStamp +
                            "' || char(13, 10) || 'Fhv. Hansen A/S' || char(13, 10) || ifnull(kontakt_noter, '') "

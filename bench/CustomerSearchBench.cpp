@@ -4,6 +4,7 @@
 // first screen of the result grid read), and raw SQLite's best statements for
 // the same rows.
 // Run: build/bench/customer_search_bench   (compare each Engine/Raw pair)
+#include "BenchFile.h"
 #include "CustomerSearch.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
@@ -14,9 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <array>
 #include <vector>
 
@@ -58,17 +56,9 @@ const char* const kNames[] = {
 };
 const char* const kForms[] = {" A/S", " ApS", " & Co", " I/S", " Holding", ""};
 
-struct CustomerFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
+struct CustomerFile : BenchFile::TemplateCopy {
   CustomerFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; BEGIN", nullptr,
-                 nullptr, nullptr);
+    sqlite3* db = beginFilling("PRAGMA cache_size=-262144;");
     // The customer table's indexes are made again after the rows are in: one sort each.
     std::vector<QByteArray> indexes;
     {
@@ -118,8 +108,7 @@ struct CustomerFile {
     }
     sqlite3_finalize(s);
     for (const QByteArray& sql : indexes) sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    endFilling(db);
   }
 };
 
@@ -129,9 +118,7 @@ CustomerFile& customers() {
 }
 
 sqlite3* openRaw() {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(customers().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);  // the file's columns use the engine's collation
+  sqlite3* db = BenchFile::openRaw(customers().path);
   return db;
 }
 

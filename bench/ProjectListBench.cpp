@@ -6,6 +6,7 @@
 // the grid's columns read, and the figures' sums read. Raw SQLite's best
 // statements read the same count, the same first screen and the same sums.
 // Run: build/bench/project_list_bench   (compare the Engine/Raw pair)
+#include "BenchFile.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
@@ -15,9 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <functional>
 
@@ -32,16 +30,9 @@ constexpr int kScreenRows = 30;
 constexpr int kShownColumns = 9;
 const ProjectRules::LevelRange kLevel{1, 2, 4};
 
-struct ProjectFile {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
-  QString path = dir.path() + QStringLiteral("/target.mdb");
+struct ProjectFile : BenchFile::TemplateCopy {
   ProjectFile() {
-    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+    sqlite3* db = beginFilling();
     auto run = [&](const char* sql, int n, const std::function<void(sqlite3_stmt*, int)>& bind) {
       sqlite3_stmt* s = nullptr;
       sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
@@ -99,8 +90,7 @@ struct ProjectFile {
           sqlite3_bind_double(s, 9, 1000.0 * (1 + i % 50));
           sqlite3_bind_int(s, 10, (i * 7) % 101);
         });
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    endFilling(db);
   }
 };
 
@@ -131,9 +121,7 @@ void BM_ProjectList_Engine(benchmark::State& state) {
 BENCHMARK(BM_ProjectList_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectList_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(projectFile().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(projectFile().path);
   const char* from =
       " FROM projekter p LEFT JOIN Kontakt k ON p.Projekt_kontaktperson = k.Kontakt_nummer "
       "JOIN produkter d ON p.Projekt_produktnummer = d.Produkt_nummer "

@@ -2327,12 +2327,14 @@ INSERT INTO Camps ([Name], CampType, Leader, [Start])
 INSERT INTO Camps ([Name], CampType, Leader, [Start], [End])
   SELECT 'Kundeaften 2030', 1, 2, #01/15/2030#, #03/31/2030#;
 
-INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, FullText, Budget, [Start])
-  SELECT 1, 'Invitation', 1, 1, 1, 'Ring og inviter til kundeaften', 5000, #01/15/2025#;
-INSERT INTO CampElms (Camp, [Name], CampElmType, Budget, [Start])
-  SELECT 2, 'Udsendelse', 2, 1500, #03/01/2024#;
-INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, FullText, Budget, [Start])
-  SELECT 3, 'Opfølgning', 1, 1, 1, 'Ring efter messen', 8000, #09/01/2026#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, ElmDate, FullText, Budget, [Start])
+  SELECT 1, 'Invitation', 1, 1, 1, #01/20/2025 10:00#, 'Ring og inviter til kundeaften', 5000, #01/15/2025#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, Attention, Budget, [Start])
+  SELECT 2, 'Udsendelse', 2, 2, 1500, #03/01/2024#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, ElmDate, FullText, Budget, [Start])
+  SELECT 3, 'Opfølgning', 1, 1, 1, #12/16/2026 09:30#, 'Ring efter messen', 8000, #09/01/2026#;
+INSERT INTO CampElms (Camp, [Name], CampElmType, Attention, Budget, [Start])
+  SELECT 3, 'Tak for besøget', 2, 4, 2500, #09/15/2026#;
 
 INSERT INTO CampElmResps (CampElm, CampRespType)
   SELECT 1, 1

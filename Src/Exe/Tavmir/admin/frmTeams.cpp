@@ -8,6 +8,7 @@
 #include "NvtFields.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
+#include "UserFilteredList.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
@@ -35,53 +36,29 @@ frmTeams::frmTeams(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
   NvtLib::WorkScope work(QStringLiteral("Load frmTeams"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  ui->grd->SetAllowAddNew(false);
-  ui->grd->SetAllowDelete(false);
-  ui->grd->SetAllowUpdate(false);
-  ui->grd->SetDataSource(ui->dat);
-
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-
-  connect(tim_, &QTimer::timeout, this, &frmTeams::TimerFired);
+  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
+    modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort);
+  });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmTeams::columnSetUp);
-  connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmTeams::HeadClick);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
-  modGrdUtil::ConnectStandardEvents(ui->grd);
-  connect(ui->dat, &Controls::DataControl::Error, this,
-          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
   connect(ui->cmdNew, &QPushButton::clicked, this, &frmTeams::NewClick);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmTeams::PrintClick);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmTeams::CancelClick);
-
-  // Load.
-  ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
-  ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
-  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
-  requery_ = true;
-  fit_ = true;
   // First the teams the logged-on user leads.
-  ResumeNext([this] {
-    ui->fltUser->SetValue(DatabaseContext::instance().CurrentUserNo());
-    ui->fltUser->SetFilterOn(true);
-    FilterChanged();
-  });
-  loaded_ = true;
+  list_->Load([this] { FilterChanged(); });
 }
 
 frmTeams::~frmTeams() {
-  // The timer goes first: no tick may reach a window that is being taken apart.
-  delete tim_;
-  tim_ = nullptr;
-  ui->grd->SetDataSource(nullptr);
+  list_.reset();
   modTavmirLog::InstanceDec(kForm);
 }
 
 nvtRecordGrid* frmTeams::grd() const { return ui->grd; }
 Controls::DataControl* frmTeams::dat() const { return ui->dat; }
 nvtUserFilter* frmTeams::UserFilter() const { return ui->fltUser; }
+QTimer* frmTeams::tim() const { return list_->tim(); }
+bool frmTeams::Loaded() const { return list_->Loaded(); }
 
 QString frmTeams::sqlTeams(const Vb::Variant& user) {
   QString sql = QStringLiteral(
@@ -92,10 +69,7 @@ QString frmTeams::sqlTeams(const Vb::Variant& user) {
   return sql;
 }
 
-Vb::Variant frmTeams::FilterUser() const {
-  if (!ui->fltUser->FilterOn()) return Vb::Variant::null();
-  return Vb::Variant(ui->fltUser->Value());
-}
+Vb::Variant frmTeams::FilterUser() const { return list_->FilterUser(); }
 
 void frmTeams::Display() { modFormUtil::GotoForm(this); }
 
@@ -110,43 +84,15 @@ void frmTeams::DisplayList(int, const Vb::Variant& OwnerID, const Vb::Variant&) 
 }
 
 void frmTeams::DataUpdated(const Vb::Variant&) {
-  if (!loaded_ || !tim_) return;
-  requery_ = true;
-  tim_->stop();
-  tim_->start();
+  if (list_->Loaded()) list_->Requery();
 }
 
 void frmTeams::FilterChanged() {
-  if (ui->fltUser->FilterOn())
-    setWindowTitle(title() + QStringLiteral(" [") + ui->fltUser->DisplayText() + QStringLiteral("]"));
-  else
-    setWindowTitle(title());
-  requery_ = true;
-  tim_->stop();
-  tim_->start();
+  list_->SetFilterTitle(title());
+  list_->Requery();
 }
 
-void frmTeams::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  // A closed window is not read or fitted any more; only a pending unload is done.
-  if (!loaded_ && !close_) return;
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  NvtLib::WorkScope work(QStringLiteral("Grid"));
-  if (requery_) {
-    requery_ = false;
-    ResumeNext([this] { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort_); });
-    ui->fltUser->SetLocked(false);
-  }
-  if (fit_) {
-    fit_ = false;
-    ResumeNext([this] { modGrdUtil::FitGridColumns(ui->grd); });
-  }
-}
+void frmTeams::TimerFired() { list_->TimerFired(); }
 
 void frmTeams::columnSetUp() {
   static const char* const kColumns[] = {"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"};
@@ -165,31 +111,12 @@ void frmTeams::columnSetUp() {
   ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
 }
 
-void frmTeams::HeadClick(int colIndex) {
-  QString sort;
-  ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(ui->grd, colIndex, sort_, ui->dat->Recordset().get()); });
-  if (sort.isEmpty()) return;
-  sort_ = sort;
-  requery_ = true;
-  TimerFired();
-}
+void frmTeams::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 RecordForm* frmTeams::editor() const { return FormRegistry::Record(QStringLiteral("frmTeam")); }
 
 void frmTeams::GridMouseUp(int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), nullptr, QString());
-      return;
-    }
-    if (button != Qt::LeftButton || !modGrdUtil::HasColumnAtPoint(ui->grd, x, y)) return;
-    const auto set = ui->dat->Recordset();
-    if (!set || set->BOF() || set->EOF()) return;
-    if (RecordForm* form = editor()) form->DisplaySet(set);
-  });
-  inMouseUp_ = false;
+  list_->GridMouseUp(button, x, y, [this] { return editor(); });
 }
 
 void frmTeams::NewClick() {
@@ -198,34 +125,16 @@ void frmTeams::NewClick() {
   });
 }
 
-void frmTeams::PrintClick() {
-  ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); });
-}
+void frmTeams::PrintClick() { list_->Print(); }
 
-void frmTeams::CancelClick() {
-  close_ = true;
-  tim_->stop();
-  tim_->start();
-  hide();
-}
+void frmTeams::CancelClick() { list_->Cancel(); }
 
 void frmTeams::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  fit_ = true;
-  if (resizing_) {
-    tim_->stop();
-    tim_->start();
-    return;
-  }
-  resizing_ = true;
-  ResumeNext([this] { TimerFired(); });
-  resizing_ = false;
+  list_->Resized();
 }
 
 void frmTeams::closeEvent(QCloseEvent* event) {
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  close_ = false;
-  if (tim_) tim_->stop();
+  list_->Closed();
   QWidget::closeEvent(event);
 }

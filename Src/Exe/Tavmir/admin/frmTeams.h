@@ -12,6 +12,7 @@
 class QTimer;
 class nvtRecordGrid;
 class nvtUserFilter;
+class UserFilteredList;
 
 namespace Ui {
 class frmTeams;
@@ -42,8 +43,8 @@ class frmTeams : public QWidget, public RecordForm {
   nvtRecordGrid* grd() const;
   Controls::DataControl* dat() const;
   nvtUserFilter* UserFilter() const;
-  QTimer* tim() const { return tim_; }
-  bool Loaded() const { return loaded_; }
+  QTimer* tim() const;
+  bool Loaded() const;
   // The leader the list is filtered on (Null: every team).
   Vb::Variant FilterUser() const;
 
@@ -66,12 +67,5 @@ class frmTeams : public QWidget, public RecordForm {
   RecordForm* editor() const;
 
   std::unique_ptr<Ui::frmTeams> ui;
-  QTimer* tim_ = nullptr;
-  QString sort_;
-  bool requery_ = false;
-  bool fit_ = false;
-  bool close_ = false;
-  bool loaded_ = false;
-  bool resizing_ = false;
-  bool inMouseUp_ = false;
+  std::unique_ptr<UserFilteredList> list_;
 };

@@ -43,13 +43,18 @@ std::shared_ptr<Jet::Recordset> customerRows(Jet::Database& db, const Request& r
 
 }  // namespace
 
-Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
+Result Execute(Jet::Database& db, const Request& r, const MailStops& mailStops) {
   Result out;
   const bool setMode = r.source != nullptr;
   const QString camp = QString::number(r.campaign);
   Jet::Transaction tx(db);
 
-  std::shared_ptr<Jet::Recordset> source = setMode ? r.source->Clone() : customerRows(db, r);
+  // A whole dynaset is walked once from its start: its rows are read forward in one
+  // pass instead of by their keys.
+  const bool walkForward = setMode && r.selection.isEmpty() && r.source->Type() == Jet::dbOpenDynaset;
+  std::shared_ptr<Jet::Recordset> source = !setMode      ? customerRows(db, r)
+                                           : walkForward ? r.source->OpenRecordset(Jet::dbOpenForwardOnly)
+                                                         : r.source->Clone();
   const QString customerField = setMode ? r.customerField : QStringLiteral("Customer");
   const QString contactField = setMode ? r.contactField : QStringLiteral("Contact");
   const bool withContact = r.option != BlankContact && !contactField.isEmpty();
@@ -81,7 +86,7 @@ Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
   const auto attachRow = [&] {
     const QVariant customer = source->Fields(customerField).Value();
     const QVariant contact = withContact ? source->Fields(contactField).Value() : QVariant();
-    if (skipMailStop && mailStopped && mailStopped(Vb::Variant(customer), Vb::Variant(contact))) {
+    if (skipMailStop && mailStops.IsStopped(Vb::Variant(customer), Vb::Variant(contact))) {
       ++out.mailStopped;
       return;
     }
@@ -101,6 +106,11 @@ Result Execute(Jet::Database& db, const Request& r, MailStopCheck mailStopped) {
       attachRow();
     }
     out.considered = r.selection.size();
+  } else if (walkForward) {
+    for (; !source->EOF(); source->MoveNext()) {
+      attachRow();
+      ++out.considered;
+    }
   } else {
     if (!(source->BOF() && source->EOF())) {
       source->MoveFirst();

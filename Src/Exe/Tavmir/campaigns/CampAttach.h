@@ -2,6 +2,7 @@
 // Attaching customers and contact persons to a campaign as participants, and
 // optionally linking each to one of its elements. The whole attach is one
 // transaction: a failing step adds nothing.
+#include "CustomersFace.h"
 #include "Variant.h"
 
 #include <QByteArray>
@@ -41,11 +42,9 @@ struct Result {
   long considered = 0;   // rows looked at
 };
 
-// Whether a row's address is mail-stopped; the attach asks the customers area.
-using MailStopCheck = bool (*)(const Vb::Variant& customer, const Vb::Variant& contact);
-
-// Adds the missing participants and links in one transaction. Throws the first
-// failure, after which nothing has been added.
-Result Execute(Jet::Database& db, const Request& request, MailStopCheck mailStopped);
+// Adds the missing participants and links in one transaction, skipping the rows whose
+// address is among the mail stops (read once by the caller from the customers area).
+// Throws the first failure, after which nothing has been added.
+Result Execute(Jet::Database& db, const Request& request, const MailStops& mailStops);
 
 }  // namespace CampAttach

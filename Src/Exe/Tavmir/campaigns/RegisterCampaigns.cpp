@@ -3,14 +3,15 @@
 #include "CampaignsFace.h"
 #include "FormRegistry.h"
 #include "frmCamp.h"
+#include "frmCampElm.h"
 #include "frmCampParticipAdd.h"
 #include "frmCamps.h"
 
 namespace {
 
-// What the other areas ask of the campaigns: the add-participants dialog, called
-// by its class. Elements, responses and the response search are not built yet
-// and answer through the default face.
+// What the other areas ask of the campaigns: the add-participants dialog and the
+// element card, called by their classes. Responses and the response search are
+// not built yet and answer through the default face.
 class Campaigns : public CampaignsFace {
  public:
   void AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer, const Vb::Variant& contact) override {
@@ -28,7 +29,18 @@ class Campaigns : public CampaignsFace {
     return dialog ? Vb::Variant(dialog->LastCamp()) : Vb::Variant::null();
   }
 
+  // The element card, called by its class.
+  void NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements) override {
+    if (auto* card = elementCard()) card->DisplayNew(campaign.toQVariant(), elements);
+  }
+  void ShowElement(const std::shared_ptr<Jet::Recordset>& elements) override {
+    if (auto* card = elementCard()) card->DisplaySet(elements);
+  }
+
  private:
+  static frmCampElm* elementCard() {
+    return qobject_cast<frmCampElm*>(FormRegistry::Load(QStringLiteral("frmCampElm")));
+  }
   static frmCampParticipAdd* participantDialog() {
     return qobject_cast<frmCampParticipAdd*>(FormRegistry::Load(QStringLiteral("frmCampParticipAdd")));
   }
@@ -40,5 +52,6 @@ void RegisterCampaigns() {
   FormRegistry::Register(QStringLiteral("frmCamps"), [] { return new frmCamps; });
   FormRegistry::Register(QStringLiteral("frmCamp"), [] { return new frmCamp; });
   FormRegistry::Register(QStringLiteral("frmCampParticipAdd"), [] { return new frmCampParticipAdd; });
+  FormRegistry::Register(QStringLiteral("frmCampElm"), [] { return new frmCampElm; });
   Areas::InstallCampaigns(std::make_unique<Campaigns>());
 }

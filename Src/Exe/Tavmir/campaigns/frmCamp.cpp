@@ -1,5 +1,6 @@
 #include "frmCamp.h"
 
+#include "CampPages.h"
 #include "CampaignsFace.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -78,20 +79,11 @@ frmCamp::frmCamp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
   ui->dcbCampType->setLookupsql(
       QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes WHERE CampType = prm"));
   ui->dat->BindFormControls(this);
-  for (int page = pgElements; page <= pgResults; ++page) {
-    nvtRecordGrid* grid = grd(page);
-    grid->SetAllowAddNew(false);
-    grid->SetAllowDelete(false);
-    grid->SetAllowUpdate(page == pgParticipators);
-    grid->SetDataSource(pageData(page));
-    connect(grid, &nvtRecordGrid::InitColumnProps, this, [this, page] { columnSetUp(page); });
-    connect(grid, &nvtRecordGrid::HeadClick, this, [this, page](int col) { headClick(page, col); });
-    connect(grid, &nvtRecordGrid::MouseUp, this,
-            [this, page](int button, int, int x, int y) { GridMouseUp(page, button, x, y); });
-    modGrdUtil::ConnectStandardEvents(grid);
-  }
-  // A ticked or cleared participant is stored when the grid is left.
-  ui->grd_2->installEventFilter(this);
+  for (int page = pgElements; page <= pgResults; ++page)
+    CampPages::SetUpGrid(
+        this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
+        [this, page](int col) { headClick(page, col); },
+        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
   sorts_[pgElements] = QStringLiteral("[Start] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
@@ -291,35 +283,24 @@ void frmCamp::reload(int page) {
     return;
   }
   Controls::DataControl* list = pageData(page);
-  if (page == pgElements)
-    modStdDataCtl::Std_Data_Assign_Sql(list, elementsSql(camp), sorts_[page]);
-  else if (page == pgParticipators)
-    modStdDataCtl::Std_Data_Assign_Sql(list, modStdSql::CampParticipGridSql(camp), sorts_[page]);
-  else
+  if (page == pgElements) {
+    CampPages::Assign(list, elementsSql(camp), sorts_[page]);
+  } else if (page == pgParticipators) {
+    CampPages::Assign(list, modStdSql::CampParticipGridSql(camp), sorts_[page]);
+  } else {
     modStdDataCtl::Std_Pick_Data_Assign_Sql(list, modStdSql::CampElmResponseReportSql(camp));
-  // Read to the end, so the count is whole.
-  if (auto set = list->Recordset(); set && !(set->BOF() && set->EOF())) {
-    set->MoveLast();
-    set->MoveFirst();
-    list->UpdateControls();
+    // Read to the end, so the count is whole.
+    if (auto set = list->Recordset(); set && !(set->BOF() && set->EOF())) {
+      set->MoveLast();
+      set->MoveFirst();
+      list->UpdateControls();
+    }
   }
 }
 
 void frmCamp::updateStatus() {
   const int page = currentPage();
-  Controls::DataControl* list = pageData(page);
-  if (!list) return;
-  if (dirty_[page]) {
-    ui->lblStatus->setText(QStringLiteral(" "));
-    return;
-  }
-  long long count = 0;
-  ResumeNext([&] {
-    if (auto set = list->Recordset()) count = set->RecordCount();
-  });
-  ui->lblStatus->setText(
-      QString::number(count) + u' ' +
-      modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)")));
+  if (Controls::DataControl* list = pageData(page)) CampPages::ShowCount(ui->lblStatus, list, dirty_[page]);
 }
 
 void frmCamp::PageChanged() {
@@ -337,29 +318,19 @@ void frmCamp::PageChanged() {
 }
 
 void frmCamp::columnSetUp(int page) {
-  nvtRecordGrid* grid = grd(page);
-  for (int i = 0; i < grid->Cols(); ++i) {
-    nvtGridColumn* col = grid->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kPageColumns[page])
-      if (name && field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Camp.Column.") + field, field));
-    col->SetLocked(field.compare(QStringLiteral("Deactivated"), Qt::CaseInsensitive) != 0);
-    if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
-    if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
-      col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+  QStringList shown;
+  for (const char* name : kPageColumns[page])
+    if (name) shown << QString::fromLatin1(name);
+  CampPages::SetUpColumns(grd(page), shown, {QStringLiteral("Camp.Column.")}, QStringLiteral("Deactivated"),
+                          [](nvtGridColumn* col, const QString& field) {
+                            if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
+                            if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
+                              col->SetNumberFormat(QStringLiteral("Short Date"));
+                          });
 }
 
 void frmCamp::headClick(int page, int colIndex) {
-  QString sort;
-  ResumeNext([&] {
-    sort = modGrdUtil::SortGridByColumn(grd(page), colIndex, sorts_[page], pageData(page)->Recordset().get());
-  });
+  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[page]);
   if (sort.isEmpty()) return;
   NvtLib::WorkScope work(QStringLiteral("frmCamp.Sort"));
   sorts_[page] = sort;
@@ -506,16 +477,6 @@ void frmCamp::TransferClick() {
                                               QStringLiteral("_Contact"),
                                               ui->tab->tabText(pgParticipators).remove(u'&'), chosen);
   });
-}
-
-bool frmCamp::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui->grd_2 && event->type() == QEvent::FocusOut) {
-    ResumeNext([this] {
-      auto set = ui->dat_2->Recordset();
-      if (set && set->EditMode() != 0) modStdDataCtl::Std_Data_Save(ui->dat_2);
-    });
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void frmCamp::keyPressEvent(QKeyEvent* event) {

@@ -73,7 +73,6 @@ class frmCamp : public QWidget, public StdRecordForm {
   void selectPage(int page) override;
   void presetOwnerFields(const Vb::Variant& ownerKey) override;
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -24,10 +24,6 @@ namespace {
 
 const QString kForm = QStringLiteral("frmCampParticipAdd");
 
-bool mailStopped(const Vb::Variant& customer, const Vb::Variant& contact) {
-  return Areas::Customers().IsMailStopped(customer, contact);
-}
-
 QVariant keyOrNull(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)) ? QVariant() : v; }
 
 void tell(const QString& text) {
@@ -229,7 +225,8 @@ bool frmCampParticipAdd::ExecuteCampAttach(long campaign) {
     NvtLib::WorkScope work(QStringLiteral("Execute Sql ") + chosen->text().remove(u'&') + QStringLiteral(" -> Camp ") +
                            QString::number(campaign));
     try {
-      result = CampAttach::Execute(*NvtLib::databaseContext().RequireDatabase(), request, mailStopped);
+      result = CampAttach::Execute(*NvtLib::databaseContext().RequireDatabase(), request,
+                                   Areas::Customers().ReadMailStops());
     } catch (const std::exception& e) {
       // The transaction took everything back: nothing was added.
       modTavmirLog::ReportError(QStringLiteral("ExecuteCampAttach"), e, ui->cmdOk);

@@ -7,6 +7,7 @@
 #include "NvtFields.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
+#include "UserFilteredList.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -37,54 +38,31 @@ frmCamps::frmCamps(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
   NvtLib::WorkScope work(QStringLiteral("Load frmCamps"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  ui->grd->SetAllowAddNew(false);
-  ui->grd->SetAllowDelete(false);
-  ui->grd->SetAllowUpdate(false);
-  ui->grd->SetDataSource(ui->dat);
-
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-
-  connect(tim_, &QTimer::timeout, this, &frmCamps::TimerFired);
+  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
+    modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlGridUserCamps(FilterUser(), period_, sort));
+  });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
   QRadioButton* periods[] = {ui->optPeriod_0, ui->optPeriod_1, ui->optPeriod_2, ui->optPeriod_3};
   for (int i = 0; i < 4; ++i) connect(periods[i], &QRadioButton::clicked, this, [this, i] { PeriodClick(i); });
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmCamps::columnSetUp);
-  connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmCamps::HeadClick);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
-  modGrdUtil::ConnectStandardEvents(ui->grd);
-  connect(ui->dat, &Controls::DataControl::Error, this,
-          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
   connect(ui->cmdNew, &QPushButton::clicked, this, &frmCamps::NewClick);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmCamps::PrintClick);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmCamps::CancelClick);
   modCommonTypes::InstallDefaultButtons(this);
-
-  ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
-  ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
-  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
-  requery_ = true;
-  fit_ = true;
   // The logged-on user's present campaigns first.
-  ResumeNext([this] {
-    ui->fltUser->SetValue(DatabaseContext::instance().CurrentUserNo());
-    ui->fltUser->SetFilterOn(true);
-    FilterChanged();
-  });
-  loaded_ = true;
+  list_->Load([this] { FilterChanged(); });
 }
 
 frmCamps::~frmCamps() {
-  delete tim_;
-  tim_ = nullptr;
-  ui->grd->SetDataSource(nullptr);
+  list_.reset();
   modTavmirLog::InstanceDec(kForm);
 }
 
 nvtRecordGrid* frmCamps::grd() const { return ui->grd; }
 Controls::DataControl* frmCamps::dat() const { return ui->dat; }
 nvtUserFilter* frmCamps::UserFilter() const { return ui->fltUser; }
+QTimer* frmCamps::tim() const { return list_->tim(); }
 
 QString frmCamps::sqlGridUserCamps(const Vb::Variant& leader, int period, const QString& sort) {
   QString sql = QStringLiteral("SELECT C.* , (") +
@@ -99,10 +77,7 @@ QString frmCamps::sqlGridUserCamps(const Vb::Variant& leader, int period, const 
   return sql;
 }
 
-Vb::Variant frmCamps::FilterUser() const {
-  if (!ui->fltUser->FilterOn()) return Vb::Variant::null();
-  return Vb::Variant(ui->fltUser->Value());
-}
+Vb::Variant frmCamps::FilterUser() const { return list_->FilterUser(); }
 
 void frmCamps::Display() { modFormUtil::GotoForm(this); }
 
@@ -118,18 +93,11 @@ void frmCamps::DisplayList(int, const Vb::Variant& OwnerKey, const Vb::Variant& 
 }
 
 void frmCamps::DataUpdated(const Vb::Variant&) {
-  if (!loaded_ || !tim_) return;
-  requery_ = true;
-  restart();
-}
-
-void frmCamps::restart() {
-  tim_->stop();
-  tim_->start();
+  if (list_->Loaded()) list_->Requery();
 }
 
 void frmCamps::PeriodClick(int period) {
-  tim_->stop();
+  list_->tim()->stop();
   period_ = period;
   QRadioButton* periods[] = {ui->optPeriod_0, ui->optPeriod_1, ui->optPeriod_2, ui->optPeriod_3};
   for (int i = 0; i < 4; ++i) periods[i]->setChecked(i == period);
@@ -138,46 +106,23 @@ void frmCamps::PeriodClick(int period) {
     ui->fltUser->SetFilterOn(false);
     setWindowTitle(title());
   }
-  requery_ = true;
-  restart();
+  list_->Requery();
 }
 
 void frmCamps::FilterChanged() {
+  list_->SetFilterTitle(title());
   if (ui->fltUser->FilterOn()) {
-    setWindowTitle(title() + QStringLiteral(" [") + ui->fltUser->DisplayText() + QStringLiteral("]"));
     // A chosen leader and "All" exclude each other on the buttons; the period stays.
     if (ui->optPeriod_0->isChecked()) {
       ui->optPeriod_0->setAutoExclusive(false);
       ui->optPeriod_0->setChecked(false);
       ui->optPeriod_0->setAutoExclusive(true);
     }
-  } else {
-    setWindowTitle(title());
   }
-  requery_ = true;
-  restart();
+  list_->Requery();
 }
 
-void frmCamps::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  if (!loaded_ && !close_) return;
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  NvtLib::WorkScope work(QStringLiteral("Grid"));
-  if (requery_) {
-    requery_ = false;
-    ResumeNext([this] { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlGridUserCamps(FilterUser(), period_, sort_)); });
-    ui->fltUser->SetLocked(false);
-  }
-  if (fit_) {
-    fit_ = false;
-    ResumeNext([this] { modGrdUtil::FitGridColumns(ui->grd); });
-  }
-}
+void frmCamps::TimerFired() { list_->TimerFired(); }
 
 void frmCamps::columnSetUp() {
   static const char* const kColumns[] = {"Name", "Start", "End", "Active ?", "User_Navn"};
@@ -197,29 +142,10 @@ void frmCamps::columnSetUp() {
   ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
 }
 
-void frmCamps::HeadClick(int colIndex) {
-  QString sort;
-  ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(ui->grd, colIndex, sort_, ui->dat->Recordset().get()); });
-  if (sort.isEmpty()) return;
-  sort_ = sort;
-  requery_ = true;
-  TimerFired();
-}
+void frmCamps::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 void frmCamps::GridMouseUp(int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), nullptr, QString());
-      return;
-    }
-    if (button != Qt::LeftButton || !modGrdUtil::HasColumnAtPoint(ui->grd, x, y)) return;
-    const auto set = ui->dat->Recordset();
-    if (!set || set->BOF() || set->EOF()) return;
-    if (RecordForm* card = FormRegistry::Record(QStringLiteral("frmCamp"))) card->DisplaySet(set);
-  });
-  inMouseUp_ = false;
+  list_->GridMouseUp(button, x, y, [] { return FormRegistry::Record(QStringLiteral("frmCamp")); });
 }
 
 void frmCamps::NewClick() {
@@ -228,32 +154,16 @@ void frmCamps::NewClick() {
   });
 }
 
-void frmCamps::PrintClick() {
-  ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); });
-}
+void frmCamps::PrintClick() { list_->Print(); }
 
-void frmCamps::CancelClick() {
-  close_ = true;
-  restart();
-  hide();
-}
+void frmCamps::CancelClick() { list_->Cancel(); }
 
 void frmCamps::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  fit_ = true;
-  if (resizing_) {
-    restart();
-    return;
-  }
-  resizing_ = true;
-  ResumeNext([this] { TimerFired(); });
-  resizing_ = false;
+  list_->Resized();
 }
 
 void frmCamps::closeEvent(QCloseEvent* event) {
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  close_ = false;
-  if (tim_) tim_->stop();
+  list_->Closed();
   QWidget::closeEvent(event);
 }

@@ -12,6 +12,7 @@
 class QTimer;
 class nvtRecordGrid;
 class nvtUserFilter;
+class UserFilteredList;
 
 namespace Ui {
 class frmCamps;
@@ -38,7 +39,7 @@ class frmCamps : public QWidget, public RecordForm {
   nvtRecordGrid* grd() const;
   Controls::DataControl* dat() const;
   nvtUserFilter* UserFilter() const;
-  QTimer* tim() const { return tim_; }
+  QTimer* tim() const;
   int Period() const { return period_; }
   Vb::Variant FilterUser() const;
 
@@ -57,16 +58,8 @@ class frmCamps : public QWidget, public RecordForm {
 
  private:
   void columnSetUp();
-  void restart();
 
   std::unique_ptr<Ui::frmCamps> ui;
-  QTimer* tim_ = nullptr;
-  QString sort_;
+  std::unique_ptr<UserFilteredList> list_;
   int period_ = 2;
-  bool requery_ = false;
-  bool fit_ = false;
-  bool close_ = false;
-  bool loaded_ = false;
-  bool resizing_ = false;
-  bool inMouseUp_ = false;
 };

@@ -46,6 +46,7 @@ class Customers : public CustomersFace {
   bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact) override {
     return modMailStop::IsMailStopped(customer, contact);
   }
+  MailStops ReadMailStops() override { return modMailStop::ReadMailStops(); }
   void ShowContact(const Vb::Variant& contact) override {
     RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))
                            ? FormRegistry::Record(QStringLiteral("kontaktk"))

@@ -55,4 +55,24 @@ bool IsMailStopped(const Vb::Variant& Customer, const Vb::Variant& Contact) {
   }
 }
 
+MailStops ReadMailStops(Jet::Database& db) {
+  MailStops stops;
+  for (const auto& row : db.Select(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_MailStop = True")).rows)
+    stops.customers.insert(row[0].toLongLong());
+  for (const auto& row :
+       db.Select(QStringLiteral("SELECT Kontakt_Nummer FROM Kontakt WHERE kontakt_MailStop = True")).rows)
+    stops.contacts.insert(row[0].toLongLong());
+  stops.checked = true;
+  return stops;
+}
+
+MailStops ReadMailStops() {
+  try {
+    if (!modVersionCheck::DbVersionAtLeast(5, 10)) return {};
+    return ReadMailStops(*DatabaseContext::instance().RequireDatabase());
+  } catch (...) {
+    return {};
+  }
+}
+
 }  // namespace modMailStop

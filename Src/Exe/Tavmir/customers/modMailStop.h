@@ -1,7 +1,12 @@
 #pragma once
 // The mail stop (no mailings to this customer or person) of customers
 // (Kunder.Firma_MailStop) and contact persons (Kontakt.kontakt_MailStop).
+#include "CustomersFace.h"
 #include "Variant.h"
+
+namespace Jet {
+class Database;
+}
 
 namespace modMailStop {
 
@@ -18,5 +23,11 @@ bool prg_mailstop(const Vb::Variant& CustomerNumber, int Code);
 // Whether mailings to the contact (when given) or else the customer are stopped.
 // Both blank: True. Before database version 5.10, and when the look-up fails: False.
 bool IsMailStopped(const Vb::Variant& Customer, const Vb::Variant& Contact);
+
+// Every mail-stopped customer and contact person of the file, in two reads, so a run
+// over many rows asks no question per row. Before database version 5.10, and when
+// the reads fail: nothing is stopped, as IsMailStopped answers.
+MailStops ReadMailStops();
+MailStops ReadMailStops(Jet::Database& db);
 
 }  // namespace modMailStop

@@ -19,9 +19,11 @@
 #include <sqlite3.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -296,6 +298,36 @@ TEST_F(CampaignCardTest, ANewCampaignIsLedByTheUserAndTheSummaryCountsElements) 
   EXPECT_EQ(child<QTabWidget>(c, "tab")->currentIndex(), frmCamp::pgElements);
   ASSERT_TRUE(c->pageData(frmCamp::pgElements)->Recordset());
   EXPECT_EQ(c->pageData(frmCamp::pgElements)->Recordset()->RecordCount(), 1);
+}
+
+TEST_F(CampaignCardTest, ARefusedSaveKeepsTheNewCampaignInEditAndAnImpossibleStartIsRefused) {
+  frmCamp* c = card();
+  c->DisplayAddNew(Vb::Variant::null());
+  c->TimerFired();
+  auto* start = child<nvtDateEntry>(c, "dteStart");
+  start->editor()->selectAll();
+  QTest::keyClicks(start->editor(), QStringLiteral("31-02-2026"));
+  start->commitPending();
+  EXPECT_TRUE(start->Refused());
+  EXPECT_FALSE(start->Value().toDate().isValid());
+  QTest::keyClicks(child<QLineEdit>(c, "txtName"), QStringLiteral("Forårsmesse"));
+
+  ASSERT_EQ(sqlite3_exec(database().handle(),
+                         "CREATE TRIGGER RefuseCamps BEFORE INSERT ON Camps BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  database().schemaChanged();
+  c->OkClick();
+  EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Camps WHERE [Name] = 'Forårsmesse'")), 0);
+  ASSERT_TRUE(c->dat()->Recordset());
+  EXPECT_EQ(c->dat()->Recordset()->EditMode(), Jet::dbEditAdd) << "the typed campaign is still being added";
+  EXPECT_TRUE(child<QPushButton>(c, "cmdOk")->isEnabled());
+  EXPECT_EQ(child<QLineEdit>(c, "txtName")->text(), QStringLiteral("Forårsmesse"));
+
+  ASSERT_EQ(sqlite3_exec(database().handle(), "DROP TRIGGER RefuseCamps", nullptr, nullptr, nullptr), SQLITE_OK);
+  database().schemaChanged();
+  c->OkClick();
+  EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Camps WHERE [Name] = 'Forårsmesse' AND [Start] Is Null")), 1);
 }
 
 TEST_F(CampaignCardTest, TheListShowsTheUsersPresentCampaignsAndAllOnRequest) {

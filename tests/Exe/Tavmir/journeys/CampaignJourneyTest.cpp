@@ -88,4 +88,80 @@ TEST_F(CampaignJourney, TheCustomersASearchFoundAreAttachedToACampaign) {
             QString::number(found.toInt() - stopped.toInt()));
 }
 
+TEST_F(CampaignJourney, ANewActivityElementIsSavedAndARunningOneGeneratesItsActivities) {
+  key(Qt::Key_F12);
+  wait(400);
+  ASSERT_NE(window(QStringLiteral("frmCamps")), nullptr) << visibleWindows().join(u'|').toStdString();
+  ASSERT_EQ(rows(), 1) << "DEMO leads one running campaign";
+  gridType(0, 1, {});
+  wait(400);
+  ASSERT_NE(window(QStringLiteral("frmCamp")), nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_TRUE(caption().endsWith(QStringLiteral(" - Messe 2026"))) << caption().toStdString();
+  const QString camp = db.value(QStringLiteral("SELECT Camp FROM Camps WHERE [Name] = 'Messe 2026'"));
+  tab(QStringLiteral("Elements"));
+  wait(800);
+
+  // A new element of the campaign.
+  press(QStringLiteral("New"));
+  wait(400);
+  ASSERT_NE(window(QStringLiteral("frmCampElm")), nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_TRUE(caption().startsWith(QStringLiteral("Campaign element"))) << caption().toStdString();
+  EXPECT_FALSE(control(QStringLiteral("cmdGenerate"))->isEnabled());
+  typeInto(QStringLiteral("txtName"), QStringLiteral("Ring til de nye"));
+  press(QStringLiteral("Activity"));
+  press(QStringLiteral("Phone activity"));
+  typeInto(QStringLiteral("dcbFollowUp"), QStringLiteral("Telefonopkald"));
+  key(Qt::Key_Tab);
+  typeInto(QStringLiteral("dteDate"), QStringLiteral("16-12-2026"));
+  key(Qt::Key_Tab);
+  typeInto(QStringLiteral("tmeTime"), QStringLiteral("10:15"));
+  key(Qt::Key_Tab);
+  typeInto(QStringLiteral("dteStart"), QStringLiteral("01-12-2026"));
+  key(Qt::Key_Tab);
+  typeInto(QStringLiteral("txtFullText"), QStringLiteral("Spørg efter en aftale"));
+  press(QStringLiteral("OK"));
+  wait(400);
+  EXPECT_EQ(db.value(QStringLiteral("SELECT ElmDate FROM CampElms WHERE [Name] = 'Ring til de nye' AND Camp = ") +
+                     camp + QStringLiteral(" AND CampElmType = 1 AND TaskType = 1")),
+            QStringLiteral("2026-12-16T10:15:00.000"));
+  EXPECT_TRUE(control(QStringLiteral("cmdGenerate"))->isEnabled()) << "saved, active and an activity";
+  // Nobody is linked to the new element yet.
+  answer(Desktop::MsgResult::Ok, QStringLiteral("All potential tasks allready added"));
+  press(QStringLiteral("Generate"));
+  wait(200);
+  press(QStringLiteral("Cancel"));
+  wait(400);
+
+  // The element the participants are linked to.
+  ASSERT_NE(window(QStringLiteral("frmCamp")), nullptr) << visibleWindows().join(u'|').toStdString();
+  int row = -1, column = -1;
+  for (int r = 0; r < rows(QStringLiteral("grd_1")); ++r)
+    for (int c = 0; c < grid(QStringLiteral("grd_1"))->model()->columnCount(); ++c)
+      if (cell(r, c, QStringLiteral("grd_1")) == QStringLiteral("Opfølgning")) {
+        row = r;
+        column = c;
+      }
+  ASSERT_GE(row, 0) << headings(QStringLiteral("grd_1")).join(u'|').toStdString();
+  gridType(row, column, {}, QStringLiteral("grd_1"));
+  wait(400);
+  ASSERT_NE(window(QStringLiteral("frmCampElm")), nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_TRUE(caption().endsWith(QStringLiteral(" - Opfølgning"))) << caption().toStdString();
+  const QString element = db.value(QStringLiteral("SELECT CampElm FROM CampElms WHERE [Name] = 'Opfølgning'"));
+  const QString linked = db.value(
+      QStringLiteral("SELECT Count(*) FROM CampParticipElms INNER JOIN CampParticips ON CampParticips.CampParticip = "
+                     "CampParticipElms.CampParticip WHERE NOT CampParticips.Deactivated AND CampElm = ") +
+      element);
+  ASSERT_NE(linked, QStringLiteral("0"));
+  answer(Desktop::MsgResult::Ok, linked + QStringLiteral(" Task(s) will be added, Commit?"));
+  press(QStringLiteral("Generate"));
+  wait(400);
+  EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM Tasks WHERE CampElm = ") + element +
+                     QStringLiteral(" AND Task_Dato = #12/16/2026# AND task_starttext = '09:30'")),
+            linked);
+  tab(QStringLiteral("Activities"));
+  wait(800);
+  EXPECT_EQ(QString::number(rows(QStringLiteral("grd_2"))), linked);
+  EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
+}
+
 }  // namespace

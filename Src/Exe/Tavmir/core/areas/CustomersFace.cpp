@@ -3,6 +3,7 @@
 #include "AreaCalls.h"
 #include "ResumeNext.h"
 #include "modFormUtil.h"
+#include "modUtil.h"
 
 #include <QString>
 
@@ -47,6 +48,15 @@ void CustomersFace::ShowContact(const Vb::Variant& contact) {
 }
 
 bool CustomersFace::IsMailStopped(const Vb::Variant&, const Vb::Variant&) { return false; }
+
+MailStops CustomersFace::ReadMailStops() { return {}; }
+
+bool MailStops::IsStopped(const Vb::Variant& customer, const Vb::Variant& contact) const {
+  if (!checked) return false;
+  if (!modUtil::IsBlank(contact)) return contacts.contains(contact.toLong());
+  if (modUtil::IsBlank(customer)) return true;
+  return customers.contains(customer.toLong());
+}
 
 namespace Areas {
 

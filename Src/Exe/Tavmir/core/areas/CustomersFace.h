@@ -5,7 +5,18 @@
 // default below reaches the same windows by name.
 #include "Variant.h"
 
+#include <QSet>
 #include <memory>
+
+// The mail-stopped addresses of the whole file, read once for a run over many rows.
+struct MailStops {
+  bool checked = false;    // False: nothing is mail-stopped (an old database, or no customers area)
+  QSet<qint64> customers;  // customers whose own mail stop is set
+  QSet<qint64> contacts;   // contact persons whose mail stop is set
+  // As CustomersFace::IsMailStopped answers for one address: the contact when given,
+  // else the customer; both blank is stopped.
+  bool IsStopped(const Vb::Variant& customer, const Vb::Variant& contact) const;
+};
 
 class CustomersFace {
  public:
@@ -25,6 +36,8 @@ class CustomersFace {
   // Whether mailings to the contact (when given) or else the customer are stopped.
   // The default, before the customers area is installed: never.
   virtual bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact);
+  // Every mail-stopped customer and contact person at once. The default: none.
+  virtual MailStops ReadMailStops();
 };
 
 namespace Areas {

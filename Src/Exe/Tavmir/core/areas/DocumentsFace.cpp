@@ -22,6 +22,12 @@ void DocumentsFace::DeleteSelectedDocumentFiles(QObject* grid, const std::shared
                    attachmentField, movedField});
 }
 
+void DocumentsFace::DisplayCampMerge(long campaign, long element, const QVariant& user, const QString& mergeTemplate,
+                                     const QString& attention) {
+  AreaCalls::Call("modMailMerge", "DisplayCampMerge",
+                  {QVariant::fromValue(campaign), QVariant::fromValue(element), user, mergeTemplate, attention});
+}
+
 namespace Areas {
 
 namespace {

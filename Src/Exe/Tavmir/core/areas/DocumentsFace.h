@@ -28,6 +28,10 @@ class DocumentsFace {
                                            const QString& fileNameField, const QString& commonField,
                                            const QString& userField, const QString& attachmentField,
                                            const QString& movedField);
+  // The campaign merge of a document element: its participants that have no document
+  // for it yet, with the element's user (Null: none), template and attention title.
+  virtual void DisplayCampMerge(long campaign, long element, const QVariant& user, const QString& mergeTemplate,
+                                const QString& attention);
 };
 
 namespace Areas {

@@ -24,7 +24,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"tilbudj", "sales"},
     {"Tilbuds", "sales"},
     {"produkter1", "sales"},
-    {"frmCampElm", "campaigns"},
     {"frmCampBrowser", "campaigns"},
     {"frmCampResp", "campaigns"},
     {"frmCCSearch", "campaigns"},

@@ -31,6 +31,7 @@ QString BuiltinAdminInitialPassword(const QString& dataFolder) {
 }
 QString DeveloperUserId(const QString& dataFolder) { return value(dataFolder, "DeveloperUserId", ""); }
 QString ServiceRunner(const QString& dataFolder) { return value(dataFolder, "ServiceRunner", ""); }
+QString Calculator(const QString& dataFolder) { return value(dataFolder, "Calculator", ""); }
 
 QString ContactText(const QString& dataFolder) {
   return value(dataFolder, "ContactText",

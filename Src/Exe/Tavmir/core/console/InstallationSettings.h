@@ -12,6 +12,8 @@
 //   SupportAddress               the support e-mail address
 //   ServiceRunner                (empty: no database-application service; else the
 //                                 program that runs it, see modAccess.h)
+//   Calculator                   (empty: none; else the calculator program the campaign
+//                                 element's budget button starts)
 //   CompanyDirectoryAddress      base address (scheme and host) of the company directory
 //   PersonSearchAddress          base address (scheme and host) of the person and company search
 #include <QString>
@@ -30,6 +32,7 @@ QString ContactText(const QString& dataFolder = {});
 QString WebAddress(const QString& dataFolder = {});
 QString SupportAddress(const QString& dataFolder = {});
 QString ServiceRunner(const QString& dataFolder = {});
+QString Calculator(const QString& dataFolder = {});
 QString CompanyDirectoryAddress(const QString& dataFolder = {});
 QString PersonSearchAddress(const QString& dataFolder = {});
 

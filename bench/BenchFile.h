@@ -1,0 +1,47 @@
+#pragma once
+// The benchmarks' data files: a copy of the empty target template in a folder of
+// its own, filled through raw SQLite with the engine's functions loaded (the text
+// columns use its collation), and raw SQLite's own connection to it.
+#include "JetText.h"
+
+#include <sqlite3.h>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace BenchFile {
+
+// Opens the file through raw SQLite with the engine's functions.
+inline sqlite3* openRaw(const QString& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  Jet::registerEngineFunctions(db);
+  return db;
+}
+
+// A fresh copy of the template target.mdb (under the given file name).
+struct TemplateCopy {
+  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  QString path;
+  explicit TemplateCopy(const QString& fileName = QStringLiteral("target.mdb")) : path(dir.path() + u'/' + fileName) {
+    QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  }
+
+  // Opens the copy for filling: no journal, no syncing, one transaction begun
+  // (after the extra pragmas, "PRAGMA cache_size=...;" and the like).
+  sqlite3* beginFilling(const char* pragmas = "") const {
+    sqlite3* db = openRaw(path);
+    const QByteArray sql = QByteArray("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ") + pragmas + " BEGIN";
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    return db;
+  }
+  // Commits the filling, gathers the planner's statistics and closes.
+  static void endFilling(sqlite3* db) {
+    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+};
+
+}  // namespace BenchFile
