@@ -2548,6 +2548,16 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
   SELECT 108, 3
   UNION ALL SELECT 110, 3;
 
+INSERT INTO CCQueries ([Name], Creator, Created, Locked, Notes)
+  SELECT 'Byggeri i Jylland', 2, #02/03/2025#, False, 'Byggefirmaer med postnummer 6000-9999';
+INSERT INTO CCQueries ([Name], Creator, Created, Locked)
+  SELECT 'Prioritet A og B', 2, #05/12/2025#, False;
+
+INSERT INTO CCQCriterias (CCQuery, [Sequence], Combination, Tbl, Fld, Clause, Description, S1, S2, I, M)
+  SELECT 1, 1, 3, 'kunder', 'Firma_branche', '([Firma_branche] IN (1))', 'Kunde: Branche Byggeri', '0', '', 0, '1Ê'
+  UNION ALL SELECT 1, 2, 3, 'kunder', 'Firma_Postnummer', '(Firma_Postnummer >= ''6000'') AND (Firma_Postnummer <= ''9999'')', 'Kunde: Postnummer 6000 .. 9999', '6000', '9999', 0, ''
+  UNION ALL SELECT 2, 1, 3, 'kunder', 'Firma_prio', '(Firma_prio IN (''A'', ''B''))', 'Kunde: Prioritet A, B', '', '', 0, 'AÊB';
+
 INSERT INTO Cust_Cust_Links (Owner, OwnerLinkType, Customer, LinkType)
   SELECT 1, 1, 8, 2
   UNION ALL SELECT 21, 2, 28, 3

@@ -532,6 +532,23 @@ for number, name, _, salesperson, contacts, _ in customers:
             if camp == 3:
                 insert("CampParticipElms", {"CampParticip": particip, "CampElm": 3})
 
+# ------------------------------------------------------------------ saved customer/contact searches
+# Two of DEMO's saved searches with the criteria the criterion editor writes.
+SEP = "\u00ca"
+insert("CCQueries", {"[Name]": "Byggeri i Jylland", "Creator": 2, "Created": Date(2025, 2, 3), "Locked": False,
+                     "Notes": "Byggefirmaer med postnummer 6000-9999"})
+insert("CCQueries", {"[Name]": "Prioritet A og B", "Creator": 2, "Created": Date(2025, 5, 12), "Locked": False})
+insert("CCQCriterias", {"CCQuery": 1, "[Sequence]": 1, "Combination": 3, "Tbl": "kunder", "Fld": "Firma_branche",
+                        "Clause": "([Firma_branche] IN (1))", "Description": "Kunde: Branche Byggeri",
+                        "S1": "0", "S2": "", "I": 0, "M": "1" + SEP})
+insert("CCQCriterias", {"CCQuery": 1, "[Sequence]": 2, "Combination": 3, "Tbl": "kunder", "Fld": "Firma_Postnummer",
+                        "Clause": "(Firma_Postnummer >= '6000') AND (Firma_Postnummer <= '9999')",
+                        "Description": "Kunde: Postnummer 6000 .. 9999", "S1": "6000", "S2": "9999", "I": 0,
+                        "M": ""})
+insert("CCQCriterias", {"CCQuery": 2, "[Sequence]": 1, "Combination": 3, "Tbl": "kunder", "Fld": "Firma_prio",
+                        "Clause": "(Firma_prio IN ('A', 'B'))", "Description": "Kunde: Prioritet A, B", "S1": "",
+                        "S2": "", "I": 0, "M": "A" + SEP + "B"})
+
 # ------------------------------------------------------------------ customer links and zip codes
 # Group links between customers of the same country (owner, its linked customer and the link type),
 # and the zip codes the customers live at.

@@ -642,6 +642,38 @@ CREATE TABLE CampParticipResps (
 );
 CREATE UNIQUE INDEX CampParticip ON CampParticipResps (CampParticip, CampElm, CampRespType);
 
+-- Saved customer and contact selections: a query and its criteria, combined in
+-- Sequence order. Chosen sizes: names TEXT(50), a field name TEXT(64), the
+-- stored values TEXT(255); a clause or description may be long (MEMO).
+CREATE TABLE CCQueries (
+  CCQuery COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  [Name] TEXT(50),
+  Notes MEMO,
+  -- user.User_Nummer
+  Creator LONG,
+  Created DATETIME,
+  Locked YESNO
+);
+CREATE INDEX Creator ON CCQueries (Creator);
+
+CREATE TABLE CCQCriterias (
+  Criteria COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  -- CCQueries.CCQuery
+  CCQuery LONG,
+  [Sequence] LONG,
+  -- 1 OR, 2 AND NOT, 3 AND
+  Combination SHORT,
+  Tbl TEXT(20),
+  Fld TEXT(64),
+  Clause MEMO,
+  Description MEMO,
+  S1 TEXT(255),
+  S2 TEXT(255),
+  I SHORT,
+  M TEXT(255)
+);
+CREATE INDEX CCQuery ON CCQCriterias (CCQuery, [Sequence]);
+
 -- The campaign card's results: one row per element and response type offered,
 -- with how many participants gave that response (Frequency) and the share of
 -- the element's response rows that are confirmed (Average; 0 before any).

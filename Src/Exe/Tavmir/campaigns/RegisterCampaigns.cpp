@@ -2,6 +2,10 @@
 
 #include "CampaignsFace.h"
 #include "FormRegistry.h"
+#include "frmCCCriteria.h"
+#include "frmCCQueries.h"
+#include "frmCCSearch.h"
+#include "frmCCSelect.h"
 #include "frmCamp.h"
 #include "frmCampElm.h"
 #include "frmCampParticipAdd.h"
@@ -54,4 +58,13 @@ void RegisterCampaigns() {
   FormRegistry::Register(QStringLiteral("frmCampParticipAdd"), [] { return new frmCampParticipAdd; });
   FormRegistry::Register(QStringLiteral("frmCampElm"), [] { return new frmCampElm; });
   Areas::InstallCampaigns(std::make_unique<Campaigns>());
+  RegisterCriteriaQueries();
+}
+
+// The saved customer and contact searches, their criteria, and the selection window.
+void RegisterCriteriaQueries() {
+  FormRegistry::Register(QStringLiteral("frmCCQueries"), [] { return new frmCCQueries; });
+  FormRegistry::Register(QStringLiteral("frmCCSearch"), [] { return new frmCCSearch; });
+  FormRegistry::Register(QStringLiteral("frmCCCriteria"), [] { return new frmCCCriteria; });
+  FormRegistry::Register(QStringLiteral("frmCCSelect"), [] { return new frmCCSelect; });
 }

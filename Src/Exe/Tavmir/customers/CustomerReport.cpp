@@ -3,6 +3,7 @@
 #include "DialogService.h"
 #include "NvtLib.h"
 #include "ReportsFace.h"
+#include "modContactList.h"
 #include "modNvtDbFuncs.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -53,23 +54,8 @@ QString ContactCopySource() {
   return QStringLiteral("Kontakt LEFT JOIN Kunder ON kunder.firma_nummer = kontakt.kontakt_kundenummer");
 }
 
-QString ContactCopyFieldList() {
-  return QStringLiteral("kontakt.*, kunder.firma_firmanavn_1, kunder.firma_telefonnummer");
-}
-
 bool FillContactList(const QString& condition) {
-  NvtLib::WorkScope work(QStringLiteral("CustomerReport.FillContacts"));
-  QCoreApplication::processEvents();
-  bool ok = modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("kontakt"), ContactCopySource(), ContactCopyFieldList(),
-                                              condition);
-  QCoreApplication::processEvents();
-  ok = modNvtDbFuncs::CopyTableToMergeDb(QStringLiteral("firma"), QStringLiteral("Firma"), QStringLiteral("*"),
-                                         QString()) &&
-       ok;
-  QCoreApplication::processEvents();
-  if (!ok)
-    modTavmirLog::WriteLog(QStringLiteral("Contact list: the found contacts could not be copied (%1)").arg(condition));
-  return ok;
+  return modContactList::FillContactList(ContactCopySource(), condition);
 }
 
 bool PrintContactList(const QString& condition) {

@@ -28,7 +28,6 @@ bool PrintCustomerList(const QString& where);
 // company's rows into "firma".
 constexpr int kContactListReport = 6;
 QString ContactCopySource();
-QString ContactCopyFieldList();
 // condition: the search's conditions without "where" and order ("" for all).
 bool FillContactList(const QString& condition);
 bool PrintContactList(const QString& condition);

@@ -152,6 +152,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   campaigns.BrowseResponses(1, 1, none);
   ReportsFace reports;
   reports.DisplayStandardReport(1, {});
+  reports.DisplayMerge({}, {}, {}, false);
   reports.OpenSpoolReport(1, {}, {}, {});
   reports.CustomerReportPreview(1);
   reports.HistoryReportPreview(1, {}, {});

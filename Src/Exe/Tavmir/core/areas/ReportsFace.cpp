@@ -16,6 +16,11 @@ void ReportsFace::DisplayStandardReport(int reportNo, const QString& formula, co
   AreaCalls::Call("rapporter", "DisplayStandardReport", {reportNo, formula});
 }
 
+void ReportsFace::DisplayMerge(const QString& condition, const QString& templateName, const QString& attention,
+                               bool asEmail) {
+  AreaCalls::Call("flet", "DisplayMerge", {condition, templateName, attention, asEmail});
+}
+
 void ReportsFace::OpenSpoolReport(int reportNo, const QString& statement, const QString& title,
                                   const QVariantMap& filter) {
   AreaCalls::Call("View_Report", "OpenSpoolReport", {reportNo, statement, title, filter});

@@ -22,6 +22,10 @@ class ReportsFace {
   // caption names the report as the user chose it, for the message that says the
   // report output is not available.
   virtual void DisplayStandardReport(int reportNo, const QString& formula, const QString& caption = {});
+  // The mail merge on the customers and contacts that meet the condition (a template,
+  // an attention text; as e-mail).
+  virtual void DisplayMerge(const QString& condition, const QString& templateName, const QString& attention,
+                            bool asEmail);
   // The developer's preview of a report through a spool table.
   virtual void OpenSpoolReport(int reportNo, const QString& statement, const QString& title, const QVariantMap& filter);
   // The developer's previews of the customer report and of a customer's done activities.

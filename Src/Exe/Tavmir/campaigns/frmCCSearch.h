@@ -1,0 +1,101 @@
+#pragma once
+// A saved customer and contact search: its own fields (page "Search"), its
+// criteria (page "Criterias"; And, And not and Or add one through the criterion
+// editor) and the customers and contacts it finds (page "Results"), which go to
+// the contact list report, the mail merge or a campaign. Each list page is read
+// again from a 300 ms timer when it is shown after a change. Deleting a search
+// deletes its criteria in the same transaction.
+#include "RecordForm.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QTimer;
+class QPushButton;
+class nvtRecordGrid;
+
+namespace Ui {
+class frmCCSearch;
+}
+namespace Controls {
+class DataControl;
+}
+
+class frmCCSearch : public QWidget, public StdRecordForm {
+  Q_OBJECT
+ public:
+  enum Page : int { pgSearch = 0, pgCriterias = 1, pgResults = 2 };
+
+  explicit frmCCSearch(QWidget* parent = nullptr);
+  ~frmCCSearch() override;
+
+  unsigned Members() const override { return StdRecordForm::Members() | mDisplayList | mDirty; }
+  // The search of OwnerKey on its criteria.
+  void DisplayList(int SS, const Vb::Variant& OwnerKey, const Vb::Variant& RecordID) override;
+  void DisplayRecord(const Vb::Variant& RecordID) override;
+  // The criteria and results are read again.
+  void DataUpdated(const Vb::Variant& RecordID = Vb::Variant::null()) override;
+  bool Dirty(int Index) const override;
+  void SetDirty(int Index, bool value) override;
+
+  // The shown search (Null when none or new).
+  Vb::Variant Query() const;
+  // The combined condition of a search, without WHERE; "" when it has no usable criteria.
+  static QString CCQWhere(const Vb::Variant& query);
+  // Deletes the shown search with its criteria; False when it failed (then nothing is deleted).
+  bool DeleteQuery();
+
+  Ui::frmCCSearch* form() const { return ui.get(); }
+  Controls::DataControl* dat() const;
+  Controls::DataControl* pageData(int page) const;
+  nvtRecordGrid* grd(int page) const;
+  QTimer* tim() const { return tim_; }
+  QString CountText() const;
+
+  void TimerFired();
+  void OkClick();
+  void CancelClick();
+  void DeleteClick();
+  void ListClick();
+  // 1 Or, 2 And not, 3 And.
+  void AddCriterion(int combination, QPushButton* button);
+  void ReportClick();
+  void MergeClick();
+  void CampAttachClick();
+  void PageChanged();
+  void GridMouseUp(int page, int button, int x, int y);
+
+ protected:
+  QWidget* formWidget() override { return this; }
+  Controls::DataControl* dataControl() const override { return dat(); }
+  QString rowQuery() const override { return QStringLiteral("SELECT * FROM CCQueries"); }
+  QString keyField() const override { return QStringLiteral("CCQuery"); }
+  QString tableName() const override { return QStringLiteral("CCQueries"); }
+  QString formName() const override { return QStringLiteral("frmCCSearch"); }
+  void afterDisplaySet() override;
+  void selectPage(int page) override;
+  void presetOwnerFields(const Vb::Variant& ownerKey) override;
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void reload(int page);
+  void refreshCaption();
+  void markAll();
+  void restart();
+  void columnSetUp(int page);
+  void headClick(int page, int colIndex);
+  int currentPage() const;
+  // The shown search's condition; tells the user and gives "" when it has none.
+  QString usableCondition();
+
+  std::unique_ptr<Ui::frmCCSearch> ui;
+  QTimer* tim_ = nullptr;
+  std::array<bool, 3> dirty_{{true, true, true}};
+  QString sort_;
+  bool close_ = false;
+  bool loaded_ = false;
+  bool inMouseUp_ = false;
+};
