@@ -46,7 +46,7 @@ def q(value):
         return "True" if value else "False"
     if isinstance(value, (int, float)):
         return str(value)
-    if isinstance(value, Date):
+    if isinstance(value, (Date, Expr)):
         return value.literal()
     return "'" + str(value).replace("'", "''") + "'"
 
@@ -76,6 +76,20 @@ class Date:
                 m, y = 12, y - 1
             d += Date.DAYS[m - 1]
         return Date(y, m, d, self.hh, self.mm)
+
+
+class Expr:
+    """A Jet expression the script evaluates when it runs (a date counted from the day the demo folder is made)."""
+
+    def __init__(self, text):
+        self.text = text
+
+    def literal(self):
+        return self.text
+
+
+def days_from_today(days):
+    return Expr("DateAdd('d', %d, Date())" % days)
 
 
 def some_day(first_year=2021, years=4):
@@ -595,6 +609,42 @@ for i in range(24):
         "projekt_videregivet": passed,
         "projekt_beskrivelse": "Første møde holdt; næste skridt er en demonstration.",
     })
+
+# ------------------------------------------------------------------ the days around today
+# DEMO's and HANS's activities dated from the day the demo folder is made, for the today
+# overview: today a meeting 09:00-10:30, a task and a phone call due 08:30 (the reminder's),
+# more in the days ahead and done ones in the days before.
+AROUND = [  # (days from today, type, start, end, done, follow-up, purpose)
+    (0, 2, (9, 0), (10, 30), False, 2, "Kvartalsmøde"),
+    (0, 0, (11, 0), None, False, 3, "Opfølgning på tilbud"),
+    (0, 1, (8, 30), None, False, 1, "Ring om levering"),
+    (0, 1, (14, 0), None, False, 1, "Afklaring af behov"),
+    (1, 2, (13, 0), (14, 0), False, 4, "Aftale om demonstration"),
+    (2, 1, (10, 15), None, False, 1, "Fornyelse af serviceaftale"),
+    (5, 0, (12, 0), None, False, 5, "Præsentation af nyt produkt"),
+    (12, 2, (9, 30), (11, 0), False, 2, "Kvartalsmøde"),
+    (-1, 1, (15, 0), None, True, 1, "Ring om levering"),
+    (-2, 2, (10, 0), (11, 30), True, 2, "Afklaring af behov"),
+    (-6, 0, (9, 0), None, True, 3, "Opfølgning på tilbud"),
+]
+near = Lcg(20261216)
+for user in USERS[:2]:
+    for days, kind, start, end, done, follow, purpose in AROUND:
+        number, name, _, _, contacts, _ = customers[near.below(len(customers))]
+        contact = near.pick(contacts)
+        ends = Date(1899, 12, 30, end[0], end[1]) if end else None
+        text = ((" %02d:%02d" % end) if end else "") + " " + FOLLOW[follow - 1][:10] + " " + name[:25]
+        insert("Tasks", {
+            "Task_Dato": days_from_today(days), "Task_Start": Date(1899, 12, 30, start[0], start[1]),
+            "Task_End": ends, "Task_Udført": done, "Task_Bruger": user[0], "Task_kundenummer": number,
+            "Task_kontaktnummer": contact[0], "task_opfølgningsnummer": follow,
+            "Task_Type": kind, "task_high": near.below(3), "Task_Tidsfastsat": kind != 2, "task_telefon": kind == 1,
+            "Task_Tekst": text.lstrip()[:40] if end else text[:40], "Task_fuld_tekst": purpose,
+            "Task_konklussion": near.pick(RESULTS) if done else None,
+            "Task_tidsforbrug": near.pick([15, 30, 45, 60]) if done else 0,
+            "Task_aktivitet": FOLLOW[follow - 1], "Task_firmanavn": name,
+            "Task_kontaktnavn": contact[1], "Attachment_Type": 0, "task_foreløbig": False,
+        })
 
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)

@@ -4,13 +4,14 @@
 #include "FormRegistry.h"
 #include "TimeSag.h"
 #include "frmActivity.h"
+#include "frmTavmirToday.h"
 
 namespace {
 
 frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))); }
 
 // What the other areas and the shell ask of the activities, answered by the activity
-// editor; the rest (the today overview, cases, the dialler) still says "not available".
+// editor and the today overview; the rest (cases, the dialler) still says "not available".
 class Activities : public ActivitiesFace {
  public:
   void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
@@ -25,6 +26,11 @@ class Activities : public ActivitiesFace {
   }
   void DisplayHistorySet(const std::shared_ptr<Jet::Recordset>& set) override {
     if (frmActivity* f = editor()) f->DisplayHistorySet(set);
+  }
+  // The today overview.
+  void ShowToday(int userNo, bool onlyPhones) override {
+    if (auto* f = qobject_cast<frmTavmirToday*>(FormRegistry::Load(QStringLiteral("frmTavmirToday"))))
+      f->ShowActivities(userNo, onlyPhones);
   }
 
   // Cases: the case card.
@@ -46,4 +52,6 @@ void RegisterActivities() {
   // Cases.
   FormRegistry::Register(QStringLiteral("TimeSag"), [] { return new TimeSag; });
   Areas::InstallActivities(std::make_unique<Activities>());
+  // The today overview.
+  FormRegistry::Register(QStringLiteral("frmTavmirToday"), [] { return new frmTavmirToday; });
 }

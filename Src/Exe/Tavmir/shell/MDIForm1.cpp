@@ -13,6 +13,7 @@
 #include "MainMenu.h"
 #include "MainWindowHost.h"
 #include "NvtLib.h"
+#include "PhoneAlarm.h"
 #include "RecordForm.h"
 #include "ReportsFace.h"
 #include "ResumeNext.h"
@@ -149,6 +150,11 @@ void MDIForm1::ServeHost() {
   };
   static Host served;
   MainWindowHost::Serve(&served);
+  // The window the alarm opened re-arms the alarm when it closes.
+  PhoneAlarm::Serve({[] { return Existing() && Existing()->WakeUpTimer(); },
+                     [](bool on) {
+                       if (MDIForm1* main = Existing()) main->SetWakeUpTimer(on);
+                     }});
 }
 
 // ---------------------------------------------------------------- building

@@ -9,7 +9,6 @@ namespace {
 // One row a window: {"<form name>", "<area>"}. The include-direction test reads
 // these rows too (cmake/CheckWindowNames.cmake), so keep them one to a line.
 constexpr auto kPending = std::to_array<PendingWindow>({
-    {"frmTavmirToday", "activities"},
     {"kalender2", "activities"},
     {"todo", "activities"},
     {"Dagsseddel", "activities"},
