@@ -2289,7 +2289,9 @@ INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR, KONTAKTPERSON, OPRETTELSESDATO, MED
   UNION ALL SELECT 'DEMO0000004', 251, 619, #01/19/2024#, 2, 2, 1, #01/19/2024#, NULL, #02/02/2024#, 'Første leverance'
   UNION ALL SELECT 'LARS0000004', 258, 637, #03/04/2024#, 5, 5, 1, #03/04/2024#, #04/03/2024#, #03/18/2024#, 'Første leverance'
   UNION ALL SELECT 'ANKE0000004', 301, 747, #07/09/2024#, 6, 6, 1, #07/09/2024#, NULL, #07/23/2024#, 'Første leverance'
-  UNION ALL SELECT 'DEMO0000005', 314, 790, #03/20/2024#, 2, 2, 1, #03/20/2024#, #04/19/2024#, #04/03/2024#, 'Første leverance';
+  UNION ALL SELECT 'DEMO0000005', 314, 790, #03/20/2024#, 2, 2, 1, #03/20/2024#, #04/19/2024#, #04/03/2024#, 'Første leverance'
+  UNION ALL SELECT 'DEMO0000006', 113, 279, #11/02/2026#, 2, 2, 1, #11/02/2026#, NULL, #01/15/2027#, 'Første leverance'
+  UNION ALL SELECT 'DEMO0000007', 113, 279, #11/02/2026#, 2, 2, 2, #11/02/2026#, NULL, #01/15/2027#, 'Afsluttende møde';
 
 INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, ejdnr)
   SELECT 'LARS0000001', 110, 'LARS', #02/16/2024#, 240, 'Programmering', '10003'
@@ -2323,10 +2325,13 @@ INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, ej
   UNION ALL SELECT 'ANKE0000004', 130, 'ANKE', #07/10/2024#, 30, 'Administration', '10301'
   UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/25/2024#, 240, 'Rådgivning', '10314'
   UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/26/2024#, 30, 'Rådgivning', '10314';
+INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, BEM, ejdnr)
+  SELECT 'DEMO0000006', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113'
+  UNION ALL SELECT 'DEMO0000007', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113';
 
 INSERT INTO bruger_sagsnummer (Id, brugernummer, snummer)
   SELECT 'ANKE', 6, 4
-  UNION ALL SELECT 'DEMO', 2, 5
+  UNION ALL SELECT 'DEMO', 2, 7
   UNION ALL SELECT 'HANS', 3, 4
   UNION ALL SELECT 'LARS', 5, 4;
 
@@ -2345,11 +2350,11 @@ INSERT INTO Camps ([Name], CampType, Leader, [Start], [End])
   SELECT 'Kundeaften 2030', 1, 2, #01/15/2030#, #03/31/2030#;
 
 INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, ElmDate, FullText, Budget, [Start])
-  SELECT 1, 'Invitation', 1, 1, 1, #01/20/2025 10:00#, 'Ring og inviter til kundeaften', 5000, #01/15/2025#;
+  SELECT 1, 'Invitation', 1, 1, 1, #01/20/2025 10:00:00#, 'Ring og inviter til kundeaften', 5000, #01/15/2025#;
 INSERT INTO CampElms (Camp, [Name], CampElmType, Attention, Budget, [Start])
   SELECT 2, 'Udsendelse', 2, 2, 1500, #03/01/2024#;
 INSERT INTO CampElms (Camp, [Name], CampElmType, TaskType, FollowUp, ElmDate, FullText, Budget, [Start])
-  SELECT 3, 'Opfølgning', 1, 1, 1, #12/16/2026 09:30#, 'Ring efter messen', 8000, #09/01/2026#;
+  SELECT 3, 'Opfølgning', 1, 1, 1, #12/16/2026 09:30:00#, 'Ring efter messen', 8000, #09/01/2026#;
 INSERT INTO CampElms (Camp, [Name], CampElmType, Attention, Budget, [Start])
   SELECT 3, 'Tak for besøget', 2, 4, 2500, #09/15/2026#;
 
@@ -2565,7 +2570,6 @@ INSERT INTO CampParticipElms (CampParticip, CampElm)
   SELECT 108, 3
   UNION ALL SELECT 110, 3;
 
--- A few responses already given to the customer evening's invitation.
 INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed)
   SELECT 1, 1, 1, True
   UNION ALL SELECT 2, 1, 1, True
@@ -2817,4 +2821,5 @@ INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, I
   UNION ALL SELECT 88, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 2, 2090.0, 2090.0, 10, 209.0, 600, 1200, #07/19/2023#
   UNION ALL SELECT 89, 'D-100', 'Serviceaftale, år', 1, 745, 12000, 0, 3, 36000.0, 268200.0, 75, 27000.0, 5000, 15000, #11/05/2023#;
 
+UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = 'DEMO0000007';
 UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

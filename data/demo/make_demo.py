@@ -483,6 +483,23 @@ for number, name, customer_no, salesperson, contacts, _ in customers:
                 "SAGNR": case_no, "JOBNR": job[0], "MEDINT": uid, "DATO": start.plus(rnd.below(20)),
                 "TID": rnd.pick([30, 60, 90, 120, 240]), "Description": job[1], "ejdnr": customer_no,
             })
+# DEMO's cases of Havblik Transport & Co: one open, one that ended yesterday (its end date is
+# set when the demo folder is made, below).
+havblik = [c for c in customers if c[1] == "Havblik Transport & Co"][0]
+for ended in (False, True):
+    case_counter["DEMO"] = case_counter.get("DEMO", 0) + 1
+    case_no = "DEMO%07d" % case_counter["DEMO"]
+    insert("Sagskartotek", {
+        "SAGSNUMMER": case_no, "EJDNR": havblik[0], "KONTAKTPERSON": havblik[4][0][0],
+        "OPRETTELSESDATO": Date(2026, 11, 2), "MEDOPRET": 2, "MEDANSVAR": 2, "SAGSTYPE": 2 if ended else 1,
+        "STARTDATO": Date(2026, 11, 2), "SLUTDATO": None, "DEADL1": Date(2027, 1, 15),
+        "TEXTDEADL1": "Afsluttende møde" if ended else "Første leverance",
+    })
+    insert("Posteringskartotek", {
+        "SAGNR": case_no, "JOBNR": 100, "MEDINT": "DEMO", "DATO": Date(2026, 11, 9), "TID": 90,
+        "Description": "Rådgivning", "BEM": "Opstartsmøde", "ejdnr": havblik[2],
+    })
+ended_yesterday = case_no
 for uid, n in sorted(case_counter.items()):
     number = [u[0] for u in USERS if u[1] == uid][0]
     insert("bruger_sagsnummer", {"Id": uid, "brugernummer": number, "snummer": n})
@@ -497,8 +514,9 @@ insert("Camps", {"[Name]": "Kundeaften 2025", "CampType": 1, "Leader": 2, "[Star
 insert("Camps", {"[Name]": "Nyhedsbrev forår", "CampType": 2, "Leader": 5, "[Start]": Date(2024, 3, 1),
                  "[End]": Date(2024, 5, 31)})
 insert("CampElms", {"Camp": 1, "[Name]": "Invitation", "CampElmType": 1, "TaskType": 1, "FollowUp": 1,
-                    "FullText": "Ring og inviter til kundeaften", "Budget": 5000, "[Start]": Date(2025, 1, 15)})
-insert("CampElms", {"Camp": 2, "[Name]": "Udsendelse", "CampElmType": 2, "Budget": 1500,
+                    "ElmDate": Date(2025, 1, 20, 10, 0), "FullText": "Ring og inviter til kundeaften",
+                    "Budget": 5000, "[Start]": Date(2025, 1, 15)})
+insert("CampElms", {"Camp": 2, "[Name]": "Udsendelse", "CampElmType": 2, "Attention": 2, "Budget": 1500,
                     "[Start]": Date(2024, 3, 1)})
 for elm in (1, 2):
     for resp in (1, 2, 3):
@@ -517,7 +535,11 @@ insert("Camps", {"[Name]": "Messe 2026", "CampType": 1, "Leader": 2, "[Start]": 
 insert("Camps", {"[Name]": "Kundeaften 2030", "CampType": 1, "Leader": 2, "[Start]": Date(2030, 1, 15),
                  "[End]": Date(2030, 3, 31)})
 insert("CampElms", {"Camp": 3, "[Name]": "Opfølgning", "CampElmType": 1, "TaskType": 1, "FollowUp": 1,
-                    "FullText": "Ring efter messen", "Budget": 8000, "[Start]": Date(2026, 9, 1)})
+                    "ElmDate": Date(2026, 12, 16, 9, 30), "FullText": "Ring efter messen", "Budget": 8000,
+                    "[Start]": Date(2026, 9, 1)})
+# The fair's thank-you letter: a document element.
+insert("CampElms", {"Camp": 3, "[Name]": "Tak for besøget", "CampElmType": 2, "Attention": 4, "Budget": 2500,
+                    "[Start]": Date(2026, 9, 15)})
 for resp in (1, 2, 3):
     insert("CampElmResps", {"CampElm": 3, "CampRespType": resp})
 for number, name, _, salesperson, contacts, _ in customers:
@@ -528,6 +550,10 @@ for number, name, _, salesperson, contacts, _ in customers:
                                      "Deactivated": False})
             if camp == 3:
                 insert("CampParticipElms", {"CampParticip": particip, "CampElm": 3})
+# A few responses already given to the customer evening's invitation.
+for particip, resp, confirmed in ((1, 1, True), (2, 1, True), (3, 3, True), (4, 2, False)):
+    insert("CampParticipResps", {"CampParticip": particip, "CampElm": 1, "CampRespType": resp,
+                                 "Confirmed": confirmed})
 
 # ------------------------------------------------------------------ saved customer/contact searches
 # Two of DEMO's saved searches with the criteria the criterion editor writes.
@@ -668,6 +694,7 @@ print("-- replaces the clear text by its salted hash.")
 print("-- Made by make_demo.py beside this file; change that and run it again.")
 print("\n".join(statements()))
 print("")
+print("UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = %s;" % q(ended_yesterday))
 print("UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', "
       "Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', "
       "Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;")

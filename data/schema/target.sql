@@ -504,8 +504,8 @@ CREATE TABLE Posteringskartotek (
   JOBNR LONG,
   MEDINT TEXT(4),
   DATO DATETIME,
-  -- minutes
-  TID LONG,
+  -- minutes; a part of a minute stays (7.5), only totals are rounded
+  TID DOUBLE,
   Description TEXT(255),
   BEM TEXT(255),
   -- Kunder.Firma_Kundenummer (the customer number, not the record number)

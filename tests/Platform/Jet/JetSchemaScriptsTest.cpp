@@ -228,6 +228,8 @@ const ColumnCase kColumns[] = {
     {"target.mdb", "Sagskartotek", "TEXT", "LONGTEXT", false},
     {"target.mdb", "Posteringskartotek", "nummer", "INTEGER", true},
     {"target.mdb", "Posteringskartotek", "ejdnr", "TEXT(20)", false},
+    {"target.mdb", "Posteringskartotek", "TID", "DOUBLE", false},
+    {"target.mdb", "bruger_sagsnummer", "snummer", "LONG", false},
     {"target.mdb", "projekter", "Projekt_nummer", "INTEGER", true},
     {"target.mdb", "projekter", "projekt_ressource", "DOUBLE", false},
     {"target.mdb", "produkter", "Produkt_nummer", "INTEGER", true},

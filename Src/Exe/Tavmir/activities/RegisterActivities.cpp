@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "FormRegistry.h"
+#include "TimeSag.h"
 #include "frmActivity.h"
 #include "frmTavmirToday.h"
 
@@ -31,12 +32,25 @@ class Activities : public ActivitiesFace {
     if (auto* f = qobject_cast<frmTavmirToday*>(FormRegistry::Load(QStringLiteral("frmTavmirToday"))))
       f->ShowActivities(userNo, onlyPhones);
   }
+
+  // Cases: the case card.
+  void NewCase(const Vb::Variant& owner, const QString& filter, const QString& orderBy) override {
+    if (TimeSag* f = caseCard()) f->DisplayAddNew(owner, filter, orderBy);
+  }
+  void DisplayCase(const Vb::Variant& caseNo, const QString& filter, const QString& orderBy) override {
+    if (TimeSag* f = caseCard()) f->Display(caseNo, filter, orderBy);
+  }
+
+ private:
+  static TimeSag* caseCard() { return qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag"))); }
 };
 
 }  // namespace
 
 void RegisterActivities() {
   FormRegistry::Register(QStringLiteral("frmActivity"), [] { return new frmActivity; });
+  // Cases.
+  FormRegistry::Register(QStringLiteral("TimeSag"), [] { return new TimeSag; });
   Areas::InstallActivities(std::make_unique<Activities>());
   // The today overview.
   FormRegistry::Register(QStringLiteral("frmTavmirToday"), [] { return new frmTavmirToday; });

@@ -1,7 +1,10 @@
 #include "frmActivity.h"
 
 #include "ActivitiesFace.h"
+#include "ActivityAttach.h"
 #include "ActivityRules.h"
+#include "CampaignsFace.h"
+#include "CaseRules.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -26,6 +29,7 @@
 #include "modNvtDbFuncs.h"
 #include "modPersistenceUtil.h"
 #include "modStdDataCtl.h"
+#include "modStdUser.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
@@ -40,6 +44,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 
 namespace {
 
@@ -69,6 +74,14 @@ frmActivity::frmActivity(QWidget* parent) : QWidget(parent), ui(std::make_unique
   ui->dcbFollowUp->setLookupsql(QStringLiteral(
       "SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper WHERE "
       "Opfølgning_nummer = prm"));
+  for (int i = 0; i <= ActivityAttach::ElementList; ++i) {
+    attachCombo(i)->setLookupsql(ActivityAttach::LookupSql(i));
+    attachCombo(i)->setListsql(
+        ActivityAttach::ListSql(i, Vb::Variant::null(), Vb::Variant::null(), Vb::Variant::null(), Vb::Variant::null()));
+    // A list is read again when its combo gets the focus.
+    attachCombo(i)->editor()->installEventFilter(this);
+  }
+  ui->cmdCampAttach->installEventFilter(this);
   ui->Data1->BindFormControls(this);
   ui->grdTlf->SetDataSource(ui->datTlf);
   ui->calDate->setWindowFlags(Qt::Widget);
@@ -122,8 +135,15 @@ void frmActivity::wire() {
   });
   connect(ui->dcbCustomer, &Controls::NvtControl::Change, this,
           [this](bool byUser) { ResumeNext([this, byUser] { customerChanged(byUser); }); });
-  connect(ui->dcbContact, &Controls::NvtControl::Change, this,
-          [this](bool) { ResumeNext([this] { contactChanged(); }); });
+  connect(ui->dcbContact, &Controls::NvtControl::Change, this, [this](bool byUser) {
+    ResumeNext([this] { contactChanged(); });
+    // A campaign of another contact person goes.
+    if (byUser && !modUtil::IsBlank(Vb::Variant(ui->valCamp->Value())))
+      ResumeNext([this] {
+        RefreshAttachList(ActivityAttach::CampaignList);
+        clearAttachUnlessListed(ActivityAttach::CampaignList);
+      });
+  });
   connect(ui->dcbFollowUp, &Controls::NvtControl::Change, this,
           [this](bool) { ResumeNext([this] { followUpChanged(); }); });
   connect(ui->dcbUser, &Controls::NvtControl::Change, this,
@@ -138,6 +158,28 @@ void frmActivity::wire() {
           [this](int page) { ResumeNext([this, page] { pageChanged(page); }); });
   connect(ui->cmdStamp, &QPushButton::clicked, this, [this] {
     modCommonTypes::InsertNoteStamp(ui->tabPages->currentIndex() == 1 ? ui->txtResult : ui->txtPurpose);
+  });
+  for (int i = 0; i <= ActivityAttach::ElementList; ++i)
+    connect(attachCombo(i), &Controls::NvtControl::Change, this, [this, i](bool byUser) {
+      if (!attachCombo(i)->isLoading())
+        ResumeNext([this, i, byUser] {
+          attachChanged(i);
+          if (byUser)
+            ui->valAttachmentType->SetValue(AttachmentTypeOf(Vb::Variant(ui->valCase->Value()),
+                                                             Vb::Variant(ui->valOffer->Value()),
+                                                             Vb::Variant(ui->valCamp->Value())));
+        });
+    });
+  connect(ui->valAttachmentType, &Controls::NvtControl::Change, this,
+          [this](bool) { ResumeNext([this] { attachmentTypeChanged(); }); });
+  connect(ui->cmdCampAttach, &QPushButton::clicked, this, [this] {
+    Areas::Campaigns().AddParticipant(Vb::Variant::null(), Vb::Variant(ui->dcbCustomer->Value()),
+                                      Vb::Variant(ui->dcbContact->Value()));
+  });
+  connect(ui->cmdResponse, &QPushButton::clicked, this, [this] {
+    Areas::Campaigns().DisplayResponse(Vb::Variant(ui->dcbCustomer->Value()), Vb::Variant(ui->dcbContact->Value()),
+                                       Vb::Variant(ui->valCamp->Value()), Vb::Variant(ui->valCampElm->Value()),
+                                       ui->lblResponse->text());
   });
   QPushButton* commands[] = {ui->cmdActivity_0, ui->cmdActivity_1, ui->cmdActivity_2, ui->cmdActivity_3};
   for (int i = 0; i < 4; ++i) connect(commands[i], &QPushButton::clicked, this, [this, i] { ActivityCommand(i); });
@@ -481,11 +523,9 @@ void frmActivity::SetHistoryMode(int mode) {
   });
   ResumeNext([this] { lockResult(); });
   ResumeNext([&] {
-    // The attachment page's values; its pickers come with the cases.
-    for (Controls::NvtControl* c : std::initializer_list<Controls::NvtControl*>{ui->valCase, ui->valJob, ui->valOffer,
-                                                                                ui->valCamp, ui->valCampElm})
-      c->SetLocked(!editable);
+    for (int i = 0; i <= ActivityAttach::ElementList; ++i) attachCombo(i)->SetLocked(!editable);
   });
+  ResumeNext([this] { updateAttachButtons(); });
 }
 
 void frmActivity::lockResult() {
@@ -585,6 +625,8 @@ void frmActivity::repositioned() {
   lockResult();
   ownActivitiesOnly();
   UpdateButtons();
+  attachmentTypeChanged();
+  updateAttachButtons();
 }
 
 void frmActivity::keyPressEvent(QKeyEvent* event) {
@@ -621,13 +663,24 @@ void frmActivity::customerChanged(bool byUser) {
   if (byUser) {
     if (!chosen) {
       ui->dcbContact->SetValue(QVariant());
-      ui->valCase->SetValue(QVariant());
-      ui->valOffer->SetValue(QVariant());
-      ui->valCamp->SetValue(QVariant());
     } else if (!modUtil::IsBlank(Vb::Variant(ui->dcbContact->Value())) && !ui->dcbContact->ValueInList()) {
       ui->dcbContact->SetValue(QVariant());
     }
+    customerChangedByUser_ = true;
+    const bool onPage = ui->tabPages->currentIndex() == 3;
+    for (int i : {ActivityAttach::CaseList, ActivityAttach::OfferList, ActivityAttach::CampaignList}) {
+      if (onPage) RefreshAttachList(i);
+      if (modUtil::IsBlank(Vb::Variant(attachCombo(i)->Value()))) continue;
+      if (!chosen) {
+        attachCombo(i)->SetValue(QVariant());
+      } else {
+        RefreshAttachList(i);
+        clearAttachUnlessListed(i);
+      }
+    }
+    if (onPage) customerChangedByUser_ = false;
   }
+  updateAttachButtons();
   ui->txtPhone_0->SetText(chosen ? ui->dcbCustomer->Field(QStringLiteral("Firma_Telefonnummer")).toString()
                                  : QString());
 }
@@ -727,6 +780,11 @@ void frmActivity::showCalendar(bool on) {
 
 void frmActivity::pageChanged(int page) {
   stampVisibility();
+  if (page == 3 && customerChangedByUser_) {
+    customerChangedByUser_ = false;
+    for (int i : {ActivityAttach::CaseList, ActivityAttach::OfferList, ActivityAttach::CampaignList})
+      ResumeNext([this, i] { RefreshAttachList(i); });
+  }
   if (page != 2) return;
   const bool add = adding();
   ui->lblNotSaved->setVisible(add);
@@ -738,6 +796,80 @@ void frmActivity::pageChanged(int page) {
       ui->datTlf, QStringLiteral("select * from tlf where tlf.tlf_tasknummer=") +
                       QString::number(whole(rs->Fields(QStringLiteral("Task_Nummer")).Value())) +
                       QStringLiteral(" order by tlf_dato, tlf_tidspunkt"));
+}
+
+// ---- the attachment page ----
+
+nvtBasicCombo* frmActivity::attachCombo(int index) const {
+  switch (index) {
+    case ActivityAttach::CaseList:
+      return ui->valCase;
+    case ActivityAttach::JobList:
+      return ui->valJob;
+    case ActivityAttach::OfferList:
+      return ui->valOffer;
+    case ActivityAttach::CampaignList:
+      return ui->valCamp;
+    default:
+      return ui->valCampElm;
+  }
+}
+
+void frmActivity::RefreshAttachList(int index) {
+  const QString sql =
+      ActivityAttach::ListSql(index, Vb::Variant(ui->dcbCustomer->Value()), Vb::Variant(ui->dcbContact->Value()),
+                              Vb::Variant(ui->valCase->Value()), Vb::Variant(ui->valCamp->Value()));
+  if (attachCombo(index)->listsql() != sql) attachCombo(index)->setListsql(sql);
+}
+
+void frmActivity::clearAttachUnlessListed(int index) {
+  nvtBasicCombo* combo = attachCombo(index);
+  if (!modUtil::IsBlank(Vb::Variant(combo->Value())) && !combo->ValueInList()) combo->SetValue(QVariant());
+}
+
+void frmActivity::attachChanged(int index) {
+  // A case brings its jobs, a campaign its elements; a child not among them goes.
+  if (index == ActivityAttach::CaseList || index == ActivityAttach::CampaignList) {
+    const int child = index + 1;
+    RefreshAttachList(child);
+    if (modUtil::IsBlank(Vb::Variant(attachCombo(index)->Value())))
+      attachCombo(child)->SetValue(QVariant());
+    else
+      clearAttachUnlessListed(child);
+  }
+  if (index == ActivityAttach::CampaignList) updateAttachButtons();
+}
+
+void frmActivity::attachmentTypeChanged() {
+  // The page's caption is red while the activity is attached to something.
+  const bool attached = whole(ui->valAttachmentType->Value()) != NoAttachment;
+  ui->tabPages->tabBar()->setTabTextColor(3, attached ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText));
+}
+
+void frmActivity::updateAttachButtons() {
+  const bool editable = historyMode_ == 0;
+  ui->cmdCampAttach->setEnabled(editable && !modUtil::IsBlankOrZero(Vb::Variant(ui->dcbCustomer->Value())));
+  ui->cmdResponse->setEnabled(!modUtil::IsBlank(Vb::Variant(ui->valCamp->Value())) &&
+                              (editable || (ownRow() && Session().UserTimeFixed)) &&
+                              Areas::Campaigns().ResponsesAvailable());
+}
+
+void frmActivity::CampAttachLeft() {
+  RefreshAttachList(ActivityAttach::CampaignList);
+  const Vb::Variant last = Areas::Campaigns().LastAttachedCampaign();
+  if (modUtil::IsBlank(last) || historyMode_ != 0) return;
+  ui->valCamp->SetValue(last.toQVariant());
+  attachChanged(ActivityAttach::CampaignList);
+  ui->valAttachmentType->SetValue(
+      AttachmentTypeOf(Vb::Variant(ui->valCase->Value()), Vb::Variant(ui->valOffer->Value()), Vb::Variant(last)));
+}
+
+bool frmActivity::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    for (int i = 0; i <= ActivityAttach::ElementList; ++i)
+      if (watched == attachCombo(i)->editor()) ResumeNext([this, i] { RefreshAttachList(i); });
+  if (event->type() == QEvent::FocusOut && watched == ui->cmdCampAttach) ResumeNext([this] { CampAttachLeft(); });
+  return QWidget::eventFilter(watched, event);
 }
 
 // ---- validation ----
@@ -941,6 +1073,33 @@ void frmActivity::UpdateContactNextAction() {
   rs->Update();
 }
 
+bool frmActivity::storedDone() const {
+  if (adding()) return false;
+  const Vb::Variant id = RecordID();
+  if (modUtil::IsBlank(id)) return false;
+  const auto rows = mainDb()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
+                                     modDBUtil::SqlValue(id, Vb::vbLong));
+  return !rows.rows.empty() && rows.rows.front().front().toBool();
+}
+
+void frmActivity::CreateTimePosting(bool wasDone) {
+  if (wasDone || !ui->chkDone->Value().toBool() || whole(ui->valAttachmentType->Value()) != CaseAttachment) return;
+  const auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Posteringskartotek WHERE (1=2)"));
+  if (!rs) throw Jet::JetError(Jet::Err::NoCurrentRecord, QStringLiteral("Posteringskartotek"));
+  const auto minutes = CaseRules::MinutesOfText(ui->txtTimeUsed->Text());
+  rs->AddNew();
+  auto set = [&rs](const char* field, const QVariant& v) { rs->Fields(QString::fromUtf8(field)).SetValue(v); };
+  set("ejdnr", modCommonTypes::CustomerNumberOfRecord(Vb::Variant(ui->dcbCustomer->Value())).toQVariant());
+  set("jobnr", ui->valJob->Value().toString().trimmed());
+  set("medint", modStdUser::UserIdOfNumber(whole(ui->dcbUser->Value())));
+  set("Dato", ui->dteDate->Value());
+  set("tid", minutes ? QVariant(*minutes) : QVariant(0));
+  set("bem", ui->txtResult->Value());
+  set("Description", ui->txtPurpose->Value());
+  set("sagnr", ui->valCase->Value().toString().trimmed());
+  rs->Update();
+}
+
 void frmActivity::AfterSave() {
   NvtLib::WorkScope work(QStringLiteral("frmActivity.AfterSave"));
   try {
@@ -956,6 +1115,8 @@ bool frmActivity::saveActivity() {
   const auto db = mainDb();
   if (!db) return false;
   const QVariant entryBefore = ui->valEntryId->Value();
+  // Only the save that makes a case activity done posts its time.
+  const bool wasDone = storedDone();
   bool saved = false;
   for (bool again = true; again;) {
     again = false;
@@ -967,6 +1128,7 @@ bool frmActivity::saveActivity() {
       Jet::Transaction tx(*db);
       UpdateLastContactDates();
       UpdateContactNextAction();
+      CreateTimePosting(wasDone);
       made = CreateGroupwareAppointment();
       outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
       if (outcome == modStdDataCtl::SaveOutcome::Saved) {

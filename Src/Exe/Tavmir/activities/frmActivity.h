@@ -23,6 +23,7 @@ class frmActivity;
 }
 
 class QComboBox;
+class nvtBasicCombo;
 
 class frmActivity : public QWidget, public RecordForm {
   Q_OBJECT
@@ -81,10 +82,18 @@ class frmActivity : public QWidget, public RecordForm {
   // dates of a done activity, and the contact's next action. Throw on a failure.
   void UpdateLastContactDates();
   void UpdateContactNextAction();
+  // A done case activity posts its time on the case, once: on the save that makes it
+  // done (wasDone: the stored row was done already). In the save's transaction.
+  void CreateTimePosting(bool wasDone);
   // Remembers the type the user saved last (after the save).
   void AfterSave();
   // Clears the contact's next action when it is still this activity's (in the delete's transaction).
   void PrepareDelete();
+  // The attachment page: the list of combo i for the shown customer, contact, case and
+  // campaign, read again only when it differs from the one the combo holds.
+  void RefreshAttachList(int index);
+  // Camp-Attach has lost the focus: the campaigns again, the one attached to chosen.
+  void CampAttachLeft();
   // Tells the open windows that show activities that they changed.
   void UpdateDependantForms(const Vb::Variant& RecordID);
   // The appointment of the activity as shown.
@@ -103,6 +112,7 @@ class frmActivity : public QWidget, public RecordForm {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void load();
@@ -130,6 +140,13 @@ class frmActivity : public QWidget, public RecordForm {
   void showCalendar(bool on);
   void pageChanged(int page);
   void stampVisibility();
+  nvtBasicCombo* attachCombo(int index) const;
+  void attachChanged(int index);
+  void clearAttachUnlessListed(int index);
+  void attachmentTypeChanged();
+  void updateAttachButtons();
+  // Whether the stored row is done (a new row is not).
+  bool storedDone() const;
   bool saveActivity();
   bool deleteActivity();
   // A plain user may not store or delete another user's activity (Text.120).
@@ -153,6 +170,7 @@ class frmActivity : public QWidget, public RecordForm {
   bool priorityGuard_ = false;
   bool typeGuard_ = false;
   bool before62_ = false;
+  bool customerChangedByUser_ = false;
   QString titleKey_;
   QString titleDefault_;
   QString title_;

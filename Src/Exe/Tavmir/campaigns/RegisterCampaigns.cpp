@@ -29,6 +29,10 @@ class Campaigns : public CampaignsFace {
     if (auto* dialog = participantDialog())
       dialog->DisplayFromSet(set, selection, customerField, contactField, caption);
   }
+  Vb::Variant LastAttachedCampaign() override {
+    auto* dialog = qobject_cast<frmCampParticipAdd*>(FormRegistry::Loaded(QStringLiteral("frmCampParticipAdd")));
+    return dialog ? Vb::Variant(dialog->LastCamp()) : Vb::Variant::null();
+  }
 
   // The element card, called by its class.
   void NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements) override {

@@ -5,6 +5,7 @@
 // add activities and type into the editor's fields as a user does.
 #include "ActivitiesFace.h"
 #include "ControlSupport.h"
+#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
@@ -32,6 +33,16 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+
+// Counts the customer cards told that something of a customer changed.
+class CountingCustomers : public CustomersFace {
+ public:
+  explicit CountingCustomers(int& count) : count_(count) {}
+  void CustomerCardUpdated(const Vb::Variant&) override { ++count_; }
+
+ private:
+  int& count_;
+};
 
 template <class T>
 inline T* child(QWidget* w, const char* name) {

@@ -13,16 +13,6 @@
 
 namespace {
 
-// Counts the customer cards told that activities changed.
-class CountingCustomers : public CustomersFace {
- public:
-  explicit CountingCustomers(int& count) : count_(count) {}
-  void CustomerCardUpdated(const Vb::Variant&) override { ++count_; }
-
- private:
-  int& count_;
-};
-
 // Done, with that result and time used as typed.
 void finish(frmActivity* w, const QString& result, const QString& minutes) {
   child<nvtBoolField>(w, "chkDone")->SetValue(true);
@@ -147,10 +137,9 @@ const CheckCase kChecks[] = {
     {"NoFollowUpType", [](frmActivity* w, int) { set(w, "dcbFollowUp", QVariant()); }, "follow-up type must be chosen",
      0, "dcbFollowUp"},
     {"NoUser", [](frmActivity* w, int) { set(w, "dcbUser", QVariant()); }, "salesperson must be chosen", 0, "dcbUser"},
-    // The attach page shows no pickers yet to take the focus.
-    {"JobWithoutCase", [](frmActivity* w, int) { set(w, "valJob", 4); }, "case number is missing", 3, ""},
+    {"JobWithoutCase", [](frmActivity* w, int) { set(w, "valJob", 4); }, "case number is missing", 3, "valCase"},
     {"CaseWithoutJob", [](frmActivity* w, int) { set(w, "valCase", QStringLiteral("AB0000001")); },
-     "job number is missing", 3, ""},
+     "job number is missing", 3, "valJob"},
     {"BlankPurpose", [](frmActivity* w, int) { set(w, "txtPurpose", QStringLiteral("  ")); }, "purpose must be entered",
      0, "txtPurpose"},
     {"DoneOfAnotherUser",

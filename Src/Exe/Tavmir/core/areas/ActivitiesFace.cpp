@@ -40,6 +40,8 @@ void ActivitiesFace::DisplayCase(const Vb::Variant& caseNo, const QString& filte
   AreaCalls::Call("TimeSag", "Display", {caseNo.toQVariant(), filter, orderBy});
 }
 
+void ActivitiesFace::CaseSearch() { AreaCalls::Open("SagSoeg"); }
+
 void ActivitiesFace::CaseJournal() { AreaCalls::Call("sagsj", "Display", {0, QString(), QString(), QVariant()}); }
 
 void ActivitiesFace::Dial(const QString& number) { AreaCalls::Call("frmPhoneDialer", "Dial", {number, 0}); }

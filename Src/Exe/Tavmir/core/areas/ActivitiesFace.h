@@ -34,6 +34,8 @@ class ActivitiesFace {
   virtual void NewCase(const Vb::Variant& owner, const QString& filter, const QString& orderBy);
   virtual void DisplayCase(const Vb::Variant& caseNo, const QString& filter, const QString& orderBy);
   virtual void CaseJournal();
+  // The case search.
+  virtual void CaseSearch();
 
   // Dials the number through the phone dialler.
   virtual void Dial(const QString& number);

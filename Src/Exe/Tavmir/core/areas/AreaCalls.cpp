@@ -28,6 +28,8 @@ bool Call(const char* form, const char* member, const QVariantList& args) {
   return FormCalls::Call(QString::fromLatin1(form), member, args);
 }
 
+bool Available(const char* form) { return FormRegistry::IsAvailable(QString::fromLatin1(form)); }
+
 bool Open(const char* form) {
   if (!go(form, "", 0)) return false;
   return FormCalls::Open(QString::fromLatin1(form));

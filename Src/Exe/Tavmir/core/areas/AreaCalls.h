@@ -16,6 +16,8 @@ namespace AreaCalls {
 
 // Calls the member of the window by name (FormCalls::Call).
 bool Call(const char* form, const char* member, const QVariantList& args = {});
+// Whether a window of that name is registered (asks nothing, says nothing).
+bool Available(const char* form);
 // Opens the window by name (FormCalls::Open).
 bool Open(const char* form);
 // Calls a record-form member of the window (loading it); "not available" when the

@@ -20,11 +20,14 @@ void CampaignsFace::AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>
 }
 
 void CampaignsFace::DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact,
-                                    const Vb::Variant& campaign, const Vb::Variant& element) {
-  AreaCalls::Call(
-      "frmCampResp", "Display",
-      {customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(), QString()});
+                                    const Vb::Variant& campaign, const Vb::Variant& element, const QString& caption) {
+  AreaCalls::Call("frmCampResp", "Display",
+                  {customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(), caption});
 }
+
+bool CampaignsFace::ResponsesAvailable() { return AreaCalls::Available("frmCampResp"); }
+
+Vb::Variant CampaignsFace::LastAttachedCampaign() { return Vb::Variant::null(); }
 
 void CampaignsFace::ParticipantsChanged(bool withElements) {
   const auto refresh = [](RecordForm& f) { f.DataUpdated(Vb::Variant::null()); };

@@ -26,9 +26,13 @@ class CampaignsFace {
   virtual void AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
                                       const QString& contactField, const QString& caption,
                                       const QList<QByteArray>& selection = {});
-  // A participant's response to a campaign element.
+  // A participant's response to a campaign element (the caption names the caller).
   virtual void DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
-                               const Vb::Variant& element);
+                               const Vb::Variant& element, const QString& caption = {});
+  // Whether a response can be registered (the response window exists).
+  virtual bool ResponsesAvailable();
+  // The campaign the add-participants dialog last attached to; Null when none (or cancelled).
+  virtual Vb::Variant LastAttachedCampaign();
   // An open campaign window reads its participants again; withElements: an open
   // campaign element window too.
   virtual void ParticipantsChanged(bool withElements);
