@@ -44,10 +44,10 @@ class Campaigns : public CampaignsFace {
 
   // A participant's responses, called by its class.
   void DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
-                       const Vb::Variant& element) override {
+                       const Vb::Variant& element, const QString& caption) override {
     if (auto* responses = qobject_cast<frmCampResp*>(FormRegistry::Load(QStringLiteral("frmCampResp"))))
       responses->Display(customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(),
-                         QString());
+                         caption);
   }
 
  private:

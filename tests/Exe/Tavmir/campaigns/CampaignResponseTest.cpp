@@ -232,9 +232,10 @@ TEST_F(CampaignResponseTest, OkOnAnEmptyListOnlyHides) {
 }
 
 TEST_F(CampaignResponseTest, TheFaceOpensTheResponseWindow) {
-  Areas::Campaigns().DisplayResponse(1, 21, 5, 20);
+  Areas::Campaigns().DisplayResponse(1, 21, 5, 20, QStringLiteral("Svar fra Bo Berg"));
   frmCampResp* w = window();
   EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Svar fra Bo Berg")) << "the caller's caption";
   EXPECT_EQ(rows(w), (QStringList{QStringLiteral("Alfa/Bo Berg/No/0"), QStringLiteral("Alfa/Bo Berg/Yes/0")}));
   EXPECT_EQ(responseRows(), 2);
   EXPECT_EQ(shownColumns(w), (QStringList{QStringLiteral("Response"), QStringLiteral("Confirmed")}))
