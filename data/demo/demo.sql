@@ -5,11 +5,11 @@
 -- Made by make_demo.py beside this file; change that and run it again.
 
 INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, user_kategori, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_antal_dage, user_firma_id, user_tekstbehandling, user_regneark, user_brevnummer, user_Groupware, User_Currency)
-  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 2
-  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 1;
+  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 11, 0, 0, 0, 0
+  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 11, 0, 0, 0, 0
+  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 11, 0, 0, 0, 0
+  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 11, 0, 0, 0, 2
+  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 11, 0, 0, 0, 1;
 
 INSERT INTO Teams ([Name], Leader)
   SELECT 'Salg', 2

@@ -137,13 +137,13 @@ SALES = [u for u in USERS if not u[7]]
 # The users' own currencies (Currencies.RecordId in the order of CURRENCIES below; the others: the standard).
 USER_CURRENCIES = {"LARS": 2, "ANKE": 1}
 
-# Users. The passwords are clear text: demo data only. The first logon of each
+# Users (letters with Word 97/2000, code 11). The passwords are clear text: demo data only. The first logon of each
 for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
     insert("[user]", {
         "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
         "user_kategori": 1, "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False,
         "User_brugere": inactive, "User_Dev": False, "User_Kontakt": contact, "user_antal_dage": 7, "user_firma_id": 0,
-        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0,
+        "user_tekstbehandling": 11, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0,
         "User_Currency": USER_CURRENCIES.get(uid, 0)})
 
 # Teams: the sales team with a team for the south below it.

@@ -351,6 +351,7 @@ bool DoPrint(const QString& fileName, const QString& path, bool common, const QS
       return false;
     }
     const QString folder = DocumentPathOrDefault(path, common, user);
+    if (folder.isEmpty()) throw Vb::Error(76, QStringLiteral("Path not found"), QStringLiteral("DocumentDirectory"));
     const QString target = modStdDisk::JoinPath(folder, modStdDisk::ToSlashes(fileName.trimmed()));
     const QString source = TemplateFile(templateName, kind);
     if (source.isEmpty() || !modStdDisk::FileExists(source)) {
@@ -364,12 +365,16 @@ bool DoPrint(const QString& fileName, const QString& path, bool common, const QS
       QFile::remove(target);
     }
     modStdDisk::CopyFileSafe(source, target);
-    modTavmirLog::WriteLog(QStringLiteral("DoPrint %1 -> %2 (customer %3, contact %4, user %5, offer %6, %7)")
-                               .arg(source, target, customer.toString(), contact.toString(), user.toString(),
-                                    offerNo.toString(), headline));
+    auto shown = [](const Vb::Variant& v) { return modUtil::IsBlank(v) ? QString() : v.toString(); };
+    modTavmirLog::WriteLog(
+        QStringLiteral("DoPrint %1 -> %2 (customer %3, contact %4, user %5, offer %6, %7)")
+            .arg(source, target, shown(customer), shown(contact), shown(user), shown(offerNo), headline));
     return true;
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("modMailMerge.DoPrint"), e);
+    modTranslateUtil::ShowTextMessage(QStringLiteral("Dokument.MergeFailed"),
+                                      Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical,
+                                      QStringLiteral("\r\n\r\n") + modTavmirLog::ErrorText(e));
     return false;
   }
 }
