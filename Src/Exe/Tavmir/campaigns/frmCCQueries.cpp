@@ -122,11 +122,6 @@ void frmCCQueries::columnSetUp() {
 void frmCCQueries::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 void frmCCQueries::GridMouseUp(int button, int x, int y) {
-  // The right button exports like Print, under the window's title.
-  if (button == Qt::RightButton) {
-    PrintClick();
-    return;
-  }
   list_->GridMouseUp(button, x, y, [] { return FormRegistry::Record(QStringLiteral("frmCCSearch")); });
 }
 
