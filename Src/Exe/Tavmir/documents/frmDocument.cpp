@@ -81,6 +81,8 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent), ui(std::make_unique
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
   connect(ui->cmdHelp, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
   modCommonTypes::InstallDefaultButtons(this);
+  // Until a document is started the card shows a letter in the user's folder.
+  chooseLocation(0);
 }
 
 frmDocument::~frmDocument() = default;
