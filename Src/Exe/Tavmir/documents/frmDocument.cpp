@@ -52,6 +52,8 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent), ui(std::make_unique
   ui->cmdBrowse->setText(QString());
   ui->cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
   ui->lblTarget->setVisible(false);
+  // The title is the caption's.
+  ui->lblTitle->setVisible(false);
 
   fileCheck_.setSingleShot(true);
   fileCheck_.setInterval(300);
