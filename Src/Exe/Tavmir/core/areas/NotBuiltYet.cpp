@@ -9,12 +9,10 @@ namespace {
 // One row a window: {"<form name>", "<area>"}. The include-direction test reads
 // these rows too (cmake/CheckWindowNames.cmake), so keep them one to a line.
 constexpr auto kPending = std::to_array<PendingWindow>({
-    {"kalender2", "activities"},
     {"todo", "activities"},
     {"Dagsseddel", "activities"},
     {"sagsj", "activities"},
     {"SagSoeg", "activities"},
-    {"frmPhoneDialer", "activities"},
     {"TDOC", "documents"},
     {"modMailMerge", "documents"},
     {"Mail", "documents"},
