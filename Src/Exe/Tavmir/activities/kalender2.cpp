@@ -35,6 +35,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -102,6 +104,10 @@ void kalender2::Display(const QVariant& Dato) {
   QDate day = Dato.typeId() == QMetaType::QDateTime ? Dato.toDateTime().date() : Dato.toDate();
   if (!day.isValid()) day = dateInFront();
   modFormUtil::GotoForm(this);
+  // In the workspace the window is activated as a sub-window, which the window itself is not told.
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(modFormUtil::OuterWindow(this)))
+    if (QMdiArea* area = sub->mdiArea())
+      connect(area, &QMdiArea::subWindowActivated, this, &kalender2::subWindowActivated, Qt::UniqueConnection);
   QApplication::processEvents();
   if (ShownDay() == day)
     dayChanged();
@@ -164,6 +170,10 @@ void kalender2::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Refrisk();
   if (event->type() == QEvent::LanguageChange) showCaption();
+}
+
+void kalender2::subWindowActivated(QMdiSubWindow* window) {
+  if (window && window == modFormUtil::OuterWindow(this) && isVisible()) Refrisk();
 }
 
 void kalender2::keyPressEvent(QKeyEvent* event) {

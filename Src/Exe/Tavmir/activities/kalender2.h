@@ -17,6 +17,7 @@ namespace Ui {
 class kalender2;
 }
 class QLineEdit;
+class QMdiSubWindow;
 class QPushButton;
 
 class kalender2 : public QWidget {
@@ -57,6 +58,10 @@ class kalender2 : public QWidget {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
+  // A window of the workspace became the active one: this one re-reads its day.
+  void subWindowActivated(QMdiSubWindow* window);
 
  private:
   void userChanged();

@@ -3,7 +3,10 @@
 #include "ActivityFixture.h"
 #include "Flereakk.h"
 #include "kalender2.h"
+#include "modFormUtil.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -253,6 +256,19 @@ TEST_F(CalendarTest, BelowVersion62AMeetingIsAnActivityWithoutAFixedTimeAndEndsB
   EXPECT_EQ(rowText(k, 4), QStringLiteral("*"));
   EXPECT_EQ(rowText(k, 5), QString());
   EXPECT_EQ(rowText(k, 6), QString()) << "a task with a fixed time is no meeting";
+}
+
+TEST_F(CalendarTest, ReturningToTheCalendarReadsTheDayAgain) {
+  kalender2* k = open();
+  EXPECT_EQ(rowText(k, 2), QString());
+  auto* sub = qobject_cast<QMdiSubWindow*>(modFormUtil::OuterWindow(k));
+  ASSERT_NE(sub, nullptr) << "the calendar stands in the workspace";
+  // Another window of the workspace is worked in, and a meeting is saved meanwhile.
+  const int task = addMeeting(me, QTime(9, 0), QTime(10, 0), customer, QStringLiteral("Østergaard"));
+  editor()->Display(task, false, false);
+  EXPECT_EQ(rowText(k, 2), QString());
+  sub->mdiArea()->setActiveSubWindow(sub);
+  EXPECT_EQ(rowText(k, 2), QStringLiteral("10:00 Demonstrat Østergaard"));
 }
 
 }  // namespace
