@@ -3,16 +3,17 @@
 #include "MsgBoxStyle.h"
 #include "ResumeNext.h"
 #include "modFormUtil.h"
+#include "modGrdUtil.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
+#include "nvtRecordGrid.h"
 #include "ui_Flereakk.h"
 
 #include <QApplication>
 #include <QHeaderView>
 
 namespace {
-// Twips to pixels at the program's 15 twips a pixel.
-constexpr int px(int twips) { return twips / 15; }
+int px(int twips) { return static_cast<int>(twips / nvtRecordGrid::TwipsPerPixelX()); }
 }  // namespace
 
 Flereakk::Flereakk(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::Flereakk>()) {
@@ -40,6 +41,9 @@ void Flereakk::prepare(bool taskMode) {
   ui->SSDBGrid1->setColumnWidth(1, px(3600));
   ui->SSDBGrid1->setColumnWidth(2, px(100));
   ui->SSDBGrid1->setColumnHidden(2, true);
+  // The user's own widths, kept per user.
+  if (!widthsKept_) modGrdUtil::KeepTableColumnWidths(ui->SSDBGrid1);
+  widthsKept_ = true;
 }
 
 void Flereakk::AddRow(const QStringList& fields) {

@@ -37,4 +37,5 @@ class Flereakk : public QDialog {
 
   std::unique_ptr<Ui::Flereakk> ui;
   bool taskMode_ = false;
+  bool widthsKept_ = false;
 };
