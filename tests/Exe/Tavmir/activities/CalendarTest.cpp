@@ -3,7 +3,6 @@
 #include "ActivityFixture.h"
 #include "Flereakk.h"
 #include "kalender2.h"
-#include "modFormUtil.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -259,15 +258,19 @@ TEST_F(CalendarTest, BelowVersion62AMeetingIsAnActivityWithoutAFixedTimeAndEndsB
 }
 
 TEST_F(CalendarTest, ReturningToTheCalendarReadsTheDayAgain) {
-  kalender2* k = open();
+  // The calendar and another window in a workspace, as the main window holds them.
+  QMdiArea area;
+  auto* k = qobject_cast<kalender2*>(FormRegistry::Load(QStringLiteral("kalender2")));
+  QMdiSubWindow* sub = area.addSubWindow(k);
+  QMdiSubWindow* other = area.addSubWindow(new QWidget);
+  area.show();
+  k->Display(kDay);
   EXPECT_EQ(rowText(k, 2), QString());
-  auto* sub = qobject_cast<QMdiSubWindow*>(modFormUtil::OuterWindow(k));
-  ASSERT_NE(sub, nullptr) << "the calendar stands in the workspace";
-  // Another window of the workspace is worked in, and a meeting is saved meanwhile.
-  const int task = addMeeting(me, QTime(9, 0), QTime(10, 0), customer, QStringLiteral("Østergaard"));
-  editor()->Display(task, false, false);
+  // Another window is worked in, and a meeting is saved meanwhile.
+  area.setActiveSubWindow(other);
+  addMeeting(me, QTime(9, 0), QTime(10, 0), customer, QStringLiteral("Østergaard"));
   EXPECT_EQ(rowText(k, 2), QString());
-  sub->mdiArea()->setActiveSubWindow(sub);
+  area.setActiveSubWindow(sub);
   EXPECT_EQ(rowText(k, 2), QStringLiteral("10:00 Demonstrat Østergaard"));
 }
 
