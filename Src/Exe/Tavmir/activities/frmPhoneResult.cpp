@@ -1,5 +1,6 @@
 #include "frmPhoneResult.h"
 
+#include "ActivitiesFace.h"
 #include "CallResultRules.h"
 #include "Clock.h"
 #include "CustomersFace.h"
@@ -15,7 +16,6 @@
 #include "ResumeNext.h"
 #include "SessionState.h"
 #include "WorkStatus.h"
-#include "frmActivity.h"
 #include "frmPhoneDialer.h"
 #include "modFormUtil.h"
 #include "modNvtDbFuncs.h"
@@ -78,10 +78,7 @@ void frmPhoneResult::Success() {
   ResumeNext(where, [this] {
     modNvtDbFuncs::DBExecuteSql(QStringLiteral("delete from tlf where tlf_tasknummer=%1").arg(taskId_));
   });
-  ResumeNext(where, [this] {
-    if (auto* editor = qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))))
-      editor->Display(taskId_, true, false);
-  });
+  ResumeNext(where, [this] { Areas::Activities().DisplayActivity(Vb::Variant(taskId_), true, false); });
   closeLater();
 }
 
