@@ -346,6 +346,15 @@ CREATE TABLE tlf (
 );
 CREATE INDEX tlf_tasknummer ON tlf (tlf_tasknummer);
 
+-- Day notes of the day calendar: one row per user and day while its note is not empty.
+CREATE TABLE kalender (
+  -- user.User_Nummer
+  kalender_bruger LONG,
+  kalender_dato DATETIME,
+  kalender_memo MEMO
+);
+CREATE INDEX kalender_bruger ON kalender (kalender_bruger, kalender_dato);
+
 -- ---------------------------------------------------------------------------
 -- Documents of customers and of offers. Chosen sizes: names and the attention
 -- line TEXT(40) like their sources, headline TEXT(100), description, file name

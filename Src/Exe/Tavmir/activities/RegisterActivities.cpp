@@ -1,10 +1,14 @@
 #include "RegisterActivities.h"
 
 #include "ActivitiesFace.h"
+#include "Flereakk.h"
 #include "FormRegistry.h"
 #include "TimeSag.h"
 #include "frmActivity.h"
+#include "frmPhoneDialer.h"
+#include "frmPhoneResult.h"
 #include "frmTavmirToday.h"
+#include "kalender2.h"
 
 namespace {
 
@@ -41,6 +45,9 @@ class Activities : public ActivitiesFace {
     if (TimeSag* f = caseCard()) f->Display(caseNo, filter, orderBy);
   }
 
+  // The phone dialler: dials a stored number.
+  void Dial(const QString& number) override { frmPhoneDialer::DialOnce(number, 0); }
+
  private:
   static TimeSag* caseCard() { return qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag"))); }
 };
@@ -54,4 +61,10 @@ void RegisterActivities() {
   Areas::InstallActivities(std::make_unique<Activities>());
   // The today overview.
   FormRegistry::Register(QStringLiteral("frmTavmirToday"), [] { return new frmTavmirToday; });
+  // Phone calls: the dialler and the call's result.
+  FormRegistry::Register(QStringLiteral("frmPhoneDialer"), [] { return new frmPhoneDialer; });
+  FormRegistry::Register(QStringLiteral("frmPhoneResult"), [] { return new frmPhoneResult; });
+  // The day calendar and its picker of several activities in one half hour.
+  FormRegistry::Register(QStringLiteral("kalender2"), [] { return new kalender2; });
+  FormRegistry::Register(QStringLiteral("Flereakk"), [] { return new Flereakk; });
 }

@@ -9,6 +9,7 @@
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
+#include "DialogService.h"
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetError.h"
@@ -22,6 +23,7 @@
 #include "ResumeNext.h"
 #include "SalesFace.h"
 #include "SessionState.h"
+#include "frmPhoneResult.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -183,9 +185,23 @@ void frmActivity::wire() {
   });
   QPushButton* commands[] = {ui->cmdActivity_0, ui->cmdActivity_1, ui->cmdActivity_2, ui->cmdActivity_3};
   for (int i = 0; i < 4; ++i) connect(commands[i], &QPushButton::clicked, this, [this, i] { ActivityCommand(i); });
-  // The phone numbers are dialled through the phone dialler.
-  connect(ui->txtPhone_0, &nvtTextBox::ButtonClick, this, [this] { Areas::Activities().Dial(ui->txtPhone_0->Text()); });
-  connect(ui->txtPhone_1, &nvtTextBox::ButtonClick, this, [this] { Areas::Activities().Dial(ui->txtPhone_1->Text()); });
+  // A phone number's button saves the activity and asks for the call's result.
+  connect(ui->txtPhone_0, &nvtTextBox::ButtonClick, this, [this] { CallPhone(0); });
+  connect(ui->txtPhone_1, &nvtTextBox::ButtonClick, this, [this] { CallPhone(1); });
+}
+
+void frmActivity::CallPhone(int index) {
+  const QString number = (index == 0 ? ui->txtPhone_0 : ui->txtPhone_1)->Text();
+  ResumeNext(QStringLiteral("frmActivity.vsstxtPhone(%1).Click").arg(index), [&] {
+    if (number.trimmed().isEmpty() || historyMode_ == 1 || adding()) {
+      Desktop::Dialogs().beep();
+      return;
+    }
+    if (!ActivityCommand(2)) return;
+    const Vb::Variant taskNo = RecordID();
+    if (auto* result = qobject_cast<frmPhoneResult*>(FormRegistry::Load(QStringLiteral("frmPhoneResult"))))
+      result->Display(taskNo.toQVariant().toInt(), number);
+  });
 }
 
 void frmActivity::load() {

@@ -53,6 +53,10 @@ class frmActivity : public QWidget, public RecordForm {
   // The result page with the focus on the time used.
   Q_INVOKABLE void EnterResult();
 
+  // The button of phone field 0 (the customer's) or 1 (the contact's): beeps for a
+  // blank number, in history mode or while adding; else saves the activity and asks
+  // for the result of the call.
+  void CallPhone(int index);
   // 0 normal, 1 history (read only).
   void SetHistoryMode(int mode);
   int HistoryMode() const { return historyMode_; }

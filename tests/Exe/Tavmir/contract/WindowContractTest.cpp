@@ -263,14 +263,14 @@ TEST_F(WindowContractTest, EveryWindowNotBuiltYetIsNamedSomewhere) {
 
 // The check reports each kind of wrong name: shown once on calls made wrong on purpose.
 TEST_F(WindowContractTest, TheCheckReportsAWrongName) {
-  FormRegistry::Registration stray(QStringLiteral("kalender2"), [] { return new QWidget; });
+  FormRegistry::Registration stray(QStringLiteral("todo"), [] { return new QWidget; });
   const QStringList problems = CheckNamedCalls(
       {
           {QStringLiteral("menu typo"), QStringLiteral("kundefrom"), {}, 0},
           {QStringLiteral("wrong member"), QStringLiteral("skund"), QStringLiteral("Dispaly"), 1},
           {QStringLiteral("wrong count"), QStringLiteral("skund"), QStringLiteral("Display"), 2},
           {QStringLiteral("not offered"), QStringLiteral("skund"), QStringLiteral("DisplayAddNew"), -1},
-          {QStringLiteral("built now"), QStringLiteral("kalender2"), QStringLiteral("Display"), 1},
+          {QStringLiteral("built now"), QStringLiteral("todo"), QStringLiteral("Display"), 1},
           {QStringLiteral("right"), QStringLiteral("skund"), QStringLiteral("Display"), 1},
       },
       notBuiltYet());
@@ -280,7 +280,7 @@ TEST_F(WindowContractTest, TheCheckReportsAWrongName) {
                 QStringLiteral("wrong member: skund has no member Dispaly with 1 argument(s)"),
                 QStringLiteral("wrong count: skund has no member Display with 2 argument(s)"),
                 QStringLiteral("not offered: skund is no record form"),
-                QStringLiteral("built now: kalender2 is registered: take it off the list of windows not built yet"),
+                QStringLiteral("built now: todo is registered: take it off the list of windows not built yet"),
             }));
 }
 

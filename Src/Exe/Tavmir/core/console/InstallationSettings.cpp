@@ -30,6 +30,7 @@ QString BuiltinAdminInitialPassword(const QString& dataFolder) {
   return value(dataFolder, "BuiltinAdminInitialPassword", "Gobnak");
 }
 QString DeveloperUserId(const QString& dataFolder) { return value(dataFolder, "DeveloperUserId", ""); }
+QString SecondDeveloperUserId(const QString& dataFolder) { return value(dataFolder, "SecondDeveloperUserId", ""); }
 QString ServiceRunner(const QString& dataFolder) { return value(dataFolder, "ServiceRunner", ""); }
 QString Calculator(const QString& dataFolder) { return value(dataFolder, "Calculator", ""); }
 

@@ -6,6 +6,7 @@
 //   BuiltinAdminAccountName      GOBNAK
 //   BuiltinAdminInitialPassword  Gobnak
 //   DeveloperUserId              (empty: no developer user)
+//   SecondDeveloperUserId        (empty: none; the developer user who also sees the older day calendar)
 //   ContactText                  the maker's address shown by the About box when the
 //                                program folder has no Contact.Txt (\n between lines)
 //   WebAddress                   the product's web address (the About box's link)
@@ -28,6 +29,7 @@ QString BuiltinAdminId(const QString& dataFolder = {});
 QString BuiltinAdminAccountName(const QString& dataFolder = {});
 QString BuiltinAdminInitialPassword(const QString& dataFolder = {});
 QString DeveloperUserId(const QString& dataFolder = {});
+QString SecondDeveloperUserId(const QString& dataFolder = {});
 QString ContactText(const QString& dataFolder = {});
 QString WebAddress(const QString& dataFolder = {});
 QString SupportAddress(const QString& dataFolder = {});
