@@ -20,8 +20,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},
-    {"tilbudj", "sales"},
-    {"Tilbuds", "sales"},
     {"frmCampBrowser", "campaigns"},
     {"View_Report", "reports"},
     {"frmCrystalReport", "reports"},
