@@ -1,10 +1,11 @@
 #include "OfferJournal.h"
 
+#include "DatabaseContext.h"
+#include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetTypes.h"
 #include "NumberText.h"
 #include "OfferSearch.h"
-#include "modNvtDbFuncs.h"
 
 #include <cmath>
 
@@ -69,13 +70,17 @@ QString TotalsSql(const State& s, bool currencies) {
 }
 
 Totals Compute(const State& s, bool currencies, double standardRate, double chosenRate) {
+  return ComputeOn(*DatabaseContext::instance().RequireDatabase(), s, currencies, standardRate, chosenRate);
+}
+
+Totals ComputeOn(Jet::Database& db, const State& s, bool currencies, double standardRate, double chosenRate) {
   Totals t;
-  const auto count = modNvtDbFuncs::nvtOpenRs(CountSql(s), true);
+  const auto count = db.OpenRecordset(CountSql(s), Jet::dbOpenSnapshot);
   if (count && !count->EOF()) t.count = count->Fields(QStringLiteral("Offers")).Value().toInt();
   // Amount × rate in ten-thousandths squared, kept exactly until the one rounding.
   __int128 total = 0, weighted = 0;
   constexpr qint64 kHundred = 100 * Vb::Currency::kScale;
-  const auto sums = modNvtDbFuncs::nvtOpenRs(TotalsSql(s, currencies), true);
+  const auto sums = db.OpenRecordset(TotalsSql(s, currencies), Jet::dbOpenSnapshot);
   for (; sums && !sums->EOF(); sums->MoveNext()) {
     qint64 rate = kHundred;
     if (currencies) {

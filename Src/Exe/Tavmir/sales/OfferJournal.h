@@ -8,6 +8,10 @@
 #include <QDate>
 #include <QString>
 
+namespace Jet {
+class Database;
+}
+
 namespace OfferJournal {
 
 inline constexpr int kJournalHelp = 77;
@@ -37,6 +41,8 @@ struct Totals {
 // Runs the statements; the lines' amounts are taken at their rate (an empty rate
 // counts 100) and brought from the standard currency to the chosen one (rates per 100).
 Totals Compute(const State& s, bool currencies, double standardRate, double chosenRate);
+// The same on a database of the caller's.
+Totals ComputeOn(Jet::Database& db, const State& s, bool currencies, double standardRate, double chosenRate);
 
 // A sum as the journal shows it: whole units with thousands separators.
 QString TotalText(Vb::Currency amount);

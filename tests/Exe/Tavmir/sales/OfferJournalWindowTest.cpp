@@ -303,6 +303,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"UnknownCustomerNumber", "Text6", "9999", "no such customer", "Text6"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(OfferJournalWindowTest, StatusRangeShowsAndSearchesByStatusCode) {
+  exec(QStringLiteral("INSERT INTO tstatus (t_status_kode, t_status_tekst) VALUES (20, 'Won')"));
+  const int won = count(QStringLiteral("SELECT MAX(t_status_nummer) FROM tstatus"));
+  addOffer(QStringLiteral("Won offer"), me, QStringLiteral("#01/02/2026#"));
+  exec(QStringLiteral("UPDATE Tilbud SET t_Status = %1 WHERE t_navn = 'Won offer'").arg(won));
+  addOffer(QStringLiteral("Still sent"), me, QStringLiteral("#01/03/2026#"));
+  Tilbuds* s = search();
+  auto* from = child<nvtBasicCombo>(s, "dcbStatusFrom");
+  from->SetValue(20);
+  EXPECT_EQ(from->DisplayText(), QStringLiteral("Won"));
+  s->Search();
+  tilbudj* j = journal();
+  ASSERT_TRUE(j);
+  EXPECT_EQ(names(j), QStringList{"Won offer"});
+}
+
 TEST_F(OfferJournalWindowTest, UnknownItemIsRefusedAndEmptied) {
   exec(QStringLiteral("INSERT INTO items (Item_no, Item_Text) VALUES ('A-100', 'Roof tile')"));
   Tilbuds* s = search();
