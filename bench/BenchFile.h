@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace BenchFile {
 
@@ -43,5 +44,17 @@ struct TemplateCopy {
     sqlite3_close(db);
   }
 };
+
+// Runs one statement n times, with the values `bind` gives each row.
+inline void insertRows(sqlite3* db, const char* sql, int n, const std::function<void(sqlite3_stmt*, int)>& bind) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  for (int i = 0; i < n; ++i) {
+    bind(s, i);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+}
 
 }  // namespace BenchFile

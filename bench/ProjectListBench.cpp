@@ -33,15 +33,8 @@ const ProjectRules::LevelRange kLevel{1, 2, 4};
 struct ProjectFile : BenchFile::TemplateCopy {
   ProjectFile() {
     sqlite3* db = beginFilling();
-    auto run = [&](const char* sql, int n, const std::function<void(sqlite3_stmt*, int)>& bind) {
-      sqlite3_stmt* s = nullptr;
-      sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-      for (int i = 0; i < n; ++i) {
-        bind(s, i);
-        sqlite3_step(s);
-        sqlite3_reset(s);
-      }
-      sqlite3_finalize(s);
+    auto run = [db](const char* sql, int n, const std::function<void(sqlite3_stmt*, int)>& bind) {
+      BenchFile::insertRows(db, sql, n, bind);
     };
     run("INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) VALUES (?1, ?1, ?2)", kUsers,
         [](sqlite3_stmt* s, int i) {

@@ -6,10 +6,12 @@
 #include "ProjektProdukter.h"
 #include "SalesFace.h"
 #include "Tilbud.h"
+#include "Tilbuds.h"
 #include "aaproj.h"
 #include "fprojekt.h"
 #include "oprojekt.h"
 #include "produkter1.h"
+#include "tilbudj.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ class Sales : public SalesFace {
   void NewOffer(const Vb::Variant& customer) override {
     if (Tilbud* f = offerEditor()) f->DisplayAddNew(customer);
   }
+  // The journal of the logged-on user's open offers.
+  void OfferJournal() override {
+    if (auto* journal = qobject_cast<tilbudj*>(FormRegistry::Load(QStringLiteral("tilbudj"))))
+      journal->Display(0, QString(), QString(), QString(), QString(), QVariant(), 0);
+  }
 
   // ---- sales projects ----
   void DisplayProject(int customer, int projectNo, bool fromCard) override {
@@ -57,5 +64,8 @@ void RegisterSales() {
   FormRegistry::Register(QStringLiteral("produkter1"), [] { return new produkter1; });
   FormRegistry::Register(QStringLiteral("ItemLookup"), [] { return new ItemLookup; });
   FormRegistry::Register(QStringLiteral("FrmNotes"), [] { return new FrmNotes; });
+  // offer search and journal
+  FormRegistry::Register(QStringLiteral("Tilbuds"), [] { return new Tilbuds; });
+  FormRegistry::Register(QStringLiteral("tilbudj"), [] { return new tilbudj; });
   Areas::InstallSales(std::make_unique<Sales>());
 }

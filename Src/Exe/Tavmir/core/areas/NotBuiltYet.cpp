@@ -8,6 +8,7 @@ namespace {
 
 // One row a window: {"<form name>", "<area>"}. The include-direction test reads
 // these rows too (cmake/CheckWindowNames.cmake), so keep them one to a line.
+// clang-format off
 constexpr auto kPending = std::to_array<PendingWindow>({
     {"todo", "activities"},
     {"Dagsseddel", "activities"},
@@ -16,8 +17,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},
-    {"tilbudj", "sales"},
-    {"Tilbuds", "sales"},
     {"frmCampBrowser", "campaigns"},
     {"View_Report", "reports"},
     {"frmCrystalReport", "reports"},
@@ -29,6 +28,7 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"import", "integration"},
     {"Replica", "integration"},
 });
+// clang-format on
 
 }  // namespace
 
