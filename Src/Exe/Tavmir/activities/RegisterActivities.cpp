@@ -2,9 +2,12 @@
 
 #include "ActivitiesFace.h"
 #include "FormRegistry.h"
+#include "SagSoeg.h"
 #include "TimeSag.h"
 #include "frmActivity.h"
 #include "frmTavmirToday.h"
+#include "modFormUtil.h"
+#include "sagsj.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ class Activities : public ActivitiesFace {
     if (TimeSag* f = caseCard()) f->Display(caseNo, filter, orderBy);
   }
 
+  // The case journal and the case search.
+  void CaseJournal() override {
+    if (auto* f = qobject_cast<sagsj*>(FormRegistry::Load(QStringLiteral("sagsj"))))
+      f->Display(0, QString(), QString(), QVariant());
+  }
+  void CaseSearch() override {
+    if (QWidget* f = FormRegistry::Load(QStringLiteral("SagSoeg"))) modFormUtil::GotoForm(f);
+  }
+
  private:
   static TimeSag* caseCard() { return qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag"))); }
 };
@@ -54,4 +66,7 @@ void RegisterActivities() {
   Areas::InstallActivities(std::make_unique<Activities>());
   // The today overview.
   FormRegistry::Register(QStringLiteral("frmTavmirToday"), [] { return new frmTavmirToday; });
+  // The case search and the case journal.
+  FormRegistry::Register(QStringLiteral("SagSoeg"), [] { return new SagSoeg; });
+  FormRegistry::Register(QStringLiteral("sagsj"), [] { return new sagsj; });
 }
