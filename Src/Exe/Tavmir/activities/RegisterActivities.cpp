@@ -1,6 +1,7 @@
 #include "RegisterActivities.h"
 
 #include "ActivitiesFace.h"
+#include "Dagsseddel.h"
 #include "FormRegistry.h"
 #include "SagSoeg.h"
 #include "TimeSag.h"
@@ -69,4 +70,6 @@ void RegisterActivities() {
   // The case search and the case journal.
   FormRegistry::Register(QStringLiteral("SagSoeg"), [] { return new SagSoeg; });
   FormRegistry::Register(QStringLiteral("sagsj"), [] { return new sagsj; });
+  // The day sheet.
+  FormRegistry::Register(QStringLiteral("Dagsseddel"), [] { return new Dagsseddel; });
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr auto kPending = std::to_array<PendingWindow>({
     {"kalender2", "activities"},
     {"todo", "activities"},
-    {"Dagsseddel", "activities"},
     {"frmPhoneDialer", "activities"},
     {"TDOC", "documents"},
     {"modMailMerge", "documents"},
