@@ -205,15 +205,17 @@ void Dagsseddel::GridAfterColUpdate(int col) {
 
 void Dagsseddel::GridBeforeUpdate(bool& cancel) {
   try {
-    auto cell = [this](int col) {
-      const QVariant v = ui->SSDatagrid1->Columns(col)->Value();
+    // The row being stored is the one in the set's edit buffer, wherever the grid's cursor stands.
+    const auto rs = ui->Data5->Recordset();
+    if (!rs || rs->EditMode() == Jet::dbEditNone) return;
+    auto cell = [&rs](const char* field) {
+      const QVariant v = rs->Fields(QString::fromLatin1(field)).Value();
       if (blank(v)) return QString();
       if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
         return QString::number(v.toDouble());
       return v.toString();
     };
-    const RowFailure failure =
-        CheckRow({cell(colCustomer), cell(colCase), cell(colJob), cell(colTime), cell(colResult)});
+    const RowFailure failure = CheckRow({cell("ejdnr"), cell("SAGNR"), cell("JOBNR"), cell("TID"), cell("BEM")});
     if (!failure.key.isEmpty()) {
       showMessage(failure.key, failure.critical);
       okToClose_ = false;
@@ -222,8 +224,8 @@ void Dagsseddel::GridBeforeUpdate(bool& cancel) {
       return;
     }
     // Every row, a new one too, belongs to the sheet's employee and day.
-    ui->SSDatagrid1->Columns(QStringLiteral("MEDINT"))->SetValue(userId());
-    ui->SSDatagrid1->Columns(QStringLiteral("DATO"))->SetValue(day());
+    rs->Fields(QStringLiteral("MEDINT")).SetValue(userId());
+    rs->Fields(QStringLiteral("DATO")).SetValue(day());
   } catch (const std::exception& e) {
     // What cannot be checked is not stored.
     modTavmirLog::ReportError(kForm + QStringLiteral(".SSDatagrid1.BeforeUpdate"), e);
