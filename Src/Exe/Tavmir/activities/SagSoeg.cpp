@@ -1,5 +1,6 @@
 #include "SagSoeg.h"
 
+#include "CaseCustomer.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "FormRegistry.h"
@@ -201,30 +202,10 @@ void SagSoeg::CloseClick() {
 }
 
 void SagSoeg::ApplyCustomerNumber() {
-  const QString typed = ui->Text6->text();
-  const Vb::Variant customer = modCommonTypes::RecordOfCustomerNumber(typed);
-  if (!modUtil::IsBlank(customer)) {
-    ui->dcbCustomer->SetValue(customer.toQVariant());
-    customerChanged(true);
-    return;
-  }
-  if (!typed.trimmed().isEmpty()) {
-    modTranslateUtil::ShowTextMessage(QStringLiteral("Text.112"), Desktop::MsgBox::OKOnly);
-    ui->Text6->clear();
-    return;
-  }
-  ui->dcbCustomer->SetValue(QVariant());
-  customerChanged(true);
-  ui->Text6->clear();
+  CaseCustomer::ApplyNumber(ui->Text6, ui->dcbCustomer, Desktop::MsgBox::OKOnly, [this] { customerChanged(true); });
 }
 
-void SagSoeg::customerChanged(bool byUser) {
-  const QVariant customer = ui->dcbCustomer->Value();
-  if (ui->dcbContact->Customer() != customer) ui->dcbContact->SetCustomer(customer);
-  ui->Text6->setText(modCommonTypes::CustomerNumberOfRecord(Vb::Variant(customer)).toQVariant().toString());
-  if (byUser && !blank(ui->dcbContact->Value()) && (blank(customer) || !ui->dcbContact->ValueInList()))
-    ui->dcbContact->SetValue(QVariant());
-}
+void SagSoeg::customerChanged(bool byUser) { CaseCustomer::Follow(ui->dcbCustomer, ui->dcbContact, ui->Text6, byUser); }
 
 void SagSoeg::Skriv() {
   auto log = [](const std::exception& e) {

@@ -5,25 +5,13 @@
 // journal, a plain user kept to his own cases, and the case reports.
 #include "CaseFixture.h"
 #include "InstallationSettings.h"
-#include "ReportsFace.h"
+#include "RecordingReports.h"
 #include "SagSoeg.h"
 #include "sagsj.h"
 
 #include <QSettings>
 
 namespace {
-
-// Records the reports asked for instead of printing them.
-class RecordingReports : public ReportsFace {
- public:
-  void DisplayStandardReport(int reportNo, const QString& formula, const QString&) override {
-    printed.emplace_back(reportNo, formula);
-  }
-  void OpenSpoolReport(int reportNo, const QString& statement, const QString&, const QVariantMap&) override {
-    previewed.emplace_back(reportNo, statement);
-  }
-  std::vector<std::pair<int, QString>> printed, previewed;
-};
 
 // Records the customer cards asked for.
 class RecordingCustomers : public CustomersFace {

@@ -6,17 +6,9 @@
 #include "CaseFixture.h"
 #include "Dagsseddel.h"
 #include "NumberText.h"
-#include "ReportsFace.h"
+#include "RecordingReports.h"
 
 namespace {
-
-class RecordingReports : public ReportsFace {
- public:
-  void DisplayStandardReport(int reportNo, const QString& formula, const QString&) override {
-    printed.emplace_back(reportNo, formula);
-  }
-  std::vector<std::pair<int, QString>> printed;
-};
 
 class DaySheetTest : public CaseFixture {
  protected:
