@@ -12,8 +12,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"kalender2", "activities"},
     {"todo", "activities"},
     {"frmPhoneDialer", "activities"},
-    {"TDOC", "documents"},
-    {"modMailMerge", "documents"},
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},
