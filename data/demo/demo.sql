@@ -2327,7 +2327,9 @@ INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, ej
   UNION ALL SELECT 'DEMO0000005', 100, 'DEMO', #03/26/2024#, 30, 'Rådgivning', '10314';
 INSERT INTO Posteringskartotek (SAGNR, JOBNR, MEDINT, DATO, TID, Description, BEM, ejdnr)
   SELECT 'DEMO0000006', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113'
-  UNION ALL SELECT 'DEMO0000007', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113';
+  UNION ALL SELECT 'DEMO0000007', 100, 'DEMO', #11/09/2026#, 90, 'Rådgivning', 'Opstartsmøde', '10113'
+  UNION ALL SELECT 'DEMO0000001', 100, 'DEMO', DateAdd('d', 0, Date()), 90, 'Rådgivning', 'Gennemgang af krav', '10113'
+  UNION ALL SELECT 'DEMO0000001', 110, 'DEMO', DateAdd('d', 0, Date()), 45, 'Programmering', 'Rettelse af rapport', '10113';
 
 INSERT INTO bruger_sagsnummer (Id, brugernummer, snummer)
   SELECT 'ANKE', 6, 4

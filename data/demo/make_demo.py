@@ -686,6 +686,16 @@ for user in USERS[:2]:
             "Task_kontaktnavn": contact[1], "Attachment_Type": 0, "task_foreløbig": False,
         })
 
+# ------------------------------------------------------------------ the day sheet
+# DEMO's time on the open case of Havblik Transport & Co on the day the demo folder is made,
+# for the day sheet: 90 minutes of advice (job group 1) and 45 of programming (group 2).
+for job, minutes, purpose, result in ((100, 90, "Rådgivning", "Gennemgang af krav"),
+                                      (110, 45, "Programmering", "Rettelse af rapport")):
+    insert("Posteringskartotek", {
+        "SAGNR": "DEMO0000001", "JOBNR": job, "MEDINT": "DEMO", "DATO": days_from_today(0), "TID": minutes,
+        "Description": purpose, "BEM": result, "ejdnr": havblik[2],
+    })
+
 # ------------------------------------------------------------------ documents
 # The template registers name the files of data/demo/template (BREV.SKA, TILBUD.TSK, NYHED.FLT);
 # the first customers have letters in DEMO's own folder and in the common folder

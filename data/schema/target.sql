@@ -995,3 +995,25 @@ CREATE TABLE version_history (
   changed DATETIME
 );
 INSERT INTO version_history (DBVersion, changed) VALUES ('6.4', #01/01/2024#);
+
+-- ---------------------------------------------------------------------------
+-- The case search's one-row report selection, read by the case reports: every
+-- column is text, "*" for a criterion not given. Chosen sizes: TEXT(20) for the
+-- dates and numbers, TEXT(50) for the names.
+-- ---------------------------------------------------------------------------
+CREATE TABLE [udvælg] (
+  oprettet_fra TEXT(20),
+  oprettet_til TEXT(20),
+  startdato_fra TEXT(20),
+  startdato_til TEXT(20),
+  slutdato_fra TEXT(20),
+  slutdato_til TEXT(20),
+  posteringsperiode_fra TEXT(20),
+  posteringsperiode_til TEXT(20),
+  sagsnummer TEXT(20),
+  sagstype TEXT(50),
+  kundenummer TEXT(20),
+  kundenavn TEXT(50),
+  kontaktperson TEXT(50),
+  ansvarlig TEXT(50)
+);

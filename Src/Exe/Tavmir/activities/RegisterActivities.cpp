@@ -1,14 +1,18 @@
 #include "RegisterActivities.h"
 
 #include "ActivitiesFace.h"
+#include "Dagsseddel.h"
 #include "Flereakk.h"
 #include "FormRegistry.h"
+#include "SagSoeg.h"
 #include "TimeSag.h"
 #include "frmActivity.h"
 #include "frmPhoneDialer.h"
 #include "frmPhoneResult.h"
 #include "frmTavmirToday.h"
 #include "kalender2.h"
+#include "modFormUtil.h"
+#include "sagsj.h"
 
 namespace {
 
@@ -47,6 +51,14 @@ class Activities : public ActivitiesFace {
 
   // The phone dialler: dials a stored number.
   void Dial(const QString& number) override { frmPhoneDialer::DialOnce(number, 0); }
+  // The case journal and the case search.
+  void CaseJournal() override {
+    if (auto* f = qobject_cast<sagsj*>(FormRegistry::Load(QStringLiteral("sagsj"))))
+      f->Display(0, QString(), QString(), QVariant());
+  }
+  void CaseSearch() override {
+    if (QWidget* f = FormRegistry::Load(QStringLiteral("SagSoeg"))) modFormUtil::GotoForm(f);
+  }
 
  private:
   static TimeSag* caseCard() { return qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag"))); }
@@ -67,4 +79,9 @@ void RegisterActivities() {
   // The day calendar and its picker of several activities in one half hour.
   FormRegistry::Register(QStringLiteral("kalender2"), [] { return new kalender2; });
   FormRegistry::Register(QStringLiteral("Flereakk"), [] { return new Flereakk; });
+  // The case search and the case journal.
+  FormRegistry::Register(QStringLiteral("SagSoeg"), [] { return new SagSoeg; });
+  FormRegistry::Register(QStringLiteral("sagsj"), [] { return new sagsj; });
+  // The day sheet.
+  FormRegistry::Register(QStringLiteral("Dagsseddel"), [] { return new Dagsseddel; });
 }

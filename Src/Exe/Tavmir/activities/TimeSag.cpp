@@ -1,6 +1,7 @@
 #include "TimeSag.h"
 
 #include "ActivitiesFace.h"
+#include "CaseCustomer.h"
 #include "CaseNumbers.h"
 #include "Clock.h"
 #include "CustomersFace.h"
@@ -355,31 +356,12 @@ QString TimeSag::ValidateCase(bool Save) {
 // ---- the customer ----
 
 void TimeSag::ApplyCustomerNumber() {
-  const QString typed = ui->Text6->text();
-  const Vb::Variant customer = modCommonTypes::RecordOfCustomerNumber(typed);
-  if (!modUtil::IsBlank(customer)) {
-    ui->dcbCustomer->SetValue(customer.toQVariant());
-    customerChanged(true);
-    return;
-  }
-  if (!typed.trimmed().isEmpty()) {
-    modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.112"), QStringLiteral("There is no such customer."),
-                                         QString(), Desktop::MsgBox::Critical);
-    ui->Text6->clear();
-    return;
-  }
-  ui->dcbCustomer->SetValue(QVariant());
-  customerChanged(true);
-  ui->Text6->clear();
+  CaseCustomer::ApplyNumber(ui->Text6, ui->dcbCustomer, Desktop::MsgBox::Critical, [this] { customerChanged(true); });
 }
 
 void TimeSag::customerChanged(bool byUser) {
-  const QVariant customer = ui->dcbCustomer->Value();
-  if (ui->dcbContact->Customer() != customer) ui->dcbContact->SetCustomer(customer);
-  ui->Text6->setText(modCommonTypes::CustomerNumberOfRecord(Vb::Variant(customer)).toQVariant().toString());
-  if (byUser && !blank(ui->dcbContact->Value()) && (blank(customer) || !ui->dcbContact->ValueInList()))
-    ui->dcbContact->SetValue(QVariant());
-  ui->cmdContact->setEnabled(!blank(customer));
+  CaseCustomer::Follow(ui->dcbCustomer, ui->dcbContact, ui->Text6, byUser);
+  ui->cmdContact->setEnabled(!blank(ui->dcbCustomer->Value()));
 }
 
 // ---- moves and states ----

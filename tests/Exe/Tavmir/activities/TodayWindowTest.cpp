@@ -5,7 +5,7 @@
 #include "ActivityFixture.h"
 #include "MDIForm1.h"
 #include "RecordingGroupware.h"
-#include "ReportsFace.h"
+#include "RecordingReports.h"
 #include "TodayRules.h"
 #include "frmTavmirToday.h"
 #include "modFormUtil.h"
@@ -20,15 +20,6 @@
 #include <QToolBar>
 
 namespace {
-
-// Records the reports asked for instead of printing them.
-class RecordingReports : public ReportsFace {
- public:
-  void DisplayStandardReport(int reportNo, const QString& formula, const QString&) override {
-    printed.emplace_back(reportNo, formula);
-  }
-  std::vector<std::pair<int, QString>> printed;
-};
 
 // Stands in for the customer card and the contact editor: records what they were asked to show.
 class RecordingCard : public QWidget, public RecordForm {

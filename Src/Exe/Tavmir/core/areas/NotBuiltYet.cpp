@@ -11,9 +11,6 @@ namespace {
 // clang-format off
 constexpr auto kPending = std::to_array<PendingWindow>({
     {"todo", "activities"},
-    {"Dagsseddel", "activities"},
-    {"sagsj", "activities"},
-    {"SagSoeg", "activities"},
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},
