@@ -686,6 +686,48 @@ for user in USERS[:2]:
             "Task_kontaktnavn": contact[1], "Attachment_Type": 0, "task_foreløbig": False,
         })
 
+# ------------------------------------------------------------------ the offers' activities and status history
+# Every offer's status history: its opening and, when it moved on, the change to its status now,
+# by its follow-up user. Half the offers have activities attached (Attachment_Type 3): a done
+# one a week after the offer, and an open one ahead. A generator of their own keeps the rows
+# above as they were.
+ofr = Lcg(20261217)
+users_by_no = {u[0]: u for u in USERS}
+for offer_no, offer in enumerate(tables.get("Tilbud", []), start=1):
+    user = offer["t_Følges_op_af"]
+    created = offer["t_oprettelsesdato"]
+    status_now = OFFER_STATUS[offer["t_Status"] - 1][1]
+    insert("Offer_StatusHistory", {
+        "OfferId": offer_no, "[User]": user, "Comment": "Tilbud oprettet", "StatusChangedFrom": None,
+        "StatusChangedTo": OFFER_STATUS[0][1], "[Date]": Date(created.y, created.m, created.d, 9, 0),
+    })
+    if offer["t_Status"] > 1:
+        moved = created.plus(3 + ofr.below(20))
+        insert("Offer_StatusHistory", {
+            "OfferId": offer_no, "[User]": user, "Comment": "Status ændret til %s." % status_now,
+            "StatusChangedFrom": OFFER_STATUS[0][1], "StatusChangedTo": status_now,
+            "[Date]": Date(moved.y, moved.m, moved.d, 10 + ofr.below(6), ofr.pick([0, 15, 30, 45])),
+        })
+    if not ofr.chance(50):
+        continue
+    customer = offer["t_peger_til_kunde"]
+    for done in (True, False):
+        day = created.plus(7) if done else Date(2027, 1 + ofr.below(12), 1 + ofr.below(28))
+        follow = 3  # "Tilbud følges op"
+        insert("Tasks", {
+            "Task_Dato": day, "Task_Start": Date(1899, 12, 30, 10, 0), "Task_End": None, "Task_Udført": done,
+            "Task_Bruger": user, "Task_kundenummer": customer,
+            "Task_kontaktnummer": offer["t_Peger_til_kontaktperson"], "task_opfølgningsnummer": follow,
+            "Task_Type": 0, "task_high": ofr.below(3), "Task_Tidsfastsat": True, "task_telefon": False,
+            "Task_Tekst": (FOLLOW[follow - 1][:10] + " " + offer["t_kunde_klartekst"][:25])[:40],
+            "Task_fuld_tekst": "Opfølgning på tilbud " + offer["t_tilbudsnummer"],
+            "Task_konklussion": ofr.pick(RESULTS) if done else None,
+            "Task_tidsforbrug": ofr.pick([15, 30, 45]) if done else 0,
+            "Task_aktivitet": FOLLOW[follow - 1], "Task_firmanavn": offer["t_kunde_klartekst"],
+            "Task_kontaktnavn": offer["t_kontaktperson_klartekst"], "Attachment_Type": 3,
+            "task_OfferNumber": offer_no, "task_foreløbig": False,
+        })
+
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)
 print("-- their contact persons, activities, offers, projects, cases and campaigns.")
