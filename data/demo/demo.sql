@@ -3099,5 +3099,13 @@ INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_kontakt, Doku
   UNION ALL SELECT 2, 'Öberg Konsult HB', 2, 'Johan Andersson', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
   UNION ALL SELECT 2, 'Öberg Konsult HB', 2, 'Johan Andersson', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False;
 
+INSERT INTO Tilbudsdokumenter (td_tilbudsnummer, td_peger_til_kunde, td_Kundenavn, td_peger_til_kontaktperson, td_kontaktpersonnavn, td_dato, td_overskrift, td_beskrivelse, td_filnavn, td_art, td_user, td_common, Dokument_Moved)
+  SELECT 6, 21, 'Østergaard Transport ApS', 46, 'Louise Nielsen', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 6, 21, 'Østergaard Transport ApS', 46, 'Louise Nielsen', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
+  UNION ALL SELECT 10, 40, 'Andersson HB', 94, 'Magnus Andersson', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 10, 40, 'Andersson HB', 94, 'Magnus Andersson', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
+  UNION ALL SELECT 17, 53, 'Berg I/S', 126, 'Lise Nielsen', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 17, 53, 'Berg I/S', 126, 'Lise Nielsen', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False;
+
 UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = 'DEMO0000007';
 UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

@@ -750,6 +750,23 @@ for index, days, file, common, kind, text in DOCUMENTS:
         "Dokument_art": kind, "Dokument_user": USERS[0][0], "Dokument_common": common, "Dokument_Moved": False,
     })
 
+# ------------------------------------------------------------------ offer documents
+# DEMO's first three offers carry the common price list and DEMO's meeting notes (the files
+# of the documents above).
+demo_offers = [(n, o) for n, o in enumerate(tables.get("Tilbud", []), start=1)
+               if o["t_Følges_op_af"] == USERS[0][0]][:3]
+for offer_no, offer in demo_offers:
+    for days, file, common, text in ((-12, "Prisliste 2026.txt", True, "Prisliste 2026"),
+                                     (-5, "Mødereferat.txt", False, "Mødereferat")):
+        insert("Tilbudsdokumenter", {
+            "td_tilbudsnummer": offer_no, "td_peger_til_kunde": offer["t_peger_til_kunde"],
+            "td_Kundenavn": offer["t_kunde_klartekst"][:40],
+            "td_peger_til_kontaktperson": offer["t_Peger_til_kontaktperson"],
+            "td_kontaktpersonnavn": offer["t_kontaktperson_klartekst"][:40], "td_dato": days_from_today(days),
+            "td_overskrift": text, "td_beskrivelse": text, "td_filnavn": file, "td_art": "txt",
+            "td_user": USERS[0][0], "td_common": common, "Dokument_Moved": False,
+        })
+
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)
 print("-- their contact persons, activities, offers, projects, cases and campaigns.")

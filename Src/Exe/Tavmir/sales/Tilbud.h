@@ -91,6 +91,12 @@ class Tilbud : public QWidget, public StdRecordForm {
   void DeletePartners();
   void NewOfferActivity();
   void HistoryReport();
+  // The documents tab: the offer's documents read again (an offer without follow-up user
+  // shows none); a new letter or an attached file (the offer saved first).
+  void RefreshOfferDocs();
+  QString DocumentsQuery() const;
+  void NewOfferDocument(bool attach);
+  void DeleteOfferDocuments();
 
  protected:
   QWidget* formWidget() override { return this; }
@@ -140,6 +146,7 @@ class Tilbud : public QWidget, public StdRecordForm {
 
   // The other tabs: their grids' columns and events, the read of one, a released mouse button.
   void setUpTabs();
+  void setUpDocuments();
   void readTab(int tab);
   void tabMouseUp(int tab, int button, int x, int y);
   void partnerKeyPress(int column, int& key);

@@ -5,6 +5,7 @@
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DialogService.h"
+#include "DocumentsFace.h"
 #include "InstallationSettings.h"
 #include "JetRecordset.h"
 #include "MsgBoxStyle.h"
@@ -52,6 +53,8 @@ constexpr TabColumns kTabColumns[] = {
      "Dato|Aktivitet|Kontaktperson|Tekst|Af hvem"},
     {Tilbud::TabHistory, "Task_Dato|Task_aktivitet|task_kontaktnavn|task_fuld_tekst|User_Navn",
      "Dato|Aktivitet|Kontaktperson|Tekst|Af hvem"},
+    {Tilbud::TabDocuments, "td_dato|td_kontaktpersonnavn|td_art|td_beskrivelse|User_Navn",
+     "Dato|Attention|Type|Beskrivelse|Sælger"},
     {Tilbud::TabStatus, "Date|User_Navn|Comment|StatusChangedFrom|StatusChangedTo",
      "Date|User_Navn|Comment|StatusChangedFrom|StatusChangedTo"},
 };
@@ -72,6 +75,8 @@ nvtRecordGrid* Tilbud::tabGrid(int tab) const {
       return ui->grdActivities;
     case TabHistory:
       return ui->grdHistory;
+    case TabDocuments:
+      return ui->grdDocuments;
     case TabStatus:
       return ui->grdStatusHistory;
     default:
@@ -87,6 +92,8 @@ Controls::DataControl* Tilbud::tabData(int tab) const {
       return ui->datActivities;
     case TabHistory:
       return ui->datHistory;
+    case TabDocuments:
+      return ui->datDocuments;
     case TabStatus:
       return ui->datStatusHistory;
     default:
@@ -149,6 +156,7 @@ void Tilbud::setUpTabs() {
   connect(ui->cmdPartnerDelete, &QPushButton::clicked, this, [this] { DeletePartners(); });
   connect(ui->cmdActivityNew, &QPushButton::clicked, this, [this] { NewOfferActivity(); });
   connect(ui->cmdReport, &QPushButton::clicked, this, [this] { HistoryReport(); });
+  setUpDocuments();
   connect(tim_, &QTimer::timeout, this, [this] { TimerTick(); });
 }
 
@@ -209,6 +217,8 @@ QString Tilbud::TabQuery(int tab) const {
                  "FROM tasks INNER JOIN user ON tasks.Task_Bruger = user.User_Nummer where (tasks.task_udført <> "
                  "FALSE) and ") +
              on("tasks.task_OfferNumber") + QStringLiteral(" order by task_dato desc");
+    case TabDocuments:
+      return DocumentsQuery();
     case TabStatus:
       return QStringLiteral(
                  "SELECT DISTINCTROW Offer_StatusHistory.*, user.User_Navn "
@@ -222,6 +232,10 @@ QString Tilbud::TabQuery(int tab) const {
 void Tilbud::readTab(int tab) {
   nvtRecordGrid* g = tabGrid(tab);
   if (!g) return;
+  if (tab == TabDocuments) {
+    RefreshOfferDocs();
+    return;
+  }
   QString sql;
   ResumeNext([&] { sql = TabQuery(tab); });
   if (sql.isEmpty()) return;
@@ -302,6 +316,12 @@ void Tilbud::TabRowClick(int tab, const QString& name) {
     }
     case TabHistory:
       Areas::Activities().DisplayHistorySet(set);
+      break;
+    case TabDocuments:
+      Areas::Documents().OpenDocument(set->Fields(QStringLiteral("FileName")).Value(),
+                                      set->Fields(QStringLiteral("TilKnyt")).Value(),
+                                      Vb::Variant(set->Fields(QStringLiteral("IScommon")).Value()).toBoolean(),
+                                      set->Fields(QStringLiteral("FollowupUser")).Value());
       break;
     default:
       break;

@@ -6,6 +6,7 @@
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
+#include "DocumentsFace.h"
 #include "FormRegistry.h"
 #include "GlobalContext.h"
 #include "JetDatabase.h"
@@ -20,6 +21,7 @@
 #include "Tilbud.h"
 #include "WindowFixture.h"
 #include "frmCustLink.h"
+#include "modFormUtil.h"
 #include "modPersistenceUtil.h"
 #include "modVersionCheck.h"
 #include "nvtRecordGrid.h"
@@ -81,6 +83,28 @@ class RecordingReports : public ReportsFace {
   QStringList* calls_;
 };
 
+class RecordingDocuments : public DocumentsFace {
+ public:
+  explicit RecordingDocuments(QStringList* calls) : calls_(calls) {}
+  void NewDocument(int customer, int userNo, bool attach, const QVariant& offer, const QVariant& caseNo) override {
+    *calls_ << QStringLiteral("new:%1:%2:%3:%4:%5")
+                   .arg(customer)
+                   .arg(userNo)
+                   .arg(attach)
+                   .arg(offer.toString(), caseNo.isNull() ? QStringLiteral("-") : caseNo.toString());
+  }
+  void OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
+                    const QVariant& documentUser) override {
+    *calls_ << QStringLiteral("open:%1:%2:%3:%4")
+                   .arg(fileName.toString(), attachment.toString())
+                   .arg(common)
+                   .arg(documentUser.toString());
+  }
+
+ private:
+  QStringList* calls_;
+};
+
 constexpr int kOffer = 12;
 constexpr int kOtherOffer = 13;
 
@@ -105,6 +129,7 @@ class OfferTabsTest : public WindowFixture {
   void TearDown() override {
     Areas::InstallCustomers(nullptr);
     Areas::InstallReports(nullptr);
+    Areas::InstallDocuments(nullptr);
     Areas::InstallSales(nullptr);
     NvtLib::globalContext().Bind(nullptr, 0);
     WindowFixture::TearDown();
@@ -250,8 +275,8 @@ TEST_F(OfferTabsTest, ANewPartnerIsWrittenToTheOfferAndShownAtOnce) {
 TEST_F(OfferTabsTest, APartnerRowOpensItsCustomerContactOrLinks) {
   QStringList calls;
   Areas::InstallCustomers(std::make_unique<RecordingCustomers>(&calls));
-  exec(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer) VALUES ('Ida Berg', %1)")
-           .arg(customerB));
+  exec(
+      QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer) VALUES ('Ida Berg', %1)").arg(customerB));
   const int contact = value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
   exec(QStringLiteral("INSERT INTO Customer_Offer_link (Offer_no, Customer_no, Contact_no) VALUES (%1, %2, %3)")
            .arg(kOffer)
@@ -364,6 +389,72 @@ TEST_F(OfferTabsTest, TheStatusHistoryListsTheNewestChangeFirstWithItsUsersName)
   ASSERT_EQ(shown.size(), 2);
   EXPECT_TRUE(shown[0].endsWith(QStringLiteral("|Anne Holm|at 11:00|Sent|Won"))) << shown[0].toStdString();
   EXPECT_TRUE(shown[1].endsWith(QStringLiteral("|Anne Holm|at 10:00|Sent|Won"))) << shown[1].toStdString();
+}
+
+// An offer's documents carry its follow-up user; an offer without one still lists its own,
+// and a list that cannot be read shows nothing of the offer before.
+TEST_F(OfferTabsTest, TheDocumentsTabShowsOnlyTheOfferShownsDocuments) {
+  const int user = Session().CurrentUserNo;
+  exec(QStringLiteral("UPDATE Tilbud SET t_Følges_op_af = %1 WHERE t_recordnummer = %2").arg(user).arg(kOffer));
+  for (const char* file : {"Letter.txt", "Prices.txt"})
+    exec(QStringLiteral("INSERT INTO tilbudsdokumenter (td_tilbudsnummer, td_filnavn, td_user, td_common, td_dato) "
+                        "VALUES (%1, '%2', %3, True, #12/01/2026#)")
+             .arg(kOffer)
+             .arg(QString::fromLatin1(file))
+             .arg(user));
+  exec(QStringLiteral("INSERT INTO tilbudsdokumenter (td_tilbudsnummer, td_filnavn, td_common, td_dato) VALUES (%1, "
+                      "'Own.txt', False, #12/02/2026#)")
+           .arg(kOtherOffer));
+  QStringList calls;
+  Areas::InstallDocuments(std::make_unique<RecordingDocuments>(&calls));
+  Tilbud* w = editor();
+  ASSERT_NE(w, nullptr);
+  show(w, Tilbud::TabDocuments);
+  w->TimerTick();
+  nvtRecordGrid* documents = grid(w, "grdDocuments");
+  EXPECT_EQ(documents->Rows(), 2);
+  w->TabRowClick(Tilbud::TabDocuments, QStringLiteral("td_dato"));
+  EXPECT_EQ(calls, QStringList{QStringLiteral("open:Letter.txt::1:%1").arg(user)});
+
+  w->Display(Vb::Variant(kOtherOffer));  // no follow-up user
+  w->TimerTick();
+  EXPECT_EQ(documents->Rows(), 1);
+  calls.clear();
+  w->TabRowClick(Tilbud::TabDocuments, QStringLiteral("td_dato"));
+  EXPECT_EQ(calls, QStringList{QStringLiteral("open:Own.txt::0:")});
+
+  w->Display(Vb::Variant(kOffer));
+  w->TimerTick();
+  ASSERT_EQ(documents->Rows(), 2);
+  exec(QStringLiteral("DROP TABLE tilbudsdokumenter"));
+  w->Display(Vb::Variant(kOtherOffer));
+  w->TimerTick();
+  EXPECT_EQ(documents->Rows(), 0) << "nothing of the offer before";
+}
+
+TEST_F(OfferTabsTest, ANewDocumentIsForTheStoredOfferOnly) {
+  QStringList calls;
+  Areas::InstallDocuments(std::make_unique<RecordingDocuments>(&calls));
+  Tilbud* w = editor();
+  ASSERT_NE(w, nullptr);
+  const int offers = value(QStringLiteral("SELECT COUNT(*) FROM Tilbud")).toInt();
+  w->DisplayAddNew(Vb::Variant(customerA));
+  w->NewOfferDocument(false);
+  EXPECT_TRUE(calls.isEmpty()) << "nothing while the offer is being added";
+  EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Tilbud")).toInt(), offers);
+}
+
+TEST_F(OfferTabsTest, OnlyAnAdministratorDeletesDocuments) {
+  for (const bool admin : {true, false}) {
+    Session().UserIsAdministrator = admin;
+    Session().UserIsBuiltinAdmin = admin;
+    auto* w = qobject_cast<Tilbud*>(FormRegistry::Load(QStringLiteral("Tilbud")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(child<QPushButton>(w, "cmdDocumentDelete")->isEnabled(), admin);
+    modFormUtil::UnloadForm(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(FormRegistry::Loaded(QStringLiteral("Tilbud")), nullptr);
+  }
 }
 
 }  // namespace
