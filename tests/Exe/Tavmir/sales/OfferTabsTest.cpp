@@ -299,6 +299,36 @@ TEST_F(OfferTabsTest, APartnerRowOpensItsCustomerContactOrLinks) {
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
+// A row the partner grid writes belongs to the offer shown; Enter, and any key in the link
+// type column, never reach a cell.
+TEST_F(OfferTabsTest, APartnerRowWrittenByTheGridBelongsToTheOfferAndKeysAreSwallowed) {
+  Tilbud* w = editor();
+  ASSERT_NE(w, nullptr);
+  show(w, Tilbud::TabPartners);
+  w->TimerTick();
+  nvtRecordGrid* g = grid(w, "grdPartners");
+  const auto set = child<Controls::DataControl>(w, "datPartners")->Recordset();
+  ASSERT_NE(set, nullptr);
+  set->AddNew();
+  set->Fields(QStringLiteral("Owner")).SetValue(customerB);
+  bool cancel = false;
+  emit g->BeforeUpdate(cancel);
+  set->Update();
+  EXPECT_EQ(value(QStringLiteral("SELECT Offer_no & '|' & Customer_no FROM Customer_Offer_link")).toString(),
+            QStringLiteral("%1|%2").arg(kOffer).arg(customerB));
+
+  const struct {
+    const char* column;
+    int key;
+    int passed;
+  } keys[] = {{"Firma_Firmanavn_1", 13, 0}, {"Firma_Firmanavn_1", 'a', 'a'}, {"LinkTypeText", 'a', 0}};
+  for (const auto& k : keys) {
+    int key = k.key;
+    emit g->KeyPress(g->ColumnIndex(QString::fromLatin1(k.column)), key);
+    EXPECT_EQ(key, k.passed) << k.column << " " << k.key;
+  }
+}
+
 // Two users of one name: whose activity it is goes by the user's number.
 TEST_F(OfferTabsTest, AnActivityIsConcludedOnlyByItsOwnUserAndOpenedByOthersOnlyWithTheRight) {
   const int first = addUser(QStringLiteral("JH"), QStringLiteral("Jens Hansen"));
