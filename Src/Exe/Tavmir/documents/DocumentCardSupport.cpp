@@ -1,15 +1,22 @@
 #include "DocumentCardSupport.h"
 
 #include "ActivitiesFace.h"
+#include "Clock.h"
 #include "CustomersFace.h"
 #include "DialogService.h"
 #include "JetDatabase.h"
+#include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "SalesFace.h"
+#include "SessionState.h"
 #include "modDBUtil.h"
+#include "modMailMerge.h"
+#include "modStdDisk.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
+
+#include <QLineEdit>
 
 namespace DocumentCardSupport {
 
@@ -49,6 +56,44 @@ void UpdateDependantForms(const Vb::Variant& customer, const Vb::Variant& offerN
   if (!modUtil::IsBlankOrZero(offerNo)) Areas::Sales().OfferActivitiesChanged();
   if (!modUtil::IsBlankOrZero(caseNo)) Areas::Activities().CaseDocumentsChanged();
   Areas::Customers().CustomerCardUpdated(customer);
+}
+
+bool Validate(const CardControls& c, bool attach, const std::function<bool()>& chooseName) {
+  auto refuse = [](const char* key, QWidget* focus) {
+    modTranslateUtil::ShowTextMessage(QString::fromLatin1(key), Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical);
+    if (focus) focus->setFocus();
+    return false;
+  };
+  auto name = [&] { return c.fileName->text().trimmed(); };
+  if (c.description->text().trimmed().isEmpty()) return refuse("Text.62", c.description);
+  if (attach) return name().isEmpty() ? refuse("Text.358", c.fileName) : true;
+  const int wordProcessor = Session().UserWordProcessor;
+  if (wordProcessor == 0) return refuse("Text.57", nullptr);
+  const QString shortName = c.templateCombo->Value().toString().trimmed();
+  if (shortName.isEmpty()) return refuse("Text.77", c.templateCombo);
+  if (name().isEmpty()) {
+    if (!chooseName || !chooseName() || name().isEmpty()) return refuse("Text.358", c.fileName);
+    return true;
+  }
+  if ((wordProcessor == 4 || wordProcessor == 5 || wordProcessor == 12) && shortName.size() > 8)
+    return refuse("Text.276", c.templateCombo);
+  if (!modStdDisk::FileNameOfPath(name()).contains(u'.'))
+    c.fileName->setText(name() + modMailMerge::DocumentExtension());
+  return true;
+}
+
+DocumentRecords::Row RowOf(const CardControls& c, const QVariant& caseNo, const QVariant& offerNo) {
+  DocumentRecords::Row r;
+  r.customer = Vb::Variant(c.customer->Value());
+  r.customerName = c.customer->DisplayText();
+  r.contact = Vb::Variant(c.contact->Value());
+  r.contactName = modUtil::IsBlank(r.contact) ? QString() : c.contact->DisplayText();
+  r.caseNo = Vb::Variant(caseNo);
+  r.offerNo = Vb::Variant(offerNo);
+  r.created = Desktop::appClock().now().date();
+  r.description = c.description->text().trimmed();
+  r.user = Vb::Variant(c.user->Value());
+  return r;
 }
 
 }  // namespace DocumentCardSupport

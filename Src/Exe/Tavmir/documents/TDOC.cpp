@@ -181,38 +181,14 @@ void TDOC::browse() {
   }
 }
 
-bool TDOC::ValidateDocument() {
-  auto refuse = [](const QString& key, QWidget* focus) {
-    modTranslateUtil::ShowTextMessage(key, Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical);
-    if (focus) focus->setFocus();
-    return false;
-  };
-  if (ui->txtDescription->text().trimmed().isEmpty()) return refuse(QStringLiteral("Text.62"), ui->txtDescription);
-  const QString name = ui->txtFileName->text().trimmed();
-  if (mode_ == 1) return name.isEmpty() ? refuse(QStringLiteral("Text.358"), ui->txtFileName) : true;
-  const int wordProcessor = Session().UserWordProcessor;
-  if (wordProcessor == 0) return refuse(QStringLiteral("Text.57"), nullptr);
-  const QString shortName = ui->dcbTemplate->Value().toString().trimmed();
-  if (shortName.isEmpty()) return refuse(QStringLiteral("Text.77"), ui->dcbTemplate);
-  if (name.isEmpty()) return refuse(QStringLiteral("Text.358"), ui->txtFileName);
-  if ((wordProcessor == 4 || wordProcessor == 5 || wordProcessor == 12) && shortName.size() > 8)
-    return refuse(QStringLiteral("Text.276"), ui->dcbTemplate);
-  if (!modStdDisk::FileNameOfPath(name).contains(u'.'))
-    ui->txtFileName->setText(name + modMailMerge::DocumentExtension());
-  return true;
+bool TDOC::ValidateDocument() { return DocumentCardSupport::Validate(controls(), mode_ == 1, {}); }
+
+DocumentCardSupport::CardControls TDOC::controls() const {
+  return {ui->dcbCustomer, ui->dcbContact, ui->dcbUser, ui->dcbTemplate, ui->txtFileName, ui->txtDescription};
 }
 
 DocumentRecords::Row TDOC::row() const {
-  DocumentRecords::Row r;
-  r.customer = Vb::Variant(ui->dcbCustomer->Value());
-  r.customerName = ui->dcbCustomer->DisplayText();
-  r.contact = Vb::Variant(ui->dcbContact->Value());
-  r.contactName = modUtil::IsBlank(r.contact) ? QString() : ui->dcbContact->DisplayText();
-  r.caseNo = Vb::Variant(caseNo_);
-  r.offerNo = Vb::Variant(offerNo_);
-  r.created = Desktop::appClock().now().date();
-  r.description = ui->txtDescription->text().trimmed();
-  r.user = Vb::Variant(ui->dcbUser->Value());
+  DocumentRecords::Row r = DocumentCardSupport::RowOf(controls(), caseNo_, offerNo_);
   r.common = ui->chkCommon->isChecked();
   if (mode_ == 0) {
     r.title = ui->txtHeadline->text().trimmed();

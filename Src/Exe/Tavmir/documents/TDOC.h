@@ -4,6 +4,7 @@
 // (table dokument) or for an offer (Tilbudsdokumenter). When the installation
 // uses external documents it hands the request to frmDocument instead. Unloaded
 // after OK and after Cancel. Reached by name: FormRegistry "TDOC".
+#include "DocumentCardSupport.h"
 #include "DocumentRecords.h"
 
 #include <QVariant>
@@ -42,6 +43,7 @@ class TDOC : public QWidget {
   void browse();
   bool save(DocumentRecords::Row row);
   DocumentRecords::Row row() const;
+  DocumentCardSupport::CardControls controls() const;
   void updateDependantForms();
   bool confirmSync(bool common, const QString& folder);
 

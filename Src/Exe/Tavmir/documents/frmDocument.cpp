@@ -52,6 +52,8 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent), ui(std::make_unique
   ui->cmdBrowse->setText(QString());
   ui->cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
   ui->lblTarget->setVisible(false);
+  // The title is the caption's.
+  ui->lblTitle->setVisible(false);
 
   fileCheck_.setSingleShot(true);
   fileCheck_.setInterval(300);
@@ -81,6 +83,8 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent), ui(std::make_unique
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
   connect(ui->cmdHelp, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
   modCommonTypes::InstallDefaultButtons(this);
+  // Until a document is started the card shows a letter in the user's folder.
+  chooseLocation(0);
 }
 
 frmDocument::~frmDocument() = default;
@@ -278,46 +282,19 @@ void frmDocument::customerChanged(bool byUser) {
 }
 
 bool frmDocument::ValidateDocument() {
-  auto refuse = [](const QString& key, QWidget* focus) {
-    modTranslateUtil::ShowTextMessage(key, Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical);
-    if (focus) focus->setFocus();
-    return false;
-  };
-  if (ui->txtDescription->text().trimmed().isEmpty()) return refuse(QStringLiteral("Text.62"), ui->txtDescription);
-  if (mode_ == 1)
-    return ui->txtFileName->text().trimmed().isEmpty() ? refuse(QStringLiteral("Text.358"), ui->txtFileName) : true;
-  const int wordProcessor = Session().UserWordProcessor;
-  if (wordProcessor == 0) return refuse(QStringLiteral("Text.57"), nullptr);
-  const QString shortName = ui->dcbTemplate->Value().toString().trimmed();
-  if (shortName.isEmpty()) return refuse(QStringLiteral("Text.77"), ui->dcbTemplate);
-  if (ui->txtFileName->text().trimmed().isEmpty()) {
-    if (!browse() || ui->txtFileName->text().trimmed().isEmpty())
-      return refuse(QStringLiteral("Text.358"), ui->txtFileName);
-    return true;
-  }
-  if ((wordProcessor == 4 || wordProcessor == 5 || wordProcessor == 12) && shortName.size() > 8)
-    return refuse(QStringLiteral("Text.276"), ui->dcbTemplate);
-  const QString name = ui->txtFileName->text().trimmed();
-  if (!modStdDisk::FileNameOfPath(name).contains(u'.'))
-    ui->txtFileName->setText(name + modMailMerge::DocumentExtension());
-  return true;
+  return DocumentCardSupport::Validate(controls(), mode_ == 1, [this] { return browse(); });
+}
+
+DocumentCardSupport::CardControls frmDocument::controls() const {
+  return {ui->dcbCustomer, ui->dcbContact, ui->dcbUser, ui->dcbTemplate, ui->txtFileName, ui->txtDescription};
 }
 
 DocumentRecords::Row frmDocument::row() const {
-  DocumentRecords::Row r;
-  r.customer = Vb::Variant(ui->dcbCustomer->Value());
-  r.customerName = ui->dcbCustomer->DisplayText();
-  r.contact = Vb::Variant(ui->dcbContact->Value());
-  r.contactName = modUtil::IsBlank(r.contact) ? QString() : ui->dcbContact->DisplayText();
-  r.caseNo = Vb::Variant(caseNo_);
-  r.offerNo = Vb::Variant(offerNo_);
-  r.created = Desktop::appClock().now().date();
+  DocumentRecords::Row r = DocumentCardSupport::RowOf(controls(), caseNo_, offerNo_);
   r.title = mode_ == 0 ? ui->txtHeadline->text().trimmed() : QString();
-  r.description = ui->txtDescription->text().trimmed();
   r.fileName = modStdDisk::ToSlashes(ui->txtFileName->text().trimmed());
   r.attachment = modStdDisk::ToSlashes(ui->txtExternal->text().trimmed());
   r.kind = mode_ == 0 ? ui->dcbTemplate->Value().toString().trimmed() : docType_;
-  r.user = Vb::Variant(ui->dcbUser->Value());
   r.common = Location() == 1;
   return r;
 }

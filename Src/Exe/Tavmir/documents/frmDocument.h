@@ -5,6 +5,7 @@
 // common folder. Four panels: customer and contact, the synchronise choice, the
 // template, the location and file. Hidden, not unloaded, after OK and Cancel.
 // Callers reach it through TDOC. Reached by name: FormRegistry "frmDocument".
+#include "DocumentCardSupport.h"
 #include "DocumentRecords.h"
 
 #include <QTimer>
@@ -55,6 +56,7 @@ class frmDocument : public QWidget {
   void customerChanged(bool byUser);
   QString standardFolder() const;
   DocumentRecords::Row row() const;
+  DocumentCardSupport::CardControls controls() const;
   bool save(const DocumentRecords::Row& row);
   QRadioButton* location(int index) const;
   QRadioButton* target(int index) const;

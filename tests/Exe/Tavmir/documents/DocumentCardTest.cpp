@@ -8,6 +8,7 @@
 #include "TDOC.h"
 #include "frmDocument.h"
 #include "modConfig.h"
+#include "modVersionCheck.h"
 
 #include <sqlite3.h>
 
@@ -248,6 +249,26 @@ TEST_F(DocumentCardTest, AnOffersLetterForAnotherCustomerIsListedForThatCustomer
   EXPECT_EQ(documents(), 0);
   EXPECT_NE(tdoc(), nullptr);
   EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(DocumentCardTest, BelowVersion62NoFileIsTakenInAndBelow64TextsAreShort) {
+  execute(QStringLiteral("DELETE * FROM version_history"));
+  execute(QStringLiteral("INSERT INTO version_history (DBVersion, changed) VALUES ('6.1', #01/01/2025#)"));
+  modVersionCheck::ReadDbVersion();
+  const QString file = tempPath + QStringLiteral("/old.txt");
+  touch(file);
+  TDOC* w = newDocument(true);
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(child<QCheckBox>(w, "chkSync")->isVisibleTo(w));
+  EXPECT_EQ(box(w, "txtDescription")->maxLength(), 50);
+  box(w, "txtFileName")->setText(file);
+  box(w, "txtDescription")->setText(QStringLiteral("Old"));
+  ok(w);
+  EXPECT_EQ(row(QStringLiteral("Dokument_tilknyt, Dokument_Moved")), file + QStringLiteral("|0"));
+  EXPECT_TRUE(QFile::exists(file));
+  execute(QStringLiteral("DELETE * FROM version_history"));
+  execute(QStringLiteral("INSERT INTO version_history (DBVersion, changed) VALUES ('6.4', #01/01/2025#)"));
+  modVersionCheck::ReadDbVersion();
 }
 
 TEST_F(DocumentCardTest, ExternalDocumentsGoThroughTheDocumentCardOnly) {

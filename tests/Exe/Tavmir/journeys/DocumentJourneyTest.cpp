@@ -53,6 +53,7 @@ TEST_F(DocumentJourney, ALetterAndAnAttachedFileOnTheCustomerCard) {
   QFile file(drawing);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
+  wait(800);  // the card reads its pages again after the letter
   press(QStringLiteral("cmdAddNewAttach"));
   ASSERT_NE(window(QStringLiteral("TDOC")), nullptr) << visibleWindows().join(u'|').toStdString();
   EXPECT_EQ(caption(), QStringLiteral("Attach document"));
