@@ -2096,6 +2096,101 @@ INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, T
   UNION ALL SELECT DateAdd('d', -1, Date()), #12/30/1899 15:00:00#, NULL, True, 3, 147, 358, 1, 1, 0, True, True, ' Telefonopk Camilla Kjær ApS', 'Ring om levering', 'Ringer tilbage i næste uge', 30, 'Telefonopkald', 'Camilla Kjær ApS', 'Mette Nielsen', 0, False
   UNION ALL SELECT DateAdd('d', -2, Date()), #12/30/1899 10:00:00#, #12/30/1899 11:30:00#, True, 3, 303, 752, 2, 2, 1, False, False, '11:30 Møde Rasmussen & Co', 'Afklaring af behov', 'Positiv, sender materiale', 15, 'Møde', 'Rasmussen & Co', 'Jens Hansen', 0, False
   UNION ALL SELECT DateAdd('d', -6, Date()), #12/30/1899 09:00:00#, NULL, True, 3, 163, 397, 3, 0, 0, True, False, ' Tilbud føl Bølgen Druck AG', 'Opfølgning på tilbud', 'Ønsker nyt møde', 30, 'Tilbud følges op', 'Bølgen Druck AG', 'Monika Fischer', 0, False;
+INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, Task_kundenummer, Task_kontaktnummer, task_opfølgningsnummer, Task_Type, task_high, Task_Tidsfastsat, task_telefon, Task_Tekst, Task_fuld_tekst, Task_konklussion, Task_tidsforbrug, Task_aktivitet, Task_firmanavn, Task_kontaktnavn, Attachment_Type, task_OfferNumber, task_foreløbig)
+  SELECT #02/27/2023#, #12/30/1899 10:00:00#, NULL, True, 6, 4, 6, 3, 0, 2, True, False, 'Tilbud føl Granly Data & Søn', 'Opfølgning på tilbud ANKE0000001', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Granly Data & Søn', 'Mads Lund', 3, 2, False
+  UNION ALL SELECT #07/20/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 4, 6, 3, 0, 0, True, False, 'Tilbud føl Granly Data & Søn', 'Opfølgning på tilbud ANKE0000001', NULL, 0, 'Tilbud følges op', 'Granly Data & Søn', 'Mads Lund', 3, 2, False
+  UNION ALL SELECT #08/16/2024#, #12/30/1899 10:00:00#, NULL, True, 5, 11, 20, 3, 0, 1, True, False, 'Tilbud føl Hanne Rasmussen ApS', 'Opfølgning på tilbud LARS0000002', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Hanne Rasmussen ApS', 'Lise Christensen', 3, 3, False
+  UNION ALL SELECT #07/14/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 11, 20, 3, 0, 1, True, False, 'Tilbud føl Hanne Rasmussen ApS', 'Opfølgning på tilbud LARS0000002', NULL, 0, 'Tilbud følges op', 'Hanne Rasmussen ApS', 'Lise Christensen', 3, 3, False
+  UNION ALL SELECT #06/14/2024#, #12/30/1899 10:00:00#, NULL, True, 5, 15, 29, 3, 0, 2, True, False, 'Tilbud føl Müller Software GmbH & Co', 'Opfølgning på tilbud LARS0000003', 'Ikke interesseret lige nu', 15, 'Tilbud følges op', 'Müller Software GmbH & Co. KG', 'Jürgen Vogel', 3, 4, False
+  UNION ALL SELECT #09/02/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 15, 29, 3, 0, 0, True, False, 'Tilbud føl Müller Software GmbH & Co', 'Opfølgning på tilbud LARS0000003', NULL, 0, 'Tilbud følges op', 'Müller Software GmbH & Co. KG', 'Jürgen Vogel', 3, 4, False
+  UNION ALL SELECT #01/20/2024#, #12/30/1899 10:00:00#, NULL, True, 2, 21, 46, 3, 0, 1, True, False, 'Tilbud føl Østergaard Transport ApS', 'Opfølgning på tilbud DEMO0000001', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Østergaard Transport ApS', 'Louise Nielsen', 3, 6, False
+  UNION ALL SELECT #06/19/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 21, 46, 3, 0, 0, True, False, 'Tilbud føl Østergaard Transport ApS', 'Opfølgning på tilbud DEMO0000001', NULL, 0, 'Tilbud følges op', 'Østergaard Transport ApS', 'Louise Nielsen', 3, 6, False
+  UNION ALL SELECT #05/11/2023#, #12/30/1899 10:00:00#, NULL, True, 3, 37, 87, 3, 0, 1, True, False, 'Tilbud føl Falk Byg I/S', 'Opfølgning på tilbud HANS0000002', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Falk Byg I/S', 'Mette Østergaard', 3, 9, False
+  UNION ALL SELECT #09/04/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 37, 87, 3, 0, 2, True, False, 'Tilbud føl Falk Byg I/S', 'Opfølgning på tilbud HANS0000002', NULL, 0, 'Tilbud følges op', 'Falk Byg I/S', 'Mette Østergaard', 3, 9, False
+  UNION ALL SELECT #06/30/2024#, #12/30/1899 10:00:00#, NULL, True, 6, 43, 100, 3, 0, 2, True, False, 'Tilbud føl Johansen Data AS', 'Opfølgning på tilbud ANKE0000002', 'Ikke interesseret lige nu', 15, 'Tilbud følges op', 'Johansen Data AS', 'Kari Johansen', 3, 11, False
+  UNION ALL SELECT #08/10/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 43, 100, 3, 0, 2, True, False, 'Tilbud føl Johansen Data AS', 'Opfølgning på tilbud ANKE0000002', NULL, 0, 'Tilbud følges op', 'Johansen Data AS', 'Kari Johansen', 3, 11, False
+  UNION ALL SELECT #05/03/2023#, #12/30/1899 10:00:00#, NULL, True, 3, 45, 106, 3, 0, 1, True, False, 'Tilbud føl Fischer KG', 'Opfølgning på tilbud HANS0000003', 'Positiv, sender materiale', 15, 'Tilbud følges op', 'Fischer KG', 'Katrin Schröder', 3, 12, False
+  UNION ALL SELECT #07/07/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 45, 106, 3, 0, 1, True, False, 'Tilbud føl Fischer KG', 'Opfølgning på tilbud HANS0000003', NULL, 0, 'Tilbud følges op', 'Fischer KG', 'Katrin Schröder', 3, 12, False
+  UNION ALL SELECT #01/29/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 48, 111, 3, 0, 1, True, False, 'Tilbud føl Polar Maskiner & Co', 'Opfølgning på tilbud LARS0000006', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Polar Maskiner & Co', 'Søren Andersen', 3, 14, False
+  UNION ALL SELECT #04/23/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 48, 111, 3, 0, 2, True, False, 'Tilbud føl Polar Maskiner & Co', 'Opfølgning på tilbud LARS0000006', NULL, 0, 'Tilbud følges op', 'Polar Maskiner & Co', 'Søren Andersen', 3, 14, False
+  UNION ALL SELECT #08/03/2024#, #12/30/1899 10:00:00#, NULL, True, 6, 51, 121, 3, 0, 1, True, False, 'Tilbud føl Rasmus Andersen & Co', 'Opfølgning på tilbud ANKE0000004', 'Positiv, sender materiale', 30, 'Tilbud følges op', 'Rasmus Andersen & Co', 'Mads Berg', 3, 15, False
+  UNION ALL SELECT #08/20/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 51, 121, 3, 0, 1, True, False, 'Tilbud føl Rasmus Andersen & Co', 'Opfølgning på tilbud ANKE0000004', NULL, 0, 'Tilbud følges op', 'Rasmus Andersen & Co', 'Mads Berg', 3, 15, False
+  UNION ALL SELECT #09/19/2024#, #12/30/1899 10:00:00#, NULL, True, 2, 53, 126, 3, 0, 1, True, False, 'Tilbud føl Berg I/S', 'Opfølgning på tilbud DEMO0000003', 'Ikke interesseret lige nu', 15, 'Tilbud følges op', 'Berg I/S', 'Lise Nielsen', 3, 17, False
+  UNION ALL SELECT #07/20/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 53, 126, 3, 0, 1, True, False, 'Tilbud føl Berg I/S', 'Opfølgning på tilbud DEMO0000003', NULL, 0, 'Tilbud følges op', 'Berg I/S', 'Lise Nielsen', 3, 17, False
+  UNION ALL SELECT #06/11/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 55, 132, 3, 0, 0, True, False, 'Tilbud føl Egely Handel HB', 'Opfølgning på tilbud HANS0000004', 'Ringer tilbage i næste uge', 15, 'Tilbud følges op', 'Egely Handel HB', 'Eva Svensson', 3, 18, False
+  UNION ALL SELECT #07/23/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 55, 132, 3, 0, 1, True, False, 'Tilbud føl Egely Handel HB', 'Opfølgning på tilbud HANS0000004', NULL, 0, 'Tilbud følges op', 'Egely Handel HB', 'Eva Svensson', 3, 18, False
+  UNION ALL SELECT #08/13/2024#, #12/30/1899 10:00:00#, NULL, True, 5, 83, 201, 3, 0, 0, True, False, 'Tilbud føl Thomas Krüger GmbH', 'Opfølgning på tilbud LARS0000007', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Thomas Krüger GmbH', 'Stefan Vogel', 3, 21, False
+  UNION ALL SELECT #11/27/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 83, 201, 3, 0, 2, True, False, 'Tilbud føl Thomas Krüger GmbH', 'Opfølgning på tilbud LARS0000007', NULL, 0, 'Tilbud følges op', 'Thomas Krüger GmbH', 'Stefan Vogel', 3, 21, False
+  UNION ALL SELECT #12/27/2023#, #12/30/1899 10:00:00#, NULL, True, 2, 90, 218, 3, 0, 2, True, False, 'Tilbud føl Ørn Konsulenterne I/S', 'Opfølgning på tilbud DEMO0000005', 'Ringer tilbage i næste uge', 45, 'Tilbud følges op', 'Ørn Konsulenterne I/S', 'Morten Hansen', 3, 22, False
+  UNION ALL SELECT #05/04/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 90, 218, 3, 0, 2, True, False, 'Tilbud føl Ørn Konsulenterne I/S', 'Opfølgning på tilbud DEMO0000005', NULL, 0, 'Tilbud følges op', 'Ørn Konsulenterne I/S', 'Morten Hansen', 3, 22, False
+  UNION ALL SELECT #09/22/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 92, 225, 3, 0, 0, True, False, 'Tilbud føl Nielsen Handel A/S', 'Opfølgning på tilbud LARS0000008', 'Bestilling modtaget', 30, 'Tilbud følges op', 'Nielsen Handel A/S', 'Rasmus Østergaard', 3, 23, False
+  UNION ALL SELECT #10/13/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 92, 225, 3, 0, 1, True, False, 'Tilbud føl Nielsen Handel A/S', 'Opfølgning på tilbud LARS0000008', NULL, 0, 'Tilbud følges op', 'Nielsen Handel A/S', 'Rasmus Østergaard', 3, 23, False
+  UNION ALL SELECT #12/23/2023#, #12/30/1899 10:00:00#, NULL, True, 2, 114, 283, 3, 0, 0, True, False, 'Tilbud føl Nordic Fisk ASA', 'Opfølgning på tilbud DEMO0000008', 'Ringer tilbage i næste uge', 45, 'Tilbud følges op', 'Nordic Fisk ASA', 'Silje Larsen', 3, 30, False
+  UNION ALL SELECT #05/15/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 114, 283, 3, 0, 2, True, False, 'Tilbud føl Nordic Fisk ASA', 'Opfølgning på tilbud DEMO0000008', NULL, 0, 'Tilbud følges op', 'Nordic Fisk ASA', 'Silje Larsen', 3, 30, False
+  UNION ALL SELECT #07/16/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 117, 286, 3, 0, 0, True, False, 'Tilbud føl Klitgaard Maskiner ApS', 'Opfølgning på tilbud LARS0000011', 'Bestilling modtaget', 30, 'Tilbud følges op', 'Klitgaard Maskiner ApS', 'Rasmus Nielsen', 3, 31, False
+  UNION ALL SELECT #09/07/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 117, 286, 3, 0, 0, True, False, 'Tilbud føl Klitgaard Maskiner ApS', 'Opfølgning på tilbud LARS0000011', NULL, 0, 'Tilbud følges op', 'Klitgaard Maskiner ApS', 'Rasmus Nielsen', 3, 31, False
+  UNION ALL SELECT #01/25/2024#, #12/30/1899 10:00:00#, NULL, True, 2, 125, 305, 3, 0, 0, True, False, 'Tilbud føl Peter Larsen ApS', 'Opfølgning på tilbud DEMO0000009', 'Bestilling modtaget', 30, 'Tilbud følges op', 'Peter Larsen ApS', 'Mads Andersen', 3, 34, False
+  UNION ALL SELECT #05/26/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 125, 305, 3, 0, 2, True, False, 'Tilbud føl Peter Larsen ApS', 'Opfølgning på tilbud DEMO0000009', NULL, 0, 'Tilbud følges op', 'Peter Larsen ApS', 'Mads Andersen', 3, 34, False
+  UNION ALL SELECT #12/29/2024#, #12/30/1899 10:00:00#, NULL, True, 5, 128, 315, 3, 0, 0, True, False, 'Tilbud føl Vestkyst VVS & Søn', 'Opfølgning på tilbud LARS0000013', 'Ikke interesseret lige nu', 30, 'Tilbud følges op', 'Vestkyst VVS & Søn', 'Birgitte Østergaard', 3, 35, False
+  UNION ALL SELECT #11/09/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 128, 315, 3, 0, 1, True, False, 'Tilbud føl Vestkyst VVS & Søn', 'Opfølgning på tilbud LARS0000013', NULL, 0, 'Tilbud følges op', 'Vestkyst VVS & Søn', 'Birgitte Østergaard', 3, 35, False
+  UNION ALL SELECT #01/24/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 156, 381, 3, 0, 1, True, False, 'Tilbud føl Solberg AS', 'Opfølgning på tilbud HANS0000009', 'Ringer tilbage i næste uge', 15, 'Tilbud følges op', 'Solberg AS', 'Silje Larsen', 3, 40, False
+  UNION ALL SELECT #05/07/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 156, 381, 3, 0, 0, True, False, 'Tilbud føl Solberg AS', 'Opfølgning på tilbud HANS0000009', NULL, 0, 'Tilbud følges op', 'Solberg AS', 'Silje Larsen', 3, 40, False
+  UNION ALL SELECT #02/23/2024#, #12/30/1899 10:00:00#, NULL, True, 6, 162, 395, 3, 0, 0, True, False, 'Tilbud føl Fjord Elektro & Søn', 'Opfølgning på tilbud ANKE0000007', 'Positiv, sender materiale', 15, 'Tilbud følges op', 'Fjord Elektro & Søn', 'Karen Mortensen', 3, 41, False
+  UNION ALL SELECT #07/25/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 162, 395, 3, 0, 1, True, False, 'Tilbud føl Fjord Elektro & Søn', 'Opfølgning på tilbud ANKE0000007', NULL, 0, 'Tilbud følges op', 'Fjord Elektro & Søn', 'Karen Mortensen', 3, 41, False;
+INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, Task_kundenummer, Task_kontaktnummer, task_opfølgningsnummer, Task_Type, task_high, Task_Tidsfastsat, task_telefon, Task_Tekst, Task_fuld_tekst, Task_konklussion, Task_tidsforbrug, Task_aktivitet, Task_firmanavn, Task_kontaktnavn, Attachment_Type, task_OfferNumber, task_foreløbig)
+  SELECT #07/14/2023#, #12/30/1899 10:00:00#, NULL, True, 2, 164, 400, 3, 0, 2, True, False, 'Tilbud føl Holm A/S', 'Opfølgning på tilbud DEMO0000011', 'Ringer tilbage i næste uge', 45, 'Tilbud følges op', 'Holm A/S', 'Mette Christensen', 3, 43, False
+  UNION ALL SELECT #08/08/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 164, 400, 3, 0, 0, True, False, 'Tilbud føl Holm A/S', 'Opfølgning på tilbud DEMO0000011', NULL, 0, 'Tilbud følges op', 'Holm A/S', 'Mette Christensen', 3, 43, False
+  UNION ALL SELECT #03/21/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 172, 421, 3, 0, 1, True, False, 'Tilbud føl Jensen & Co', 'Opfølgning på tilbud HANS0000011', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Jensen & Co', 'Anne Andersen', 3, 45, False
+  UNION ALL SELECT #07/20/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 172, 421, 3, 0, 2, True, False, 'Tilbud føl Jensen & Co', 'Opfølgning på tilbud HANS0000011', NULL, 0, 'Tilbud følges op', 'Jensen & Co', 'Anne Andersen', 3, 45, False
+  UNION ALL SELECT #03/29/2023#, #12/30/1899 10:00:00#, NULL, True, 2, 176, 431, 3, 0, 1, True, False, 'Tilbud føl Svensson Konsult & Söner ', 'Opfølgning på tilbud DEMO0000012', 'Ringer tilbage i næste uge', 30, 'Tilbud følges op', 'Svensson Konsult & Söner AB', 'Karin Nilsson', 3, 46, False
+  UNION ALL SELECT #01/01/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 176, 431, 3, 0, 2, True, False, 'Tilbud føl Svensson Konsult & Söner ', 'Opfølgning på tilbud DEMO0000012', NULL, 0, 'Tilbud følges op', 'Svensson Konsult & Söner AB', 'Karin Nilsson', 3, 46, False
+  UNION ALL SELECT #06/18/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 179, 439, 3, 0, 2, True, False, 'Tilbud føl Svensson HB', 'Opfølgning på tilbud LARS0000016', 'Ringer tilbage i næste uge', 45, 'Tilbud følges op', 'Svensson HB', 'Johan Svensson', 3, 47, False
+  UNION ALL SELECT #03/14/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 179, 439, 3, 0, 1, True, False, 'Tilbud føl Svensson HB', 'Opfølgning på tilbud LARS0000016', NULL, 0, 'Tilbud følges op', 'Svensson HB', 'Johan Svensson', 3, 47, False
+  UNION ALL SELECT #12/22/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 191, 469, 3, 0, 0, True, False, 'Tilbud føl Granly Transport AB', 'Opfølgning på tilbud HANS0000013', 'Ringer tilbage i næste uge', 30, 'Tilbud følges op', 'Granly Transport AB', 'Maria Johansson', 3, 49, False
+  UNION ALL SELECT #12/28/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 191, 469, 3, 0, 1, True, False, 'Tilbud føl Granly Transport AB', 'Opfølgning på tilbud HANS0000013', NULL, 0, 'Tilbud følges op', 'Granly Transport AB', 'Maria Johansson', 3, 49, False
+  UNION ALL SELECT #07/29/2024#, #12/30/1899 10:00:00#, NULL, True, 6, 192, 472, 3, 0, 2, True, False, 'Tilbud føl Viking Stahlbau GmbH & Co', 'Opfølgning på tilbud ANKE0000009', 'Ringer tilbage i næste uge', 45, 'Tilbud følges op', 'Viking Stahlbau GmbH & Co. KG', 'Katrin Fischer', 3, 50, False
+  UNION ALL SELECT #07/28/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 192, 472, 3, 0, 2, True, False, 'Tilbud føl Viking Stahlbau GmbH & Co', 'Opfølgning på tilbud ANKE0000009', NULL, 0, 'Tilbud følges op', 'Viking Stahlbau GmbH & Co. KG', 'Katrin Fischer', 3, 50, False
+  UNION ALL SELECT #03/11/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 195, 484, 3, 0, 0, True, False, 'Tilbud føl Knut Olsen AS', 'Opfølgning på tilbud HANS0000014', 'Ikke interesseret lige nu', 45, 'Tilbud følges op', 'Knut Olsen AS', 'Ola Larsen', 3, 52, False
+  UNION ALL SELECT #04/23/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 195, 484, 3, 0, 1, True, False, 'Tilbud føl Knut Olsen AS', 'Opfølgning på tilbud HANS0000014', NULL, 0, 'Tilbud følges op', 'Knut Olsen AS', 'Ola Larsen', 3, 52, False
+  UNION ALL SELECT #09/29/2023#, #12/30/1899 10:00:00#, NULL, True, 6, 199, 492, 3, 0, 0, True, False, 'Tilbud føl Søndergaard A/S', 'Opfølgning på tilbud ANKE0000011', 'Ønsker nyt møde', 45, 'Tilbud følges op', 'Søndergaard A/S', 'Mette Dahl', 3, 54, False
+  UNION ALL SELECT #01/22/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 199, 492, 3, 0, 2, True, False, 'Tilbud føl Søndergaard A/S', 'Opfølgning på tilbud ANKE0000011', NULL, 0, 'Tilbud følges op', 'Søndergaard A/S', 'Mette Dahl', 3, 54, False
+  UNION ALL SELECT #09/02/2024#, #12/30/1899 10:00:00#, NULL, True, 6, 207, 508, 3, 0, 2, True, False, 'Tilbud føl Nordlys Maskiner A/S', 'Opfølgning på tilbud ANKE0000014', 'Ønsker nyt møde', 15, 'Tilbud følges op', 'Nordlys Maskiner A/S', 'Mette Søndergaard', 3, 58, False
+  UNION ALL SELECT #05/03/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 207, 508, 3, 0, 0, True, False, 'Tilbud føl Nordlys Maskiner A/S', 'Opfølgning på tilbud ANKE0000014', NULL, 0, 'Tilbud følges op', 'Nordlys Maskiner A/S', 'Mette Søndergaard', 3, 58, False
+  UNION ALL SELECT #02/25/2023#, #12/30/1899 10:00:00#, NULL, True, 3, 215, 530, 3, 0, 0, True, False, 'Tilbud føl Per Nilsson HB', 'Opfølgning på tilbud HANS0000016', 'Ikke interesseret lige nu', 30, 'Tilbud følges op', 'Per Nilsson HB', 'Erik Karlsson', 3, 60, False
+  UNION ALL SELECT #10/20/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 215, 530, 3, 0, 0, True, False, 'Tilbud føl Per Nilsson HB', 'Opfølgning på tilbud HANS0000016', NULL, 0, 'Tilbud følges op', 'Per Nilsson HB', 'Erik Karlsson', 3, 60, False
+  UNION ALL SELECT #03/22/2023#, #12/30/1899 10:00:00#, NULL, True, 3, 217, 532, 3, 0, 0, True, False, 'Tilbud føl Sørensen A/S', 'Opfølgning på tilbud HANS0000017', 'Ikke interesseret lige nu', 30, 'Tilbud følges op', 'Sørensen A/S', 'Mette Mortensen', 3, 61, False
+  UNION ALL SELECT #09/28/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 217, 532, 3, 0, 0, True, False, 'Tilbud føl Sørensen A/S', 'Opfølgning på tilbud HANS0000017', NULL, 0, 'Tilbud følges op', 'Sørensen A/S', 'Mette Mortensen', 3, 61, False
+  UNION ALL SELECT #11/03/2024#, #12/30/1899 10:00:00#, NULL, True, 2, 231, 571, 3, 0, 2, True, False, 'Tilbud føl Granly VVS & Søn', 'Opfølgning på tilbud DEMO0000014', 'Ringer tilbage i næste uge', 15, 'Tilbud følges op', 'Granly VVS & Søn', 'Hanne Lund', 3, 64, False
+  UNION ALL SELECT #01/27/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 231, 571, 3, 0, 2, True, False, 'Tilbud føl Granly VVS & Søn', 'Opfølgning på tilbud DEMO0000014', NULL, 0, 'Tilbud følges op', 'Granly VVS & Søn', 'Hanne Lund', 3, 64, False
+  UNION ALL SELECT #04/10/2023#, #12/30/1899 10:00:00#, NULL, True, 6, 234, 576, 3, 0, 1, True, False, 'Tilbud føl Bølgen Shipping ASA', 'Opfølgning på tilbud ANKE0000015', 'Bestilling modtaget', 45, 'Tilbud følges op', 'Bølgen Shipping ASA', 'Ola Olsen', 3, 65, False
+  UNION ALL SELECT #01/14/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 234, 576, 3, 0, 0, True, False, 'Tilbud føl Bølgen Shipping ASA', 'Opfølgning på tilbud ANKE0000015', NULL, 0, 'Tilbud følges op', 'Bølgen Shipping ASA', 'Ola Olsen', 3, 65, False
+  UNION ALL SELECT #02/24/2023#, #12/30/1899 10:00:00#, NULL, True, 2, 239, 587, 3, 0, 0, True, False, 'Tilbud føl Kronborg VVS ApS', 'Opfølgning på tilbud DEMO0000016', 'Bestilling modtaget', 30, 'Tilbud følges op', 'Kronborg VVS ApS', 'Hanne Larsen', 3, 67, False
+  UNION ALL SELECT #12/17/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 239, 587, 3, 0, 0, True, False, 'Tilbud føl Kronborg VVS ApS', 'Opfølgning på tilbud DEMO0000016', NULL, 0, 'Tilbud følges op', 'Kronborg VVS ApS', 'Hanne Larsen', 3, 67, False
+  UNION ALL SELECT #06/17/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 246, 607, 3, 0, 0, True, False, 'Tilbud føl Nielsen Trading ApS', 'Opfølgning på tilbud HANS0000020', 'Ringer tilbage i næste uge', 15, 'Tilbud følges op', 'Nielsen Trading ApS', 'Karen Kjær', 3, 69, False
+  UNION ALL SELECT #10/21/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 246, 607, 3, 0, 1, True, False, 'Tilbud føl Nielsen Trading ApS', 'Opfølgning på tilbud HANS0000020', NULL, 0, 'Tilbud følges op', 'Nielsen Trading ApS', 'Karen Kjær', 3, 69, False
+  UNION ALL SELECT #06/04/2024#, #12/30/1899 10:00:00#, NULL, True, 2, 261, 645, 3, 0, 0, True, False, 'Tilbud føl Granly Rejser ApS', 'Opfølgning på tilbud DEMO0000018', 'Positiv, sender materiale', 30, 'Tilbud følges op', 'Granly Rejser ApS', 'Rasmus Berg', 3, 72, False
+  UNION ALL SELECT #04/21/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 261, 645, 3, 0, 1, True, False, 'Tilbud føl Granly Rejser ApS', 'Opfølgning på tilbud DEMO0000018', NULL, 0, 'Tilbud følges op', 'Granly Rejser ApS', 'Rasmus Berg', 3, 72, False
+  UNION ALL SELECT #11/17/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 264, 656, 3, 0, 0, True, False, 'Tilbud føl Krüger Stahlbau KG', 'Opfølgning på tilbud LARS0000019', 'Ringer tilbage i næste uge', 30, 'Tilbud følges op', 'Krüger Stahlbau KG', 'Jürgen Vogel', 3, 73, False
+  UNION ALL SELECT #03/10/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 264, 656, 3, 0, 0, True, False, 'Tilbud føl Krüger Stahlbau KG', 'Opfølgning på tilbud LARS0000019', NULL, 0, 'Tilbud følges op', 'Krüger Stahlbau KG', 'Jürgen Vogel', 3, 73, False
+  UNION ALL SELECT #03/29/2024#, #12/30/1899 10:00:00#, NULL, True, 5, 267, 662, 3, 0, 2, True, False, 'Tilbud føl Atlant Data I/S', 'Opfølgning på tilbud LARS0000020', 'Ikke interesseret lige nu', 45, 'Tilbud følges op', 'Atlant Data I/S', 'Anne Lund', 3, 74, False
+  UNION ALL SELECT #05/03/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 267, 662, 3, 0, 0, True, False, 'Tilbud føl Atlant Data I/S', 'Opfølgning på tilbud LARS0000020', NULL, 0, 'Tilbud følges op', 'Atlant Data I/S', 'Anne Lund', 3, 74, False
+  UNION ALL SELECT #08/26/2023#, #12/30/1899 10:00:00#, NULL, True, 2, 271, 674, 3, 0, 1, True, False, 'Tilbud føl Anne Sørensen I/S', 'Opfølgning på tilbud DEMO0000019', 'Ringer tilbage i næste uge', 30, 'Tilbud følges op', 'Anne Sørensen I/S', 'Birgitte Andersen', 3, 76, False
+  UNION ALL SELECT #05/28/2027#, #12/30/1899 10:00:00#, NULL, False, 2, 271, 674, 3, 0, 0, True, False, 'Tilbud føl Anne Sørensen I/S', 'Opfølgning på tilbud DEMO0000019', NULL, 0, 'Tilbud følges op', 'Anne Sørensen I/S', 'Birgitte Andersen', 3, 76, False
+  UNION ALL SELECT #04/02/2024#, #12/30/1899 10:00:00#, NULL, True, 5, 276, 688, 3, 0, 0, True, False, 'Tilbud føl Elmegaard Tryk A/S', 'Opfølgning på tilbud LARS0000021', 'Ringer tilbage i næste uge', 15, 'Tilbud følges op', 'Elmegaard Tryk A/S', 'Peter Andersen', 3, 77, False
+  UNION ALL SELECT #10/23/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 276, 688, 3, 0, 2, True, False, 'Tilbud føl Elmegaard Tryk A/S', 'Opfølgning på tilbud LARS0000021', NULL, 0, 'Tilbud følges op', 'Elmegaard Tryk A/S', 'Peter Andersen', 3, 77, False;
+INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, Task_kundenummer, Task_kontaktnummer, task_opfølgningsnummer, Task_Type, task_high, Task_Tidsfastsat, task_telefon, Task_Tekst, Task_fuld_tekst, Task_konklussion, Task_tidsforbrug, Task_aktivitet, Task_firmanavn, Task_kontaktnavn, Attachment_Type, task_OfferNumber, task_foreløbig)
+  SELECT #01/03/2025#, #12/30/1899 10:00:00#, NULL, True, 3, 278, 694, 3, 0, 2, True, False, 'Tilbud føl Kronborg Möbler HB', 'Opfølgning på tilbud HANS0000023', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Kronborg Möbler HB', 'Magnus Åkesson', 3, 78, False
+  UNION ALL SELECT #04/05/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 278, 694, 3, 0, 0, True, False, 'Tilbud føl Kronborg Möbler HB', 'Opfølgning på tilbud HANS0000023', NULL, 0, 'Tilbud følges op', 'Kronborg Möbler HB', 'Magnus Åkesson', 3, 78, False
+  UNION ALL SELECT #03/24/2024#, #12/30/1899 10:00:00#, NULL, True, 3, 294, 732, 3, 0, 1, True, False, 'Tilbud føl Jens Sørensen ApS', 'Opfølgning på tilbud HANS0000025', 'Ringer tilbage i næste uge', 30, 'Tilbud følges op', 'Jens Sørensen ApS', 'Louise Pedersen', 3, 81, False
+  UNION ALL SELECT #07/17/2027#, #12/30/1899 10:00:00#, NULL, False, 3, 294, 732, 3, 0, 0, True, False, 'Tilbud føl Jens Sørensen ApS', 'Opfølgning på tilbud HANS0000025', NULL, 0, 'Tilbud følges op', 'Jens Sørensen ApS', 'Louise Pedersen', 3, 81, False
+  UNION ALL SELECT #10/02/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 296, 737, 3, 0, 2, True, False, 'Tilbud føl Østergaard ApS', 'Opfølgning på tilbud LARS0000023', 'Ønsker nyt møde', 15, 'Tilbud følges op', 'Østergaard ApS', 'Camilla Søndergaard', 3, 82, False
+  UNION ALL SELECT #01/07/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 296, 737, 3, 0, 0, True, False, 'Tilbud føl Østergaard ApS', 'Opfølgning på tilbud LARS0000023', NULL, 0, 'Tilbud følges op', 'Østergaard ApS', 'Camilla Søndergaard', 3, 82, False
+  UNION ALL SELECT #09/21/2023#, #12/30/1899 10:00:00#, NULL, True, 6, 298, 739, 3, 0, 0, True, False, 'Tilbud føl Kronborg Maskiner A/S', 'Opfølgning på tilbud ANKE0000016', 'Ringer tilbage i næste uge', 45, 'Tilbud følges op', 'Kronborg Maskiner A/S', 'Hanne Jensen', 3, 83, False
+  UNION ALL SELECT #03/25/2027#, #12/30/1899 10:00:00#, NULL, False, 6, 298, 739, 3, 0, 1, True, False, 'Tilbud føl Kronborg Maskiner A/S', 'Opfølgning på tilbud ANKE0000016', NULL, 0, 'Tilbud følges op', 'Kronborg Maskiner A/S', 'Hanne Jensen', 3, 83, False
+  UNION ALL SELECT #08/24/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 302, 751, 3, 0, 0, True, False, 'Tilbud føl Skovly Fisk ASA', 'Opfølgning på tilbud LARS0000024', 'Bestilling modtaget', 15, 'Tilbud følges op', 'Skovly Fisk ASA', 'Ola Hansen', 3, 84, False
+  UNION ALL SELECT #01/03/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 302, 751, 3, 0, 0, True, False, 'Tilbud føl Skovly Fisk ASA', 'Opfølgning på tilbud LARS0000024', NULL, 0, 'Tilbud følges op', 'Skovly Fisk ASA', 'Ola Hansen', 3, 84, False
+  UNION ALL SELECT #12/02/2023#, #12/30/1899 10:00:00#, NULL, True, 5, 307, 766, 3, 0, 1, True, False, 'Tilbud føl Kronborg Maskin ASA', 'Opfølgning på tilbud LARS0000026', 'Positiv, sender materiale', 45, 'Tilbud følges op', 'Kronborg Maskin ASA', 'Ingrid Johansen', 3, 86, False
+  UNION ALL SELECT #01/15/2027#, #12/30/1899 10:00:00#, NULL, False, 5, 307, 766, 3, 0, 1, True, False, 'Tilbud føl Kronborg Maskin ASA', 'Opfølgning på tilbud LARS0000026', NULL, 0, 'Tilbud følges op', 'Kronborg Maskin ASA', 'Ingrid Johansen', 3, 86, False;
 
 INSERT INTO Tilbud (t_tilbudsnummer, t_navn, t_peger_til_kunde, t_Peger_til_kontaktperson, t_Status, t_Oprettet_af, t_Følges_op_af, t_oprettelsesdato, t_tilbudsdato, t_afsluttet, t_Sandsynlighed, t_distriktnummer, t_gruppe, t_kunde_klartekst, t_kontaktperson_klartekst, t_status_klartekst)
   SELECT 'LARS0000001', 'Kursuspakke', 3, 5, 5, 5, 5, #06/21/2023#, #06/23/2023#, #07/31/2023#, 10, 5, 0, 'Andersen Logistik I/S', 'Rasmus Kjær', 'Tabt'
@@ -2823,6 +2918,174 @@ INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, I
   UNION ALL SELECT 88, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 2, 2090.0, 2090.0, 10, 209.0, 600, 1200, #07/19/2023#
   UNION ALL SELECT 89, 'D-100', 'Serviceaftale, år', 1, 745, 12000, 0, 3, 36000.0, 268200.0, 75, 27000.0, 5000, 15000, #11/05/2023#;
 
+INSERT INTO Offer_StatusHistory (OfferId, [User], Comment, StatusChangedFrom, StatusChangedTo, [Date])
+  SELECT 1, 5, 'Tilbud oprettet', NULL, 'Åben', #06/21/2023 09:00:00#
+  UNION ALL SELECT 1, 5, 'Status ændret til Tabt.', 'Åben', 'Tabt', #07/05/2023 14:45:00#
+  UNION ALL SELECT 2, 6, 'Tilbud oprettet', NULL, 'Åben', #02/20/2023 09:00:00#
+  UNION ALL SELECT 2, 6, 'Status ændret til Sendt.', 'Åben', 'Sendt', #02/23/2023 12:45:00#
+  UNION ALL SELECT 3, 5, 'Tilbud oprettet', NULL, 'Åben', #08/09/2024 09:00:00#
+  UNION ALL SELECT 3, 5, 'Status ændret til Sendt.', 'Åben', 'Sendt', #08/16/2024 10:30:00#
+  UNION ALL SELECT 4, 5, 'Tilbud oprettet', NULL, 'Åben', #06/07/2024 09:00:00#
+  UNION ALL SELECT 5, 5, 'Tilbud oprettet', NULL, 'Åben', #03/22/2023 09:00:00#
+  UNION ALL SELECT 5, 5, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #03/31/2023 11:15:00#
+  UNION ALL SELECT 6, 2, 'Tilbud oprettet', NULL, 'Åben', #01/13/2024 09:00:00#
+  UNION ALL SELECT 7, 3, 'Tilbud oprettet', NULL, 'Åben', #01/11/2024 09:00:00#
+  UNION ALL SELECT 7, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #02/01/2024 13:45:00#
+  UNION ALL SELECT 8, 5, 'Tilbud oprettet', NULL, 'Åben', #03/28/2024 09:00:00#
+  UNION ALL SELECT 8, 5, 'Status ændret til Sendt.', 'Åben', 'Sendt', #04/07/2024 11:45:00#
+  UNION ALL SELECT 9, 3, 'Tilbud oprettet', NULL, 'Åben', #05/04/2023 09:00:00#
+  UNION ALL SELECT 9, 3, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #05/13/2023 12:00:00#
+  UNION ALL SELECT 10, 2, 'Tilbud oprettet', NULL, 'Åben', #01/21/2024 09:00:00#
+  UNION ALL SELECT 10, 2, 'Status ændret til Tabt.', 'Åben', 'Tabt', #02/05/2024 15:45:00#
+  UNION ALL SELECT 11, 6, 'Tilbud oprettet', NULL, 'Åben', #06/23/2024 09:00:00#
+  UNION ALL SELECT 11, 6, 'Status ændret til Vundet.', 'Åben', 'Vundet', #07/10/2024 14:15:00#
+  UNION ALL SELECT 12, 3, 'Tilbud oprettet', NULL, 'Åben', #04/26/2023 09:00:00#
+  UNION ALL SELECT 12, 3, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #05/03/2023 15:45:00#
+  UNION ALL SELECT 13, 6, 'Tilbud oprettet', NULL, 'Åben', #01/04/2023 09:00:00#
+  UNION ALL SELECT 13, 6, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #01/09/2023 13:00:00#
+  UNION ALL SELECT 14, 5, 'Tilbud oprettet', NULL, 'Åben', #01/22/2023 09:00:00#
+  UNION ALL SELECT 14, 5, 'Status ændret til Tabt.', 'Åben', 'Tabt', #02/01/2023 11:30:00#
+  UNION ALL SELECT 15, 6, 'Tilbud oprettet', NULL, 'Åben', #07/27/2024 09:00:00#
+  UNION ALL SELECT 15, 6, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #08/02/2024 10:15:00#
+  UNION ALL SELECT 16, 6, 'Tilbud oprettet', NULL, 'Åben', #09/27/2024 09:00:00#
+  UNION ALL SELECT 16, 6, 'Status ændret til Vundet.', 'Åben', 'Vundet', #10/06/2024 12:00:00#
+  UNION ALL SELECT 17, 2, 'Tilbud oprettet', NULL, 'Åben', #09/12/2024 09:00:00#
+  UNION ALL SELECT 17, 2, 'Status ændret til Vundet.', 'Åben', 'Vundet', #09/28/2024 14:30:00#
+  UNION ALL SELECT 18, 3, 'Tilbud oprettet', NULL, 'Åben', #06/04/2024 09:00:00#
+  UNION ALL SELECT 18, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #06/14/2024 13:15:00#
+  UNION ALL SELECT 19, 2, 'Tilbud oprettet', NULL, 'Åben', #10/17/2024 09:00:00#
+  UNION ALL SELECT 20, 3, 'Tilbud oprettet', NULL, 'Åben', #12/21/2024 09:00:00#
+  UNION ALL SELECT 20, 3, 'Status ændret til Tabt.', 'Åben', 'Tabt', #01/10/2025 13:45:00#
+  UNION ALL SELECT 21, 5, 'Tilbud oprettet', NULL, 'Åben', #08/06/2024 09:00:00#
+  UNION ALL SELECT 21, 5, 'Status ændret til Sendt.', 'Åben', 'Sendt', #08/15/2024 11:45:00#
+  UNION ALL SELECT 22, 2, 'Tilbud oprettet', NULL, 'Åben', #12/20/2023 09:00:00#;
+INSERT INTO Offer_StatusHistory (OfferId, [User], Comment, StatusChangedFrom, StatusChangedTo, [Date])
+  SELECT 22, 2, 'Status ændret til Sendt.', 'Åben', 'Sendt', #12/30/2023 15:45:00#
+  UNION ALL SELECT 23, 5, 'Tilbud oprettet', NULL, 'Åben', #09/15/2023 09:00:00#
+  UNION ALL SELECT 23, 5, 'Status ændret til Vundet.', 'Åben', 'Vundet', #09/29/2023 15:45:00#
+  UNION ALL SELECT 24, 5, 'Tilbud oprettet', NULL, 'Åben', #05/08/2024 09:00:00#
+  UNION ALL SELECT 24, 5, 'Status ændret til Sendt.', 'Åben', 'Sendt', #05/17/2024 11:45:00#
+  UNION ALL SELECT 25, 3, 'Tilbud oprettet', NULL, 'Åben', #06/17/2024 09:00:00#
+  UNION ALL SELECT 25, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #06/23/2024 14:00:00#
+  UNION ALL SELECT 26, 2, 'Tilbud oprettet', NULL, 'Åben', #03/10/2023 09:00:00#
+  UNION ALL SELECT 26, 2, 'Status ændret til Sendt.', 'Åben', 'Sendt', #03/15/2023 10:30:00#
+  UNION ALL SELECT 27, 2, 'Tilbud oprettet', NULL, 'Åben', #05/08/2023 09:00:00#
+  UNION ALL SELECT 27, 2, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #05/18/2023 10:15:00#
+  UNION ALL SELECT 28, 5, 'Tilbud oprettet', NULL, 'Åben', #11/19/2024 09:00:00#
+  UNION ALL SELECT 29, 3, 'Tilbud oprettet', NULL, 'Åben', #10/15/2023 09:00:00#
+  UNION ALL SELECT 30, 2, 'Tilbud oprettet', NULL, 'Åben', #12/16/2023 09:00:00#
+  UNION ALL SELECT 30, 2, 'Status ændret til Tabt.', 'Åben', 'Tabt', #12/25/2023 14:00:00#
+  UNION ALL SELECT 31, 5, 'Tilbud oprettet', NULL, 'Åben', #07/09/2023 09:00:00#
+  UNION ALL SELECT 31, 5, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #07/29/2023 15:00:00#
+  UNION ALL SELECT 32, 5, 'Tilbud oprettet', NULL, 'Åben', #01/25/2023 09:00:00#
+  UNION ALL SELECT 32, 5, 'Status ændret til Vundet.', 'Åben', 'Vundet', #02/07/2023 13:15:00#
+  UNION ALL SELECT 33, 3, 'Tilbud oprettet', NULL, 'Åben', #08/28/2024 09:00:00#
+  UNION ALL SELECT 33, 3, 'Status ændret til Tabt.', 'Åben', 'Tabt', #09/06/2024 11:30:00#
+  UNION ALL SELECT 34, 2, 'Tilbud oprettet', NULL, 'Åben', #01/18/2024 09:00:00#
+  UNION ALL SELECT 34, 2, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #01/24/2024 12:00:00#
+  UNION ALL SELECT 35, 5, 'Tilbud oprettet', NULL, 'Åben', #12/22/2024 09:00:00#
+  UNION ALL SELECT 35, 5, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #12/30/2024 15:30:00#
+  UNION ALL SELECT 36, 6, 'Tilbud oprettet', NULL, 'Åben', #01/16/2023 09:00:00#
+  UNION ALL SELECT 37, 2, 'Tilbud oprettet', NULL, 'Åben', #05/13/2024 09:00:00#
+  UNION ALL SELECT 37, 2, 'Status ændret til Vundet.', 'Åben', 'Vundet', #05/28/2024 13:00:00#
+  UNION ALL SELECT 38, 5, 'Tilbud oprettet', NULL, 'Åben', #09/24/2024 09:00:00#
+  UNION ALL SELECT 38, 5, 'Status ændret til Sendt.', 'Åben', 'Sendt', #10/14/2024 13:15:00#
+  UNION ALL SELECT 39, 5, 'Tilbud oprettet', NULL, 'Åben', #10/09/2024 09:00:00#
+  UNION ALL SELECT 40, 3, 'Tilbud oprettet', NULL, 'Åben', #01/17/2024 09:00:00#
+  UNION ALL SELECT 40, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #01/31/2024 12:00:00#
+  UNION ALL SELECT 41, 6, 'Tilbud oprettet', NULL, 'Åben', #02/16/2024 09:00:00#
+  UNION ALL SELECT 41, 6, 'Status ændret til Sendt.', 'Åben', 'Sendt', #02/19/2024 12:30:00#
+  UNION ALL SELECT 42, 6, 'Tilbud oprettet', NULL, 'Åben', #04/19/2023 09:00:00#
+  UNION ALL SELECT 42, 6, 'Status ændret til Vundet.', 'Åben', 'Vundet', #05/07/2023 12:30:00#
+  UNION ALL SELECT 43, 2, 'Tilbud oprettet', NULL, 'Åben', #07/07/2023 09:00:00#
+  UNION ALL SELECT 44, 3, 'Tilbud oprettet', NULL, 'Åben', #11/28/2023 09:00:00#
+  UNION ALL SELECT 44, 3, 'Status ændret til Tabt.', 'Åben', 'Tabt', #12/07/2023 10:00:00#;
+INSERT INTO Offer_StatusHistory (OfferId, [User], Comment, StatusChangedFrom, StatusChangedTo, [Date])
+  SELECT 45, 3, 'Tilbud oprettet', NULL, 'Åben', #03/14/2024 09:00:00#
+  UNION ALL SELECT 46, 2, 'Tilbud oprettet', NULL, 'Åben', #03/22/2023 09:00:00#
+  UNION ALL SELECT 46, 2, 'Status ændret til Tabt.', 'Åben', 'Tabt', #04/01/2023 10:30:00#
+  UNION ALL SELECT 47, 5, 'Tilbud oprettet', NULL, 'Åben', #06/11/2023 09:00:00#
+  UNION ALL SELECT 47, 5, 'Status ændret til Tabt.', 'Åben', 'Tabt', #06/17/2023 11:00:00#
+  UNION ALL SELECT 48, 3, 'Tilbud oprettet', NULL, 'Åben', #12/01/2023 09:00:00#
+  UNION ALL SELECT 48, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #12/16/2023 15:00:00#
+  UNION ALL SELECT 49, 3, 'Tilbud oprettet', NULL, 'Åben', #12/15/2024 09:00:00#
+  UNION ALL SELECT 49, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #12/19/2024 13:30:00#
+  UNION ALL SELECT 50, 6, 'Tilbud oprettet', NULL, 'Åben', #07/22/2024 09:00:00#
+  UNION ALL SELECT 51, 5, 'Tilbud oprettet', NULL, 'Åben', #06/11/2023 09:00:00#
+  UNION ALL SELECT 52, 3, 'Tilbud oprettet', NULL, 'Åben', #03/04/2024 09:00:00#
+  UNION ALL SELECT 52, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #03/20/2024 13:45:00#
+  UNION ALL SELECT 53, 6, 'Tilbud oprettet', NULL, 'Åben', #03/06/2024 09:00:00#
+  UNION ALL SELECT 53, 6, 'Status ændret til Tabt.', 'Åben', 'Tabt', #03/12/2024 11:15:00#
+  UNION ALL SELECT 54, 6, 'Tilbud oprettet', NULL, 'Åben', #09/22/2023 09:00:00#
+  UNION ALL SELECT 54, 6, 'Status ændret til Tabt.', 'Åben', 'Tabt', #10/04/2023 10:15:00#
+  UNION ALL SELECT 55, 6, 'Tilbud oprettet', NULL, 'Åben', #11/09/2024 09:00:00#
+  UNION ALL SELECT 56, 3, 'Tilbud oprettet', NULL, 'Åben', #09/19/2023 09:00:00#
+  UNION ALL SELECT 56, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #09/27/2023 10:00:00#
+  UNION ALL SELECT 57, 6, 'Tilbud oprettet', NULL, 'Åben', #05/18/2024 09:00:00#
+  UNION ALL SELECT 57, 6, 'Status ændret til Vundet.', 'Åben', 'Vundet', #06/03/2024 13:15:00#
+  UNION ALL SELECT 58, 6, 'Tilbud oprettet', NULL, 'Åben', #08/26/2024 09:00:00#
+  UNION ALL SELECT 58, 6, 'Status ændret til Vundet.', 'Åben', 'Vundet', #08/29/2024 14:00:00#
+  UNION ALL SELECT 59, 2, 'Tilbud oprettet', NULL, 'Åben', #11/22/2023 09:00:00#
+  UNION ALL SELECT 59, 2, 'Status ændret til Sendt.', 'Åben', 'Sendt', #12/08/2023 11:00:00#
+  UNION ALL SELECT 60, 3, 'Tilbud oprettet', NULL, 'Åben', #02/18/2023 09:00:00#
+  UNION ALL SELECT 60, 3, 'Status ændret til Tabt.', 'Åben', 'Tabt', #03/02/2023 14:00:00#
+  UNION ALL SELECT 61, 3, 'Tilbud oprettet', NULL, 'Åben', #03/15/2023 09:00:00#
+  UNION ALL SELECT 61, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #03/23/2023 12:30:00#
+  UNION ALL SELECT 62, 3, 'Tilbud oprettet', NULL, 'Åben', #02/07/2024 09:00:00#
+  UNION ALL SELECT 62, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #02/10/2024 12:30:00#
+  UNION ALL SELECT 63, 3, 'Tilbud oprettet', NULL, 'Åben', #03/28/2023 09:00:00#
+  UNION ALL SELECT 63, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #04/11/2023 15:00:00#
+  UNION ALL SELECT 64, 2, 'Tilbud oprettet', NULL, 'Åben', #10/27/2024 09:00:00#
+  UNION ALL SELECT 64, 2, 'Status ændret til Tabt.', 'Åben', 'Tabt', #11/05/2024 14:00:00#
+  UNION ALL SELECT 65, 6, 'Tilbud oprettet', NULL, 'Åben', #04/03/2023 09:00:00#
+  UNION ALL SELECT 65, 6, 'Status ændret til Tabt.', 'Åben', 'Tabt', #04/07/2023 12:45:00#
+  UNION ALL SELECT 66, 2, 'Tilbud oprettet', NULL, 'Åben', #12/14/2023 09:00:00#
+  UNION ALL SELECT 66, 2, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #12/19/2023 14:15:00#;
+INSERT INTO Offer_StatusHistory (OfferId, [User], Comment, StatusChangedFrom, StatusChangedTo, [Date])
+  SELECT 67, 2, 'Tilbud oprettet', NULL, 'Åben', #02/17/2023 09:00:00#
+  UNION ALL SELECT 67, 2, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #02/24/2023 10:15:00#
+  UNION ALL SELECT 68, 2, 'Tilbud oprettet', NULL, 'Åben', #08/18/2023 09:00:00#
+  UNION ALL SELECT 68, 2, 'Status ændret til Tabt.', 'Åben', 'Tabt', #08/28/2023 14:45:00#
+  UNION ALL SELECT 69, 3, 'Tilbud oprettet', NULL, 'Åben', #06/10/2024 09:00:00#
+  UNION ALL SELECT 69, 3, 'Status ændret til Vundet.', 'Åben', 'Vundet', #06/22/2024 15:45:00#
+  UNION ALL SELECT 70, 3, 'Tilbud oprettet', NULL, 'Åben', #03/17/2024 09:00:00#
+  UNION ALL SELECT 71, 5, 'Tilbud oprettet', NULL, 'Åben', #06/09/2023 09:00:00#
+  UNION ALL SELECT 71, 5, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #06/24/2023 14:30:00#
+  UNION ALL SELECT 72, 2, 'Tilbud oprettet', NULL, 'Åben', #05/28/2024 09:00:00#
+  UNION ALL SELECT 72, 2, 'Status ændret til Tabt.', 'Åben', 'Tabt', #06/07/2024 12:15:00#
+  UNION ALL SELECT 73, 5, 'Tilbud oprettet', NULL, 'Åben', #11/10/2023 09:00:00#
+  UNION ALL SELECT 73, 5, 'Status ændret til Tabt.', 'Åben', 'Tabt', #11/15/2023 11:30:00#
+  UNION ALL SELECT 74, 5, 'Tilbud oprettet', NULL, 'Åben', #03/22/2024 09:00:00#
+  UNION ALL SELECT 74, 5, 'Status ændret til Vundet.', 'Åben', 'Vundet', #03/27/2024 14:15:00#
+  UNION ALL SELECT 75, 3, 'Tilbud oprettet', NULL, 'Åben', #09/13/2024 09:00:00#
+  UNION ALL SELECT 75, 3, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #09/22/2024 15:45:00#
+  UNION ALL SELECT 76, 2, 'Tilbud oprettet', NULL, 'Åben', #08/19/2023 09:00:00#
+  UNION ALL SELECT 76, 2, 'Status ændret til Sendt.', 'Åben', 'Sendt', #08/28/2023 10:00:00#
+  UNION ALL SELECT 77, 5, 'Tilbud oprettet', NULL, 'Åben', #03/26/2024 09:00:00#
+  UNION ALL SELECT 77, 5, 'Status ændret til Vundet.', 'Åben', 'Vundet', #03/29/2024 10:00:00#
+  UNION ALL SELECT 78, 3, 'Tilbud oprettet', NULL, 'Åben', #12/27/2024 09:00:00#
+  UNION ALL SELECT 79, 3, 'Tilbud oprettet', NULL, 'Åben', #11/27/2023 09:00:00#
+  UNION ALL SELECT 79, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #12/01/2023 15:15:00#
+  UNION ALL SELECT 80, 5, 'Tilbud oprettet', NULL, 'Åben', #05/21/2024 09:00:00#
+  UNION ALL SELECT 80, 5, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #06/10/2024 15:45:00#
+  UNION ALL SELECT 81, 3, 'Tilbud oprettet', NULL, 'Åben', #03/17/2024 09:00:00#
+  UNION ALL SELECT 81, 3, 'Status ændret til Sendt.', 'Åben', 'Sendt', #03/29/2024 14:30:00#
+  UNION ALL SELECT 82, 5, 'Tilbud oprettet', NULL, 'Åben', #09/25/2023 09:00:00#
+  UNION ALL SELECT 82, 5, 'Status ændret til Tabt.', 'Åben', 'Tabt', #10/16/2023 15:45:00#
+  UNION ALL SELECT 83, 6, 'Tilbud oprettet', NULL, 'Åben', #09/14/2023 09:00:00#
+  UNION ALL SELECT 84, 5, 'Tilbud oprettet', NULL, 'Åben', #08/17/2023 09:00:00#
+  UNION ALL SELECT 85, 5, 'Tilbud oprettet', NULL, 'Åben', #06/07/2024 09:00:00#
+  UNION ALL SELECT 85, 5, 'Status ændret til Tabt.', 'Åben', 'Tabt', #06/26/2024 12:00:00#
+  UNION ALL SELECT 86, 5, 'Tilbud oprettet', NULL, 'Åben', #11/25/2023 09:00:00#
+  UNION ALL SELECT 86, 5, 'Status ændret til Sendt.', 'Åben', 'Sendt', #12/06/2023 14:45:00#
+  UNION ALL SELECT 87, 5, 'Tilbud oprettet', NULL, 'Åben', #07/28/2023 09:00:00#
+  UNION ALL SELECT 87, 5, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #08/07/2023 15:00:00#
+  UNION ALL SELECT 88, 2, 'Tilbud oprettet', NULL, 'Åben', #07/17/2023 09:00:00#
+  UNION ALL SELECT 88, 2, 'Status ændret til Vundet.', 'Åben', 'Vundet', #07/24/2023 14:15:00#;
+INSERT INTO Offer_StatusHistory (OfferId, [User], Comment, StatusChangedFrom, StatusChangedTo, [Date])
+  SELECT 89, 2, 'Tilbud oprettet', NULL, 'Åben', #11/03/2023 09:00:00#
+  UNION ALL SELECT 89, 2, 'Status ændret til Forhandling.', 'Åben', 'Forhandling', #11/10/2023 10:15:00#;
+
 INSERT INTO stddokumenter (stddoc_kortnavn, stddoc_tekst)
   SELECT 'BREV', 'Standardbrev';
 
@@ -2837,6 +3100,14 @@ INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_kontakt, Doku
   UNION ALL SELECT 1, 'Kronborg Handel ASA', 1, 'Ola Bakke', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
   UNION ALL SELECT 2, 'Öberg Konsult HB', 2, 'Johan Andersson', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
   UNION ALL SELECT 2, 'Öberg Konsult HB', 2, 'Johan Andersson', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False;
+
+INSERT INTO Tilbudsdokumenter (td_tilbudsnummer, td_peger_til_kunde, td_Kundenavn, td_peger_til_kontaktperson, td_kontaktpersonnavn, td_dato, td_overskrift, td_beskrivelse, td_filnavn, td_art, td_user, td_common, Dokument_Moved)
+  SELECT 6, 21, 'Østergaard Transport ApS', 46, 'Louise Nielsen', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 6, 21, 'Østergaard Transport ApS', 46, 'Louise Nielsen', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
+  UNION ALL SELECT 10, 40, 'Andersson HB', 94, 'Magnus Andersson', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 10, 40, 'Andersson HB', 94, 'Magnus Andersson', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
+  UNION ALL SELECT 17, 53, 'Berg I/S', 126, 'Lise Nielsen', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 17, 53, 'Berg I/S', 126, 'Lise Nielsen', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False;
 
 UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = 'DEMO0000007';
 UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

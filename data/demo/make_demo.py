@@ -695,6 +695,47 @@ for job, minutes, purpose, result in ((100, 90, "Rådgivning", "Gennemgang af kr
         "SAGNR": "DEMO0000001", "JOBNR": job, "MEDINT": "DEMO", "DATO": days_from_today(0), "TID": minutes,
         "Description": purpose, "BEM": result, "ejdnr": havblik[2],
     })
+# ------------------------------------------------------------------ the offers' activities and status history
+# Every offer's status history: its opening and, when it moved on, the change to its status now,
+# by its follow-up user. Half the offers have activities attached (Attachment_Type 3): a done
+# one a week after the offer, and an open one ahead. A generator of their own keeps the rows
+# above as they were.
+ofr = Lcg(20261217)
+users_by_no = {u[0]: u for u in USERS}
+for offer_no, offer in enumerate(tables.get("Tilbud", []), start=1):
+    user = offer["t_Følges_op_af"]
+    created = offer["t_oprettelsesdato"]
+    status_now = OFFER_STATUS[offer["t_Status"] - 1][1]
+    insert("Offer_StatusHistory", {
+        "OfferId": offer_no, "[User]": user, "Comment": "Tilbud oprettet", "StatusChangedFrom": None,
+        "StatusChangedTo": OFFER_STATUS[0][1], "[Date]": Date(created.y, created.m, created.d, 9, 0),
+    })
+    if offer["t_Status"] > 1:
+        moved = created.plus(3 + ofr.below(20))
+        insert("Offer_StatusHistory", {
+            "OfferId": offer_no, "[User]": user, "Comment": "Status ændret til %s." % status_now,
+            "StatusChangedFrom": OFFER_STATUS[0][1], "StatusChangedTo": status_now,
+            "[Date]": Date(moved.y, moved.m, moved.d, 10 + ofr.below(6), ofr.pick([0, 15, 30, 45])),
+        })
+    if not ofr.chance(50):
+        continue
+    customer = offer["t_peger_til_kunde"]
+    for done in (True, False):
+        day = created.plus(7) if done else Date(2027, 1 + ofr.below(12), 1 + ofr.below(28))
+        follow = 3  # "Tilbud følges op"
+        insert("Tasks", {
+            "Task_Dato": day, "Task_Start": Date(1899, 12, 30, 10, 0), "Task_End": None, "Task_Udført": done,
+            "Task_Bruger": user, "Task_kundenummer": customer,
+            "Task_kontaktnummer": offer["t_Peger_til_kontaktperson"], "task_opfølgningsnummer": follow,
+            "Task_Type": 0, "task_high": ofr.below(3), "Task_Tidsfastsat": True, "task_telefon": False,
+            "Task_Tekst": (FOLLOW[follow - 1][:10] + " " + offer["t_kunde_klartekst"][:25])[:40],
+            "Task_fuld_tekst": "Opfølgning på tilbud " + offer["t_tilbudsnummer"],
+            "Task_konklussion": ofr.pick(RESULTS) if done else None,
+            "Task_tidsforbrug": ofr.pick([15, 30, 45]) if done else 0,
+            "Task_aktivitet": FOLLOW[follow - 1], "Task_firmanavn": offer["t_kunde_klartekst"],
+            "Task_kontaktnavn": offer["t_kontaktperson_klartekst"], "Attachment_Type": 3,
+            "task_OfferNumber": offer_no, "task_foreløbig": False,
+        })
 
 # ------------------------------------------------------------------ documents
 # The template registers name the files of data/demo/template (BREV.SKA, TILBUD.TSK, NYHED.FLT);
@@ -717,6 +758,23 @@ for index, days, file, common, kind, text in DOCUMENTS:
         "Dokument_Overskrift": text, "Dokument_Beskrivelse": text, "Dokument_filnavn": file,
         "Dokument_art": kind, "Dokument_user": USERS[0][0], "Dokument_common": common, "Dokument_Moved": False,
     })
+
+# ------------------------------------------------------------------ offer documents
+# DEMO's first three offers carry the common price list and DEMO's meeting notes (the files
+# of the documents above).
+demo_offers = [(n, o) for n, o in enumerate(tables.get("Tilbud", []), start=1)
+               if o["t_Følges_op_af"] == USERS[0][0]][:3]
+for offer_no, offer in demo_offers:
+    for days, file, common, text in ((-12, "Prisliste 2026.txt", True, "Prisliste 2026"),
+                                     (-5, "Mødereferat.txt", False, "Mødereferat")):
+        insert("Tilbudsdokumenter", {
+            "td_tilbudsnummer": offer_no, "td_peger_til_kunde": offer["t_peger_til_kunde"],
+            "td_Kundenavn": offer["t_kunde_klartekst"][:40],
+            "td_peger_til_kontaktperson": offer["t_Peger_til_kontaktperson"],
+            "td_kontaktpersonnavn": offer["t_kontaktperson_klartekst"][:40], "td_dato": days_from_today(days),
+            "td_overskrift": text, "td_beskrivelse": text, "td_filnavn": file, "td_art": "txt",
+            "td_user": USERS[0][0], "td_common": common, "Dokument_Moved": False,
+        })
 
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)

@@ -1,6 +1,7 @@
 #include "RegisterActivities.h"
 
 #include "ActivitiesFace.h"
+#include "ActivityRules.h"
 #include "Dagsseddel.h"
 #include "Flereakk.h"
 #include "FormRegistry.h"
@@ -25,6 +26,10 @@ class Activities : public ActivitiesFace {
   void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
                    int type) override {
     if (frmActivity* f = editor()) f->DisplayNew(set, customer, attachedTo.toQVariant(), type, 0, 0, 0);
+  }
+  void NewOfferActivity(const Vb::Variant& customer, const Vb::Variant& offer, int type) override {
+    if (frmActivity* f = editor())
+      f->DisplayNew(nullptr, customer.toQVariant(), offer.toQVariant(), type, ActivityRules::OfferAttachment, 0, 0);
   }
   void DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now) override {
     if (frmActivity* f = editor()) f->Display(taskNo.toQVariant(), conclusion, now);

@@ -47,6 +47,14 @@ class Customers : public CustomersFace {
     return modMailStop::IsMailStopped(customer, contact);
   }
   MailStops ReadMailStops() override { return modMailStop::ReadMailStops(); }
+  void EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, const Vb::Variant& offer, bool newLink) override {
+    auto* editor = qobject_cast<frmCustLink*>(FormRegistry::Load(QStringLiteral("frmCustLink")));
+    if (!editor) return;
+    if (newLink)
+      editor->DisplayNew(set, offer.toQVariant(), frmCustLink::kOfferLinks);
+    else
+      editor->DisplaySet(set, offer.toQVariant(), frmCustLink::kOfferLinks);
+  }
   void ShowContact(const Vb::Variant& contact) override {
     RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))
                            ? FormRegistry::Record(QStringLiteral("kontaktk"))

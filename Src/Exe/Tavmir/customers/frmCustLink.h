@@ -40,6 +40,9 @@ class nvtCustomerCombo;
 class frmCustLink : public QWidget {
   Q_OBJECT
  public:
+  // The link type of an offer's partners.
+  static constexpr int kOfferLinks = 1;
+
   explicit frmCustLink(QWidget* parent = nullptr);
   ~frmCustLink() override;
 

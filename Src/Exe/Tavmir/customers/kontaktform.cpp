@@ -133,11 +133,7 @@ QString lookUp(const QString& sql) {
 }
 
 // True when the row's user number is another user than the logged-on one.
-bool otherUser(const Vb::Variant& userNo) {
-  bool ok = false;
-  const qlonglong n = userNo.toQVariant().toLongLong(&ok);
-  return !ok || n != NvtLib::databaseContext().CurrentUserNo();
-}
+bool otherUser(const Vb::Variant& userNo) { return modStdUser::IsOtherUser(userNo); }
 
 // Calls a record-form member of another window, or says that it is not built yet.
 void recordCall(const QString& form, const std::function<void(RecordForm&)>& call) {

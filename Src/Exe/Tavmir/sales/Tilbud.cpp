@@ -122,6 +122,7 @@ Tilbud::Tilbud(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tilbu
     key = 0;
   });
   setUpLines();
+  setUpTabs();
   modCommonTypes::InstallDefaultButtons(this);
   load();
 }

@@ -11,6 +11,7 @@
 #include "RecordForm.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,7 @@ class Tilbud;
 class QTimer;
 class frmDrp;
 class nvtGridColumn;
+class nvtRecordGrid;
 
 class Tilbud : public QWidget, public StdRecordForm {
   Q_OBJECT
@@ -70,6 +72,32 @@ class Tilbud : public QWidget, public StdRecordForm {
   // Reads the lines of the offer shown into the grid.
   void LoadLines();
 
+  // ---- the other tabs (partners, activities, history, documents, status history) ----
+  // The tabs by their index.
+  enum Tab : int { TabLines = 0, TabPartners = 1, TabActivities = 2, TabHistory = 3, TabDocuments = 4, TabStatus = 7 };
+  // One tick of the refresh timer (the timer calls it 300 ms after its last start):
+  // the tab in front is read for the offer shown.
+  void TimerTick();
+  bool TimerActive() const;
+  // The statement a tab's grid is read with ("" for a tab without one).
+  QString TabQuery(int tab) const;
+  // Called with the tab and its statement each time a tab's grid is read.
+  void SetTabReadHook(std::function<void(int, const QString&)> hook) { tabReadHook_ = std::move(hook); }
+  // A row of a tab's grid clicked with the left button over the column of that field
+  // ("OK" for the activities' conclusion column).
+  void TabRowClick(int tab, const QString& field);
+  // The tabs' buttons.
+  void NewPartner();
+  void DeletePartners();
+  void NewOfferActivity();
+  void HistoryReport();
+  // The documents tab: the offer's documents read again (an offer without follow-up user
+  // shows none); a new letter or an attached file (the offer saved first).
+  void RefreshOfferDocs();
+  QString DocumentsQuery() const;
+  void NewOfferDocument(bool attach);
+  void DeleteOfferDocuments();
+
  protected:
   QWidget* formWidget() override { return this; }
   Controls::DataControl* dataControl() const override;
@@ -80,6 +108,7 @@ class Tilbud : public QWidget, public StdRecordForm {
   void afterDisplaySet() override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void load();
@@ -115,9 +144,27 @@ class Tilbud : public QWidget, public StdRecordForm {
   nvtGridColumn* lineColumn(const QString& name) const;
   void setLineCell(const QString& name, const QVariant& value);
 
+  // The other tabs: their grids' columns and events, the read of one, a released mouse button.
+  void setUpTabs();
+  void setUpDocuments();
+  void readTab(int tab);
+  void tabMouseUp(int tab, int button, int x, int y);
+  void partnerKeyPress(int column, int& key);
+  // Activating the editor's frame reads an activity or document tab in front again.
+  void wireActivation();
+  nvtRecordGrid* tabGrid(int tab) const;
+  Controls::DataControl* tabData(int tab) const;
+  // The offer shown, Null while one is being added.
+  Vb::Variant shownOffer() const;
+  // The title of an export of a tab's grid: the offer and the tab.
+  QString exportTitle() const;
+
   std::unique_ptr<Ui::Tilbud> ui;
   QTimer* tim_ = nullptr;
   bool loaded_ = false;
   frmDrp* currencyDrop_ = nullptr;  // the currencies of the lines' currency column (from 6.3)
   bool lineWidthsApplied_ = false;  // the line grid's currency list and saved widths come once
+  std::function<void(int, const QString&)> tabReadHook_;
+  bool tabClickBusy_ = false;  // a row click still being handled
+  bool activationWired_ = false;
 };

@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int kTabLines = 0;
 const QString kCurrency = QStringLiteral("Currency");
 const QString kDropCurrency = QStringLiteral("Drop_Currency");
 
@@ -153,9 +152,6 @@ void Tilbud::setUpLines() {
   connect(ui->cmdSum, &QPushButton::clicked, this, [this] { SumOfferlinesCurrency(); });
   connect(ui->dcbTotalsCurrency, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser) SumOfferlinesCurrency();
-  });
-  connect(tim_, &QTimer::timeout, this, [this] {
-    if (ui->SSIndexTab1->currentIndex() == kTabLines) LoadLines();
   });
 }
 

@@ -130,6 +130,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   activities.DisplayCase(1, {}, {});
   activities.CaseJournal();
   activities.Dial(QStringLiteral("1"));
+  activities.NewOfferActivity(1, 1, 0);
   DocumentsFace documents;
   documents.NewDocument(1, 1, false);
   documents.OpenDocument({}, {}, false, {});
@@ -166,6 +167,8 @@ std::vector<NamedCall> defaultFaceCalls() {
   customers.ContactCodesChanged();
   customers.CustomerCardUpdated(1);
   customers.ShowContact(1);
+  customers.EditOfferPartners(nullptr, 1, true);
+  customers.EditOfferPartners(nullptr, 1, false);
   AdminFace admin;
   admin.ShowCodeList(1);
   admin.ShowCodeList2(1);

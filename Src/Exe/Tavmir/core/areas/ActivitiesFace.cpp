@@ -8,12 +8,20 @@
 #include "modVersionCheck.h"
 
 namespace {
+// Attachment_Type of an activity that belongs to an offer.
+constexpr int kOfferAttachment = 3;
+
 QVariant setOrNull(const std::shared_ptr<Jet::Recordset>& set) { return set ? AreaCalls::SetArg(set) : QVariant(); }
 }  // namespace
 
 void ActivitiesFace::NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer,
                                  const Vb::Variant& attachedTo, int type) {
   AreaCalls::Call("frmActivity", "DisplayNew", {setOrNull(set), customer, attachedTo.toQVariant(), type, 0, 0, 0});
+}
+
+void ActivitiesFace::NewOfferActivity(const Vb::Variant& customer, const Vb::Variant& offer, int type) {
+  AreaCalls::Call("frmActivity", "DisplayNew",
+                  {QVariant(), customer.toQVariant(), offer.toQVariant(), type, kOfferAttachment, 0, 0});
 }
 
 void ActivitiesFace::DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now) {

@@ -22,6 +22,8 @@ class ActivitiesFace {
   // none), attached to nothing, on the caller's set of activities (or none).
   virtual void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
                            int type);
+  // A new activity of the type for the customer, attached to the offer, owned by the user, today.
+  virtual void NewOfferActivity(const Vb::Variant& customer, const Vb::Variant& offer, int type);
   // The activity of that number: its conclusion page when asked, "now" as its time when asked.
   virtual void DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now);
   // The caller's set of activities on its current row; history: done activities, read only.

@@ -58,6 +58,12 @@ bool MailStops::IsStopped(const Vb::Variant& customer, const Vb::Variant& contac
   return customers.contains(customer.toLong());
 }
 
+void CustomersFace::EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, const Vb::Variant& offer,
+                                      bool newLink) {
+  AreaCalls::Call("frmCustLink", newLink ? "DisplayNew" : "DisplaySet",
+                  {AreaCalls::SetArg(set), offer.toQVariant(), 1});
+}
+
 namespace Areas {
 
 namespace {

@@ -18,6 +18,10 @@ struct MailStops {
   bool IsStopped(const Vb::Variant& customer, const Vb::Variant& contact) const;
 };
 
+namespace Jet {
+class Recordset;
+}
+
 class CustomersFace {
  public:
   virtual ~CustomersFace() = default;
@@ -38,6 +42,9 @@ class CustomersFace {
   virtual bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact);
   // Every mail-stopped customer and contact person at once. The default: none.
   virtual MailStops ReadMailStops();
+  // The link editor on the partners of an offer (the caller's set of Customer_Offer_link
+  // rows at its current row); newLink: a new partner row for the offer.
+  virtual void EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, const Vb::Variant& offer, bool newLink);
 };
 
 namespace Areas {

@@ -67,4 +67,10 @@ bool IsOutsideUserLevel(const Vb::Variant& userNo) {
   return level < s.UserLevelFrom || level > s.UserLevelTo;
 }
 
+bool IsOtherUser(const Vb::Variant& userNo) {
+  bool ok = false;
+  const qlonglong n = userNo.toQVariant().toLongLong(&ok);
+  return !ok || n != NvtLib::databaseContext().CurrentUserNo();
+}
+
 }  // namespace modStdUser

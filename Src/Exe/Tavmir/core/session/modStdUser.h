@@ -18,5 +18,8 @@ Vb::Variant UserNumberOfName(const QString& userName);
 // True when user levels restrict the logged-on user and the given user's level
 // lies outside the logged-on user's range (a level that cannot be read counts as 0).
 bool IsOutsideUserLevel(const Vb::Variant& userNo);
+// True when the user number is not the logged-on user's (a blank or unreadable one counts as another).
+// Users are told apart by number: two users may have the same name.
+bool IsOtherUser(const Vb::Variant& userNo);
 
 }  // namespace modStdUser
