@@ -13,6 +13,7 @@
 #include "RegisterCampaigns.h"
 #include "RegisterCustomers.h"
 #include "frmCampResp.h"
+#include "modCampUtil.h"
 #include "nvtRecordGrid.h"
 
 namespace {
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ResponseList, TheModuleFormOrdersAndLeavesABlankContactOpen) {
-  const QString sql = CampResponses::RespListSql(1, QVariant(), 5, QVariant(), QVariant(), 1);
+  const QString sql = modCampUtil::RespListSql(1, QVariant(), 5, QVariant(), QVariant(), 1);
   EXPECT_TRUE(sql.endsWith(QStringLiteral(
       " WHERE (P.Camp = 5) AND (P.Customer = 1) AND (R.Confirmed <> 0) ORDER BY Campaign, Element, Response, "
       "Contact_Name, Customer_Name, Confirmed")))
@@ -172,7 +173,7 @@ TEST_F(CampaignResponseTest, TheSavedQueryAndTheListShowTheSameRows) {
           .rows;
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0][0].toString(), QStringLiteral("Alfa/Bo Berg/Yes/Kundeaften 2025/Invitation"));
-  const auto listed = database().Select(CampResponses::RespListSql(1, 21, QVariant(), QVariant(), QVariant(), 1)).rows;
+  const auto listed = database().Select(modCampUtil::RespListSql(1, 21, QVariant(), QVariant(), QVariant(), 1)).rows;
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0][0].toString(), QStringLiteral("1:21:20:1"));
 }
