@@ -236,6 +236,7 @@ void frmCampBrowser::RefreshList() {
                                  ui->cboElm->Value(), ui->cboResp->Value(), ConfirmedOption());
   });
   sort_.clear();
+  clicked_.clear();
   ResumeNext([this] { open(); });
   if (ui->dat->Recordset()) {
     ui->grd->setEnabled(true);
@@ -267,15 +268,18 @@ void frmCampBrowser::columnSetUp() {
       {QStringLiteral("CampBrowser.Column."), QStringLiteral("CampResp.Column."), QStringLiteral("Camp.Column.")},
       QString(), [](nvtGridColumn* col, const QString& field) {
         if (field.compare(QStringLiteral("Confirmed"), Qt::CaseInsensitive) == 0)
-          col->SetNumberFormat(modTranslateUtil::CheckMarkFormat());
+          col->SetStyle(nvtGridColumn::StyleCheckBox);
       });
 }
 
 void frmCampBrowser::HeadClick(int colIndex) {
-  const QString sort = CampPages::SortBy(ui->grd, ui->dat, colIndex, sort_);
-  if (sort.isEmpty()) return;
+  // The grid names the joined tables' own columns; the result sorts by its column names.
+  const QString clicked = CampPages::SortBy(ui->grd, ui->dat, colIndex, clicked_);
+  if (clicked.isEmpty()) return;
   NvtLib::WorkScope work(QStringLiteral("frmCampBrowser.Sort"));
-  sort_ = sort;
+  clicked_ = clicked;
+  sort_ = u'[' + ui->grd->Columns(colIndex)->DataField() +
+          (clicked.endsWith(QStringLiteral(" DESC")) ? QStringLiteral("] DESC") : QStringLiteral("] ASC"));
   ResumeNext([this] { open(); });
 }
 
@@ -328,11 +332,17 @@ void frmCampBrowser::AttachClick() {
   });
 }
 
-void frmCampBrowser::CancelClick() { close(); }
+void frmCampBrowser::CancelClick() { modFormUtil::UnloadForm(this); }
 
 void frmCampBrowser::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) criteriaChanged();
+}
+
+// A window in the workspace is activated through its frame.
+bool frmCampBrowser::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) criteriaChanged();
+  return QWidget::event(event);
 }
 
 void frmCampBrowser::resizeEvent(QResizeEvent* event) {

@@ -44,6 +44,8 @@ class frmCampBrowser : public QWidget, public RecordForm {
 
   // Searches with the criteria as they stand.
   void RefreshList();
+  // The result's ordering (empty: as the statement gives it).
+  QString Sort() const { return sort_; }
   // One step of the criteria lists' timer.
   void TimerTick();
   bool TimerActive() const;
@@ -63,6 +65,7 @@ class frmCampBrowser : public QWidget, public RecordForm {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   nvtBasicCombo* combo(int index) const;
@@ -78,4 +81,5 @@ class frmCampBrowser : public QWidget, public RecordForm {
   QTimer* timer_ = nullptr;
   QString sql_;
   QString sort_;
+  QString clicked_;  // the sort the grid gave for the last header click
 };

@@ -422,6 +422,10 @@ TEST_F(ResponseBrowser, DisplayCerWithoutATypeClearsCustomerAndContactAndRunsNoS
   EXPECT_EQ(camp->Value().toInt(), 6);
   EXPECT_EQ(elm->Value().toInt(), 30);
   EXPECT_EQ(result(), nullptr);
+  browser->CancelClick();
+  EXPECT_FALSE(browser->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmCampBrowser")), nullptr) << "Cancel unloads the window";
 }
 
 struct CustomerChange {
@@ -568,6 +572,23 @@ TEST_F(ResponseBrowser, AttachHandsTheResultToTheParticipantDialog) {
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("3 (0 Elements) of 3 Record(s) Added"));
   EXPECT_TRUE(dialog->ExecuteCampAttach(6));
   EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM CampParticips WHERE Camp = 6")), 3);
+}
+
+TEST_F(ResponseBrowser, AHeadingSortsTheResultBothWays) {
+  browser->OkClick();
+  int column = -1;
+  for (int i = 0; i < grid->Cols(); ++i)
+    if (grid->Columns(i)->DataField() == QStringLiteral("Customer_Name")) column = i;
+  ASSERT_GE(column, 0);
+  const auto first = [&] {
+    result()->MoveFirst();
+    return result()->Fields(QStringLiteral("Customer_Name")).Value().toString();
+  };
+  browser->HeadClick(column);
+  EXPECT_EQ(first(), QStringLiteral("Alfa")) << browser->Sort().toStdString();
+  browser->HeadClick(column);
+  EXPECT_EQ(first(), QStringLiteral("Beta")) << browser->Sort().toStdString();
+  EXPECT_EQ(participants().size(), 4);
 }
 
 }  // namespace
