@@ -251,6 +251,7 @@ void frmTavmirToday::load() {
     ui->GroupwareGrid->setWindowTitle(name);
     ui->GroupwareGrid->setToolTip(name);
     ui->GroupwareGrid->setColumnCount(6);
+    modGrdUtil::KeepTableColumnWidths(ui->GroupwareGrid);
   });
   step([this] { modPersistenceUtil::RestoreFormPosition(this); });
   step([this] { modTranslateUtil::TranslateForm(this); });

@@ -7,6 +7,7 @@
 #include "NvtFields.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
+#include "UserFilteredList.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -32,51 +33,29 @@ frmCCQueries::frmCCQueries(QWidget* parent) : QWidget(parent), ui(std::make_uniq
   NvtLib::WorkScope work(QStringLiteral("Load frmCCQueries"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  ui->grd->SetAllowAddNew(false);
-  ui->grd->SetAllowDelete(false);
-  ui->grd->SetAllowUpdate(false);
-  ui->grd->SetDataSource(ui->dat);
-
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-
-  connect(tim_, &QTimer::timeout, this, &frmCCQueries::TimerFired);
+  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
+    modStdDataCtl::Std_Data_Assign_Sql(ui->dat, ListSql(FilterUser(), sort));
+  });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmCCQueries::columnSetUp);
-  connect(ui->grd, &nvtRecordGrid::HeadClick, this, &frmCCQueries::HeadClick);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
-  modGrdUtil::ConnectStandardEvents(ui->grd);
-  connect(ui->dat, &Controls::DataControl::Error, this,
-          [this](int err, int& response) { modStdDataCtl::Std_Data_Error(ui->dat, err, response); });
   connect(ui->cmdNew, &QPushButton::clicked, this, &frmCCQueries::NewClick);
   connect(ui->cmdPrint, &QPushButton::clicked, this, &frmCCQueries::PrintClick);
   connect(ui->cmdCancel, &QPushButton::clicked, this, &frmCCQueries::CancelClick);
   modCommonTypes::InstallDefaultButtons(this);
-
-  ResumeNext([this] { modDBUtil::BindDataControl(ui->dat, nullptr); });
-  ResumeNext([this] { modPersistenceUtil::RestoreFormPosition(this, QString()); });
-  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
-  requery_ = true;
-  fit_ = true;
-  ResumeNext([this] {
-    ui->fltUser->SetValue(DatabaseContext::instance().CurrentUserNo());
-    ui->fltUser->SetFilterOn(true);
-    FilterChanged();
-  });
-  loaded_ = true;
+  // The logged-on user's searches first.
+  list_->Load([this] { FilterChanged(); });
 }
 
 frmCCQueries::~frmCCQueries() {
-  delete tim_;
-  tim_ = nullptr;
-  ui->grd->SetDataSource(nullptr);
+  list_.reset();
   modTavmirLog::InstanceDec(kForm);
 }
 
 nvtRecordGrid* frmCCQueries::grd() const { return ui->grd; }
 Controls::DataControl* frmCCQueries::dat() const { return ui->dat; }
 nvtUserFilter* frmCCQueries::UserFilter() const { return ui->fltUser; }
+QTimer* frmCCQueries::tim() const { return list_->tim(); }
 
 QString frmCCQueries::ListSql(const Vb::Variant& user, const QString& sort) {
   QString sql = QStringLiteral(
@@ -87,10 +66,7 @@ QString frmCCQueries::ListSql(const Vb::Variant& user, const QString& sort) {
   return sql;
 }
 
-Vb::Variant frmCCQueries::FilterUser() const {
-  if (!ui->fltUser->FilterOn()) return Vb::Variant::null();
-  return Vb::Variant(ui->fltUser->Value());
-}
+Vb::Variant frmCCQueries::FilterUser() const { return list_->FilterUser(); }
 
 void frmCCQueries::Display() {
   NvtLib::WorkScope work(QStringLiteral("frmCCSearches.DisplaySet"));
@@ -117,43 +93,15 @@ void frmCCQueries::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet,
 }
 
 void frmCCQueries::DataUpdated(const Vb::Variant&) {
-  if (!loaded_ || !tim_) return;
-  requery_ = true;
-  restart();
-}
-
-void frmCCQueries::restart() {
-  tim_->stop();
-  tim_->start();
+  if (list_->Loaded()) list_->Requery();
 }
 
 void frmCCQueries::FilterChanged() {
-  const QString title = ui->lblTitle->text();
-  setWindowTitle(ui->fltUser->FilterOn() ? title + QStringLiteral(" [") + ui->fltUser->DisplayText() + u']' : title);
-  requery_ = true;
-  restart();
+  list_->SetFilterTitle(ui->lblTitle->text());
+  list_->Requery();
 }
 
-void frmCCQueries::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  if (!loaded_ && !close_) return;
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  NvtLib::WorkScope work(QStringLiteral("Grid"));
-  if (requery_) {
-    requery_ = false;
-    ResumeNext([this] { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, ListSql(FilterUser(), sort_)); });
-    ui->fltUser->SetLocked(false);
-  }
-  if (fit_) {
-    fit_ = false;
-    ResumeNext([this] { modGrdUtil::FitGridColumns(ui->grd); });
-  }
-}
+void frmCCQueries::TimerFired() { list_->TimerFired(); }
 
 void frmCCQueries::columnSetUp() {
   static const char* const kColumns[] = {"Name", "User_Navn", "Created"};
@@ -171,29 +119,10 @@ void frmCCQueries::columnSetUp() {
   ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
 }
 
-void frmCCQueries::HeadClick(int colIndex) {
-  QString sort;
-  ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(ui->grd, colIndex, sort_, ui->dat->Recordset().get()); });
-  if (sort.isEmpty()) return;
-  sort_ = sort;
-  requery_ = true;
-  TimerFired();
-}
+void frmCCQueries::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 void frmCCQueries::GridMouseUp(int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    if (button == Qt::RightButton) {
-      PrintClick();
-      return;
-    }
-    if (button != Qt::LeftButton || !modGrdUtil::HasColumnAtPoint(ui->grd, x, y)) return;
-    const auto set = ui->dat->Recordset();
-    if (!set || set->BOF() || set->EOF()) return;
-    if (RecordForm* editor = FormRegistry::Record(QStringLiteral("frmCCSearch"))) editor->DisplaySet(set);
-  });
-  inMouseUp_ = false;
+  list_->GridMouseUp(button, x, y, [] { return FormRegistry::Record(QStringLiteral("frmCCSearch")); });
 }
 
 void frmCCQueries::NewClick() {
@@ -202,32 +131,16 @@ void frmCCQueries::NewClick() {
   });
 }
 
-void frmCCQueries::PrintClick() {
-  ResumeNext([this] { modGrdUtil::GridExport(ui->grd, ui->dat->Recordset(), this, windowTitle()); });
-}
+void frmCCQueries::PrintClick() { list_->Print(); }
 
-void frmCCQueries::CancelClick() {
-  close_ = true;
-  restart();
-  hide();
-}
+void frmCCQueries::CancelClick() { list_->Cancel(); }
 
 void frmCCQueries::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  fit_ = true;
-  if (resizing_) {
-    restart();
-    return;
-  }
-  resizing_ = true;
-  ResumeNext([this] { TimerFired(); });
-  resizing_ = false;
+  list_->Resized();
 }
 
 void frmCCQueries::closeEvent(QCloseEvent* event) {
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  close_ = false;
-  if (tim_) tim_->stop();
+  list_->Closed();
   QWidget::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QTimer;
+class UserFilteredList;
 class nvtRecordGrid;
 class nvtUserFilter;
 
@@ -38,7 +39,7 @@ class frmCCQueries : public QWidget, public RecordForm {
   nvtRecordGrid* grd() const;
   Controls::DataControl* dat() const;
   nvtUserFilter* UserFilter() const;
-  QTimer* tim() const { return tim_; }
+  QTimer* tim() const;
   Vb::Variant FilterUser() const;
 
   void TimerFired();
@@ -55,15 +56,7 @@ class frmCCQueries : public QWidget, public RecordForm {
 
  private:
   void columnSetUp();
-  void restart();
 
   std::unique_ptr<Ui::frmCCQueries> ui;
-  QTimer* tim_ = nullptr;
-  QString sort_;
-  bool requery_ = false;
-  bool fit_ = false;
-  bool close_ = false;
-  bool loaded_ = false;
-  bool resizing_ = false;
-  bool inMouseUp_ = false;
+  std::unique_ptr<UserFilteredList> list_;
 };

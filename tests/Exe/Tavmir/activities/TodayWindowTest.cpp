@@ -14,6 +14,7 @@
 #include "nvtRecordGrid.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -476,6 +477,18 @@ TEST_F(TodayWindowTest, TheGroupwarePaneShowsTheUsersAppointments) {
   w->Button("Groupware")->trigger();
   EXPECT_TRUE(w->GroupwareGrid()->isColumnHidden(5));
   RecordingGroupware::Uninstall();
+}
+
+TEST_F(TodayWindowTest, TheGroupwareGridKeepsItsColumnWidthsForTheNextOpening) {
+  frmTavmirToday* w = open();
+  const int before = w->GroupwareGrid()->horizontalHeader()->sectionSize(3);
+  w->GroupwareGrid()->horizontalHeader()->resizeSection(3, before + 97);
+  QTest::keyClick(w, Qt::Key_Escape);
+  settle();
+  ASSERT_EQ(FormRegistry::Loaded(QStringLiteral("frmTavmirToday")), nullptr);
+
+  w = open();
+  EXPECT_EQ(w->GroupwareGrid()->horizontalHeader()->sectionSize(3), before + 97);
 }
 
 }  // namespace

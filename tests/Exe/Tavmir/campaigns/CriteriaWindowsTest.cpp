@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -306,6 +307,33 @@ TEST_F(CriteriaWindowsTest, TheListShowsTheUsersSearches) {
   list->TimerFired();
   settle();
   EXPECT_EQ(list->dat()->Recordset()->RecordCount(), 3);
+}
+
+TEST_F(CriteriaWindowsTest, TheListsRightButtonExportsUnderItsTitleAndARowOpensItsSearch) {
+  auto* list = qobject_cast<frmCCQueries*>(FormRegistry::Load(QStringLiteral("frmCCQueries")));
+  list->Display();
+  list->TimerFired();
+  settle();
+  nvtRecordGrid* grid = list->grd();
+  ASSERT_GT(grid->model()->rowCount(), 1);
+  const QModelIndex cell = grid->model()->index(1, grid->ColumnIndex(QStringLiteral("Name")));
+  const QString name = grid->model()->data(cell).toString();
+
+  dialogs.expectInputBox(QString());
+  QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->visualRect(cell).center());
+  ASSERT_EQ(dialogs.asked().size(), 1u);
+  EXPECT_EQ(dialogs.asked()[0].defaultText, list->windowTitle()) << "the window's caption is offered as the title";
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmCCSearch")), nullptr) << "the right button opens no search";
+
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  settle();
+  auto* opened = qobject_cast<frmCCSearch*>(FormRegistry::Loaded(QStringLiteral("frmCCSearch")));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(
+      value(QStringLiteral("SELECT [Name] FROM CCQueries WHERE CCQuery = %1").arg(opened->Query().toQVariant().toInt()))
+          .toString(),
+      name);
+  EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
 }  // namespace

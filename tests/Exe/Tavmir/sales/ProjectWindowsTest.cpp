@@ -15,6 +15,7 @@
 #include "fprojekt.h"
 #include "modFormUtil.h"
 #include "oprojekt.h"
+#include "produkter1.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -234,6 +235,36 @@ TEST_F(ProjectWindowsTest, ProductsAreAddedCheckedAndDeleted) {
   w->Delete();
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM produkter")), 0);
   EXPECT_EQ(dialogs.unanswered(), 0);
+}
+
+TEST_F(ProjectWindowsTest, ClosingTheProductsRefreshesTheOpenCardsProductList) {
+  fprojekt* c = newProject(QStringLiteral("Roof"));
+  const auto listed = [c](const QString& name) {
+    for (const Controls::ListRow& row : c->ProductBox()->listRows())
+      if (row.display == name || row.display2 == name) return true;
+    return false;
+  };
+  ASSERT_TRUE(listed(QStringLiteral("Widget")));
+
+  auto* w = qobject_cast<ProjektProdukter*>(FormRegistry::Load(QStringLiteral("ProjektProdukter")));
+  ASSERT_NE(w, nullptr);
+  w->New();
+  w->ShortNameBox()->setText(QStringLiteral("Gadget"));
+  w->NumberBox()->setText(QStringLiteral("G1"));
+  w->Ok();
+  EXPECT_FALSE(listed(QStringLiteral("Gadget")));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(listed(QStringLiteral("Gadget")));
+  EXPECT_EQ(c->ProductBox()->Value(), QVariant(product));
+
+  // The offer items' register, cancelled, refreshes it as well.
+  exec(QStringLiteral("INSERT INTO produkter (produkt_kortnavn, produkt_varenummer) VALUES ('Sprocket', 'S1')"));
+  auto* items = qobject_cast<produkter1*>(FormRegistry::Load(QStringLiteral("produkter1")));
+  ASSERT_NE(items, nullptr);
+  items->Cancel();
+  QApplication::processEvents();
+  EXPECT_TRUE(listed(QStringLiteral("Sprocket")));
 }
 
 TEST_F(ProjectWindowsTest, ProductPriceTakesDigitsOnlyAndAClickEditsTheProduct) {

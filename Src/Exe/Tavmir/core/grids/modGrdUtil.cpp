@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTableView>
 #include <cerrno>
 #include <cmath>
 
@@ -41,9 +42,7 @@ namespace modGrdUtil {
 
 namespace {
 
-QString widthsSection(const nvtRecordGrid* grid) {
-  return QStringLiteral("Form\\") + modPersistenceUtil::ControlPath(grid);
-}
+QString widthsSection(const QObject* grid) { return QStringLiteral("Form\\") + modPersistenceUtil::ControlPath(grid); }
 
 // The grid's name, with "(<index>)" for an element of a control array.
 QString gridName(const nvtRecordGrid* grid) {
@@ -161,6 +160,25 @@ void Std_SSDBGrid_ColResize(nvtRecordGrid* grid, int colIndex, bool& /*cancel*/)
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("Std_SSDBGrid_ColResize"), e, grid);
   }
+}
+
+void KeepTableColumnWidths(QTableView* table) {
+  if (!table) return;
+  const QString section = widthsSection(table);
+  QHeaderView* header = table->horizontalHeader();
+  const double tx = nvtRecordGrid::TwipsPerPixelX();
+  bool ok = false;
+  const QList<double> saved = modPersistenceUtil::ParseColumnWidths(
+      modPersistenceUtil::GetUserSetting(section, QStringLiteral("ColsWidth")), &ok);
+  if (ok)
+    for (int i = 0; i < saved.size() && i < header->count(); ++i)
+      header->resizeSection(i, static_cast<int>(std::lround(saved[i] / tx)));
+  QObject::connect(header, &QHeaderView::sectionResized, table, [header, section, tx] {
+    QList<double> widths;
+    for (int i = 0; i < header->count(); ++i) widths << std::round(header->sectionSize(i) * tx);
+    modPersistenceUtil::SaveUserSetting(section, QStringLiteral("ColsWidth"),
+                                        modPersistenceUtil::ColumnWidthsText(widths));
+  });
 }
 
 // ==== fitting ============================================================================

@@ -23,6 +23,7 @@
 #include <memory>
 
 class QObject;
+class QTableView;
 class QWidget;
 class nvtGridColumn;
 class nvtRecordGrid;
@@ -41,6 +42,9 @@ void Std_SSDBGrid_ColResize(nvtRecordGrid* grid, int colIndex, bool& cancel);
 // Applies a ColsWidth text. True when every width was set; a malformed text or
 // more widths than columns is reported as "FormatGrid " and the widths set so far stay.
 bool FormatGrid(nvtRecordGrid* grid, const QString& widths);
+// An unbound table keeps its column widths the same way, under its own path:
+// the saved widths are applied now and every resize by the user is saved.
+void KeepTableColumnWidths(QTableView* table);
 
 // ---- fitting ----
 // Stretches or shrinks the columns (not button columns) so the visible ones fill the grid.
