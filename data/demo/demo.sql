@@ -5,11 +5,11 @@
 -- Made by make_demo.py beside this file; change that and run it again.
 
 INSERT INTO [user] (User_ID, User_Navn, User_Password, user_brugerniveau, user_gruppe, user_kategori, User_Super, User_Master, User_tidsfastsatte, User_brugere, User_Dev, User_Kontakt, user_antal_dage, user_firma_id, user_tekstbehandling, user_regneark, user_brevnummer, user_Groupware, User_Currency)
-  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 0, 0, 0, 0, 0
-  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 2
-  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 0, 0, 0, 0, 1;
+  SELECT 'DEMO', 'Demo Sælger', 'TAVMIR', 0, 0, 1, True, True, False, False, False, True, 7, 0, 11, 0, 0, 0, 0
+  UNION ALL SELECT 'HANS', 'Hans Hansen', 'HANS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 11, 0, 0, 0, 0
+  UNION ALL SELECT 'GRET', 'Grete Jensen', 'GRETE1', 1200, 0, 1, False, False, False, True, False, False, 7, 0, 11, 0, 0, 0, 0
+  UNION ALL SELECT 'LARS', 'Lars Bergström', 'LARS1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 11, 0, 0, 0, 2
+  UNION ALL SELECT 'ANKE', 'Anke Vogel', 'ANKE1', 0, 0, 1, False, False, False, False, False, False, 7, 0, 11, 0, 0, 0, 1;
 
 INSERT INTO Teams ([Name], Leader)
   SELECT 'Salg', 2
@@ -2820,6 +2820,21 @@ INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Currency, CurrencyRate, I
   UNION ALL SELECT 88, 'B-200', 'Projektledelse', 1, 745, 1250, 5, 3, 3562.5, 26540.625, 10, 356.25, 700, 2100, #07/19/2023#
   UNION ALL SELECT 88, 'B-110', 'Konsulent', NULL, 100, 1100, 5, 2, 2090.0, 2090.0, 10, 209.0, 600, 1200, #07/19/2023#
   UNION ALL SELECT 89, 'D-100', 'Serviceaftale, år', 1, 745, 12000, 0, 3, 36000.0, 268200.0, 75, 27000.0, 5000, 15000, #11/05/2023#;
+
+INSERT INTO stddokumenter (stddoc_kortnavn, stddoc_tekst)
+  SELECT 'BREV', 'Standardbrev';
+
+INSERT INTO Tilbudsskabeloner (ts_kortnavn, ts_tekst)
+  SELECT 'TILBUD', 'Følgebrev til tilbud';
+
+INSERT INTO Flettedokumenter (flet_kortnavn, flet_tekst)
+  SELECT 'NYHED', 'Nyhedsbrev';
+
+INSERT INTO dokument (Dokument_kunde, Dokument_Kundenavn, Dokument_kontakt, Dokument_Attention, Dokument_Dato, Dokument_Overskrift, Dokument_Beskrivelse, Dokument_filnavn, Dokument_art, Dokument_user, Dokument_common, Dokument_Moved)
+  SELECT 1, 'Kronborg Handel ASA', 1, 'Ola Bakke', DateAdd('d', -40, Date()), 'Velkomstbrev', 'Velkomstbrev', 'Velkomstbrev.txt', 'BREV', 2, False, False
+  UNION ALL SELECT 1, 'Kronborg Handel ASA', 1, 'Ola Bakke', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False
+  UNION ALL SELECT 2, 'Öberg Konsult HB', 2, 'Johan Andersson', DateAdd('d', -5, Date()), 'Mødereferat', 'Mødereferat', 'Mødereferat.txt', 'txt', 2, False, False
+  UNION ALL SELECT 2, 'Öberg Konsult HB', 2, 'Johan Andersson', DateAdd('d', -12, Date()), 'Prisliste 2026', 'Prisliste 2026', 'Prisliste 2026.txt', 'txt', 2, True, False;
 
 UPDATE Sagskartotek SET SLUTDATO = DateAdd('d', -1, Date()) WHERE SAGSNUMMER = 'DEMO0000007';
 UPDATE firma SET Firma_Navn = 'Tavmir Demo ApS', Firma_BesøgAdresse = 'Havnegade 12', Firma_Postadresse = 'Postboks 120', Firma_Postnr = '8000', Firma_By = 'Aarhus C', Firma_land = 'Danmark', Firma_telefon = '+45 70 20 30 40', Firma_Currency = 0;

@@ -137,13 +137,13 @@ SALES = [u for u in USERS if not u[7]]
 # The users' own currencies (Currencies.RecordId in the order of CURRENCIES below; the others: the standard).
 USER_CURRENCIES = {"LARS": 2, "ANKE": 1}
 
-# Users. The passwords are clear text: demo data only. The first logon of each
+# Users (letters with Word 97/2000, code 11). The passwords are clear text: demo data only. The first logon of each
 for _, uid, name, pw, level, sup, admin, inactive, contact in USERS:
     insert("[user]", {
         "User_ID": uid, "User_Navn": name, "User_Password": pw, "user_brugerniveau": level, "user_gruppe": 0,
         "user_kategori": 1, "User_Super": sup, "User_Master": admin, "User_tidsfastsatte": False,
         "User_brugere": inactive, "User_Dev": False, "User_Kontakt": contact, "user_antal_dage": 7, "user_firma_id": 0,
-        "user_tekstbehandling": 0, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0,
+        "user_tekstbehandling": 11, "user_regneark": 0, "user_brevnummer": 0, "user_Groupware": 0,
         "User_Currency": USER_CURRENCIES.get(uid, 0)})
 
 # Teams: the sales team with a team for the south below it.
@@ -685,6 +685,28 @@ for user in USERS[:2]:
             "Task_aktivitet": FOLLOW[follow - 1], "Task_firmanavn": name,
             "Task_kontaktnavn": contact[1], "Attachment_Type": 0, "task_foreløbig": False,
         })
+
+# ------------------------------------------------------------------ documents
+# The template registers name the files of data/demo/template (BREV.SKA, TILBUD.TSK, NYHED.FLT);
+# the first customers have letters in DEMO's own folder and in the common folder
+# (data/demo/Dokument/DEMO, data/demo/Common), which the run script copies into the demo folder.
+insert("stddokumenter", {"stddoc_kortnavn": "BREV", "stddoc_tekst": "Standardbrev"})
+insert("Tilbudsskabeloner", {"ts_kortnavn": "TILBUD", "ts_tekst": "Følgebrev til tilbud"})
+insert("Flettedokumenter", {"flet_kortnavn": "NYHED", "flet_tekst": "Nyhedsbrev"})
+DOCUMENTS = [  # (customer index, days from today, file, common, kind, description)
+    (0, -40, "Velkomstbrev.txt", False, "BREV", "Velkomstbrev"),
+    (0, -12, "Prisliste 2026.txt", True, "txt", "Prisliste 2026"),
+    (1, -5, "Mødereferat.txt", False, "txt", "Mødereferat"),
+    (1, -12, "Prisliste 2026.txt", True, "txt", "Prisliste 2026"),
+]
+for index, days, file, common, kind, text in DOCUMENTS:
+    number, name, _, _, contacts, _ = customers[index]
+    insert("dokument", {
+        "Dokument_kunde": number, "Dokument_Kundenavn": name[:40], "Dokument_kontakt": contacts[0][0],
+        "Dokument_Attention": contacts[0][1][:40], "Dokument_Dato": days_from_today(days),
+        "Dokument_Overskrift": text, "Dokument_Beskrivelse": text, "Dokument_filnavn": file,
+        "Dokument_art": kind, "Dokument_user": USERS[0][0], "Dokument_common": common, "Dokument_Moved": False,
+    })
 
 sys.stdout.reconfigure(encoding="utf-8", newline="\n")
 print("-- Demo data for the program's run script: users, code lists and %d customers with" % CUSTOMERS)

@@ -404,6 +404,32 @@ CREATE INDEX td_peger_til_kunde ON Tilbudsdokumenter (td_peger_til_kunde);
 CREATE INDEX td_peger_til_kontaktperson ON Tilbudsdokumenter (td_peger_til_kontaktperson);
 
 -- ---------------------------------------------------------------------------
+-- The template registers: letter templates, merge templates, offer templates.
+-- Each row names one file of the template folder by its short name (the file's
+-- name without extension, unique in its register) and describes it.
+-- ---------------------------------------------------------------------------
+CREATE TABLE stddokumenter (
+  Stddoc_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  stddoc_kortnavn TEXT(50),
+  stddoc_tekst TEXT(40)
+);
+CREATE UNIQUE INDEX stddoc_kortnavn ON stddokumenter (stddoc_kortnavn);
+
+CREATE TABLE Flettedokumenter (
+  flet_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  flet_kortnavn TEXT(50),
+  flet_tekst TEXT(40)
+);
+CREATE UNIQUE INDEX flet_kortnavn ON Flettedokumenter (flet_kortnavn);
+
+CREATE TABLE Tilbudsskabeloner (
+  ts_nummer COUNTER CONSTRAINT PrimaryKey PRIMARY KEY,
+  ts_kortnavn TEXT(50),
+  ts_tekst TEXT(40)
+);
+CREATE UNIQUE INDEX ts_kortnavn ON Tilbudsskabeloner (ts_kortnavn);
+
+-- ---------------------------------------------------------------------------
 -- Offers. Chosen sizes: the plain-text copies TEXT(50).
 -- ---------------------------------------------------------------------------
 CREATE TABLE Tilbud (

@@ -6,6 +6,7 @@
 #include "RegisterCore.h"
 #include "RegisterCustomers.h"
 #include "RegisterDevTools.h"
+#include "RegisterDocuments.h"
 #include "RegisterReports.h"
 #include "RegisterSales.h"
 #include "RegisterShell.h"
@@ -20,4 +21,5 @@ void RegisterAllWindows() {
   RegisterActivities();
   RegisterSales();
   RegisterCampaigns();
+  RegisterDocuments();
 }

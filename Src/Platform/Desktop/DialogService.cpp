@@ -22,6 +22,8 @@ QString kindName(ScriptedDialogService::Kind kind) {
       return QStringLiteral("folder chooser");
     case ScriptedDialogService::Kind::FileChooser:
       return QStringLiteral("file chooser");
+    case ScriptedDialogService::Kind::SaveChooser:
+      return QStringLiteral("save chooser");
   }
   return QStringLiteral("dialog");
 }
@@ -181,6 +183,11 @@ QString QtDialogService::getOpenFileName(QWidget* parent, const QString& caption
   return QFileDialog::getOpenFileName(ownerOr(parent), caption, start, filter);
 }
 
+QString QtDialogService::getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                                         const QString& filter) {
+  return QFileDialog::getSaveFileName(ownerOr(parent), caption, start, filter);
+}
+
 void QtDialogService::beep() { QApplication::beep(); }
 
 // ---- scripted ---------------------------------------------------------------
@@ -206,6 +213,11 @@ ScriptedDialogService& ScriptedDialogService::expectFolder(const QString& answer
 
 ScriptedDialogService& ScriptedDialogService::expectOpenFile(const QString& answer, const QString& captionPart) {
   script_.push_back(Answer{Kind::FileChooser, captionPart, MsgResult::Ok, answer});
+  return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::expectSaveFile(const QString& answer, const QString& captionPart) {
+  script_.push_back(Answer{Kind::SaveChooser, captionPart, MsgResult::Ok, answer});
   return *this;
 }
 
@@ -260,6 +272,15 @@ QString ScriptedDialogService::getOpenFileName(QWidget* /*parent*/, const QStrin
       Question{Kind::FileChooser, caption, caption, MsgButtons::OkCancel, MsgIcon::None, 1, start, filter});
   Answer holder;
   const Answer* a = take(Kind::FileChooser, caption, holder);
+  return a ? a->text : QString();
+}
+
+QString ScriptedDialogService::getSaveFileName(QWidget* /*parent*/, const QString& caption, const QString& start,
+                                               const QString& filter) {
+  asked_.push_back(
+      Question{Kind::SaveChooser, caption, caption, MsgButtons::OkCancel, MsgIcon::None, 1, start, filter});
+  Answer holder;
+  const Answer* a = take(Kind::SaveChooser, caption, holder);
   return a ? a->text : QString();
 }
 

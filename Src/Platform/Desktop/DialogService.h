@@ -41,6 +41,10 @@ class DialogService {
   // form ("Name (*.x);;All files (*)"). The empty text when the user cancels.
   virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
                                   const QString& filter) = 0;
+  // The file to write, starting at `start`; an existing file is confirmed first. The empty
+  // text when the user cancels.
+  virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                                  const QString& filter) = 0;
   virtual void beep() = 0;
 
   // Shorthand for the common case.
@@ -62,6 +66,8 @@ class QtDialogService : public DialogService {
   QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start) override;
   QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
                           const QString& filter) override;
+  QString getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override;
   void beep() override;
 
   // The icon a box of this request shows.
@@ -76,7 +82,7 @@ class QtDialogService : public DialogService {
 // a test failure), and the question gets the safe answer (Cancel, No, Ok, "").
 class ScriptedDialogService : public DialogService {
  public:
-  enum class Kind { MessageBox, InputBox, FolderChooser, FileChooser };
+  enum class Kind { MessageBox, InputBox, FolderChooser, FileChooser, SaveChooser };
 
   struct Question {
     Kind kind;
@@ -102,11 +108,15 @@ class ScriptedDialogService : public DialogService {
   // The next file chooser, whose caption contains `captionPart` (any when empty), gives
   // `answer` ("" is a cancel).
   ScriptedDialogService& expectOpenFile(const QString& answer, const QString& captionPart = {});
+  // The next save chooser, likewise.
+  ScriptedDialogService& expectSaveFile(const QString& answer, const QString& captionPart = {});
 
   MsgResult messageBox(const MessageBoxRequest& request) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
   QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& start) override;
   QString getOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override;
+  QString getSaveFileName(QWidget* parent, const QString& caption, const QString& start,
                           const QString& filter) override;
   void beep() override { ++beeps_; }
 

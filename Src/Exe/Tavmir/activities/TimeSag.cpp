@@ -9,6 +9,7 @@
 #include "DocumentsFace.h"
 #include "FormRegistry.h"
 #include "InstallationSettings.h"
+#include "IntegrationFace.h"
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetRecordset.h"
@@ -26,6 +27,7 @@
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
 #include "modGroupwareIntegration.h"
+#include "modMailMerge.h"
 #include "modStdDataCtl.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -141,14 +143,24 @@ void TimeSag::wire() {
   // A new document from a template, or an existing file, for the case's customer.
   for (auto [button, attach] : {std::pair{ui->cmdDocNew, false}, std::pair{ui->cmdDocAttach, true}})
     connect(button, &QPushButton::clicked, this, [this, attach = attach] {
+      if (!modMailMerge::CheckMergeDbShortPath()) return;
       const QVariant customer = ui->dcbCustomer->Value();
       if (blank(customer)) {
         showMessage(QStringLiteral("Text.134"), true);
         return;
       }
-      ResumeNext(QStringLiteral("TimeSag.SSCommand3.Click"),
-                 [&] { Areas::Documents().NewDocument(customer.toInt(), Session().CurrentUserNo, attach); });
+      ResumeNext(QStringLiteral("TimeSag.SSCommand3.Click"), [&] {
+        Areas::Documents().NewDocument(customer.toInt(), Session().CurrentUserNo, attach, QVariant(), caseNumber());
+      });
     });
+  // The case's documents: an e-mail of the case, deleting (administrators), opening one.
+  connect(ui->cmdDocMail, &QPushButton::clicked, this, [this] {
+    ResumeNext(QStringLiteral("Timesag.SSCommand2.Click"), [this] {
+      Areas::Integration().CreateMail(ui->dcbCustomer->Value().toInt(), Session().CurrentUserNo, 0, 0,
+                                      static_cast<int>(RecordID().toLong()));
+    });
+  });
+  connect(ui->cmdDocDelete, &QPushButton::clicked, this, [this] { deleteDocuments(); });
   // Every bound field that changes shows at once that there is something to store.
   for (auto* c : findChildren<Controls::NvtControl*>())
     connect(c, &Controls::NvtControl::Change, this, [this](bool) { updateButtons(); });
@@ -166,8 +178,7 @@ void TimeSag::load() {
     modStdDataCtl::UnbindDataControl(ui->Data_2);
   });
   ResumeNext([this] { groupware_ = modGroupwareIntegration::GroupwareEnabled(); });
-  // Deleting documents (administrators only) comes with the documents' own windows.
-  ResumeNext([this] { ui->cmdDocDelete->setVisible(false); });
+  ResumeNext([this] { ui->cmdDocDelete->setVisible(Session().UserIsAdministrator); });
   ResumeNext(
       [this] { ui->SSIndexTab1->setTabVisible(pgDocuments, !modConfig::GetConfigSwitch(tcfgDisableDocuments)); });
   pageChanged();
@@ -489,7 +500,10 @@ void TimeSag::gridSetUp(int page) {
 }
 
 void TimeSag::gridMouseUp(int page, int button) {
-  if (button != Qt::RightButton) return;
+  if (button != Qt::RightButton) {
+    if (page == pgDocuments) openDocument();
+    return;
+  }
   nvtRecordGrid* grid = page == pgPostings ? ui->grd_1 : ui->grd_2;
   Controls::DataControl* list = page == pgPostings ? ui->Data_1 : ui->Data_2;
   ResumeNext([&] {
@@ -651,4 +665,34 @@ void TimeSag::closeEvent(QCloseEvent* event) {
   tim_->stop();
   loaded_ = false;
   QWidget::closeEvent(event);
+}
+
+// ---- the documents page ----
+
+void TimeSag::openDocument() {
+  ResumeNext(QStringLiteral("TimeSag.grd(2).MouseUp"), [this] {
+    const auto set = ui->Data_2->Recordset();
+    if (!set || set->EOF() || set->BOF() || ui->grd_2->Row() < 0) return;
+    auto field = [&](const char* name) { return set->Fields(QString::fromLatin1(name)).Value(); };
+    Areas::Documents().OpenDocument(field("Filename"), field("Tilknyt"), field("IScommon").toBool(),
+                                    field("Dokument_user"));
+  });
+}
+
+void TimeSag::deleteDocuments() {
+  ResumeNext(QStringLiteral("TimeSag.cmdDocDelete.Click"), [this] {
+    const auto set = ui->Data_2->Recordset();
+    if (!set || set->EOF() || set->BOF()) return;
+    bool cancel = false;
+    int prompt = 0;
+    modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grd_2, cancel, prompt, QString());
+    if (cancel) return;
+    if (Areas::Documents().DeleteSelectedDocuments(ui->grd_2, set, QStringLiteral("dokument"),
+                                                   QStringLiteral("Dokument_nummer"), QStringLiteral("Filename"),
+                                                   QStringLiteral("IScommon"), QStringLiteral("Dokument_user"),
+                                                   QStringLiteral("Tilknyt"), QStringLiteral("Dokument_Moved")) > 0) {
+      dirty_[pgDocuments] = true;
+      tim_->start();
+    }
+  });
 }

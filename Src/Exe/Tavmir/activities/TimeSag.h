@@ -107,6 +107,8 @@ class TimeSag : public QWidget, public RecordForm {
   void reloadPage(int page);
   void gridSetUp(int page);
   void gridMouseUp(int page, int button);
+  void openDocument();
+  void deleteDocuments();
   // Whether the list query of a drop-down holds the value in its first column.
   static bool listed(const QString& sql, const QVariant& value);
   CaseRules::CaseValues caseValues() const;

@@ -246,10 +246,13 @@ void kontaktform::wire() {
     connect(g, &nvtRecordGrid::BeforeDelete, this, [this, g, p](bool& cancel, int& prompt) {
       modGrdUtil::Std_SSDBGrid_BeforeDelete(g, cancel, prompt, pageTitle());
       if (cancel || p != 3) return;
-      // The files of the deleted documents go with them; the documents' own area does that.
-      Areas::Documents().DeleteSelectedDocumentFiles(g, pageData(3)->Recordset(), QStringLiteral("FileName"),
+      // The documents' own area deletes the rows in one transaction, then their files; the page reads them again.
+      cancel = true;
+      if (Areas::Documents().DeleteSelectedDocuments(g, pageData(3)->Recordset(), QStringLiteral("dokument"),
+                                                     QStringLiteral("Dokument_nummer"), QStringLiteral("FileName"),
                                                      QStringLiteral("IScommon"), QStringLiteral("dokument_user"),
-                                                     QStringLiteral("tilknyt"), QStringLiteral("dokument_moved"));
+                                                     QStringLiteral("tilknyt"), QStringLiteral("dokument_moved")) > 0)
+        setPageDirty(3, true);
     });
     if (QPushButton* b = newButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { addNew(p); });
     if (QPushButton* b = deleteButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { deleteRows(p); });

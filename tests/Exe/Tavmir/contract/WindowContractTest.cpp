@@ -133,7 +133,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   DocumentsFace documents;
   documents.NewDocument(1, 1, false);
   documents.OpenDocument({}, {}, false, {});
-  documents.DeleteSelectedDocumentFiles(nullptr, nullptr, {}, {}, {}, {}, {});
+  documents.DeleteSelectedDocuments(nullptr, nullptr, {}, {}, {}, {}, {}, {}, {});
   SalesFace sales;
   sales.DisplayOffer(1);
   sales.DisplayOfferSet(nullptr);
@@ -181,6 +181,7 @@ class AnswerAll : public Desktop::DialogService {
   QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
   QString getExistingDirectory(QWidget*, const QString&, const QString&) override { return {}; }
   QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
   void beep() override {}
 };
 

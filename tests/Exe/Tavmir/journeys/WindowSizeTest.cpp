@@ -94,10 +94,10 @@ TEST_F(WindowSizeTest, EveryRegisteredWindowFitsA1366x768Screen) {
   };
 
   QStringList opened;
-  // The report output is never shown; the developer's windows show only to a developer;
-  // the salesperson links show only for a customer or contact person.
+  // The report output and the holder of the mail merge's calls are never shown; the developer's
+  // windows show only to a developer; the salesperson links show only for a customer or contact person.
   const QStringList neverShownHere{QStringLiteral("frmdebug"), QStringLiteral("frmdevtest"), QStringLiteral("kundelnk"),
-                                   QStringLiteral("rapporter")};
+                                   QStringLiteral("rapporter"), QStringLiteral("modmailmerge")};
   // By the menu: every entry that opens a window and is offered to the administrator.
   for (const MainMenu::Entry& e : MainMenu::Entries()) {
     if (e.kind != MainMenu::Kind::Item) continue;

@@ -44,6 +44,9 @@ class ActivitiesFace {
   // (a phone task is task type 1; databases before 6.2 mark it with task_telefon).
   // Throws on an error of the database.
   virtual bool HasDuePhoneTask(int userNo, const QDateTime& now);
+
+  // A loaded case card reads its pages again: a document of its case was added.
+  virtual void CaseDocumentsChanged();
 };
 
 namespace Areas {

@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-void DocumentsFace::NewDocument(int customer, int userNo, bool attach) {
-  AreaCalls::Call("TDOC", "DisplayAddNew", {customer, userNo, attach, QVariant(), QVariant()});
+void DocumentsFace::NewDocument(int customer, int userNo, bool attach, const QVariant& offer, const QVariant& caseNo) {
+  AreaCalls::Call("TDOC", "DisplayAddNew", {customer, userNo, attach, offer, caseNo});
 }
 
 void DocumentsFace::OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
@@ -13,18 +13,20 @@ void DocumentsFace::OpenDocument(const QVariant& fileName, const QVariant& attac
   AreaCalls::Call("modMailMerge", "Zoom_Document", {fileName, attachment, common, documentUser});
 }
 
-void DocumentsFace::DeleteSelectedDocumentFiles(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
-                                                const QString& fileNameField, const QString& commonField,
-                                                const QString& userField, const QString& attachmentField,
-                                                const QString& movedField) {
+int DocumentsFace::DeleteSelectedDocuments(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
+                                           const QString& table, const QString& keyField, const QString& fileNameField,
+                                           const QString& commonField, const QString& userField,
+                                           const QString& attachmentField, const QString& movedField) {
   AreaCalls::Call("modMailMerge", "DeleteSelectedDocuments",
-                  {QVariant::fromValue(grid), AreaCalls::SetArg(set), fileNameField, commonField, userField,
-                   attachmentField, movedField});
+                  {QVariant::fromValue(grid), AreaCalls::SetArg(set), table, keyField, fileNameField, commonField,
+                   userField, attachmentField, movedField});
+  return 0;
 }
 
 void DocumentsFace::DisplayCampMerge(long campaign, long element, const QVariant& user, const QString& mergeTemplate,
                                      const QString& attention) {
-  AreaCalls::Call("modMailMerge", "DisplayCampMerge",
+  // The campaign merge is the mail merge window's.
+  AreaCalls::Call("flet", "DisplayCampMerge",
                   {QVariant::fromValue(campaign), QVariant::fromValue(element), user, mergeTemplate, attention});
 }
 

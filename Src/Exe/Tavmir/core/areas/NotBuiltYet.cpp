@@ -9,13 +9,25 @@ namespace {
 // One row a window: {"<form name>", "<area>"}. The include-direction test reads
 // these rows too (cmake/CheckWindowNames.cmake), so keep them one to a line.
 constexpr auto kPending = std::to_array<PendingWindow>({
-    {"kalender2", "activities"},    {"todo", "activities"},        {"Dagsseddel", "activities"},
-    {"sagsj", "activities"},        {"SagSoeg", "activities"},     {"frmPhoneDialer", "activities"},
-    {"TDOC", "documents"},          {"modMailMerge", "documents"}, {"Mail", "documents"},
-    {"MailSet", "documents"},       {"frmTemplates", "documents"}, {"tilbudj", "sales"},
-    {"Tilbuds", "sales"},           {"View_Report", "reports"},    {"frmCrystalReport", "reports"},
-    {"frm_SpFilter", "reports"},    {"RapMan", "reports"},         {"flet", "reports"},
-    {"frmSendMail", "integration"}, {"frmInbox", "integration"},   {"import", "integration"},
+    {"kalender2", "activities"},
+    {"todo", "activities"},
+    {"Dagsseddel", "activities"},
+    {"sagsj", "activities"},
+    {"SagSoeg", "activities"},
+    {"frmPhoneDialer", "activities"},
+    {"Mail", "documents"},
+    {"MailSet", "documents"},
+    {"frmTemplates", "documents"},
+    {"tilbudj", "sales"},
+    {"Tilbuds", "sales"},
+    {"View_Report", "reports"},
+    {"frmCrystalReport", "reports"},
+    {"frm_SpFilter", "reports"},
+    {"RapMan", "reports"},
+    {"flet", "reports"},
+    {"frmSendMail", "integration"},
+    {"frmInbox", "integration"},
+    {"import", "integration"},
     {"Replica", "integration"},
 });
 

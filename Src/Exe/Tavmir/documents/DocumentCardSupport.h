@@ -1,0 +1,48 @@
+#pragma once
+// What the two document cards do alike with their controls: the template list of
+// the document's kind, the contact's position, the question before a file is taken
+// into a folder, and the windows told after a document was added.
+#include "DocumentRecords.h"
+#include "Variant.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QLineEdit;
+class nvtBasicCombo;
+class nvtContactCombo;
+class nvtCustomerCombo;
+class nvtUserCombo;
+
+namespace DocumentCardSupport {
+
+// The short names of the letter templates (customer documents) or of the offer templates.
+void SetTemplateList(nvtBasicCombo* combo, int kind);
+// The contact's position ("" for none).
+QString ContactPosition(const QVariant& contact);
+// The question before an attached file is moved (move) or copied into the folder; True for OK.
+bool ConfirmSync(bool move, bool common, const QString& folder);
+// The open offer editor (an offer's document), the open case card (a case's document) and
+// the customer card read their data again.
+void UpdateDependantForms(const Vb::Variant& customer, const Vb::Variant& offerNo, const Vb::Variant& caseNo);
+
+// The controls both cards have.
+struct CardControls {
+  nvtCustomerCombo* customer;
+  nvtContactCombo* contact;
+  nvtUserCombo* user;
+  nvtBasicCombo* templateCombo;
+  QLineEdit* fileName;
+  QLineEdit* description;
+};
+
+// The card's rules before a document is stored; the first one broken says so (error icon), takes
+// the focus to its control and gives False. chooseName: the card's own way to a file name when
+// the name is blank in template mode (empty: a blank name is refused at once). A name without a
+// dot gets the word processor's extension.
+bool Validate(const CardControls& c, bool attach, const std::function<bool()>& chooseName);
+// What the controls give the row: customer and contact with their names, user, description, today.
+DocumentRecords::Row RowOf(const CardControls& c, const QVariant& caseNo, const QVariant& offerNo);
+
+}  // namespace DocumentCardSupport
