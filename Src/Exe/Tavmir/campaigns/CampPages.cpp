@@ -22,6 +22,8 @@ class SaveOnLeave : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::FocusOut)
       ResumeNext([this] {
+        // A box ticked in the grid is stored through the grid, which then lets go of the row.
+        if (auto* grid = qobject_cast<nvtRecordGrid*>(parent())) grid->Update();
         auto set = data_->Recordset();
         if (set && set->EditMode() != 0) modStdDataCtl::Std_Data_Save(data_);
       });

@@ -23,9 +23,6 @@ QString DefaultOrder();
 QString ResponseListSql(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
                         const Vb::Variant& element, const Vb::Variant& responseType, int confirmedMode,
                         QString& orderBy);
-// The same list with its ordering appended; a blank contact narrows nothing.
-QString RespListSql(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
-                    const Vb::Variant& element, const Vb::Variant& responseType, int confirmedMode);
 
 // Inserts, in one transaction, the response rows that are missing for the participants
 // of the customer, contact and campaign (each blank: any; a blank contact: every

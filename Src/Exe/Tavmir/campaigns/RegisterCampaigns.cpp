@@ -7,6 +7,7 @@
 #include "frmCCSearch.h"
 #include "frmCCSelect.h"
 #include "frmCamp.h"
+#include "frmCampBrowser.h"
 #include "frmCampElm.h"
 #include "frmCampParticipAdd.h"
 #include "frmCampResp.h"
@@ -15,8 +16,7 @@
 namespace {
 
 // What the other areas ask of the campaigns: the add-participants dialog and the
-// element card, called by their classes. The response search is not built yet and
-// answers through the default face.
+// element card, called by their classes.
 class Campaigns : public CampaignsFace {
  public:
   void AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer, const Vb::Variant& contact) override {
@@ -50,6 +50,12 @@ class Campaigns : public CampaignsFace {
                          caption);
   }
 
+  // The response search on a campaign and element, called by its class.
+  void BrowseResponses(const Vb::Variant& campaign, const Vb::Variant& element, const Vb::Variant& response) override {
+    if (auto* browser = qobject_cast<frmCampBrowser*>(FormRegistry::Load(QStringLiteral("frmCampBrowser"))))
+      browser->DisplayCER(campaign.toQVariant(), element.toQVariant(), response.toQVariant());
+  }
+
  private:
   static frmCampElm* elementCard() {
     return qobject_cast<frmCampElm*>(FormRegistry::Load(QStringLiteral("frmCampElm")));
@@ -67,6 +73,7 @@ void RegisterCampaigns() {
   FormRegistry::Register(QStringLiteral("frmCampParticipAdd"), [] { return new frmCampParticipAdd; });
   FormRegistry::Register(QStringLiteral("frmCampElm"), [] { return new frmCampElm; });
   FormRegistry::Register(QStringLiteral("frmCampResp"), [] { return new frmCampResp; });
+  FormRegistry::Register(QStringLiteral("frmCampBrowser"), [] { return new frmCampBrowser; });
   Areas::InstallCampaigns(std::make_unique<Campaigns>());
   RegisterCriteriaQueries();
 }

@@ -107,8 +107,7 @@ void frmCampResp::columnSetUp() {
     if (!hidden_.contains(column)) shown << column;
   CampPages::SetUpColumns(ui->grd, shown, {QStringLiteral("CampResp.Column."), QStringLiteral("Camp.Column.")},
                           QStringLiteral("Confirmed"), [](nvtGridColumn* col, const QString& field) {
-                            if (field == QStringLiteral("Confirmed"))
-                              col->SetNumberFormat(modTranslateUtil::CheckMarkFormat());
+                            if (field == QStringLiteral("Confirmed")) col->SetStyle(nvtGridColumn::StyleCheckBox);
                           });
 }
 
@@ -124,6 +123,8 @@ void frmCampResp::developerColumns() {
 }
 
 void frmCampResp::OkClick() {
+  // A box ticked in the grid is stored through the grid, which then lets go of the row.
+  ResumeNext([this] { ui->grd->Update(); });
   hide();
   ResumeNext([this] {
     auto set = ui->dat->Recordset();

@@ -4,16 +4,24 @@
 #include "CampBrowse.h"
 #include "CampResponses.h"
 #include "CampaignsFace.h"
+#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MainWindowFixture.h"
+#include "NvtCombos.h"
 #include "RegisterCampaigns.h"
 #include "RegisterCustomers.h"
+#include "frmCampBrowser.h"
+#include "frmCampParticipAdd.h"
 #include "frmCampResp.h"
+#include "modCampUtil.h"
 #include "nvtRecordGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -155,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ResponseList, TheModuleFormOrdersAndLeavesABlankContactOpen) {
-  const QString sql = CampResponses::RespListSql(1, QVariant(), 5, QVariant(), QVariant(), 1);
+  const QString sql = modCampUtil::RespListSql(1, QVariant(), 5, QVariant(), QVariant(), 1);
   EXPECT_TRUE(sql.endsWith(QStringLiteral(
       " WHERE (P.Camp = 5) AND (P.Customer = 1) AND (R.Confirmed <> 0) ORDER BY Campaign, Element, Response, "
       "Contact_Name, Customer_Name, Confirmed")))
@@ -172,7 +180,7 @@ TEST_F(CampaignResponseTest, TheSavedQueryAndTheListShowTheSameRows) {
           .rows;
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0][0].toString(), QStringLiteral("Alfa/Bo Berg/Yes/Kundeaften 2025/Invitation"));
-  const auto listed = database().Select(CampResponses::RespListSql(1, 21, QVariant(), QVariant(), QVariant(), 1)).rows;
+  const auto listed = database().Select(modCampUtil::RespListSql(1, 21, QVariant(), QVariant(), QVariant(), 1)).rows;
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0][0].toString(), QStringLiteral("1:21:20:1"));
 }
@@ -301,3 +309,286 @@ INSTANTIATE_TEST_SUITE_P(
                    QVariant(), CampBrowse::Any, "2:0", true},
         BrowseCase{"ACustomerAndContact", 2, 22, QVariant(), QVariant(), QVariant(), CampBrowse::Any, "4:0", true}),
     [](const auto& test) { return std::string(test.param.name); });
+
+namespace {
+
+// The customer card and the contact editor as the browser opens them.
+class RecordingCustomers : public CustomersFace {
+ public:
+  explicit RecordingCustomers(QStringList& calls) : calls_(calls) {}
+  void ShowCustomerCard(const Vb::Variant& customer) override {
+    calls_ << QStringLiteral("card ") + customer.toString();
+  }
+  void ShowContact(const Vb::Variant& contact) override { calls_ << QStringLiteral("contact ") + contact.toString(); }
+
+ private:
+  QStringList& calls_;
+};
+
+// The response search window on the fixture, with a second campaign (6) whose element
+// 30 offers Maybe, and Alfa's firm (1) confirmed Yes to element 20.
+class ResponseBrowser : public CampaignResponseTest {
+ protected:
+  void SetUp() override {
+    CampaignResponseTest::SetUp();
+    exec(QStringLiteral("INSERT INTO CampElms (CampElm, Camp, [Name]) VALUES (30, 6, 'Stand')"));
+    exec(QStringLiteral("INSERT INTO CampElmResps (CampElm, CampRespType) VALUES (30, 3)"));
+    CampResponses::CreateMissingResponses(1, QVariant(), 5);
+    exec(QStringLiteral("UPDATE CampParticipResps SET Confirmed = True WHERE CampParticip = 1 AND CampRespType = 1"));
+    browser = qobject_cast<frmCampBrowser*>(FormRegistry::Load(QStringLiteral("frmCampBrowser")));
+    ASSERT_NE(browser, nullptr);
+    camp = child<nvtBasicCombo>(browser, "cboCamp");
+    elm = child<nvtBasicCombo>(browser, "cboElm");
+    resp = child<nvtBasicCombo>(browser, "cboResp");
+    customer = child<nvtCustomerCombo>(browser, "cboCustomer");
+    contact = child<nvtContactCombo>(browser, "cboContact");
+    ok = child<QPushButton>(browser, "cmdOk");
+    countBox = child<QLineEdit>(browser, "txtCount");
+    grid = child<nvtRecordGrid>(browser, "grd");
+    data = child<Controls::DataControl>(browser, "dat");
+  }
+  // Runs the criteria lists' timer until it stops.
+  void settle() {
+    for (int i = 0; i < 20 && browser->TimerActive(); ++i) browser->TimerTick();
+    EXPECT_FALSE(browser->TimerActive());
+  }
+  std::shared_ptr<Jet::Recordset> result() const { return data->Recordset(); }
+  // The listed participants in the result's order.
+  QStringList participants() const {
+    QStringList out;
+    auto set = result()->Clone();
+    for (set->MoveFirst(); !set->EOF(); set->MoveNext())
+      out << set->Fields(QStringLiteral("CampParticip")).Value().toString();
+    return out;
+  }
+  // Moves the result to the participant's (first) row.
+  void moveTo(int participant) {
+    auto set = result();
+    for (set->MoveFirst(); !set->EOF(); set->MoveNext())
+      if (set->Fields(QStringLiteral("CampParticip")).Value().toInt() == participant) return;
+    ADD_FAILURE() << "no row of participant " << participant;
+  }
+
+  frmCampBrowser* browser = nullptr;
+  nvtBasicCombo *camp = nullptr, *elm = nullptr, *resp = nullptr;
+  nvtCustomerCombo* customer = nullptr;
+  nvtContactCombo* contact = nullptr;
+  QPushButton* ok = nullptr;
+  QLineEdit* countBox = nullptr;
+  nvtRecordGrid* grid = nullptr;
+  Controls::DataControl* data = nullptr;
+};
+
+TEST_F(ResponseBrowser, ANewCampaignDisablesTheElementsUntilReloadedAndClearsAForeignElement) {
+  browser->DisplayCER(6, 30, 3);
+  EXPECT_TRUE(browser->isVisible());
+  settle();
+  EXPECT_EQ(elm->Value().toInt(), 30) << "the campaign's own element stays";
+  EXPECT_EQ(resp->Value().toInt(), 3) << "the element's own type stays";
+  EXPECT_TRUE(ok->isEnabled());
+
+  camp->SetValue(5);
+  EXPECT_TRUE(browser->Dirty(frmCampBrowser::ElementCombo));
+  EXPECT_FALSE(elm->isEnabled());
+  EXPECT_TRUE(browser->TimerActive());
+  settle();
+  EXPECT_FALSE(browser->Dirty(frmCampBrowser::ElementCombo));
+  EXPECT_FALSE(browser->Dirty(frmCampBrowser::ResponseCombo));
+  EXPECT_FALSE(elm->Value().isValid()) << "element 30 is not campaign 5's";
+  EXPECT_FALSE(resp->Value().isValid()) << "and with it the response type";
+  EXPECT_EQ(result(), nullptr) << "no search before Ok";
+
+  // Campaign 5's element is offered now, and its types once it is chosen.
+  elm->SetValue(20);
+  EXPECT_TRUE(elm->ValueInList());
+  settle();
+  resp->SetValue(2);
+  EXPECT_TRUE(resp->ValueInList());
+}
+
+TEST_F(ResponseBrowser, DisplayCerWithoutATypeClearsCustomerAndContactAndRunsNoSearch) {
+  customer->SetValue(1);
+  contact->SetValue(21);
+  browser->DisplayCER(5, 20, QVariant());
+  settle();
+  EXPECT_FALSE(customer->Value().isValid());
+  EXPECT_FALSE(contact->Value().isValid());
+  EXPECT_FALSE(resp->Value().isValid());
+  EXPECT_EQ(camp->Value().toInt(), 5);
+  EXPECT_EQ(elm->Value().toInt(), 20);
+  EXPECT_EQ(result(), nullptr);
+  // The campaign card's road is the face's.
+  Areas::Campaigns().BrowseResponses(6, 30, QVariant());
+  EXPECT_EQ(camp->Value().toInt(), 6);
+  EXPECT_EQ(elm->Value().toInt(), 30);
+  EXPECT_EQ(result(), nullptr);
+  browser->CancelClick();
+  EXPECT_FALSE(browser->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmCampBrowser")), nullptr) << "Cancel unloads the window";
+}
+
+struct CustomerChange {
+  const char* name;
+  QVariant newCustomer;
+  QVariant contactAfter;
+};
+void PrintTo(const CustomerChange& c, std::ostream* os) { *os << c.name; }
+
+class BrowserCustomer : public ResponseBrowser, public ::testing::WithParamInterface<CustomerChange> {};
+
+TEST_P(BrowserCustomer, KeepsOnlyAContactOfTheNewCustomer) {
+  customer->SetValue(1);
+  contact->SetValue(21);
+  customer->SetValue(GetParam().newCustomer);
+  EXPECT_EQ(contact->Value(), GetParam().contactAfter);
+  EXPECT_EQ(contact->Customer(), GetParam().newCustomer) << "the contact list follows the customer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, BrowserCustomer,
+                         ::testing::Values(CustomerChange{"AnotherCustomerClearsIt", 2, QVariant()},
+                                           CustomerChange{"ABlankCustomerClearsIt", QVariant(), QVariant()}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ResponseBrowser, OkSearchesCountsAndHidesTheKeys) {
+  camp->SetValue(5);
+  settle();
+  elm->SetValue(20);
+  settle();
+  resp->SetValue(1);
+  settle();
+  browser->OkClick();
+  EXPECT_FALSE(ok->isEnabled()) << "until the criteria change again";
+  ASSERT_NE(result(), nullptr);
+  EXPECT_EQ(participants(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+  EXPECT_EQ(countBox->text(), QStringLiteral("3"));
+  EXPECT_TRUE(grid->isEnabled());
+  QStringList shown;
+  for (int i = 0; i < grid->Cols(); ++i)
+    if (grid->Columns(i)->Visible()) shown << grid->Columns(i)->DataField();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Customer_Name"), QStringLiteral("Contact_Name"),
+                                QStringLiteral("Confirmed")}));
+
+  // "No" lists the two that did not confirm Yes, Beta's firm without a response row too.
+  browser->SetConfirmedOption(CampBrowse::No);
+  browser->OkClick();
+  EXPECT_EQ(participants(), (QStringList{QStringLiteral("2"), QStringLiteral("3")}));
+  EXPECT_EQ(countBox->text(), QStringLiteral("2"));
+}
+
+TEST_F(ResponseBrowser, ClicksNarrowTheCriteriaWithoutSearchingOrOpenTheRow) {
+  QStringList opened;
+  Areas::InstallCustomers(std::make_unique<RecordingCustomers>(opened));
+  camp->SetValue(5);
+  settle();
+  browser->OkClick();  // one row per participant and element
+  ASSERT_NE(result(), nullptr);
+  const QStringList listed = participants();
+  ASSERT_EQ(listed.size(), 3);
+
+  moveTo(2);
+  browser->CellClick(Qt::LeftButton, QStringLiteral("Customer_Name"));
+  browser->CellClick(Qt::LeftButton, QStringLiteral("contact_name"));
+  moveTo(1);
+  browser->CellClick(Qt::LeftButton, QStringLiteral("Contact_Name"));  // the firm has no contact
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("card 1"), QStringLiteral("contact 21")}));
+
+  camp->SetValue(6);
+  settle();
+  moveTo(2);
+  browser->CellClick(Qt::LeftButton, QStringLiteral("Element"));
+  EXPECT_EQ(camp->Value().toInt(), 5);
+  EXPECT_EQ(elm->Value().toInt(), 20);
+  EXPECT_EQ(participants(), listed) << "the result stays until Ok";
+  EXPECT_EQ(countBox->text(), QStringLiteral("3"));
+
+  // Another column: the participant's responses to the row's element.
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmCampResp")), nullptr);
+  browser->CellClick(Qt::LeftButton, QStringLiteral("Responses Count"));
+  auto* responses = qobject_cast<frmCampResp*>(FormRegistry::Loaded(QStringLiteral("frmCampResp")));
+  ASSERT_NE(responses, nullptr);
+  EXPECT_TRUE(responses->isVisible());
+  EXPECT_EQ(rows(responses), (QStringList{QStringLiteral("Alfa/Bo Berg/No/0"), QStringLiteral("Alfa/Bo Berg/Yes/0")}));
+  Areas::InstallCustomers(nullptr);
+}
+
+TEST_F(ResponseBrowser, ARowWithoutElementOpensNoResponses) {
+  browser->OkClick();  // nothing given: one row per participant
+  ASSERT_NE(result(), nullptr);
+  EXPECT_EQ(participants().size(), 4);
+  moveTo(1);
+  browser->CellClick(Qt::LeftButton, QStringLiteral("ResponseElements Count"));
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmCampResp")), nullptr);
+  browser->CellClick(Qt::LeftButton, QStringLiteral("Campaign"));
+  EXPECT_EQ(camp->Value().toInt(), 5);
+}
+
+TEST_F(ResponseBrowser, AResponseClickSetsCampaignElementAndType) {
+  camp->SetValue(5);
+  settle();
+  elm->SetValue(20);
+  settle();
+  browser->SetConfirmedOption(CampBrowse::Yes);
+  browser->OkClick();  // one row per confirmed type
+  ASSERT_EQ(participants(), QStringList{QStringLiteral("1")});
+  camp->SetValue(QVariant());
+  settle();
+  browser->CellClick(Qt::LeftButton, QStringLiteral("Response"));
+  EXPECT_EQ(camp->Value().toInt(), 5);
+  EXPECT_EQ(elm->Value().toInt(), 20);
+  EXPECT_EQ(resp->Value().toInt(), 1);
+}
+
+TEST_F(ResponseBrowser, AParticipantPresetsCustomerContactAndCampaign) {
+  camp->SetValue(6);
+  settle();
+  elm->SetValue(30);
+  browser->DisplayRecord(2);
+  EXPECT_FALSE(browser->isVisible());
+  EXPECT_EQ(customer->Value().toInt(), 1);
+  EXPECT_EQ(contact->Value().toInt(), 21);
+  EXPECT_EQ(camp->Value().toInt(), 5);
+  EXPECT_FALSE(elm->Value().isValid());
+  browser->Display(3);
+  EXPECT_TRUE(browser->isVisible());
+  EXPECT_EQ(customer->Value().toInt(), 2);
+  EXPECT_FALSE(contact->Value().isValid());
+  EXPECT_EQ(result(), nullptr);
+}
+
+TEST_F(ResponseBrowser, AttachHandsTheResultToTheParticipantDialog) {
+  camp->SetValue(5);
+  settle();
+  browser->OkClick();
+  grid->SelBookmarksRemoveAll();  // no row chosen: the whole result
+  browser->AttachClick();
+  auto* dialog = qobject_cast<frmCampParticipAdd*>(FormRegistry::Loaded(QStringLiteral("frmCampParticipAdd")));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->mode(), frmCampParticipAdd::WholeSet);
+  EXPECT_EQ(child<QLineEdit>(dialog, "txtSet")->text(), browser->windowTitle());
+  // Attaching the found rows to the other campaign adds each participant there.
+  child<nvtBasicCombo>(dialog, "cboCamp")->SetValue(6);
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("3 (0 Elements) of 3 Record(s) Added"));
+  EXPECT_TRUE(dialog->ExecuteCampAttach(6));
+  EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM CampParticips WHERE Camp = 6")), 3);
+}
+
+TEST_F(ResponseBrowser, AHeadingSortsTheResultBothWays) {
+  browser->OkClick();
+  int column = -1;
+  for (int i = 0; i < grid->Cols(); ++i)
+    if (grid->Columns(i)->DataField() == QStringLiteral("Customer_Name")) column = i;
+  ASSERT_GE(column, 0);
+  const auto first = [&] {
+    result()->MoveFirst();
+    return result()->Fields(QStringLiteral("Customer_Name")).Value().toString();
+  };
+  browser->HeadClick(column);
+  EXPECT_EQ(first(), QStringLiteral("Alfa")) << browser->Sort().toStdString();
+  browser->HeadClick(column);
+  EXPECT_EQ(first(), QStringLiteral("Beta")) << browser->Sort().toStdString();
+  EXPECT_EQ(participants().size(), 4);
+}
+
+}  // namespace

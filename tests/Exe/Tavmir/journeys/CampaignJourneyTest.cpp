@@ -10,7 +10,17 @@
 
 namespace {
 
-using CampaignJourney = Journey;
+class CampaignJourney : public Journey {
+ protected:
+  // The grid's shown column under the heading (-1: none).
+  int column(const QString& heading) const {
+    nvtRecordGrid* g = grid();
+    for (int c = 0; g && c < g->model()->columnCount(); ++c)
+      if (!g->isColumnHidden(c) && g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == heading)
+        return c;
+    return -1;
+  }
+};
 
 TEST_F(CampaignJourney, F12OpensACampaignWhoseParticipatorsGetANewCustomer) {
   key(Qt::Key_F12);
@@ -161,6 +171,58 @@ TEST_F(CampaignJourney, ANewActivityElementIsSavedAndARunningOneGeneratesItsActi
   tab(QStringLiteral("Activities"));
   wait(800);
   EXPECT_EQ(QString::number(rows(QStringLiteral("grd_2"))), linked);
+  EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
+}
+
+// Shift+F12: the responses to the customer evening, a participant without a confirmed
+// response opened from its row, one response ticked and stored.
+TEST_F(CampaignJourney, TheResponseSearchOpensAParticipantsResponsesToTick) {
+  key(Qt::Key_F12, Qt::ShiftModifier);
+  wait(400);
+  ASSERT_NE(window(QStringLiteral("frmCampBrowser")), nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_EQ(caption(), QStringLiteral("Response Search"));
+  typeInto(QStringLiteral("cboCamp"), QStringLiteral("Kundeaften 2025"));
+  key(Qt::Key_Tab);
+  wait(800);
+  press(QStringLiteral("OK"));
+  wait(400);
+  const QString camp = db.value(QStringLiteral("SELECT Camp FROM Camps WHERE [Name] = 'Kundeaften 2025'"));
+  const QString linked =
+      db.value(QStringLiteral("SELECT Count(*) FROM CampParticipElms INNER JOIN CampElms ON CampElms.CampElm = "
+                              "CampParticipElms.CampElm WHERE CampElms.Camp = ") +
+               camp);
+  ASSERT_NE(linked, QStringLiteral("0"));
+  EXPECT_EQ(QString::number(rows()), linked);
+  EXPECT_EQ(text(QStringLiteral("txtCount")), linked);
+  const int company = column(QStringLiteral("Company"));
+  const int count = column(QStringLiteral("Responses"));
+  ASSERT_GE(company, 0) << headings().join(u'|').toStdString();
+  ASSERT_GE(count, 0) << headings().join(u'|').toStdString();
+  int row = -1;
+  for (int r = 0; r < rows() && row < 0; ++r)
+    if (cell(r, count) == QStringLiteral("0")) row = r;
+  ASSERT_GE(row, 0) << "a participant without a confirmed response";
+  const QString customer = cell(row, company);
+  gridType(row, count, {});
+  wait(400);
+  ASSERT_NE(window(QStringLiteral("frmCampResp")), nullptr) << visibleWindows().join(u'|').toStdString();
+  EXPECT_EQ(caption(), QStringLiteral("Response"));
+  EXPECT_EQ(rows(), 3) << "the element's three response types";
+  const int confirmed = column(QStringLiteral("Confirmed"));
+  ASSERT_GE(confirmed, 0) << headings().join(u'|').toStdString();
+  gridType(0, confirmed, {});
+  const QModelIndex box = grid()->model()->index(0, confirmed);
+  if (box.data(Qt::CheckStateRole).toInt() != Qt::Checked) key(Qt::Key_Space);
+  EXPECT_EQ(box.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  press(QStringLiteral("OK"));
+  wait(400);
+  EXPECT_EQ(window(QStringLiteral("frmCampResp")), nullptr) << "OK hides the responses";
+  EXPECT_EQ(db.value(QStringLiteral("SELECT Count(*) FROM (CampParticipResps INNER JOIN CampParticips ON "
+                                    "CampParticips.CampParticip = CampParticipResps.CampParticip) INNER JOIN Kunder "
+                                    "ON Kunder.Firma_Nummer = CampParticips.Customer WHERE CampParticips.Camp = ") +
+                     camp + QStringLiteral(" AND CampParticipResps.Confirmed <> 0 AND Kunder.Firma_Firmanavn_1 = '") +
+                     QString(customer).replace(u'\'', QStringLiteral("''")) + u'\''),
+            QStringLiteral("1"));
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 }
 

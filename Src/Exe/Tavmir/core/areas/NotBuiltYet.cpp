@@ -14,7 +14,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},
-    {"frmCampBrowser", "campaigns"},
     {"View_Report", "reports"},
     {"frmCrystalReport", "reports"},
     {"frm_SpFilter", "reports"},

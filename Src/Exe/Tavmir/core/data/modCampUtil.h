@@ -50,4 +50,18 @@ bool CCMerge(const QString& sqlWhere, const QString& templateName, const QString
 // contact's salesperson, else the customer's, else the logged-on user).
 bool CCMergeTrim(const QString& attention, const QString& text, const Vb::Variant& user);
 
+// The response list of campaign participants: the rows of the saved query
+// vEditCampParticipResps, read from the join it stands for under its column names so
+// that a dynaset on it writes Confirmed into the response row. Each key blank: any.
+// confirmedMode 0 lists the open responses, 1 the confirmed ones, any other value all.
+enum BlankContact { BlankContactIsFirm, BlankContactIsAny };
+QString RespList(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
+                 const Vb::Variant& element, const Vb::Variant& responseType, int confirmedMode,
+                 BlankContact blankContact);
+// The ordering of the response list until a column header sorts it.
+QString RespListOrder();
+// The response list in its ordering; a blank contact narrows nothing.
+QString RespListSql(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
+                    const Vb::Variant& element, const Vb::Variant& responseType, int confirmedMode);
+
 }  // namespace modCampUtil
