@@ -148,8 +148,8 @@ const CheckCase kChecks[] = {
        finish(w, QString(), QStringLiteral("abc"));
      },
      "only complete your own", 0, "dcbUser"},
-    {"TimeUsedNegative", doneWith("Ordre", "-5"), "whole number of minutes", 1, "txtTimeUsed"},
-    {"TimeUsedNotANumber", doneWith("Ordre", "abc"), "whole number of minutes", 1, "txtTimeUsed"},
+    {"TimeUsedNegative", doneWith("Ordre", "-5"), "number of minutes from 0 to 999", 1, "txtTimeUsed"},
+    {"TimeUsedNotANumber", doneWith("Ordre", "abc"), "number of minutes from 0 to 999", 1, "txtTimeUsed"},
     {"DoneWithoutResult", doneWith("", "45"), "conclusion is missing", 1, "txtResult"},
     {"DoneWithoutTime", doneWith("Ordre", ""), "time used is missing", 1, "txtTimeUsed"},
 };
