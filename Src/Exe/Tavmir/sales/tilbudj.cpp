@@ -12,7 +12,6 @@
 #include "SessionState.h"
 #include "TARGET.h"
 #include "Tilbud.h"
-#include "Tilbuds.h"
 #include "Translator.h"
 #include "modCommonTypes.h"
 #include "modCurrency.h"
@@ -67,7 +66,8 @@ tilbudj::tilbudj(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::til
   connect(ui->Command1, &QPushButton::clicked, this, [this] { Retrieve(false, true); });
   connect(ui->Command3D1, &QPushButton::clicked, this, [] {
     ResumeNext([] {
-      if (auto* search = qobject_cast<Tilbuds*>(FormRegistry::Load(QStringLiteral("Tilbuds")))) search->Display();
+      // The search hands its result back to this journal, so it is reached by its invokable Display.
+      if (QWidget* search = FormRegistry::Load(QStringLiteral("Tilbuds"))) QMetaObject::invokeMethod(search, "Display");
     });
   });
   connect(ui->Command3D2, &QPushButton::clicked, this, [] {
