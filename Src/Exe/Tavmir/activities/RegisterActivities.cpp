@@ -11,9 +11,11 @@
 #include "frmPhoneDialer.h"
 #include "frmPhoneResult.h"
 #include "frmTavmirToday.h"
+#include "historik.h"
 #include "kalender2.h"
 #include "modFormUtil.h"
 #include "sagsj.h"
+#include "todo.h"
 
 namespace {
 
@@ -65,6 +67,11 @@ class Activities : public ActivitiesFace {
     if (QWidget* f = FormRegistry::Load(QStringLiteral("SagSoeg"))) modFormUtil::GotoForm(f);
   }
 
+  // The history view of one activity.
+  void ShowActivityHistory(int taskNo) override {
+    if (auto* f = qobject_cast<historik*>(FormRegistry::Load(QStringLiteral("historik")))) f->Display(taskNo);
+  }
+
  private:
   static TimeSag* caseCard() { return qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag"))); }
 };
@@ -89,4 +96,7 @@ void RegisterActivities() {
   FormRegistry::Register(QStringLiteral("sagsj"), [] { return new sagsj; });
   // The day sheet.
   FormRegistry::Register(QStringLiteral("Dagsseddel"), [] { return new Dagsseddel; });
+  // The to-do report selection and the history view of one activity.
+  FormRegistry::Register(QStringLiteral("todo"), [] { return new todo; });
+  FormRegistry::Register(QStringLiteral("historik"), [] { return new historik; });
 }

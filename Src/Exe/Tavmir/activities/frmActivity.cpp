@@ -15,6 +15,7 @@
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "JetTransaction.h"
+#include "LockedLook.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -503,17 +504,7 @@ void frmActivity::showCaption() {
     setWindowTitle(title_);
 }
 
-void frmActivity::applyLock(QWidget* control, bool locked) {
-  if (auto* nvt = qobject_cast<Controls::NvtControl*>(control))
-    nvt->SetLocked(locked);
-  else
-    control->setEnabled(!locked);
-  // Locked fields look like the buttons' face, editable ones like a window.
-  QPalette p = control->palette();
-  p.setColor(QPalette::Base, locked ? palette().color(QPalette::Button) : QPalette().color(QPalette::Base));
-  control->setPalette(p);
-  for (QWidget* child : control->findChildren<QWidget*>()) child->setPalette(p);
-}
+void frmActivity::applyLock(QWidget* control, bool locked) { LockedLook::Apply(control, locked); }
 
 void frmActivity::SetHistoryMode(int mode) {
   historyMode_ = mode;

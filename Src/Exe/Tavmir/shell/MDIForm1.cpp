@@ -377,6 +377,9 @@ void MDIForm1::command(MainMenu::Command c, int n) {
     case Command::SpecifyHobrim:
       specifyHobrim();
       break;
+    case Command::ActivityHistory:
+      showActivityHistory();
+      break;
     case Command::DevPaint:
       devPaint = !devPaint;
       devPaint_->setChecked(devPaint);
@@ -434,6 +437,16 @@ void MDIForm1::specifyHobrim() {
                                   QString::fromLatin1(modTranslateUtil::kMessageTitle), proposal);
   if (!answer.isEmpty() && modMain::OpenLanguageDatabase(answer))
     modPersistenceUtil::SaveUserSetting(QStringLiteral("DPATH"), QStringLiteral("Hobrim"), answer);
+}
+
+// The history view of the activity whose number the developer types; nothing for no number.
+void MDIForm1::showActivityHistory() {
+  const QString answer = Desktop::Dialogs().inputBox(
+      modTranslateUtil::GetText(QStringLiteral("Menu.AskActivityNumber"), QStringLiteral("Activity number:")),
+      QString::fromLatin1(modTranslateUtil::kMessageTitle), QString());
+  bool whole = false;
+  const int taskNo = answer.trimmed().toInt(&whole);
+  if (whole && taskNo > 0) Areas::Activities().ShowActivityHistory(taskNo);
 }
 
 void MDIForm1::newEntry(int index) {

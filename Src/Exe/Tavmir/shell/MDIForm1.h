@@ -100,6 +100,7 @@ class MDIForm1 : public QMainWindow {
   void perform(const MainMenu::Action& action, const QString& caption);
   void command(MainMenu::Command c, int n);
   void specifyHobrim();
+  void showActivityHistory();
   // Checks or unchecks the alarm switch and arms the alarm from now; saves nothing.
   void armAlarm(bool on);
   // Every top-level and MDI window of the program that carries text keys.

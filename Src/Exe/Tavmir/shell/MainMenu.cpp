@@ -240,6 +240,8 @@ constexpr auto kEntries = std::to_array<Entry>({
          call("frmDebug", "CopyFormToClipboard", 1)),
     item("mnuDevInfo", "mnuDev", nullptr, "Info", R::None, open("frmDebug")),
     item("mnuDevCurrentWork", "mnuDev", nullptr, "Current Work", R::None, open("frmDevTest")),
+    item("mnuDevActivityHistory", "mnuDev", "Menu.DevActivityHistory", "Activity history...", R::None,
+         run(C::ActivityHistory)),
     check("mnuDevPaint", "mnuDev", nullptr, "Dev Paint", R::None, run(C::DevPaint)),
     menu("mnuDevScreenSize", "mnuDev", nullptr, "Screen Size"),
     item("mnuDevScreenSize_0", "mnuDevScreenSize", nullptr, "640 x 480 pixels", R::None, run(C::ScreenSize, 0)),

@@ -88,6 +88,8 @@ enum class Command : std::uint8_t {
   ArrangeIcons,
   HelpContents,
   RepeatNew,  // the tool bar's New: the File > New entry chosen last from its drop-down
+  // Asks an activity's number and shows its history view.
+  ActivityHistory,
 };
 
 enum class Kind : std::uint8_t { Menu, Item, Separator, Button };

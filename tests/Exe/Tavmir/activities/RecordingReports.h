@@ -15,5 +15,7 @@ class RecordingReports : public ReportsFace {
   void OpenSpoolReport(int reportNo, const QString& statement, const QString&, const QVariantMap&) override {
     previewed.emplace_back(reportNo, statement);
   }
+  void CreateReportToDo(const ToDoReportFilter& filter) override { toDo.push_back(filter); }
   std::vector<std::pair<int, QString>> printed, previewed;
+  std::vector<ToDoReportFilter> toDo;
 };

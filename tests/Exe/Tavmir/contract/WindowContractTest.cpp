@@ -131,6 +131,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   activities.CaseJournal();
   activities.Dial(QStringLiteral("1"));
   activities.NewOfferActivity(1, 1, 0);
+  activities.ShowActivityHistory(1);
   DocumentsFace documents;
   documents.NewDocument(1, 1, false);
   documents.OpenDocument({}, {}, false, {});
@@ -155,6 +156,7 @@ std::vector<NamedCall> defaultFaceCalls() {
   reports.DisplayStandardReport(1, {});
   reports.DisplayMerge({}, {}, {}, false);
   reports.OpenSpoolReport(1, {}, {}, {});
+  reports.CreateReportToDo({});
   reports.CustomerReportPreview(1);
   reports.HistoryReportPreview(1, {}, {});
   reports.CloseReportOutput();
@@ -266,14 +268,14 @@ TEST_F(WindowContractTest, EveryWindowNotBuiltYetIsNamedSomewhere) {
 
 // The check reports each kind of wrong name: shown once on calls made wrong on purpose.
 TEST_F(WindowContractTest, TheCheckReportsAWrongName) {
-  FormRegistry::Registration stray(QStringLiteral("todo"), [] { return new QWidget; });
+  FormRegistry::Registration stray(QStringLiteral("RapMan"), [] { return new QWidget; });
   const QStringList problems = CheckNamedCalls(
       {
           {QStringLiteral("menu typo"), QStringLiteral("kundefrom"), {}, 0},
           {QStringLiteral("wrong member"), QStringLiteral("skund"), QStringLiteral("Dispaly"), 1},
           {QStringLiteral("wrong count"), QStringLiteral("skund"), QStringLiteral("Display"), 2},
           {QStringLiteral("not offered"), QStringLiteral("skund"), QStringLiteral("DisplayAddNew"), -1},
-          {QStringLiteral("built now"), QStringLiteral("todo"), QStringLiteral("Display"), 1},
+          {QStringLiteral("built now"), QStringLiteral("RapMan"), QStringLiteral("Display"), 1},
           {QStringLiteral("right"), QStringLiteral("skund"), QStringLiteral("Display"), 1},
       },
       notBuiltYet());
@@ -283,7 +285,7 @@ TEST_F(WindowContractTest, TheCheckReportsAWrongName) {
                 QStringLiteral("wrong member: skund has no member Dispaly with 1 argument(s)"),
                 QStringLiteral("wrong count: skund has no member Display with 2 argument(s)"),
                 QStringLiteral("not offered: skund is no record form"),
-                QStringLiteral("built now: todo is registered: take it off the list of windows not built yet"),
+                QStringLiteral("built now: RapMan is registered: take it off the list of windows not built yet"),
             }));
 }
 

@@ -78,6 +78,7 @@ void Journey::SetUp() {
   modVersionCheck::Reset();
   ControlSupport::Install();
   RegisterAllWindows();
+  beforeLogOn();
   logOnThroughTheWindow();
 }
 

@@ -43,6 +43,8 @@ class Journey : public SessionFixture {
   virtual QString password() const { return QStringLiteral("TAVMIR"); }
   // The language the program starts in (1 English, 2 Danish, 3 Swedish, 4 German).
   virtual int language() const { return 1; }
+  // Changes the journey's copy of the demo data before the logon (nothing by default).
+  virtual void beforeLogOn() {}
 
   // ---- what the user does
 

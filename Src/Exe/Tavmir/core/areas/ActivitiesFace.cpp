@@ -58,6 +58,8 @@ void ActivitiesFace::CaseDocumentsChanged() {
   });
 }
 
+void ActivitiesFace::ShowActivityHistory(int taskNo) { AreaCalls::Call("historik", "Display", {taskNo}); }
+
 void ActivitiesFace::Dial(const QString& number) { AreaCalls::Call("frmPhoneDialer", "Dial", {number, 0}); }
 
 bool ActivitiesFace::HasDuePhoneTask(int userNo, const QDateTime& now) {

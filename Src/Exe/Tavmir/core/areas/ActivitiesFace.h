@@ -49,6 +49,9 @@ class ActivitiesFace {
 
   // A loaded case card reads its pages again: a document of its case was added.
   virtual void CaseDocumentsChanged();
+
+  // The history view of one activity.
+  virtual void ShowActivityHistory(int taskNo);
 };
 
 namespace Areas {

@@ -10,7 +10,6 @@ namespace {
 // these rows too (cmake/CheckWindowNames.cmake), so keep them one to a line.
 // clang-format off
 constexpr auto kPending = std::to_array<PendingWindow>({
-    {"todo", "activities"},
     {"Mail", "documents"},
     {"MailSet", "documents"},
     {"frmTemplates", "documents"},

@@ -26,6 +26,12 @@ void ReportsFace::OpenSpoolReport(int reportNo, const QString& statement, const 
   AreaCalls::Call("View_Report", "OpenSpoolReport", {reportNo, statement, title, filter});
 }
 
+void ReportsFace::CreateReportToDo(const ToDoReportFilter& filter) {
+  auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+  AreaCalls::Call("View_Report", "CreateReportToDo",
+                  {int(filter.kind), date(filter.from), date(filter.to), filter.followUp, filter.user});
+}
+
 // The developer tools install these previews (the report engine's own are
 // still to come); without the tools the window says it is not available.
 void ReportsFace::CustomerReportPreview(const QVariant& customerId) {

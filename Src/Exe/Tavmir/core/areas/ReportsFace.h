@@ -3,10 +3,22 @@
 // report number, the developer's spool-file previews, the reports the menus list,
 // and the developer user's spool set-up at logon. The reports area installs its
 // own face in RegisterReports(); until it answers an entry, the default below does.
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <memory>
 #include <vector>
+
+// What the to-do report selection hands the developer's spool road: the list
+// (0 to 6), the dates given (invalid: none), the follow-up type and the user
+// (0: none).
+struct ToDoReportFilter {
+  quint8 kind = 0;
+  QDate from;
+  QDate to;
+  int followUp = 0;
+  int user = 0;
+};
 
 class ReportsFace {
  public:
@@ -28,6 +40,9 @@ class ReportsFace {
                             bool asEmail);
   // The developer's preview of a report through a spool table.
   virtual void OpenSpoolReport(int reportNo, const QString& statement, const QString& title, const QVariantMap& filter);
+  // The developer's preview of a to-do list through its spool table; the road
+  // chooses the report by the list.
+  virtual void CreateReportToDo(const ToDoReportFilter& filter);
   // The developer's previews of the customer report and of a customer's done activities.
   virtual void CustomerReportPreview(const QVariant& customerId);
   virtual void HistoryReportPreview(const QVariant& customerId, const QVariant& userFilter, const QString& caller);
