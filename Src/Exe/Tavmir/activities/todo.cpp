@@ -12,6 +12,7 @@
 #include "TARGET.h"
 #include "modCommonTypes.h"
 #include "modFormUtil.h"
+#include "modStdDataCtl.h"
 #include "modStdUser.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
@@ -36,12 +37,8 @@ QVariant dateValue(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant
 todo::todo(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::todo>()) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("todo"));
-  ui->dcbFollowUp->setListsql(
-      QStringLiteral("SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper "
-                     "ORDER BY Opfølgning_art"));
-  ui->dcbFollowUp->setLookupsql(
-      QStringLiteral("SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper "
-                     "WHERE Opfølgning_nummer = prm"));
+  modStdDataCtl::SetupCodeCombo(ui->dcbFollowUp, QStringLiteral("Opfølgning_nummer"), QStringLiteral("Opfølgning_art"),
+                                QStringLiteral("opfølgningstyper"), false);
   for (int kind : ToDoRules::kOptionOrder)
     connect(option(kind), &QRadioButton::clicked, this, [this, kind] { OptionClick(kind); });
   connect(ui->Command3D1, &QPushButton::clicked, this, &todo::HelpClick);

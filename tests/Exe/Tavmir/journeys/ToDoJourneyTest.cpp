@@ -92,7 +92,7 @@ TEST_F(HistoryJourney, TheDeveloperOpensADoneActivityByNumberAndStoresItsResult)
   EXPECT_EQ(db.value(QStringLiteral("SELECT Task_konklussion FROM Tasks WHERE Task_Nummer = %1").arg(task)),
             QStringLiteral("Aftalt opfølgning i januar"));
   EXPECT_EQ(db.value(QStringLiteral("SELECT Task_fuld_tekst FROM Tasks WHERE Task_Nummer = %1").arg(task)), purpose);
-  EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+  EXPECT_EQ(questions(), QStringList{QStringLiteral("Activity number:")}) << "the number was asked, nothing else";
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 }
 
