@@ -100,7 +100,7 @@ double leadingNumber(const QString& text) {
 
 }  // namespace
 
-frmCampElm::frmCampElm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCampElm>()) {
+frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_unique<Ui::frmCampElm>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmCampElm"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
@@ -135,10 +135,8 @@ frmCampElm::frmCampElm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
   sorts_[pgDocuments] = QStringLiteral("[Dokument_Dato] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-  connect(tim_, &QTimer::timeout, this, &frmCampElm::TimerFired);
+  makeTimer();
+  setRecordButtons(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -205,9 +203,7 @@ frmCampElm::frmCampElm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 }
 
 frmCampElm::~frmCampElm() {
-  delete tim_;
-  tim_ = nullptr;
-  for (int page = pgActivities; page <= pgParticipators; ++page) grd(page)->SetDataSource(nullptr);
+  releasePages(pgActivities, pgParticipators);
   modTavmirLog::InstanceDec(kForm);
 }
 
@@ -310,24 +306,8 @@ void frmCampElm::DataUpdated(const Vb::Variant& RecordID) {
   restart();
 }
 
-bool frmCampElm::Dirty(int Index) const { return Index >= 0 && Index <= pgParticipators && dirty_[Index]; }
-
-void frmCampElm::SetDirty(int Index, bool value) {
-  if (Index < 0 || Index > pgParticipators) return;
-  tim_->stop();
-  dirty_[Index] = value;
-  if (Index != pgElement) ui->tab->widget(Index)->setEnabled(!value);
-  if (dirty_[currentPage()]) tim_->start();
-}
-
-void frmCampElm::markAll() {
-  for (int page = pgElement; page <= pgParticipators; ++page) SetDirty(page, true);
-}
-
-void frmCampElm::restart() {
-  if (!tim_) return;
-  tim_->stop();
-  tim_->start();
+void frmCampElm::pageWaits(int page, bool waiting) {
+  if (page != pgElement) ui->tab->widget(page)->setEnabled(!waiting);
 }
 
 void frmCampElm::refreshCaption() {
@@ -411,31 +391,9 @@ void frmCampElm::limitFullText() {
 
 // ---- the timer -----------------------------------------------------------------------------
 
-void frmCampElm::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  ResumeNext([this] {
-    auto set = ui->dat->Recordset();
-    const int mode = set ? set->EditMode() : 0;
-    ui->cmdOk->setEnabled(mode != 0 || respChanged_);
-    ui->cmdDelete->setEnabled(set && !set->BOF() && !set->EOF() && mode != Jet::dbEditAdd);
-    ui->cmdGenerate->setEnabled(set && mode == 0 && !set->BOF() && !set->EOF() && ui->chkActive->isChecked() &&
-                                whole(Vb::Variant(ui->valKind->Value())) != 0);
-    if (mode == Jet::dbEditAdd && currentPage() != pgElement) selectPage(pgElement);
-  });
-  const int page = currentPage();
-  if (dirty_[page]) {
-    NvtLib::WorkScope work(QStringLiteral("Refresh"));
-    ResumeNext([&] { reload(page); });
-    SetDirty(page, false);
-    tim_->stop();
-  }
-  updateStatus();
+void frmCampElm::updateMoreButtons(Jet::Recordset* set, int mode) {
+  ui->cmdGenerate->setEnabled(set && mode == 0 && !set->BOF() && !set->EOF() && ui->chkActive->isChecked() &&
+                              whole(Vb::Variant(ui->valKind->Value())) != 0);
 }
 
 void frmCampElm::reload(int page) {
@@ -473,7 +431,7 @@ void frmCampElm::updateStatus() {
 }
 
 void frmCampElm::PageChanged() {
-  if (tim_) tim_->stop();
+  if (tim()) tim()->stop();
   const int page = currentPage();
   const bool recordPage = page == pgElement || page == pgResponses;
   ui->fraRecord->setVisible(recordPage);
@@ -484,7 +442,7 @@ void frmCampElm::PageChanged() {
   // Escape belongs to the shown panel's Cancel.
   ui->cmdCancel->setProperty("Cancel", recordPage);
   ui->cmdListCancel->setProperty("Cancel", !recordPage);
-  if (tim_ && (dirty_[page] || page == pgResponses)) tim_->start();
+  if (tim() && (dirty_[page] || page == pgResponses)) tim()->start();
   updateStatus();
 }
 
@@ -510,18 +468,7 @@ void frmCampElm::headClick(int page, int colIndex) {
 }
 
 void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    nvtRecordGrid* grid = grd(page);
-    const auto set = pageData(page)->Recordset();
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(grid, set, this, windowTitle());
-      return;
-    }
-    if (button != Qt::LeftButton || !set || set->BOF() || set->EOF()) return;
-    nvtGridColumn* col = modGrdUtil::ColumnAtPoint(grid, x, y);
-    if (!col) return;
+  gridMouseUp(page, button, x, y, [&](const std::shared_ptr<Jet::Recordset>& set, nvtGridColumn* col) {
     const QString name = col->DataField();
     const auto is = [&](const char* column) {
       return name.compare(QString::fromUtf8(column), Qt::CaseInsensitive) == 0;
@@ -550,7 +497,6 @@ void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
         Areas::Campaigns().DisplayResponse(value("_Customer"), value("_Contact"), value("_Camp"), Element());
     }
   });
-  inMouseUp_ = false;
 }
 
 // ---- the commands --------------------------------------------------------------------------
@@ -595,13 +541,9 @@ void frmCampElm::OkClick() {
   // A budget that is no number is not stored: the card says so and keeps it for mending.
   const QString budget = ui->txtBudget->Text().trimmed();
   const bool budgetOk = budget.isEmpty() || Desktop::readNumber(budget).has_value();
-  const bool saved =
-      modStdDataCtl::Std_Data_Save(ui->dat, budgetOk ? QString() : QStringLiteral("CampElm.BudgetNotNumber"));
-  const Vb::Variant camp = Campaign();
-  ResumeNext([&] {
-    if (RecordForm* card = FormRegistry::Record(QStringLiteral("frmCamp"), false)) card->DataUpdated(camp);
-  });
-  if (saved) refreshCaption();
+  storeRow(
+      QStringLiteral("frmCamp"), [this] { return Campaign(); },
+      budgetOk ? QString() : QStringLiteral("CampElm.BudgetNotNumber"));
   restart();
 }
 
@@ -615,7 +557,7 @@ void frmCampElm::CancelClick() {
     return;
   }
   ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->dat); });
-  if (tim_) tim_->stop();
+  if (tim()) tim()->stop();
   hide();
 }
 
@@ -643,17 +585,10 @@ bool frmCampElm::DeleteElement() {
 }
 
 void frmCampElm::DeleteClick() {
-  const auto answer =
-      Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")),
-                                    windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
-  if (answer != Desktop::MsgResult::Yes) return;
+  if (!confirmDelete()) return;
   const Vb::Variant camp = Campaign();
   if (!DeleteElement()) return;
-  ResumeNext([&] {
-    if (RecordForm* card = FormRegistry::Record(QStringLiteral("frmCamp"), false)) card->DataUpdated(camp);
-  });
-  markAll();
-  restart();
+  afterDelete(QStringLiteral("frmCamp"), camp);
 }
 
 void frmCampElm::ListClick() {
@@ -665,13 +600,8 @@ void frmCampElm::ListClick() {
 }
 
 void frmCampElm::TransferClick() {
-  ResumeNext([this] {
-    QList<QByteArray> chosen;
-    for (int i = 0; i < ui->grd_4->SelBookmarksCount(); ++i) chosen << ui->grd_4->SelBookmarks(i);
-    Areas::Campaigns().AddParticipantsFromSet(ui->dat_4->Recordset(), QStringLiteral("_Customer"),
-                                              QStringLiteral("_Contact"),
-                                              ui->tab->tabText(pgParticipators).remove(u'&'), chosen);
-  });
+  CampPages::AddChosen(ui->grd_4, ui->dat_4, QStringLiteral("_Customer"), QStringLiteral("_Contact"),
+                       ui->tab->tabText(pgParticipators).remove(u'&'));
 }
 
 void frmCampElm::CalculatorClick() {
@@ -792,20 +722,4 @@ void frmCampElm::GenerateClick() {
                                           ui->dcbMergeDoc->DisplayText(), ui->dcbAttention->DisplayText());
     }
   });
-}
-
-void frmCampElm::keyPressEvent(QKeyEvent* event) {
-  if (modStdDataCtl::DataNavigateKey(ui->dat, event)) return;
-  QWidget::keyPressEvent(event);
-}
-
-void frmCampElm::closeEvent(QCloseEvent* event) {
-  if (!ui->dat->Leave(Controls::DataControl::vbDataActionUnload)) {
-    event->ignore();
-    return;
-  }
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  if (tim_) tim_->stop();
-  QWidget::closeEvent(event);
 }

@@ -254,6 +254,39 @@ TEST_F(CampaignCardTest, DeletingACampaignRemovesWhatBelongsToItInOneTransaction
   EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM CampElms WHERE Camp = 6")), 1);
 }
 
+TEST_F(CampaignCardTest, DeleteAsksFirstAndTellsTheListAndListShowsTheLeadersCampaigns) {
+  const QString me = QString::number(DatabaseContext::instance().CurrentUserNo());
+  exec(QStringLiteral("UPDATE Camps SET Leader = %1").arg(me));
+  auto* list = qobject_cast<frmCamps*>(FormRegistry::Load(QStringLiteral("frmCamps")));
+  ASSERT_NE(list, nullptr);
+  list->PeriodClick(0);
+  list->TimerFired();
+  ASSERT_TRUE(list->dat()->Recordset());
+  ASSERT_EQ(list->dat()->Recordset()->RecordCount(), 2);
+
+  frmCamp* c = card();
+  c->DisplayRecord(5);
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Do you wish to delete"));
+  c->DeleteClick();
+  EXPECT_EQ(rowsOfCampaign5(), 6) << "No keeps the campaign";
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Do you wish to delete"));
+  c->DeleteClick();
+  EXPECT_EQ(rowsOfCampaign5(), 0);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  list->TimerFired();
+  EXPECT_EQ(list->dat()->Recordset()->RecordCount(), 1) << "the open list was told";
+
+  // List: the list of the shown campaign's leader, every period, so that the campaign is in it.
+  list->PeriodClick(2);
+  c->DisplayRecord(6);
+  c->ListClick();
+  list->TimerFired();
+  EXPECT_EQ(list->Period(), 0);
+  EXPECT_EQ(list->FilterUser().toString(), me);
+  ASSERT_TRUE(list->dat()->Recordset());
+  EXPECT_EQ(list->dat()->Recordset()->RecordCount(), 1);
+}
+
 TEST_F(CampaignCardTest, OnlyTheLeaderASuperUserOrAnAdministratorMayDelete) {
   logOnAs(Who::PlainUser);
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Admin Required"));
