@@ -95,20 +95,11 @@ void frmTeams::FilterChanged() {
 void frmTeams::TimerFired() { list_->TimerFired(); }
 
 void frmTeams::columnSetUp() {
-  static const char* const kColumns[] = {"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"};
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kColumns)
-      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Team.Column.") + field, field));
-    if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
-      col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  list_->ShowColumns({"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"}, QStringLiteral("Team.Column."),
+                     [](nvtGridColumn* col, const QString& field) {
+                       if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
+                         col->SetNumberFormat(QStringLiteral("Short Date"));
+                     });
 }
 
 void frmTeams::HeadClick(int colIndex) { list_->HeadClick(colIndex); }

@@ -104,19 +104,10 @@ void frmCCQueries::FilterChanged() {
 void frmCCQueries::TimerFired() { list_->TimerFired(); }
 
 void frmCCQueries::columnSetUp() {
-  static const char* const kColumns[] = {"Name", "User_Navn", "Created"};
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kColumns)
-      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("CCQueries.Column.") + field, field));
-    if (field == QStringLiteral("Created")) col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  list_->ShowColumns({"Name", "User_Navn", "Created"}, QStringLiteral("CCQueries.Column."),
+                     [](nvtGridColumn* col, const QString& field) {
+                       if (field == QStringLiteral("Created")) col->SetNumberFormat(QStringLiteral("Short Date"));
+                     });
 }
 
 void frmCCQueries::HeadClick(int colIndex) { list_->HeadClick(colIndex); }

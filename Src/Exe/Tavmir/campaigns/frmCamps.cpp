@@ -125,21 +125,12 @@ void frmCamps::FilterChanged() {
 void frmCamps::TimerFired() { list_->TimerFired(); }
 
 void frmCamps::columnSetUp() {
-  static const char* const kColumns[] = {"Name", "Start", "End", "Active ?", "User_Navn"};
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kColumns)
-      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Camps.Column.") + field, field));
-    if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
-    if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
-      col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  list_->ShowColumns({"Name", "Start", "End", "Active ?", "User_Navn"}, QStringLiteral("Camps.Column."),
+                     [](nvtGridColumn* col, const QString& field) {
+                       if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
+                       if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
+                         col->SetNumberFormat(QStringLiteral("Short Date"));
+                     });
 }
 
 void frmCamps::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
