@@ -20,7 +20,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-CampCard::CampCard(QWidget* parent, int pages) : QWidget(parent), dirty_(static_cast<size_t>(pages), true) {}
+CampCard::CampCard(QWidget* parent, int pages)
+    : QWidget(parent),
+      dirty_(static_cast<size_t>(pages), true),
+      data_(static_cast<size_t>(pages), nullptr),
+      grids_(static_cast<size_t>(pages), nullptr) {}
 
 CampCard::~CampCard() = default;
 
@@ -29,6 +33,19 @@ void CampCard::makeTimer() {
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(300);
   connect(tim_, &QTimer::timeout, this, &CampCard::TimerFired);
+}
+
+void CampCard::setListPage(int page, Controls::DataControl* list, nvtRecordGrid* grid) {
+  data_.at(static_cast<size_t>(page)) = list;
+  grids_.at(static_cast<size_t>(page)) = grid;
+}
+
+Controls::DataControl* CampCard::pageData(int page) const {
+  return page >= 0 && page < static_cast<int>(data_.size()) ? data_[static_cast<size_t>(page)] : nullptr;
+}
+
+nvtRecordGrid* CampCard::grd(int page) const {
+  return page >= 0 && page < static_cast<int>(grids_.size()) ? grids_[static_cast<size_t>(page)] : nullptr;
 }
 
 void CampCard::releasePages(int first, int last) {

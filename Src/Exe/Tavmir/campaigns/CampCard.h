@@ -32,8 +32,8 @@ class CampCard : public QWidget, public StdRecordForm {
   void SetDirty(int Index, bool value) override;
 
   // A list page's data control and grid (null for the record's pages).
-  virtual Controls::DataControl* pageData(int page) const = 0;
-  virtual nvtRecordGrid* grd(int page) const = 0;
+  Controls::DataControl* pageData(int page) const;
+  nvtRecordGrid* grd(int page) const;
   QTimer* tim() const { return tim_; }
 
   // Sets the record's buttons; reads the shown page when it waits for its reload
@@ -46,6 +46,8 @@ class CampCard : public QWidget, public StdRecordForm {
 
   // The page timer, made where the card sets up its controls.
   void makeTimer();
+  // Page `page` is the list `list` shown in `grid`.
+  void setListPage(int page, Controls::DataControl* list, nvtRecordGrid* grid);
   // From the card's destructor: the timer ends and the grids of pages first..last
   // let go of their data.
   void releasePages(int first, int last);
@@ -92,6 +94,8 @@ class CampCard : public QWidget, public StdRecordForm {
   void closeEvent(QCloseEvent* event) override;
 
   std::vector<bool> dirty_;
+  std::vector<Controls::DataControl*> data_;
+  std::vector<nvtRecordGrid*> grids_;
   bool close_ = false;
   bool loaded_ = false;
 

@@ -64,6 +64,8 @@ frmCCSearch::frmCCSearch(QWidget* parent) : CampCard(parent, 3), ui(std::make_un
   NvtLib::WorkScope work(QStringLiteral("Load frmCCSearch"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
+  setListPage(pgCriterias, ui->dat_1, ui->grd_1);
+  setListPage(pgResults, ui->dat_2, ui->grd_2);
   ui->dat->BindFormControls(this);
   for (int page = pgCriterias; page <= pgResults; ++page) {
     nvtRecordGrid* grid = grd(page);
@@ -119,14 +121,6 @@ frmCCSearch::~frmCCSearch() {
 }
 
 Controls::DataControl* frmCCSearch::dat() const { return ui->dat; }
-
-Controls::DataControl* frmCCSearch::pageData(int page) const {
-  return page == pgCriterias ? ui->dat_1 : page == pgResults ? ui->dat_2 : nullptr;
-}
-
-nvtRecordGrid* frmCCSearch::grd(int page) const {
-  return page == pgCriterias ? ui->grd_1 : page == pgResults ? ui->grd_2 : nullptr;
-}
 
 int frmCCSearch::currentPage() const { return ui->tab->currentIndex(); }
 

@@ -44,8 +44,6 @@ class frmCCSearch : public CampCard {
 
   Ui::frmCCSearch* form() const { return ui.get(); }
   Controls::DataControl* dat() const;
-  Controls::DataControl* pageData(int page) const override;
-  nvtRecordGrid* grd(int page) const override;
   QString CountText() const;
 
   void OkClick();

@@ -74,6 +74,9 @@ frmCamp::frmCamp(QWidget* parent) : CampCard(parent, 4), ui(std::make_unique<Ui:
   NvtLib::WorkScope work(QStringLiteral("Load frmCamp"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
+  setListPage(pgElements, ui->dat_1, ui->grd_1);
+  setListPage(pgParticipators, ui->dat_2, ui->grd_2);
+  setListPage(pgResults, ui->dat_3, ui->grd_3);
   ui->dcbCampType->setListsql(
       QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes ORDER BY Name"));
   ui->dcbCampType->setLookupsql(
@@ -127,32 +130,6 @@ frmCamp::~frmCamp() {
 }
 
 Controls::DataControl* frmCamp::dat() const { return ui->dat; }
-
-Controls::DataControl* frmCamp::pageData(int page) const {
-  switch (page) {
-    case pgElements:
-      return ui->dat_1;
-    case pgParticipators:
-      return ui->dat_2;
-    case pgResults:
-      return ui->dat_3;
-    default:
-      return nullptr;
-  }
-}
-
-nvtRecordGrid* frmCamp::grd(int page) const {
-  switch (page) {
-    case pgElements:
-      return ui->grd_1;
-    case pgParticipators:
-      return ui->grd_2;
-    case pgResults:
-      return ui->grd_3;
-    default:
-      return nullptr;
-  }
-}
 
 int frmCamp::currentPage() const { return ui->tab->currentIndex(); }
 

@@ -44,8 +44,6 @@ class frmCamp : public CampCard {
 
   Ui::frmCamp* form() const { return ui.get(); }
   Controls::DataControl* dat() const;
-  Controls::DataControl* pageData(int page) const override;
-  nvtRecordGrid* grd(int page) const override;
 
   void OkClick();
   void CancelClick();

@@ -104,6 +104,9 @@ frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_uniq
   NvtLib::WorkScope work(QStringLiteral("Load frmCampElm"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
+  setListPage(pgActivities, ui->dat_2, ui->grd_2);
+  setListPage(pgDocuments, ui->dat_3, ui->grd_3);
+  setListPage(pgParticipators, ui->dat_4, ui->grd_4);
   ui->dcbAttention->setListsql(
       QStringLiteral("SELECT attention_nummer AS ValueField, attention_tekst AS DisplayField FROM Attention ORDER BY "
                      "attention_tekst"));
@@ -208,32 +211,6 @@ frmCampElm::~frmCampElm() {
 }
 
 Controls::DataControl* frmCampElm::dat() const { return ui->dat; }
-
-Controls::DataControl* frmCampElm::pageData(int page) const {
-  switch (page) {
-    case pgActivities:
-      return ui->dat_2;
-    case pgDocuments:
-      return ui->dat_3;
-    case pgParticipators:
-      return ui->dat_4;
-    default:
-      return nullptr;
-  }
-}
-
-nvtRecordGrid* frmCampElm::grd(int page) const {
-  switch (page) {
-    case pgActivities:
-      return ui->grd_2;
-    case pgDocuments:
-      return ui->grd_3;
-    case pgParticipators:
-      return ui->grd_4;
-    default:
-      return nullptr;
-  }
-}
 
 int frmCampElm::currentPage() const { return ui->tab->currentIndex(); }
 

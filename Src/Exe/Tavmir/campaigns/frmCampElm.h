@@ -56,8 +56,6 @@ class frmCampElm : public CampCard {
 
   Ui::frmCampElm* form() const { return ui.get(); }
   Controls::DataControl* dat() const;
-  Controls::DataControl* pageData(int page) const override;
-  nvtRecordGrid* grd(int page) const override;
   bool ResponsesChanged() const { return respChanged_; }
 
   void OkClick();
