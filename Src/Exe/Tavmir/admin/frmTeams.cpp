@@ -32,13 +32,12 @@ QString title() { return modTranslateUtil::GetText(QStringLiteral("Teams.Caption
 
 }  // namespace
 
-frmTeams::frmTeams(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTeams>()) {
+frmTeams::frmTeams(QWidget* parent) : UserFilteredWindow(parent), ui(std::make_unique<Ui::frmTeams>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmTeams"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
-    modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort);
-  });
+  makeList(ui->grd, ui->dat, ui->fltUser,
+           [this](const QString& sort) { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort); });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmTeams::columnSetUp);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
@@ -54,12 +53,6 @@ frmTeams::~frmTeams() {
   modTavmirLog::InstanceDec(kForm);
 }
 
-nvtRecordGrid* frmTeams::grd() const { return ui->grd; }
-Controls::DataControl* frmTeams::dat() const { return ui->dat; }
-nvtUserFilter* frmTeams::UserFilter() const { return ui->fltUser; }
-QTimer* frmTeams::tim() const { return list_->tim(); }
-bool frmTeams::Loaded() const { return list_->Loaded(); }
-
 QString frmTeams::sqlTeams(const Vb::Variant& user) {
   QString sql = QStringLiteral(
       "SELECT Teams.*, (user.User_ID & ' - ' & user.User_Navn) AS User_Navn FROM Teams LEFT JOIN user ON "
@@ -68,8 +61,6 @@ QString frmTeams::sqlTeams(const Vb::Variant& user) {
     sql += QStringLiteral(" WHERE (Teams.Leader = ") + modDBUtil::SqlValue(user, Vb::vbLong) + QStringLiteral(")");
   return sql;
 }
-
-Vb::Variant frmTeams::FilterUser() const { return list_->FilterUser(); }
 
 void frmTeams::Display() { modFormUtil::GotoForm(this); }
 
@@ -83,16 +74,10 @@ void frmTeams::DisplayList(int, const Vb::Variant& OwnerID, const Vb::Variant&) 
   });
 }
 
-void frmTeams::DataUpdated(const Vb::Variant&) {
-  if (list_->Loaded()) list_->Requery();
-}
-
 void frmTeams::FilterChanged() {
   list_->SetFilterTitle(title());
   list_->Requery();
 }
-
-void frmTeams::TimerFired() { list_->TimerFired(); }
 
 void frmTeams::columnSetUp() {
   list_->ShowColumns({"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"}, QStringLiteral("Team.Column."),
@@ -101,8 +86,6 @@ void frmTeams::columnSetUp() {
                          col->SetNumberFormat(QStringLiteral("Short Date"));
                      });
 }
-
-void frmTeams::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 RecordForm* frmTeams::editor() const { return FormRegistry::Record(QStringLiteral("frmTeam")); }
 
@@ -114,18 +97,4 @@ void frmTeams::NewClick() {
   ResumeNext([this] {
     if (RecordForm* form = editor()) form->DisplayNew(ui->dat->Recordset());
   });
-}
-
-void frmTeams::PrintClick() { list_->Print(); }
-
-void frmTeams::CancelClick() { list_->Cancel(); }
-
-void frmTeams::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  list_->Resized();
-}
-
-void frmTeams::closeEvent(QCloseEvent* event) {
-  list_->Closed();
-  QWidget::closeEvent(event);
 }
