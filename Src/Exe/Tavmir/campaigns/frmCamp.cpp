@@ -77,10 +77,8 @@ frmCamp::frmCamp(QWidget* parent) : CampCard(parent, 4), ui(std::make_unique<Ui:
   setListPage(pgElements, ui->dat_1, ui->grd_1);
   setListPage(pgParticipators, ui->dat_2, ui->grd_2);
   setListPage(pgResults, ui->dat_3, ui->grd_3);
-  ui->dcbCampType->setListsql(
-      QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes ORDER BY Name"));
-  ui->dcbCampType->setLookupsql(
-      QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes WHERE CampType = prm"));
+  modStdDataCtl::SetupCodeCombo(ui->dcbCampType, QStringLiteral("CampType"), QStringLiteral("Name"),
+                                QStringLiteral("CampTypes"), false);
   ui->dat->BindFormControls(this);
   for (int page = pgElements; page <= pgResults; ++page)
     CampPages::SetUpGrid(

@@ -107,24 +107,12 @@ frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_uniq
   setListPage(pgActivities, ui->dat_2, ui->grd_2);
   setListPage(pgDocuments, ui->dat_3, ui->grd_3);
   setListPage(pgParticipators, ui->dat_4, ui->grd_4);
-  ui->dcbAttention->setListsql(
-      QStringLiteral("SELECT attention_nummer AS ValueField, attention_tekst AS DisplayField FROM Attention ORDER BY "
-                     "attention_tekst"));
-  ui->dcbAttention->setLookupsql(
-      QStringLiteral("SELECT attention_nummer AS ValueField, attention_tekst AS DisplayField FROM Attention WHERE "
-                     "attention_nummer = prm"));
-  ui->dcbFollowUp->setListsql(
-      QStringLiteral("SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper "
-                     "ORDER BY Opfølgning_art"));
-  ui->dcbFollowUp->setLookupsql(
-      QStringLiteral("SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper "
-                     "WHERE Opfølgning_nummer = prm"));
-  ui->dcbMergeDoc->setListsql(
-      QStringLiteral("SELECT flet_nummer AS ValueField, flet_kortnavn AS DisplayField FROM Flettedokumenter ORDER BY "
-                     "flet_kortnavn"));
-  ui->dcbMergeDoc->setLookupsql(
-      QStringLiteral("SELECT flet_nummer AS ValueField, flet_kortnavn AS DisplayField FROM Flettedokumenter WHERE "
-                     "flet_nummer = prm"));
+  modStdDataCtl::SetupCodeCombo(ui->dcbAttention, QStringLiteral("attention_nummer"), QStringLiteral("attention_tekst"),
+                                QStringLiteral("Attention"), false);
+  modStdDataCtl::SetupCodeCombo(ui->dcbFollowUp, QStringLiteral("Opfølgning_nummer"), QStringLiteral("Opfølgning_art"),
+                                QStringLiteral("opfølgningstyper"), false);
+  modStdDataCtl::SetupCodeCombo(ui->dcbMergeDoc, QStringLiteral("flet_nummer"), QStringLiteral("flet_kortnavn"),
+                                QStringLiteral("Flettedokumenter"), false);
   ui->lstResponses->setListsql(
       QStringLiteral("SELECT CampRespType As ValueField, Name AS DisplayField FROM CampRespTypes ORDER BY Name"));
   ui->dteDate->setProperty("Format", QStringLiteral("dd-MM-yyyy"));
