@@ -1,5 +1,6 @@
 #include "CampCard.h"
 
+#include "CampPages.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -23,16 +24,19 @@
 CampCard::CampCard(QWidget* parent, int pages)
     : QWidget(parent),
       dirty_(static_cast<size_t>(pages), true),
+      sorts_(static_cast<size_t>(pages)),
       data_(static_cast<size_t>(pages), nullptr),
       grids_(static_cast<size_t>(pages), nullptr) {}
 
 CampCard::~CampCard() = default;
 
-void CampCard::makeTimer() {
+void CampCard::makeTimer(QPushButton* ok, QPushButton* remove) {
   tim_ = new QTimer(this);
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(300);
   connect(tim_, &QTimer::timeout, this, &CampCard::TimerFired);
+  ok_ = ok;
+  remove_ = remove;
 }
 
 void CampCard::setListPage(int page, Controls::DataControl* list, nvtRecordGrid* grid) {
@@ -54,9 +58,21 @@ void CampCard::releasePages(int first, int last) {
   for (int page = first; page <= last; ++page) grd(page)->SetDataSource(nullptr);
 }
 
-void CampCard::setRecordButtons(QPushButton* ok, QPushButton* remove) {
-  ok_ = ok;
-  remove_ = remove;
+void CampCard::setUpListGrids(int first, int last, int editablePage) {
+  for (int page = first; page <= last; ++page)
+    CampPages::SetUpGrid(
+        this, grd(page), pageData(page), page == editablePage, [this, page] { columnSetUp(page); },
+        [this, page](int col) { sortPage(page, col); },
+        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
+}
+
+void CampCard::sortPage(int page, int colIndex) {
+  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[static_cast<size_t>(page)]);
+  if (sort.isEmpty()) return;
+  NvtLib::WorkScope work(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".Sort"));
+  sorts_[static_cast<size_t>(page)] = sort;
+  ResumeNext([&] { reload(page); });
+  updateStatus();
 }
 
 bool CampCard::Dirty(int Index) const {

@@ -39,20 +39,28 @@ class CampCard : public QWidget, public StdRecordForm {
   // Sets the record's buttons; reads the shown page when it waits for its reload
   // (or unloads the card when Cancel asked for it).
   void TimerFired();
+  // A mouse button released at a point of the grid of `page` (grid coordinates).
+  virtual void GridMouseUp(int page, int button, int x, int y) = 0;
 
  protected:
   // A card of `pages` pages, each waiting for its first reading.
   CampCard(QWidget* parent, int pages);
 
-  // The page timer, made where the card sets up its controls.
-  void makeTimer();
+  // The page timer, made where the card sets up its controls; the buttons it sets:
+  // OK while the row is edited, Delete on a stored row.
+  void makeTimer(QPushButton* ok, QPushButton* remove);
   // Page `page` is the list `list` shown in `grid`.
   void setListPage(int page, Controls::DataControl* list, nvtRecordGrid* grid);
   // From the card's destructor: the timer ends and the grids of pages first..last
   // let go of their data.
   void releasePages(int first, int last);
-  // The buttons the timer sets: OK while the row is edited, Delete on a stored row.
-  void setRecordButtons(QPushButton* ok, QPushButton* remove);
+  // The grids of the list pages first..last on their data (only the grid of
+  // `editablePage` editable), their columns set up by columnSetUp, a header click sorting.
+  void setUpListGrids(int first, int last, int editablePage);
+  // A list page's columns, when its grid asks.
+  virtual void columnSetUp(int) {}
+  // The page read again in the order of the clicked column (when its grid sorts by it).
+  void sortPage(int page, int colIndex);
 
   QWidget* formWidget() override { return this; }
   virtual int currentPage() const = 0;
@@ -94,6 +102,8 @@ class CampCard : public QWidget, public StdRecordForm {
   void closeEvent(QCloseEvent* event) override;
 
   std::vector<bool> dirty_;
+  // Each list page's order ("[Field] ASC").
+  std::vector<QString> sorts_;
   std::vector<Controls::DataControl*> data_;
   std::vector<nvtRecordGrid*> grids_;
   bool close_ = false;

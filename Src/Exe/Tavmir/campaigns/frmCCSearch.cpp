@@ -80,8 +80,7 @@ frmCCSearch::frmCCSearch(QWidget* parent) : CampCard(parent, 3), ui(std::make_un
   }
   connect(ui->grd_2, &nvtRecordGrid::HeadClick, this, [this](int col) { headClick(pgResults, col); });
 
-  makeTimer();
-  setRecordButtons(ui->cmdOk, ui->cmdDelete);
+  makeTimer(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [this] { return ui->lblTitle->text(); },

@@ -56,7 +56,7 @@ class frmCCSearch : public CampCard {
   void MergeClick();
   void CampAttachClick();
   void PageChanged();
-  void GridMouseUp(int page, int button, int x, int y);
+  void GridMouseUp(int page, int button, int x, int y) override;
 
  protected:
   Controls::DataControl* dataControl() const override { return dat(); }
@@ -72,7 +72,7 @@ class frmCCSearch : public CampCard {
   void pageWaits(int page, bool waiting) override;
 
  private:
-  void columnSetUp(int page);
+  void columnSetUp(int page) override;
   void headClick(int page, int colIndex);
   // The shown search's condition; tells the user and gives "" when it has none.
   QString usableCondition();

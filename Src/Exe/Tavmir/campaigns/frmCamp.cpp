@@ -80,16 +80,11 @@ frmCamp::frmCamp(QWidget* parent) : CampCard(parent, 4), ui(std::make_unique<Ui:
   modStdDataCtl::SetupCodeCombo(ui->dcbCampType, QStringLiteral("CampType"), QStringLiteral("Name"),
                                 QStringLiteral("CampTypes"), false);
   ui->dat->BindFormControls(this);
-  for (int page = pgElements; page <= pgResults; ++page)
-    CampPages::SetUpGrid(
-        this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
-        [this, page](int col) { headClick(page, col); },
-        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
+  setUpListGrids(pgElements, pgResults, pgParticipators);
   sorts_[pgElements] = QStringLiteral("[Start] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
-  makeTimer();
-  setRecordButtons(ui->cmdOk, ui->cmdDelete);
+  makeTimer(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -238,15 +233,6 @@ void frmCamp::columnSetUp(int page) {
                             if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
                               col->SetNumberFormat(QStringLiteral("Short Date"));
                           });
-}
-
-void frmCamp::headClick(int page, int colIndex) {
-  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[page]);
-  if (sort.isEmpty()) return;
-  NvtLib::WorkScope work(QStringLiteral("frmCamp.Sort"));
-  sorts_[page] = sort;
-  ResumeNext([&] { reload(page); });
-  updateStatus();
 }
 
 void frmCamp::GridMouseUp(int page, int button, int x, int y) {

@@ -53,7 +53,7 @@ class frmCamp : public CampCard {
   void NewClick();
   void TransferClick();
   void PageChanged();
-  void GridMouseUp(int page, int button, int x, int y);
+  void GridMouseUp(int page, int button, int x, int y) override;
 
  protected:
   Controls::DataControl* dataControl() const override { return dat(); }
@@ -67,11 +67,8 @@ class frmCamp : public CampCard {
   void reload(int page) override;
   void refreshCaption() override;
   void updateStatus() override;
+  void columnSetUp(int page) override;
 
  private:
-  void columnSetUp(int page);
-  void headClick(int page, int colIndex);
-
   std::unique_ptr<Ui::frmCamp> ui;
-  std::array<QString, 4> sorts_{};
 };

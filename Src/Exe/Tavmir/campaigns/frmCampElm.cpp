@@ -117,17 +117,12 @@ frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_uniq
       QStringLiteral("SELECT CampRespType As ValueField, Name AS DisplayField FROM CampRespTypes ORDER BY Name"));
   ui->dteDate->setProperty("Format", QStringLiteral("dd-MM-yyyy"));
   ui->dat->BindFormControls(this);
-  for (int page = pgActivities; page <= pgParticipators; ++page)
-    CampPages::SetUpGrid(
-        this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
-        [this, page](int col) { headClick(page, col); },
-        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
+  setUpListGrids(pgActivities, pgParticipators, pgParticipators);
   sorts_[pgActivities] = QStringLiteral("[Task_Dato] ASC");
   sorts_[pgDocuments] = QStringLiteral("[Dokument_Dato] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
-  makeTimer();
-  setRecordButtons(ui->cmdOk, ui->cmdDelete);
+  makeTimer(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -421,15 +416,6 @@ void frmCampElm::columnSetUp(int page) {
                               col->SetNumberFormat(QStringLiteral("Short Date"));
                             if (field == QStringLiteral("Ok ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
                           });
-}
-
-void frmCampElm::headClick(int page, int colIndex) {
-  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[page]);
-  if (sort.isEmpty()) return;
-  NvtLib::WorkScope work(QStringLiteral("frmCampElm.Sort"));
-  sorts_[page] = sort;
-  ResumeNext([&] { reload(page); });
-  updateStatus();
 }
 
 void frmCampElm::GridMouseUp(int page, int button, int x, int y) {

@@ -66,7 +66,7 @@ class frmCampElm : public CampCard {
   void TransferClick();
   void CalculatorClick();
   void PageChanged();
-  void GridMouseUp(int page, int button, int x, int y);
+  void GridMouseUp(int page, int button, int x, int y) override;
 
  protected:
   Controls::DataControl* dataControl() const override { return dat(); }
@@ -84,10 +84,9 @@ class frmCampElm : public CampCard {
   bool okPending() const override { return respChanged_; }
   void updateMoreButtons(Jet::Recordset* set, int mode) override;
   void updateStatus() override;
+  void columnSetUp(int page) override;
 
  private:
-  void columnSetUp(int page);
-  void headClick(int page, int colIndex);
   void showKind();
   void kindChosen(int kind);
   void taskTypeChosen(int type);
@@ -99,7 +98,6 @@ class frmCampElm : public CampCard {
   Vb::Variant field(const char* name) const;
 
   std::unique_ptr<Ui::frmCampElm> ui;
-  std::array<QString, 5> sorts_{};
   bool respLoaded_ = false;
   bool respChanged_ = false;
   bool dateGuard_ = false;
