@@ -15,6 +15,7 @@
 #include "frmCamp.h"
 #include "frmCampParticipAdd.h"
 #include "frmCamps.h"
+#include "nvtRecordGrid.h"
 
 #include <sqlite3.h>
 
@@ -285,6 +286,32 @@ TEST_F(CampaignCardTest, DeleteAsksFirstAndTellsTheListAndListShowsTheLeadersCam
   EXPECT_EQ(list->FilterUser().toString(), me);
   ASSERT_TRUE(list->dat()->Recordset());
   EXPECT_EQ(list->dat()->Recordset()->RecordCount(), 1);
+}
+
+TEST_F(CampaignCardTest, AListPageIsReadAgainInTheOrderOfTheClickedColumn) {
+  exec(QStringLiteral("INSERT INTO CampParticips (CampParticip, Camp, Customer) VALUES (51, 5, 1)"));
+  exec(QStringLiteral("INSERT INTO CampParticips (CampParticip, Camp, Customer, Contact) VALUES (52, 5, 3, 31)"));
+  frmCamp* c = card();
+  c->DisplayRecord(5);
+  child<QTabWidget>(c, "tab")->setCurrentIndex(frmCamp::pgParticipators);
+  c->TimerFired();
+  const auto firstName = [&] {
+    auto set = c->pageData(frmCamp::pgParticipators)->Recordset();
+    if (!set || set->RecordCount() == 0) return QString();
+    set->MoveFirst();
+    return set->Fields(QStringLiteral("Firma_Firmanavn_1")).Value().toString();
+  };
+  ASSERT_EQ(c->pageData(frmCamp::pgParticipators)->Recordset()->RecordCount(), 3);
+  EXPECT_EQ(firstName(), QStringLiteral("Alfa"));
+  nvtRecordGrid* grid = c->grd(frmCamp::pgParticipators);
+  int column = -1;
+  for (int i = 0; i < grid->Cols(); ++i)
+    if (grid->Columns(i)->DataField() == QStringLiteral("Firma_Firmanavn_1")) column = i;
+  ASSERT_GE(column, 0);
+  emit grid->HeadClick(column);  // the page is in this order already: now the other way
+  EXPECT_EQ(firstName(), QStringLiteral("Gamma"));
+  emit grid->HeadClick(column);
+  EXPECT_EQ(firstName(), QStringLiteral("Alfa"));
 }
 
 TEST_F(CampaignCardTest, OnlyTheLeaderASuperUserOrAnAdministratorMayDelete) {
