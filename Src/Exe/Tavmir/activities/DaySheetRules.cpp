@@ -57,4 +57,28 @@ QString SpoolCondition(const QString& userId, const QDate& day) {
          modDBUtil::SqlValue(Vb::Variant(QVariant(day))) + QStringLiteral(")))");
 }
 
+QString SheetCondition(const QString& userId, const QDate& day) {
+  return QStringLiteral("where medint = ") + modDBUtil::SqlValue(Vb::Variant(userId)) + QStringLiteral(" and dato = ") +
+         modDBUtil::SqlValue(Vb::Variant(QVariant(day)));
+}
+
+QString GridSql(const QString& condition) {
+  return QStringLiteral(
+             "select ejdnr, SAGNR, JOBNR, TID, Description, BEM, MEDINT, DATO, nummer from posteringskartotek ") +
+         condition;
+}
+
+QString TotalSql(const QString& condition) {
+  return QStringLiteral("select sum([tid]) AS ttl from posteringskartotek ") + condition;
+}
+
+QString GroupSql(int group, const QString& userId, const QDate& day) {
+  return QStringLiteral(
+             "SELECT DISTINCTROW Sum(Posteringskartotek.TID) AS SumOfTID FROM Posteringskartotek INNER JOIN "
+             "JobKartotek ON Posteringskartotek.JOBNR = JobKartotek.JOBNR WHERE ((JobKartotek.GRUPPE=%1) AND "
+             "(Posteringskartotek.MEDINT=%2) AND (Posteringskartotek.DATO=%3));")
+      .arg(group)
+      .arg(modDBUtil::SqlValue(Vb::Variant(userId)), modDBUtil::SqlValue(Vb::Variant(QVariant(day))));
+}
+
 }  // namespace DaySheetRules

@@ -44,4 +44,11 @@ QString ShareText(double groupMinutes, double totalMinutes);
 QString ReportFormula(const QString& userId, const QDate& day);
 QString SpoolCondition(const QString& userId, const QDate& day);
 
+// The sheet's statements: the employee's postings of the day (the shown columns
+// first, in the grid's order), their total, and the time of one job group.
+QString SheetCondition(const QString& userId, const QDate& day);
+QString GridSql(const QString& condition);
+QString TotalSql(const QString& condition);
+QString GroupSql(int group, const QString& userId, const QDate& day);
+
 }  // namespace DaySheetRules
