@@ -14,6 +14,7 @@
 #include "DaySheetRules.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetTransaction.h"
 #include "RawSqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -192,18 +193,20 @@ void BM_DaySheet_Engine(benchmark::State& state) {
   const QString user = QString::fromLatin1(userId(kUser));
   long long count = 0;
   for (auto _ : state) {
+    // As the sheet reads them: under one read transaction.
+    Jet::Transaction reading(*db, Jet::Transaction::Read);
     const QString condition = DaySheetRules::SheetCondition(user, day);
     auto rs = db->OpenRecordset(DaySheetRules::GridSql(condition), Jet::dbOpenDynaset, Jet::dbSeeChanges);
-    if (!rs->EOF()) rs->Clone()->MoveLast();
-    count = rs->RecordCount();
-    for (; !rs->EOF(); rs->MoveNext())
-      for (int c = 0; c < 6; ++c) benchmark::DoNotOptimize(rs->Fields(c).Value());
+    // The grid reads through a clone, counted as the set counts when first asked.
+    auto reader = rs->Clone();
+    count = reader->RecordCount();
+    for (; !reader->EOF(); reader->MoveNext())
+      for (int c = 0; c < 6; ++c) benchmark::DoNotOptimize(reader->Fields(c).Value());
     const double total = db->Select(DaySheetRules::TotalSql(condition)).rows.front().front().toDouble();
     benchmark::DoNotOptimize(DaySheetRules::TotalText(total));
-    for (int g = 1; g <= 4; ++g) {
-      const auto sums = db->Select(DaySheetRules::GroupSql(g, user, day)).rows;
-      benchmark::DoNotOptimize(DaySheetRules::ShareText(sums.empty() ? 0 : sums.front().front().toDouble(), total));
-    }
+    for (const double time : DaySheetRules::GroupTimes(db->Select(DaySheetRules::GroupsSql(user, day)).rows))
+      benchmark::DoNotOptimize(DaySheetRules::ShareText(time, total));
+    reading.Commit();
   }
   state.counters["rows"] = static_cast<double>(count);
 }
@@ -227,6 +230,7 @@ void BM_DaySheet_Raw(benchmark::State& state) {
     return n;
   };
   for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);  // one lock for the three statements, as the sheet
     RawSqlite::readAll(db, gridSql.constData());
     const double total = number(totalSql);
     benchmark::DoNotOptimize(DaySheetRules::TotalText(total));
@@ -239,6 +243,7 @@ void BM_DaySheet_Raw(benchmark::State& state) {
     }
     sqlite3_finalize(s);
     for (int g = 1; g <= 4; ++g) benchmark::DoNotOptimize(DaySheetRules::ShareText(sums[g], total));
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   }
   state.counters["rows"] = number("SELECT count(*) FROM Posteringskartotek p" + where);
   sqlite3_close(db);

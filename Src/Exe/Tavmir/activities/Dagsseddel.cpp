@@ -7,6 +7,7 @@
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetTransaction.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -145,19 +146,30 @@ void Dagsseddel::RefreshSheet() {
     ui->dte->setFocus();
     return;
   }
-  const QString condition = SheetCondition(userId(), day());
+  const QString user = userId();
+  const QString condition = SheetCondition(user, day());
   ResumeNext([&] {
     if (ui->SSDatagrid1->DataChanged()) ui->SSDatagrid1->Update();
-    modStdDataCtl::Std_Data_Assign_Sql(ui->Data5, GridSql(condition));
   });
+  // The rows, the total and the groups are read under one lock of the file.
+  std::unique_ptr<Jet::Transaction> reading;
+  ResumeNext([&] {
+    reading = std::make_unique<Jet::Transaction>(*NvtLib::databaseContext().RequireDatabase(), Jet::Transaction::Read);
+  });
+  ResumeNext([&] { modStdDataCtl::Std_Data_Assign_Sql(ui->Data5, GridSql(condition)); });
   double total = 0;
   ResumeNext([&] {
     total = first(TotalSql(condition)).toDouble();
     ui->txtTotal->setText(TotalText(total));
   });
   QLineEdit* const groups[] = {ui->txtGrp_1, ui->txtGrp_2, ui->txtGrp_3, ui->txtGrp_4};
-  for (int g = 1; g <= 4; ++g)
-    ResumeNext([&] { groups[g - 1]->setText(ShareText(first(GroupSql(g, userId(), day())).toDouble(), total)); });
+  ResumeNext([&] {
+    const auto times = GroupTimes(NvtLib::databaseContext().RequireDatabase()->Select(GroupsSql(user, day())).rows);
+    for (int g = 0; g < 4; ++g) groups[g]->setText(ShareText(times[static_cast<size_t>(g)], total));
+  });
+  ResumeNext([&] {
+    if (reading) reading->Commit();
+  });
 }
 
 void Dagsseddel::LoadCaseList(const QString& customerNumber) {

@@ -72,13 +72,23 @@ QString TotalSql(const QString& condition) {
   return QStringLiteral("select sum([tid]) AS ttl from posteringskartotek ") + condition;
 }
 
-QString GroupSql(int group, const QString& userId, const QDate& day) {
+QString GroupsSql(const QString& userId, const QDate& day) {
+  // One statement for the four groups: a statement costs more than its few rows.
   return QStringLiteral(
-             "SELECT DISTINCTROW Sum(Posteringskartotek.TID) AS SumOfTID FROM Posteringskartotek INNER JOIN "
-             "JobKartotek ON Posteringskartotek.JOBNR = JobKartotek.JOBNR WHERE ((JobKartotek.GRUPPE=%1) AND "
-             "(Posteringskartotek.MEDINT=%2) AND (Posteringskartotek.DATO=%3));")
-      .arg(group)
+             "SELECT JobKartotek.GRUPPE, Sum(Posteringskartotek.TID) AS SumOfTID FROM Posteringskartotek INNER JOIN "
+             "JobKartotek ON Posteringskartotek.JOBNR = JobKartotek.JOBNR WHERE ((JobKartotek.GRUPPE Between 1 And "
+             "4) AND (Posteringskartotek.MEDINT=%1) AND (Posteringskartotek.DATO=%2)) GROUP BY JobKartotek.GRUPPE;")
       .arg(modDBUtil::SqlValue(Vb::Variant(userId)), modDBUtil::SqlValue(Vb::Variant(QVariant(day))));
+}
+
+std::array<double, 4> GroupTimes(const std::vector<std::vector<QVariant>>& rows) {
+  std::array<double, 4> times{};
+  for (const auto& row : rows) {
+    if (row.size() < 2) continue;
+    const int group = row[0].toInt();
+    if (group >= 1 && group <= 4) times[static_cast<size_t>(group - 1)] = row[1].toDouble();
+  }
+  return times;
 }
 
 }  // namespace DaySheetRules
