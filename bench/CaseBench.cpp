@@ -12,6 +12,7 @@
 #include "BenchFile.h"
 #include "CaseSearchRules.h"
 #include "DaySheetRules.h"
+#include "EngineScreen.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetTransaction.h"
@@ -30,7 +31,6 @@ constexpr int kPostings = 400000;
 constexpr int kUsers = 50;
 constexpr int kCustomers = 5000;
 constexpr int kJobs = 20;
-constexpr int kScreenRows = 30;
 constexpr int kUser = 7;
 const QDate kFirstDay(2024, 1, 1);
 constexpr int kDays = 3 * 365 + 1;
@@ -105,46 +105,27 @@ CaseFile& caseFile() {
 
 // The user's day with the most postings.
 QDate busyDay(sqlite3* db) {
-  const QByteArray sql = "SELECT substr(DATO, 1, 10) FROM Posteringskartotek WHERE MEDINT = '" + userId(kUser) +
-                         "' GROUP BY DATO ORDER BY count(*) DESC LIMIT 1";
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
-  QDate day;
-  if (sqlite3_step(s) == SQLITE_ROW)
-    day = QDate::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))), Qt::ISODate);
-  sqlite3_finalize(s);
-  return day;
+  return RawSqlite::firstDate(db, "SELECT DATO FROM Posteringskartotek WHERE MEDINT = '" + userId(kUser) +
+                                      "' GROUP BY DATO ORDER BY count(*) DESC LIMIT 1");
 }
 
 // ---- the journal: a statement opened as its data control does, counted, first screen read ----
 
 void journal(benchmark::State& state, const QString& sql) {
   auto db = Jet::Database::Open(caseFile().path);
-  long long count = 0;
-  for (auto _ : state) {
-    auto rs = db->OpenRecordset(sql, Jet::dbOpenDynaset, Jet::dbSeeChanges);
-    if (!rs->EOF()) rs->Clone()->MoveLast();
-    count = rs->RecordCount();
-    for (int r = 0; r < kScreenRows && !rs->EOF(); ++r, rs->MoveNext())
-      for (int c = 0; c < 8; ++c) benchmark::DoNotOptimize(rs->Fields(c).Value());
-  }
-  state.counters["rows"] = static_cast<double>(count);
+  EngineScreen::countAndScreen(state, *db, sql, Jet::dbSeeChanges, [](Jet::Recordset& rs) {
+    for (int c = 0; c < 8; ++c) benchmark::DoNotOptimize(rs.Fields(c).Value());
+  });
 }
 
 void rawJournal(benchmark::State& state, const QByteArray& where) {
   sqlite3* db = BenchFile::openRaw(caseFile().path);
-  const QByteArray countSql = "SELECT count(*) FROM Sagskartotek s WHERE " + where;
-  const QByteArray screenSql =
+  RawSqlite::countAndScreen(
+      state, db, "SELECT count(*) FROM Sagskartotek s WHERE " + where,
       "SELECT s.OPRETTELSESDATO, s.SAGSNUMMER, k.Firma_Firmanavn_1, t.SAGNAVN, s.STARTDATO, s.SLUTDATO, s.DEADL1, "
       "s.DEADL2 FROM Sagskartotek s LEFT JOIN SagsTypeKartotek t ON s.SAGSTYPE = t.nummer LEFT JOIN Kunder k ON "
       "s.EJDNR = k.Firma_Nummer WHERE " +
-      where + " ORDER BY s.OPRETTELSESDATO LIMIT 30";
-  long long count = 0;
-  for (auto _ : state) {
-    count = RawSqlite::count(db, countSql.constData());
-    RawSqlite::readAll(db, screenSql.constData());
-  }
-  state.counters["rows"] = static_cast<double>(count);
+          where + " ORDER BY s.OPRETTELSESDATO LIMIT 30");
   sqlite3_close(db);
 }
 
