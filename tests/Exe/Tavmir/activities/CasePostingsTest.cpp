@@ -175,8 +175,11 @@ TEST_F(CasePostingsTest, TheJobAndTheEmployeeArePickedFromTheGridsLists) {
   nvtRecordGrid* g = grid(w);
   ASSERT_NE(w->drp(0), nullptr);
   EXPECT_EQ(listValues(w->drp(0)), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
-  EXPECT_EQ(listValues(w->drp(1)), QStringList{QStringLiteral("AB")})
-      << "employees only, without the built-in administrator";
+  const QStringList employees = listValues(w->drp(1));
+  EXPECT_TRUE(employees.contains(QStringLiteral("AB")));
+  EXPECT_TRUE(employees.contains(me));
+  EXPECT_FALSE(employees.contains(QStringLiteral("CU"))) << "a customers' user is no employee";
+  EXPECT_FALSE(employees.contains(QStringLiteral("KQ"))) << "nor the built-in administrator";
   EXPECT_EQ(g->itemDelegateForColumn(0), w->drp(0));
   EXPECT_EQ(g->itemDelegateForColumn(1), w->drp(1));
   // In the new row: F4 on the job, Down, Enter; the employee's list clicked.

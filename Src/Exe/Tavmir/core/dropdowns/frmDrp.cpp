@@ -309,6 +309,10 @@ void frmDrp::DropDown() {
         filtered_ = true;
       }
       positionList(text);
+      // The keys move the list from that row.
+      int col = 0;
+      while (col < list_->Cols() && !list_->Columns(col)->Visible()) ++col;
+      if (list_->Row() >= 0 && col < list_->Cols()) list_->setCurrentIndex(list_->model()->index(list_->Row(), col));
     } catch (...) {
     }
   }

@@ -158,9 +158,9 @@ TEST_F(ValueListColumnTest, ARowClickedWithTheMouseGoesIntoTheCell) {
 TEST_F(ValueListColumnTest, ATypedValueGoesToTheCellsChecksAsTyped) {
   struct Case {
     const char* typed;
-    bool taken;
+    int stored;  // the stored job after the row is stored or dropped
   };
-  for (const Case& c : {Case{"99", false}, Case{"x", false}, Case{"110", true}}) {
+  for (const Case& c : {Case{"99", 10}, Case{"x", 10}, Case{"110", 110}}) {
     SCOPED_TRACE(c.typed);
     events.clear();
     QLineEdit* editor = editCell(1, jobColumn());
@@ -169,18 +169,12 @@ TEST_F(ValueListColumnTest, ATypedValueGoesToTheCellsChecksAsTyped) {
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(events.value(0), QStringLiteral("before %1 %2").arg(jobColumn()).arg(QLatin1String(c.typed)));
-    EXPECT_EQ(events.contains(QStringLiteral("after %1").arg(jobColumn())), c.taken);
-    QApplication::processEvents();
+    const bool taken = events.contains(QStringLiteral("after %1").arg(jobColumn()));
+    EXPECT_EQ(taken, c.stored != 10);
+    if (grid->DataChanged()) grid->Update();
     grid->CancelUpdate();
+    EXPECT_EQ(stored("Job", "second").toInt(), c.stored);
   }
-  EXPECT_EQ(stored("Job", "second").toInt(), 10) << "nothing refused was stored";
-  QLineEdit* editor = editCell(1, jobColumn());
-  ASSERT_NE(editor, nullptr);
-  editor->setText(QStringLiteral("110"));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();
-  ASSERT_TRUE(grid->Update());
-  EXPECT_EQ(stored("Job", "second").toInt(), 110);
 }
 
 TEST_F(ValueListColumnTest, EscapeClosesTheListAndKeepsTheValue) {
