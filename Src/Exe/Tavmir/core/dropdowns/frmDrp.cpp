@@ -3,6 +3,7 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
+#include "DropHooks.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "NvtLib.h"
@@ -557,9 +558,14 @@ bool frmDrp::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* line = qobject_cast<QLineEdit*>(watched);
+  if (line && event->type() == QEvent::ShortcutOverride && Controls::isDropKey(static_cast<QKeyEvent*>(event))) {
+    // The drop keys are the cell's: no shortcut of the window (the main window's F4) takes them.
+    event->accept();
+    return true;
+  }
   if (line && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+    if (Controls::isDropKey(key)) {
       DropDown();
       return true;
     }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -122,6 +123,11 @@ TEST_F(ValueListColumnTest, AValueIsHeldWhenTheListHasItsRow) {
 TEST_F(ValueListColumnTest, ARowPickedByKeyboardGoesIntoTheCellThroughItsEvents) {
   QLineEdit* editor = editCell(0, jobColumn());
   ASSERT_NE(editor, nullptr);
+  // F4 is the cell's, not a shortcut of the window's.
+  QKeyEvent overriding(QEvent::ShortcutOverride, Qt::Key_F4, Qt::NoModifier);
+  overriding.ignore();
+  QApplication::sendEvent(editor, &overriding);
+  EXPECT_TRUE(overriding.isAccepted());
   QTest::keyClick(editor, Qt::Key_F4);
   ASSERT_TRUE(jobs->IsDroppedDown());
   EXPECT_EQ(jobs->List()->Rows(), 3) << "the whole list";
