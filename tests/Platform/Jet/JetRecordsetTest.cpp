@@ -1340,21 +1340,24 @@ TEST_F(LargeSetTest, AWalkInTheFilesOrderGivesEveryRowOnce) {
 
 // ---- a large set ---------------------------------------------------------------------------------
 
+// Runs an INSERT through raw SQLite once for each of the numbers 0 .. rows - 1
+// (its ?1), in one transaction.
+void insertNumbered(sqlite3* h, const char* sql, int rows) {
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+  for (int i = 0; i < rows; ++i) {
+    sqlite3_bind_int(s, 1, i);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
   constexpr int kRows = 200000;
-  {
-    sqlite3* h = db->handle();
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO Kunder (Firma_Navn, Aktiv) VALUES ('Firma ' || ?1, 1)", -1, &s, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-      sqlite3_bind_int(s, 1, i);
-      sqlite3_step(s);
-      sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-  }
+  insertNumbered(db->handle(), "INSERT INTO Kunder (Firma_Navn, Aktiv) VALUES ('Firma ' || ?1, 1)", kRows);
   auto rs = dynaset(QStringLiteral("Kunder"));
   rs->MoveLast();
   EXPECT_EQ(name(rs), QStringLiteral("Firma %1").arg(kRows - 1));
@@ -1367,25 +1370,13 @@ TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
 // A set whose statement sorts a hundred thousand rows (by a column without an
 // index) reads every key with its first: a grid that counts it by a clone's walk
 // to the last row does not sort them again, and the rows are those of the file
-// at its opening in both directions, not counting a row another user adds after.
+// at its opening, without the rows another user adds after.
 TEST_F(RecordsetTest, ALargeSortedSetHoldsEveryKeyFromItsOpening) {
   constexpr int kRows = 100000;
-  {
-    sqlite3* h = db->handle();
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(h,
-                       "INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ' || ?1, "
-                       "printf('2026-%02d-%02d 00:00:00', 1 + ?1 % 12, 1 + ?1 % 28), 1)",
-                       -1, &s, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-      sqlite3_bind_int(s, 1, i);
-      sqlite3_step(s);
-      sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-  }
+  insertNumbered(db->handle(),
+                 "INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ' || ?1, "
+                 "printf('2026-%02d-%02d 00:00:00', 1 + ?1 % 12, 1 + ?1 % 28), 1)",
+                 kRows);
   auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Aktiv ORDER BY Oprettet DESC, Firma_Nummer"));
   auto other = Database::Open(path);
   other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ny', #12/31/2026#, True)"));
