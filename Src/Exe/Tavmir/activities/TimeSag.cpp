@@ -77,10 +77,7 @@ bool blank(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)); }
 TimeSag::TimeSag(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TimeSag>()) {
   ui->setupUi(this);
   setObjectName(kForm);
-  ui->dcbType->setListsql(
-      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek ORDER BY sagnavn"));
-  ui->dcbType->setLookupsql(
-      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek WHERE (nummer=prm)"));
+  CaseCustomer::SetCaseTypeList(ui->dcbType);
   ui->Data1->BindFormControls(this);
   ui->grd_1->SetDataSource(ui->Data_1);
   ui->grd_2->SetDataSource(ui->Data_2);
