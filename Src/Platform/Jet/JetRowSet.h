@@ -40,8 +40,11 @@ constexpr size_t kReadAheadBytes = 256 * 1024;
 constexpr size_t kFirstKeys = 256;
 // A key statement that sorted its rows has read them all before it gave the
 // first: the keys of a set up to this size are then read on at open, rather
-// than sorted again when a caller first goes past the first ones.
-constexpr size_t kSortedKeys = 65536;
+// than sorted again when a caller first goes past the first ones (a grid's
+// count walks to the last row at once). Reading a sorted key costs a small part
+// of sorting it; the bound keeps a set of millions of rows from holding keys
+// that no caller may reach.
+constexpr size_t kSortedKeys = size_t(1) << 20;
 
 struct ColumnMeta {
   OutputColumn out;

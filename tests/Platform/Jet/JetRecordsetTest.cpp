@@ -1340,21 +1340,24 @@ TEST_F(LargeSetTest, AWalkInTheFilesOrderGivesEveryRowOnce) {
 
 // ---- a large set ---------------------------------------------------------------------------------
 
+// Runs an INSERT through raw SQLite once for each of the numbers 0 .. rows - 1
+// (its ?1), in one transaction.
+void insertNumbered(sqlite3* h, const char* sql, int rows) {
+  sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+  for (int i = 0; i < rows; ++i) {
+    sqlite3_bind_int(s, 1, i);
+    sqlite3_step(s);
+    sqlite3_reset(s);
+  }
+  sqlite3_finalize(s);
+  sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
   constexpr int kRows = 200000;
-  {
-    sqlite3* h = db->handle();
-    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(h, "INSERT INTO Kunder (Firma_Navn, Aktiv) VALUES ('Firma ' || ?1, 1)", -1, &s, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-      sqlite3_bind_int(s, 1, i);
-      sqlite3_step(s);
-      sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
-    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
-  }
+  insertNumbered(db->handle(), "INSERT INTO Kunder (Firma_Navn, Aktiv) VALUES ('Firma ' || ?1, 1)", kRows);
   auto rs = dynaset(QStringLiteral("Kunder"));
   rs->MoveLast();
   EXPECT_EQ(name(rs), QStringLiteral("Firma %1").arg(kRows - 1));
@@ -1362,6 +1365,28 @@ TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
   EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
   rs->FindFirst(QStringLiteral("Firma_Nummer = 150000"));
   EXPECT_EQ(rs->AbsolutePosition(), 149999);
+}
+
+// A set whose statement sorts a hundred thousand rows (by a column without an
+// index) reads every key with its first: a grid that counts it by a clone's walk
+// to the last row does not sort them again, and the rows are those of the file
+// at its opening, without the rows another user adds after.
+TEST_F(RecordsetTest, ALargeSortedSetHoldsEveryKeyFromItsOpening) {
+  constexpr int kRows = 100000;
+  insertNumbered(db->handle(),
+                 "INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ' || ?1, "
+                 "printf('2026-%02d-%02d 00:00:00', 1 + ?1 % 12, 1 + ?1 % 28), 1)",
+                 kRows);
+  auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Aktiv ORDER BY Oprettet DESC, Firma_Nummer"));
+  auto other = Database::Open(path);
+  other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ny', #12/31/2026#, True)"));
+  other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma gammel', #1/1/2020#, True)"));
+  EXPECT_EQ(name(rs), QStringLiteral("Firma 83"));  // 28 December, the first of that day
+  rs->Clone()->MoveLast();
+  EXPECT_EQ(rs->RecordCount(), kRows);
+  rs->MoveLast();
+  EXPECT_EQ(name(rs), QStringLiteral("Firma 99960"));  // 1 January, the last of that day
+  EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
 }
 
 }  // namespace

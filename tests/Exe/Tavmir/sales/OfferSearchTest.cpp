@@ -464,6 +464,61 @@ TEST_F(OfferSearchTest, TotalsCountOnlyTheMatchingLinesOfASearch) {
   EXPECT_EQ(OfferJournal::Compute(s, false, 100, 100).total.toString(), QStringLiteral("100"));
 }
 
+// The totals take the lines of the offers the grid lists and no others: not those
+// of offers the user, the offer type or a search's status range leaves out, nor
+// of an offer whose status is missing (the grid's join drops it), nor a line
+// without its offer.
+TEST_F(OfferSearchTest, TotalsTakeTheLinesOfTheListedOffersOnly) {
+  addLine(addOffer(QStringLiteral("Mine open"), QStringLiteral("#06/01/2026#"), QStringLiteral("NULL"), 5),
+          QStringLiteral("100"), QStringLiteral("100"));
+  addLine(addOffer(QStringLiteral("Mine closed"), QStringLiteral("#06/02/2026#"), QStringLiteral("#12/12/2026#"), 5),
+          QStringLiteral("7"), QStringLiteral("50"));
+  addLine(addOffer(QStringLiteral("Other open"), QStringLiteral("#06/03/2026#"), QStringLiteral("NULL"), 6),
+          QStringLiteral("20"), QStringLiteral("NULL"));
+  status = 999;  // no such status
+  addLine(addOffer(QStringLiteral("Mine without status"), QStringLiteral("#06/04/2026#"), QStringLiteral("NULL"), 5),
+          QStringLiteral("3000"), QStringLiteral("100"));
+  addLine(9999, QStringLiteral("5000"), QStringLiteral("100"));
+  auto search = [](int statusFrom, int statusTo) {
+    Criteria c = defaults();
+    c.statusFrom = statusFrom;
+    c.statusTo = statusTo;
+    const OfferSearch::Request r = OfferSearch::CreateSQL(c);
+    OfferJournal::State s;
+    s.mode = 1;
+    s.whereOffer = r.whereOffer;
+    s.offerType = 2;
+    return s;
+  };
+  struct Case {
+    const char* name;
+    OfferJournal::State state;
+    int count;
+    const char* total;
+  };
+  OfferJournal::State mineOpen;
+  mineOpen.followUpUser = 5;
+  OfferJournal::State mineAll = mineOpen;
+  mineAll.offerType = 2;
+  OfferJournal::State everyones;
+  everyones.offerType = 2;
+  const Case cases[] = {
+      {"the user's open offers", mineOpen, 1, "100"},
+      {"the user's offers", mineAll, 2, "103.5"},
+      {"every user's offers", everyones, 3, "123.5"},
+      {"a search of the offers' status", search(10, 20), 3, "123.5"},
+      {"a search of another status", search(20, 30), 0, "0"},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    c.state.today = kToday;
+    const OfferJournal::Totals t = OfferJournal::Compute(c.state, true, 100, 100);
+    EXPECT_EQ(t.count, c.count);
+    EXPECT_EQ(t.total.toString(), QString::fromUtf8(c.total));
+    EXPECT_EQ(t.weighted.toString(), QString::fromUtf8(c.total));
+  }
+}
+
 TEST_F(OfferSearchTest, TotalTextIsWholeUnitsWithSeparators) {
   EXPECT_EQ(OfferJournal::TotalText(Vb::Currency::fromScaled(167772175000)), QStringLiteral("16,777,218"));
   EXPECT_EQ(OfferJournal::TotalText(Vb::Currency::fromScaled(4999)), QStringLiteral("0"));
