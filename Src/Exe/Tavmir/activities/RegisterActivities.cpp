@@ -11,6 +11,7 @@
 #include "frmPhoneDialer.h"
 #include "frmPhoneResult.h"
 #include "frmTavmirToday.h"
+#include "kalender.h"
 #include "kalender2.h"
 #include "modFormUtil.h"
 #include "sagsj.h"
@@ -89,4 +90,10 @@ void RegisterActivities() {
   FormRegistry::Register(QStringLiteral("sagsj"), [] { return new sagsj; });
   // The day sheet.
   FormRegistry::Register(QStringLiteral("Dagsseddel"), [] { return new Dagsseddel; });
+  // The older day calendar, which the day calendar also opens for the second developer user.
+  FormRegistry::Register(QStringLiteral("kalender"), [] { return new kalender; });
+  kalender2::OpenOlderCalendar = [](const QDate& day) {
+    if (auto* older = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender"))))
+      older->Display(QVariant(day));
+  };
 }

@@ -88,6 +88,7 @@ enum class Command : std::uint8_t {
   ArrangeIcons,
   HelpContents,
   RepeatNew,  // the tool bar's New: the File > New entry chosen last from its drop-down
+  Templates,  // the template register of kind n, each kind in a window of its own
 };
 
 enum class Kind : std::uint8_t { Menu, Item, Separator, Button };

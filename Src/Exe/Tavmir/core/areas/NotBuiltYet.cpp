@@ -13,7 +13,6 @@ constexpr auto kPending = std::to_array<PendingWindow>({
     {"todo", "activities"},
     {"Mail", "documents"},
     {"MailSet", "documents"},
-    {"frmTemplates", "documents"},
     {"View_Report", "reports"},
     {"frmCrystalReport", "reports"},
     {"frm_SpFilter", "reports"},
