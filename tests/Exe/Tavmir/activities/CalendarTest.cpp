@@ -421,3 +421,17 @@ TEST(OlderCalendarMonths, TheMonthsThatFitThePanel) {
     EXPECT_EQ(kalender::MonthRowsThatFit(c.panel, c.top, c.current, c.rows), c.expected);
   }
 }
+
+TEST_F(CalendarTest, TheOlderCalendarComesBackWhereItWasLeft) {
+  auto* k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  modFormUtil::OuterWindow(k)->move(37, 23);
+  child<QPushButton>(k, "cmdCancel")->click();
+  EXPECT_FALSE(k->isVisible());
+  dropOlder();
+  k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  EXPECT_EQ(modFormUtil::OuterWindow(k)->pos(), QPoint(37, 23));
+}

@@ -4,6 +4,7 @@
 #include "DocumentsFace.h"
 #include "Opener.h"
 #include "RegisterDocuments.h"
+#include "TestSupport.h"
 #include "TemplateRules.h"
 #include "frmTemplates.h"
 #include "modFormUtil.h"
@@ -233,6 +234,26 @@ TEST_F(TemplateTest, EditingGrowsTheWindowByThePanelAndLocksAnExistingShortName)
   w->CancelClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmTemplates"), QStringLiteral("2")), nullptr);
+}
+
+TEST_F(TemplateTest, EachKindHasItsTitleAndAHelpPageInEveryLanguage) {
+  const struct {
+    int kind;
+    const char* caption;
+    int help;
+  } kinds[] = {{0, "Maintain Letter Templates", 268}, {1, "Maintain Merge Templates", 268},
+               {2, "Maintain Offer Templates", 137}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    frmTemplates* w = window(k.kind);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->windowTitle().startsWith(QLatin1String(k.caption))) << w->windowTitle().toStdString();
+    EXPECT_EQ(TemplateRules::Of(k.kind).helpContext, k.help);
+    for (const char* folder : {"", "da/", "sv/", "de/"}) {
+      const QString page = QStringLiteral("data/help/%1%2.html").arg(QLatin1String(folder)).arg(k.help);
+      EXPECT_TRUE(QFile::exists(TestSupport::sourcePath(page))) << page.toStdString();
+    }
+  }
 }
 
 TEST_F(TemplateTest, TheInsertTableBoxAndDeleteDependOnTheKindAndTheUser) {
