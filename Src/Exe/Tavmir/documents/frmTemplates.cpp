@@ -33,9 +33,17 @@ frmTemplates::frmTemplates(QWidget* parent) : QWidget(parent), ui(std::make_uniq
   ui->grdTemplates->SetDataSource(ui->datTemplates);
   ui->grdTemplates->installEventFilter(this);
   connect(ui->grdTemplates, &nvtRecordGrid::InitColumnProps, this, [this] {
-    for (int i = 0; i < ui->grdTemplates->Cols(); ++i)
-      if (nvtGridColumn* col = ui->grdTemplates->Columns(i))
-        col->SetVisible(col->DataField().compare(QStringLiteral("RecordID"), Qt::CaseInsensitive) != 0);
+    // The short name and the text, under their captions; the key stays hidden.
+    const QStringList captions =
+        modTranslateUtil::GetText(QStringLiteral("Template.Grid"), QStringLiteral("Kortnavn|Tekst")).split(u'|');
+    for (int i = 0; i < ui->grdTemplates->Cols(); ++i) {
+      nvtGridColumn* col = ui->grdTemplates->Columns(i);
+      if (!col) continue;
+      const QString field = col->DataField();
+      col->SetVisible(field.compare(QStringLiteral("RecordID"), Qt::CaseInsensitive) != 0);
+      if (field.compare(QStringLiteral("NameField"), Qt::CaseInsensitive) == 0) col->SetCaption(captions.value(0));
+      if (field.compare(QStringLiteral("TextField"), Qt::CaseInsensitive) == 0) col->SetCaption(captions.value(1));
+    }
   });
   connect(ui->grdTemplates, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) {
     if (button == Qt::RightButton) {

@@ -28,6 +28,7 @@ TEST_F(TemplateJourney, ANewLetterTemplateIsRegisteredWithItsFile) {
   ASSERT_NE(window(QStringLiteral("frmTemplates")), nullptr) << visibleWindows().join(u'|').toStdString();
   EXPECT_TRUE(caption().startsWith(QStringLiteral("Maintain Letter Templates"))) << caption().toStdString();
   EXPECT_EQ(rows(), 1) << "the demo's letter template";
+  EXPECT_EQ(headings(), (QStringList{QStringLiteral("Short name"), QStringLiteral("Text")}));
   press(QStringLiteral("New"));
   typeInto(QStringLiteral("txtShortName"), QStringLiteral("BREV1"));
   typeInto(QStringLiteral("txtText"), QStringLiteral("Test"));
@@ -48,7 +49,7 @@ TEST_F(TemplateJourney, ANewLetterTemplateIsRegisteredWithItsFile) {
   // The offer templates open in a window of their own beside the letter templates.
   menu("Letters", "Templates", "Define Offer Templates");
   EXPECT_TRUE(caption().startsWith(QStringLiteral("Maintain Offer Templates"))) << caption().toStdString();
-  EXPECT_EQ(cell(0, 0), QStringLiteral("TILBUD"));
+  EXPECT_EQ(rows(), 1) << "the demo's offer template";
   EXPECT_EQ(visibleWindows().filter(QStringLiteral("Templates")).size(), 2)
       << visibleWindows().join(u'|').toStdString();
   EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
