@@ -112,10 +112,12 @@ void kalender::fitMonths() {
 void kalender::showFollowingMonths() {
   if (syncing_) return;
   syncing_ = true;
+  // The following months turn their pages; the chosen day stays the shown day's, so none of them marks a day.
   const QDate first(ShownDay().year(), ShownDay().month(), 1);
   for (int i = 1; i < MonthRows(); ++i) {
-    months_[i]->SetValue(first.addMonths(i));
-    months_[i]->calendar()->setSelectedDate(QDate());
+    const QDate month = first.addMonths(i);
+    months_[i]->SetValue(ShownDay());
+    months_[i]->calendar()->setCurrentPage(month.year(), month.month());
   }
   syncing_ = false;
 }

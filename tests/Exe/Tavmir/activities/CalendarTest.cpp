@@ -8,6 +8,7 @@
 #include "kalender2.h"
 #include "modFormUtil.h"
 
+#include <QCalendarWidget>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -399,9 +400,11 @@ TEST_F(CalendarTest, ATallerOlderCalendarShowsMoreMonthsAndNeverFewerThanOne) {
   QApplication::processEvents();
   auto* second = child<QZRKalender>(k, "MainKalender_1");
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(second->Date(), QDate(2027, 1, 1));
+  const auto page = [second] { return QDate(second->calendar()->yearShown(), second->calendar()->monthShown(), 1); };
+  EXPECT_EQ(page(), QDate(2027, 1, 1));
   k->SetShownDay(QDate(2027, 3, 5));
-  EXPECT_EQ(second->Date(), QDate(2027, 4, 1));
+  EXPECT_EQ(page(), QDate(2027, 4, 1));
+  EXPECT_EQ(k->ShownDay(), QDate(2027, 3, 5));
 }
 
 TEST(OlderCalendarMonths, TheMonthsThatFitThePanel) {
