@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -39,6 +40,30 @@ inline void readAll(sqlite3* db, const char* sql) {
   while (sqlite3_step(s) == SQLITE_ROW)
     for (int i = 0; i < sqlite3_column_count(s); ++i) benchmark::DoNotOptimize(columnValue(s, i));
   sqlite3_finalize(s);
+}
+
+// A list's count and its first screen, read for as long as the benchmark runs (the count as "rows").
+inline void countAndScreen(benchmark::State& state, sqlite3* db, const QByteArray& countSql,
+                           const QByteArray& screenSql) {
+  long long n = 0;
+  for (auto _ : state) {
+    n = count(db, countSql.constData());
+    readAll(db, screenSql.constData());
+  }
+  state.counters["rows"] = static_cast<double>(n);
+}
+
+// The first column of the statement's first row as a date (its first ten
+// characters, yyyy-mm-dd); invalid when there is none.
+inline QDate firstDate(sqlite3* db, const QByteArray& sql) {
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+  QDate day;
+  if (sqlite3_step(s) == SQLITE_ROW)
+    day = QDate::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))).left(10),
+                            Qt::ISODate);
+  sqlite3_finalize(s);
+  return day;
 }
 
 }  // namespace RawSqlite

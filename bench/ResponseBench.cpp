@@ -10,6 +10,7 @@
 #include "CampBrowse.h"
 #include "CampResponses.h"
 #include "DatabaseContext.h"
+#include "EngineScreen.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetWorkspace.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kParticipants = 20000;
-constexpr int kScreenRows = 30;
 
 const std::array<QString, 4> kGridFields = {QStringLiteral("Customer_Name"), QStringLiteral("Contact_Name"),
                                             QStringLiteral("Campaign"), QStringLiteral("ResponseElements Count")};
@@ -102,15 +102,9 @@ void BM_BrowseAny_Engine(benchmark::State& state) {
   auto db = Jet::Database::Open(browseFile().path);
   const QString sql =
       CampBrowse::BrowseSql(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), CampBrowse::Any);
-  long long count = 0;
-  for (auto _ : state) {
-    auto rs = db->OpenRecordset(sql, Jet::dbOpenDynaset);
-    if (!rs->EOF()) rs->Clone()->MoveLast();
-    count = rs->RecordCount();
-    for (int r = 0; r < kScreenRows && !rs->EOF(); ++r, rs->MoveNext())
-      for (const QString& f : kGridFields) benchmark::DoNotOptimize(rs->Fields(f).Value());
-  }
-  state.counters["rows"] = static_cast<double>(count);
+  EngineScreen::countAndScreen(state, *db, sql, 0, [](Jet::Recordset& rs) {
+    for (const QString& f : kGridFields) benchmark::DoNotOptimize(rs.Fields(f).Value());
+  });
 }
 BENCHMARK(BM_BrowseAny_Engine)->Unit(benchmark::kMillisecond);
 
@@ -128,12 +122,7 @@ void BM_BrowseAny_Raw(benchmark::State& state) {
           "e.CampParticip = p.CampParticip AND EXISTS (SELECT 1 FROM CampParticipResps r WHERE r.CampElm = e.CampElm "
           "AND r.CampParticip = e.CampParticip AND r.Confirmed <> 0))") +
       from + " LIMIT 30";
-  long long count = 0;
-  for (auto _ : state) {
-    count = RawSqlite::count(db, countSql.constData());
-    RawSqlite::readAll(db, screenSql.constData());
-  }
-  state.counters["rows"] = static_cast<double>(count);
+  RawSqlite::countAndScreen(state, db, countSql, screenSql);
   sqlite3_close(db);
 }
 BENCHMARK(BM_BrowseAny_Raw)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 // best statements read the same count and the same first screen.
 // Run: build/bench/today_bench   (compare each Engine/Raw pair)
 #include "BenchFile.h"
+#include "EngineScreen.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "RawSqlite.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kActivities = 200000;
 constexpr int kUsers = 50;
-constexpr int kScreenRows = 30;
 constexpr int kUser = 7;
 const QDate kFirstDay(2024, 1, 1);
 constexpr int kDays = 3 * 365 + 1;
@@ -82,16 +82,9 @@ QString listSql(int period, const QDate& shown) {
 
 void engine(benchmark::State& state, int period, const QDate& shown) {
   auto db = Jet::Database::Open(todayFile().path);
-  const QString sql = listSql(period, shown);
-  long long count = 0;
-  for (auto _ : state) {
-    auto rs = db->OpenRecordset(sql, Jet::dbOpenDynaset, 0);
-    if (!rs->EOF()) rs->Clone()->MoveLast();
-    count = rs->RecordCount();
-    for (int r = 0; r < kScreenRows && !rs->EOF(); ++r, rs->MoveNext())
-      for (const char* column : kShown) benchmark::DoNotOptimize(rs->Fields(QString::fromUtf8(column)).Value());
-  }
-  state.counters["rows"] = static_cast<double>(count);
+  EngineScreen::countAndScreen(state, *db, listSql(period, shown), 0, [](Jet::Recordset& rs) {
+    for (const char* column : kShown) benchmark::DoNotOptimize(rs.Fields(QString::fromUtf8(column)).Value());
+  });
 }
 
 void raw(benchmark::State& state, const QDate& from, const QDate& to) {
@@ -107,12 +100,7 @@ void raw(benchmark::State& state, const QDate& from, const QDate& to) {
       "SELECT Task_Type, task_high, Task_Dato, Task_Start, Task_End, Task_firmanavn, Task_kontaktnavn, "
       "Task_aktivitet, Task_fuld_tekst, Task_Udført" +
       where + " ORDER BY Task_Dato, Task_Start, Task_Type, task_high DESC LIMIT 30";
-  long long count = 0;
-  for (auto _ : state) {
-    count = RawSqlite::count(db, countSql.constData());
-    RawSqlite::readAll(db, screenSql.constData());
-  }
-  state.counters["rows"] = static_cast<double>(count);
+  RawSqlite::countAndScreen(state, db, countSql, screenSql);
   sqlite3_close(db);
 }
 

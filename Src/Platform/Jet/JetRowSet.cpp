@@ -23,6 +23,17 @@ const QString kView = QStringLiteral("jet_rs_view");
 QString keyColumn(int part) { return QStringLiteral("jet_rs_key%1").arg(part); }
 QString tableAlias(int part) { return QStringLiteral("jet_t%1").arg(part); }
 
+// The parameters of one block's keys, "?1, ?2, ..., ?n": made once, as every set
+// that reads by blocks names them.
+const QByteArray& blockMarks() {
+  static const QByteArray marks = [] {
+    QByteArray m;
+    for (int i = 1; i <= kReadAheadRows; ++i) m += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
+    return m;
+  }();
+  return marks;
+}
+
 // A catalog that offers the recordset's own columns as one more table.
 class ViewCatalog : public SchemaCatalog {
  public:
@@ -116,9 +127,7 @@ void RowSet::setupColumns() {
     for (int p = 0; p < width; ++p)
       if (!lookedUp(p)) blockPart_ = p;
     const QByteArray rowid = quoteIdent(tr.keyAliases[blockPart_]).toUtf8() + ".rowid";
-    QByteArray marks;
-    for (int i = 1; i <= kReadAheadRows; ++i) marks += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
-    blockSql_ = tr.lookupBlockSql + " WHERE " + rowid + " IN (" + marks + ") ORDER BY " + rowid;
+    blockSql_ = tr.lookupBlockSql + " WHERE " + rowid + " IN (" + blockMarks() + ") ORDER BY " + rowid;
     rangeSql_ = tr.lookupBlockSql + " WHERE " + rowid + " BETWEEN ?1 AND ?2 ORDER BY " + rowid;
     lookupBlock_ = true;
     blockable_ = true;
@@ -133,12 +142,9 @@ void RowSet::prepareBlockStatements(const std::vector<int>& wanted) {
   if (!blockSql_.isEmpty() && wanted == blockColumns_) return;
   QStringList exprs{tableAlias(0) + QStringLiteral(".rowid")};
   for (int c : wanted) exprs << tableAlias(0) + u'.' + quoteIdent(columns[static_cast<size_t>(c)].out.sourceField);
-  QStringList marks;
-  for (int i = 1; i <= kReadAheadRows; ++i) marks << QStringLiteral("?%1").arg(i);
   const QString select = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE ")
                              .arg(exprs.join(QStringLiteral(", ")), quoteIdent(keyTables[0]), tableAlias(0));
-  blockSql_ =
-      (select + tableAlias(0) + QStringLiteral(".rowid IN (") + marks.join(QStringLiteral(", ")) + u')').toUtf8();
+  blockSql_ = (select + tableAlias(0) + QStringLiteral(".rowid IN (")).toUtf8() + blockMarks() + ')';
   rangeSql_ = (select + tableAlias(0) + QStringLiteral(".rowid BETWEEN ?1 AND ?2")).toUtf8();
   if (!t().keysAfterSql.isEmpty()) {
     // The same columns in the statement's own FROM and WHERE, for the rows after a key.

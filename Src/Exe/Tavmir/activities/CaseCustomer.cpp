@@ -39,4 +39,11 @@ void ApplyNumber(QLineEdit* numberBox, nvtCustomerCombo* customer, int buttons, 
   numberBox->clear();
 }
 
+void SetCaseTypeList(nvtBasicCombo* type) {
+  type->setListsql(
+      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek ORDER BY sagnavn"));
+  type->setLookupsql(
+      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek WHERE (nummer=prm)"));
+}
+
 }  // namespace CaseCustomer

@@ -2,9 +2,11 @@
 // The customer of a case as the case card and the case search choose it: a
 // customer picker, its contact picker and a box for the customer number. The
 // contact follows the customer; a typed customer number chooses its customer.
+// Both also pick the case's type from the same list.
 #include <functional>
 
 class QLineEdit;
+class nvtBasicCombo;
 class nvtContactCombo;
 class nvtCustomerCombo;
 
@@ -18,5 +20,7 @@ void Follow(nvtCustomerCombo* customer, nvtContactCombo* contact, QLineEdit* num
 // of no customer says "Text.112" (with those buttons) and empties the box; an empty
 // box clears the customer.
 void ApplyNumber(QLineEdit* numberBox, nvtCustomerCombo* customer, int buttons, const std::function<void()>& changed);
+// The case types by name, for the picker of a case's type.
+void SetCaseTypeList(nvtBasicCombo* type);
 
 }  // namespace CaseCustomer

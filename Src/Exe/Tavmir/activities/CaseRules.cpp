@@ -68,4 +68,9 @@ QString OpenAfterTodayCondition(const QString& table) {
   return QStringLiteral("(%1.slutdato Is Null Or %1.slutdato > Date())").arg(table);
 }
 
+QString JobListSql() {
+  return QStringLiteral(
+      "SELECT JOBNR AS ValueField, JOBNR AS DisplayField, JOBNR, JOBNAVN FROM jobkartotek ORDER BY jobnr");
+}
+
 }  // namespace CaseRules

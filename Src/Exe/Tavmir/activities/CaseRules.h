@@ -52,6 +52,10 @@ PostingFailure CheckPosting(const PostingValues& row);
 // A typed date as the grid reads it (dd-MM-yyyy and the like); an invalid date when none.
 QDate DateOfText(const QString& typed);
 
+// The jobs a posting may be made on, as the list of a grid's job column: the job
+// number as ValueField and DisplayField, then the number and the name.
+QString JobListSql();
+
 // The open cases, as the attachment page and the case card read them: no end date.
 QString OpenCaseCondition(const QString& table = QStringLiteral("sagskartotek"));
 // The day sheet's open cases: ending today or later, or not at all.

@@ -125,4 +125,33 @@ QVariantMap ReportFilter(const Criteria& c) {
   return m;
 }
 
+QString JournalSql(const QString& where, const QString& sort) {
+  return QStringLiteral(
+             "SELECT DISTINCTROW SagsKartotek.OPRETTELSESDATO, SagsKartotek.SAGSNUMMER, "
+             "Kunder.Firma_Firmanavn_1, SagsTypeKartotek.SAGNAVN, SagsKartotek.STARTDATO, SagsKartotek.SLUTDATO, "
+             "SagsKartotek.DEADL1, SagsKartotek.DEADL2, SagsKartotek.nummer, SagsKartotek.EJDNR, "
+             "SagsKartotek.KONTAKTPERSON, SagsKartotek.MEDOPRET, SagsKartotek.MEDANSVAR, SagsKartotek.SAGSTYPE, "
+             "SagsKartotek.[TEXT], SagsKartotek.TEXTDEADL1, SagsKartotek.TEXTDEADL2, Kunder.Firma_Nummer "
+             "FROM ((SagsKartotek LEFT JOIN SagsTypeKartotek ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer) "
+             "LEFT JOIN Kunder ON SagsKartotek.EJDNR = Kunder.Firma_Nummer) LEFT JOIN Posteringskartotek ON "
+             "SagsKartotek.SAGSNUMMER = Posteringskartotek.SAGNR") +
+         where + QStringLiteral(" ORDER BY ") +
+         (sort.isEmpty() ? QStringLiteral("sagskartotek.oprettelsesdato") : sort);
+}
+
+QString OpenCasesWhere(int user, const QDate& today) {
+  QString where = QStringLiteral(" WHERE (1=1)  AND ((sagskartotek.slutdato Is Null) OR (sagskartotek.slutdato >") +
+                  modDBUtil::SqlValue(Vb::Variant(QVariant(today))) + QStringLiteral(")) ");
+  if (user != 0) where += QStringLiteral(" AND (sagskartotek.medansvar =%1) ").arg(user);
+  return where;
+}
+
+QString SearchResultWhere(const Selection& sql) {
+  QString where = QStringLiteral(" WHERE (1=1) ");
+  if (!sql.clause.isEmpty()) where += QStringLiteral(" AND ") + sql.clause;
+  if (!sql.enddate.isEmpty()) where += QStringLiteral(" AND ") + sql.enddate;
+  if (sql.user != 0) where += QStringLiteral(" AND (sagskartotek.medansvar =%1)").arg(sql.user);
+  return where;
+}
+
 }  // namespace CaseSearchRules

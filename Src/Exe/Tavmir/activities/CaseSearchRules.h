@@ -87,4 +87,15 @@ QString SpoolCondition(const Selection& sql);
 // The case report filter of the preview: each given value under its name.
 QVariantMap ReportFilter(const Criteria& c);
 
+// The case journal's statement: the shown columns first, then the rest of the
+// case and the customer's key, over the postings too, so that a search may test
+// their columns; each case once.
+QString JournalSql(const QString& where, const QString& sort);
+// The journal's open cases on that day: no end date or one after it; of one
+// responsible user (0: every user).
+QString OpenCasesWhere(int user, const QDate& today);
+// The journal's search result: the selection's clause, its end dates and its
+// responsible user (0: every user).
+QString SearchResultWhere(const Selection& sql);
+
 }  // namespace CaseSearchRules

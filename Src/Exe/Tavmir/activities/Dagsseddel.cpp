@@ -1,11 +1,13 @@
 #include "Dagsseddel.h"
 
+#include "CaseRules.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DaySheetRules.h"
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetTransaction.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -15,6 +17,7 @@
 #include "Rights.h"
 #include "SessionState.h"
 #include "TARGET.h"
+#include "frmDrp.h"
 #include "modCommonTypes.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -35,9 +38,9 @@ namespace {
 using namespace DaySheetRules;
 
 const QString kForm = QStringLiteral("Dagsseddel");
-// The shown columns first, in the grid's order.
-const QString kColumns = QStringLiteral("ejdnr, SAGNR, JOBNR, TID, Description, BEM, MEDINT, DATO, nummer");
 constexpr int kShownColumns = 6;
+// The width of the grid's lists, in twips.
+constexpr double kListWidth = 4200;
 const char* const kCaptions = "Kundenr.|Sagsnr.|Jobnr.|Tid|Purpose|Result";
 
 bool blank(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)); }
@@ -90,6 +93,27 @@ void Dagsseddel::load() {
   ResumeNext([this] { modFormUtil::CenterForm(this); });
   ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
   ResumeNext([this] {
+    const QString captions[] = {QStringLiteral("TimeRegToday.DropCustomer"), QStringLiteral("TimeRegToday.Drop1"),
+                                QStringLiteral("TimeRegToday.Drop2")};
+    for (int i = 0; i < 3; ++i) {
+      drops_[i] = new frmDrp(this);
+      drops_[i]->SetCaptionKey(captions[i]);
+      drops_[i]->SetDropWidth(kListWidth);
+    }
+    // The customers with a customer number and a case that ends today or later, or not at all.
+    drops_[0]->SetSql(
+        QStringLiteral("SELECT DISTINCTROW Kunder.Firma_Kundenummer AS ValueField, Kunder.Firma_Kundenummer AS "
+                       "DisplayField, Kunder.Firma_Firmanavn_1, Kunder.Firma_Kundenummer FROM Kunder INNER JOIN "
+                       "SagsKartotek ON Kunder.Firma_Nummer = SagsKartotek.EJDNR WHERE (Kunder.Firma_Kundenummer Is "
+                       "Not Null) AND (sagskartotek.ejdnr is not null) AND (sagskartotek.slutdato is null or ") +
+        modDBUtil::SqlValue(Vb::Variant(QVariant(Desktop::appClock().now().date()))) +
+        QStringLiteral("<=sagskartotek.slutdato) ORDER BY Kunder.Firma_firmanavn_1 "));
+    // The case list follows the row's customer.
+    connect(drops_[1], &frmDrp::DroppingDown, this,
+            [this] { LoadCaseList(ui->SSDatagrid1->Columns(colCustomer)->Text()); });
+    drops_[2]->SetSql(CaseRules::JobListSql());
+  });
+  ResumeNext([this] {
     const QSignalBlocker quiet(ui->dcbUser);
     ui->dte->SetValue(Desktop::appClock().now().date());
     ui->dcbUser->SetValue(Session().CurrentUserNo);
@@ -122,51 +146,52 @@ void Dagsseddel::RefreshSheet() {
     ui->dte->setFocus();
     return;
   }
-  const QString user = modDBUtil::SqlValue(Vb::Variant(userId()));
-  const QString date = modDBUtil::SqlValue(Vb::Variant(QVariant(day())));
-  const QString condition = QStringLiteral("where medint = ") + user + QStringLiteral(" and dato = ") + date;
+  const QString user = userId();
+  const QString condition = SheetCondition(user, day());
   ResumeNext([&] {
     if (ui->SSDatagrid1->DataChanged()) ui->SSDatagrid1->Update();
-    modStdDataCtl::Std_Data_Assign_Sql(
-        ui->Data5, QStringLiteral("select ") + kColumns + QStringLiteral(" from posteringskartotek ") + condition);
   });
+  // The rows, the total and the groups are read under one lock of the file.
+  std::unique_ptr<Jet::Transaction> reading;
+  ResumeNext([&] {
+    reading = std::make_unique<Jet::Transaction>(*NvtLib::databaseContext().RequireDatabase(), Jet::Transaction::Read);
+  });
+  ResumeNext([&] { modStdDataCtl::Std_Data_Assign_Sql(ui->Data5, GridSql(condition)); });
   double total = 0;
   ResumeNext([&] {
-    total = first(QStringLiteral("select sum([tid]) AS ttl from posteringskartotek ") + condition).toDouble();
+    total = first(TotalSql(condition)).toDouble();
     ui->txtTotal->setText(TotalText(total));
   });
   QLineEdit* const groups[] = {ui->txtGrp_1, ui->txtGrp_2, ui->txtGrp_3, ui->txtGrp_4};
-  for (int g = 1; g <= 4; ++g)
-    ResumeNext([&] {
-      const double sum =
-          first(QStringLiteral(
-                    "SELECT DISTINCTROW Sum(Posteringskartotek.TID) AS SumOfTID FROM Posteringskartotek INNER JOIN "
-                    "JobKartotek ON Posteringskartotek.JOBNR = JobKartotek.JOBNR WHERE ((JobKartotek.GRUPPE=%1) AND "
-                    "(Posteringskartotek.MEDINT=%2) AND (Posteringskartotek.DATO=%3));")
-                    .arg(g)
-                    .arg(user, date))
-              .toDouble();
-      groups[g - 1]->setText(ShareText(sum, total));
-    });
+  ResumeNext([&] {
+    const auto times = GroupTimes(NvtLib::databaseContext().RequireDatabase()->Select(GroupsSql(user, day())).rows);
+    for (int g = 0; g < 4; ++g) groups[g]->setText(ShareText(times[static_cast<size_t>(g)], total));
+  });
+  ResumeNext([&] {
+    if (reading) reading->Commit();
+  });
 }
 
 void Dagsseddel::LoadCaseList(const QString& customerNumber) {
   cases_.clear();
-  if (customerNumber.trimmed().isEmpty()) return;
+  QString sql;
   ResumeNext([&] {
+    if (customerNumber.trimmed().isEmpty()) return;
     const QVariant customer = first(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer = ") +
                                     modDBUtil::SqlValue(Vb::Variant(customerNumber.trimmed())));
     if (blank(customer)) return;
-    const QString sql =
-        QStringLiteral(
-            "SELECT DISTINCTROW SagsKartotek.SAGSNUMMER, SagsTypeKartotek.SAGNAVN FROM SagsKartotek INNER JOIN "
-            "SagsTypeKartotek ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer WHERE sagskartotek.ejdnr = %1 and "
-            "(sagskartotek.slutdato is null or %2<=sagskartotek.slutdato)")
-            .arg(customer.toLongLong())
-            .arg(modDBUtil::SqlValue(Vb::Variant(QVariant(Desktop::appClock().now().date()))));
+    sql = QStringLiteral(
+              "SELECT DISTINCTROW SagsKartotek.SAGSNUMMER AS ValueField, SagsKartotek.SAGSNUMMER AS DisplayField, "
+              "SagsKartotek.SAGSNUMMER, SagsTypeKartotek.SAGNAVN FROM SagsKartotek INNER JOIN "
+              "SagsTypeKartotek ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer WHERE sagskartotek.ejdnr = %1 and "
+              "(sagskartotek.slutdato is null or %2<=sagskartotek.slutdato)")
+              .arg(customer.toLongLong())
+              .arg(modDBUtil::SqlValue(Vb::Variant(QVariant(Desktop::appClock().now().date()))));
     for (const auto& row : NvtLib::databaseContext().RequireDatabase()->Select(sql).rows)
       cases_ << row.front().toString();
   });
+  // No customer: an empty list.
+  if (drops_[1]) ResumeNext([&] { drops_[1]->SetSql(sql); });
 }
 
 void Dagsseddel::gridSetUp() {
@@ -179,6 +204,9 @@ void Dagsseddel::gridSetUp() {
     if (c < kShownColumns && c < captions.size()) col->SetCaption(captions.at(c));
   }
   ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+  const char* const listed[] = {"ejdnr", "SAGNR", "JOBNR"};
+  for (int i = 0; i < 3; ++i)
+    if (drops_[i]) drops_[i]->AttachInPlace(grid, QString::fromLatin1(listed[i]));
 }
 
 void Dagsseddel::GridKeyPress(int col, int& KeyAscii) {

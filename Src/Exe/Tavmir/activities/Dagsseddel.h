@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -15,6 +16,7 @@ class Dagsseddel;
 namespace Controls {
 class DataControl;
 }
+class frmDrp;
 class nvtRecordGrid;
 
 class Dagsseddel : public QWidget {
@@ -45,6 +47,10 @@ class Dagsseddel : public QWidget {
 
   nvtRecordGrid* Grid() const;
   Controls::DataControl* Data() const;
+  // The grid's lists: the customers with an open case, the open cases of the row's customer, the jobs.
+  frmDrp* CustomerList() const { return drops_[0]; }
+  frmDrp* CaseDropDown() const { return drops_[1]; }
+  frmDrp* JobList() const { return drops_[2]; }
   bool OkToClose() const { return okToClose_; }
 
  private:
@@ -56,5 +62,6 @@ class Dagsseddel : public QWidget {
 
   std::unique_ptr<Ui::Dagsseddel> ui;
   QStringList cases_;
+  std::array<frmDrp*, 3> drops_{{nullptr, nullptr, nullptr}};
   bool okToClose_ = true;
 };

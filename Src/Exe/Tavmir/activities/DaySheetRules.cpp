@@ -57,4 +57,38 @@ QString SpoolCondition(const QString& userId, const QDate& day) {
          modDBUtil::SqlValue(Vb::Variant(QVariant(day))) + QStringLiteral(")))");
 }
 
+QString SheetCondition(const QString& userId, const QDate& day) {
+  return QStringLiteral("where medint = ") + modDBUtil::SqlValue(Vb::Variant(userId)) + QStringLiteral(" and dato = ") +
+         modDBUtil::SqlValue(Vb::Variant(QVariant(day)));
+}
+
+QString GridSql(const QString& condition) {
+  return QStringLiteral(
+             "select ejdnr, SAGNR, JOBNR, TID, Description, BEM, MEDINT, DATO, nummer from posteringskartotek ") +
+         condition;
+}
+
+QString TotalSql(const QString& condition) {
+  return QStringLiteral("select sum([tid]) AS ttl from posteringskartotek ") + condition;
+}
+
+QString GroupsSql(const QString& userId, const QDate& day) {
+  // One statement for the four groups: a statement costs more than its few rows.
+  return QStringLiteral(
+             "SELECT JobKartotek.GRUPPE, Sum(Posteringskartotek.TID) AS SumOfTID FROM Posteringskartotek INNER JOIN "
+             "JobKartotek ON Posteringskartotek.JOBNR = JobKartotek.JOBNR WHERE ((JobKartotek.GRUPPE Between 1 And "
+             "4) AND (Posteringskartotek.MEDINT=%1) AND (Posteringskartotek.DATO=%2)) GROUP BY JobKartotek.GRUPPE;")
+      .arg(modDBUtil::SqlValue(Vb::Variant(userId)), modDBUtil::SqlValue(Vb::Variant(QVariant(day))));
+}
+
+std::array<double, 4> GroupTimes(const std::vector<std::vector<QVariant>>& rows) {
+  std::array<double, 4> times{};
+  for (const auto& row : rows) {
+    if (row.size() < 2) continue;
+    const int group = row[0].toInt();
+    if (group >= 1 && group <= 4) times[static_cast<size_t>(group - 1)] = row[1].toDouble();
+  }
+  return times;
+}
+
 }  // namespace DaySheetRules

@@ -4,7 +4,10 @@
 // minutes, a job group's share of it, and the selection of the day-sheet report.
 #include <QDate>
 #include <QString>
+#include <QVariant>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace DaySheetRules {
 
@@ -43,5 +46,15 @@ QString ShareText(double groupMinutes, double totalMinutes);
 // The report's selection formula, and the developer's spool condition.
 QString ReportFormula(const QString& userId, const QDate& day);
 QString SpoolCondition(const QString& userId, const QDate& day);
+
+// The sheet's statements: the employee's postings of the day (the shown columns
+// first, in the grid's order), their total, and the time of each job group (one
+// row per group that has postings: the group and its time).
+QString SheetCondition(const QString& userId, const QDate& day);
+QString GridSql(const QString& condition);
+QString TotalSql(const QString& condition);
+QString GroupsSql(const QString& userId, const QDate& day);
+// The time of groups 1 to 4 (at 0 to 3) from the rows of GroupsSql; 0 for a group without a row.
+std::array<double, 4> GroupTimes(const std::vector<std::vector<QVariant>>& rows);
 
 }  // namespace DaySheetRules

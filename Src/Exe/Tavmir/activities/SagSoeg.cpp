@@ -46,10 +46,7 @@ QDate dateOf(const nvtDateEntry* d) {
 SagSoeg::SagSoeg(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SagSoeg>()) {
   ui->setupUi(this);
   setObjectName(kForm);
-  ui->dcbType->setListsql(
-      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek ORDER BY sagnavn"));
-  ui->dcbType->setLookupsql(
-      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek WHERE (nummer=prm)"));
+  CaseCustomer::SetCaseTypeList(ui->dcbType);
   connect(ui->cmd_1, &QPushButton::clicked, this, &SagSoeg::SearchClick);
   connect(ui->cmd_2, &QPushButton::clicked, this, &SagSoeg::ReportClick);
   connect(ui->cmd_0, &QPushButton::clicked, this, &SagSoeg::CloseClick);

@@ -22,6 +22,7 @@
 #include "Rights.h"
 #include "SessionState.h"
 #include "TARGET.h"
+#include "frmDrp.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
@@ -54,13 +55,14 @@ const char* const kPostingCaptions = "Jobnr.|Id|Dato|Tid|Purpose|Result";
 const char* const kDocumentFields[] = {"Dokument_Dato", "Dokument_Attention", "Dokument_art", "Dokument_Beskrivelse",
                                        "User_Navn"};
 const char* const kDocumentCaptions = "Dato|Attention|Type|Beskrivelse|Forfatter";
-
-const QString kJobs = QStringLiteral("SELECT JOBNR, JOBNAVN FROM jobkartotek ORDER BY jobnr");
+// The width of the grid's lists, in twips.
+constexpr double kListWidth = 4200;
 
 // The employees: the users who are not only customers' users, without the built-in administrator account.
 QString employeesSql() {
   return QStringLiteral(
-             "SELECT User_ID, User_Navn FROM [user] WHERE user_brugere = False AND (User_Navn Is Null OR "
+             "SELECT User_ID AS ValueField, User_ID AS DisplayField, User_ID, User_Navn FROM [user] WHERE "
+             "user_brugere = False AND (User_Navn Is Null OR "
              "User_Navn <> ") +
          modDBUtil::SqlValue(Vb::Variant(InstallationSettings::BuiltinAdminAccountName())) +
          QStringLiteral(") ORDER BY User_ID");
@@ -77,10 +79,7 @@ bool blank(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)); }
 TimeSag::TimeSag(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TimeSag>()) {
   ui->setupUi(this);
   setObjectName(kForm);
-  ui->dcbType->setListsql(
-      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek ORDER BY sagnavn"));
-  ui->dcbType->setLookupsql(
-      QStringLiteral("SELECT nummer AS ValueField, sagnavn AS DisplayField FROM sagstypekartotek WHERE (nummer=prm)"));
+  CaseCustomer::SetCaseTypeList(ui->dcbType);
   ui->Data1->BindFormControls(this);
   ui->grd_1->SetDataSource(ui->Data_1);
   ui->grd_2->SetDataSource(ui->Data_2);
@@ -179,6 +178,17 @@ void TimeSag::load() {
     modStdDataCtl::UnbindDataControl(ui->Data_2);
   });
   ResumeNext([this] { groupware_ = modGroupwareIntegration::GroupwareEnabled(); });
+  ResumeNext([this] {
+    // The postings grid's job and employee lists.
+    drp_[0] = new frmDrp(this);
+    drp_[0]->SetCaptionKey(QStringLiteral("TimeRegToday.Drop2"));
+    drp_[0]->SetDropWidth(kListWidth);
+    drp_[0]->SetSql(CaseRules::JobListSql());
+    drp_[1] = new frmDrp(this);
+    drp_[1]->SetCaptionKey(QStringLiteral("TimeReg.Drop1"));
+    drp_[1]->SetDropWidth(kListWidth);
+    drp_[1]->SetSql(employeesSql());
+  });
   ResumeNext([this] { ui->cmdDocDelete->setVisible(Session().UserIsAdministrator); });
   ResumeNext(
       [this] { ui->SSIndexTab1->setTabVisible(pgDocuments, !modConfig::GetConfigSwitch(tcfgDisableDocuments)); });
@@ -479,6 +489,9 @@ void TimeSag::gridSetUp(int page) {
       col->SetNumberFormat(QStringLiteral("Short Date"));
   }
   ResumeNext([grid] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid); });
+  if (postings)
+    for (int i = 0; i < 2; ++i)
+      if (drp_[i]) drp_[i]->AttachInPlace(grid, QString::fromLatin1(kPostingFields[i]));
 }
 
 void TimeSag::gridMouseUp(int page, int button) {
@@ -498,13 +511,6 @@ void TimeSag::gridMouseUp(int page, int button) {
 
 // ---- the postings grid ----
 
-bool TimeSag::listed(const QString& sql, const QVariant& value) {
-  const QString wanted = value.toString().trimmed();
-  for (const auto& row : NvtLib::databaseContext().RequireDatabase()->Select(sql).rows)
-    if (row.front().toString().compare(wanted, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 void TimeSag::PostingKeyPress(int col, int& KeyAscii) {
   if (col != colTime || KeyAscii < 32) return;
   if (!CaseRules::TimeKeyAccepted(QChar(KeyAscii))) KeyAscii = 0;
@@ -515,13 +521,13 @@ void TimeSag::PostingBeforeColUpdate(int col, QVariant& value, bool& cancel) {
   try {
     switch (col) {
       case colJob:
-        if (!text.isEmpty() && !listed(kJobs, text)) {
+        if (!text.isEmpty() && !(drp_[0] && drp_[0]->Holds(text))) {
           showMessage(QStringLiteral("Text.205"), true);
           cancel = true;
         }
         break;
       case colId:
-        if (!text.isEmpty() && !listed(employeesSql(), text)) {
+        if (!text.isEmpty() && !(drp_[1] && drp_[1]->Holds(text))) {
           showMessage(QStringLiteral("Text.206"), true);
           cancel = true;
         } else {

@@ -89,6 +89,8 @@ class TimeSag : public QWidget, public RecordForm {
   QTimer* tim() const { return tim_; }
   Ui::TimeSag* form() const { return ui.get(); }
   Controls::DataControl* data() const;
+  // The postings grid's lists: 0 the jobs, 1 the employees.
+  frmDrp* drp(int index) const { return drp_.at(index); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -109,8 +111,6 @@ class TimeSag : public QWidget, public RecordForm {
   void gridMouseUp(int page, int button);
   void openDocument();
   void deleteDocuments();
-  // Whether the list query of a drop-down holds the value in its first column.
-  static bool listed(const QString& sql, const QVariant& value);
   CaseRules::CaseValues caseValues() const;
   QString caseNumber() const;
   bool adding() const;
@@ -123,4 +123,5 @@ class TimeSag : public QWidget, public RecordForm {
   bool close_ = false;
   bool groupware_ = false;
   int languageId_ = 0;
+  std::array<frmDrp*, 2> drp_{{nullptr, nullptr}};
 };

@@ -1,6 +1,7 @@
 #include "sagsj.h"
 
 #include "ActivitiesFace.h"
+#include "CaseSearchRules.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -102,25 +103,16 @@ void sagsj::DataUpdated(const Vb::Variant&) {
 }
 
 QString sagsj::condition() {
-  QString where = QStringLiteral(" WHERE (1=1) ");
   const QVariant picked = ui->dcbUser->Value();
   const bool none = modUtil::IsBlank(Vb::Variant(picked));
-  if (mode_ == 0) {
-    where += QStringLiteral(" AND ((sagskartotek.slutdato Is Null) OR (sagskartotek.slutdato >") +
-             modDBUtil::SqlValue(Vb::Variant(QVariant(Desktop::appClock().now().date()))) + QStringLiteral(")) ");
-    if (!none) where += QStringLiteral(" AND (sagskartotek.medansvar =%1) ").arg(picked.toInt());
-  } else if (mode_ == 1) {
-    if (!clause_.isEmpty()) where += QStringLiteral(" AND ") + clause_;
-    if (!enddate_.isEmpty()) where += QStringLiteral(" AND ") + enddate_;
-    if (none && user_ == 0) return where;
-    if (none || picked.toInt() != user_) {
-      // Another responsible user asks for that user's open cases.
-      mode_ = 0;
-      return condition();
-    }
-    where += QStringLiteral(" AND (sagskartotek.medansvar =%1)").arg(user_);
+  if (mode_ == 0) return CaseSearchRules::OpenCasesWhere(none ? 0 : picked.toInt(), Desktop::appClock().now().date());
+  if (mode_ != 1) return QStringLiteral(" WHERE (1=1) ");
+  if ((!none && picked.toInt() != user_) || (none && user_ != 0)) {
+    // Another responsible user asks for that user's open cases.
+    mode_ = 0;
+    return condition();
   }
-  return where;
+  return CaseSearchRules::SearchResultWhere({clause_, enddate_, none ? 0 : user_});
 }
 
 void sagsj::Retrieve() {
@@ -128,19 +120,7 @@ void sagsj::Retrieve() {
   NvtLib::WorkScope work(QStringLiteral("Retrieve"));
   QString where;
   ResumeNext([&] { where = condition(); });
-  const QString order =
-      QStringLiteral(" ORDER BY ") + (sort_.isEmpty() ? QStringLiteral("sagskartotek.oprettelsesdato") : sort_);
-  // The shown columns first, in the grid's order, then the rest of the case and the customer's key.
-  statement_ = QStringLiteral(
-                   "SELECT DISTINCTROW SagsKartotek.OPRETTELSESDATO, SagsKartotek.SAGSNUMMER, "
-                   "Kunder.Firma_Firmanavn_1, SagsTypeKartotek.SAGNAVN, SagsKartotek.STARTDATO, SagsKartotek.SLUTDATO, "
-                   "SagsKartotek.DEADL1, SagsKartotek.DEADL2, SagsKartotek.nummer, SagsKartotek.EJDNR, "
-                   "SagsKartotek.KONTAKTPERSON, SagsKartotek.MEDOPRET, SagsKartotek.MEDANSVAR, SagsKartotek.SAGSTYPE, "
-                   "SagsKartotek.[TEXT], SagsKartotek.TEXTDEADL1, SagsKartotek.TEXTDEADL2, Kunder.Firma_Nummer "
-                   "FROM ((SagsKartotek LEFT JOIN SagsTypeKartotek ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer) "
-                   "LEFT JOIN Kunder ON SagsKartotek.EJDNR = Kunder.Firma_Nummer) LEFT JOIN Posteringskartotek ON "
-                   "SagsKartotek.SAGSNUMMER = Posteringskartotek.SAGNR") +
-               where + order;
+  statement_ = CaseSearchRules::JournalSql(where, sort_);
   ResumeNext([this] { modStdDataCtl::Std_Data_Assign_Sql(ui->Data1, statement_); });
   ResumeNext([this] { SetCaption(); });
 }

@@ -32,13 +32,12 @@ QString title() { return modTranslateUtil::GetText(QStringLiteral("Teams.Caption
 
 }  // namespace
 
-frmTeams::frmTeams(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmTeams>()) {
+frmTeams::frmTeams(QWidget* parent) : UserFilteredWindow(parent), ui(std::make_unique<Ui::frmTeams>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmTeams"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
-    modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort);
-  });
+  makeList(ui->grd, ui->dat, ui->fltUser,
+           [this](const QString& sort) { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlTeams(FilterUser()), sort); });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmTeams::columnSetUp);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
@@ -54,12 +53,6 @@ frmTeams::~frmTeams() {
   modTavmirLog::InstanceDec(kForm);
 }
 
-nvtRecordGrid* frmTeams::grd() const { return ui->grd; }
-Controls::DataControl* frmTeams::dat() const { return ui->dat; }
-nvtUserFilter* frmTeams::UserFilter() const { return ui->fltUser; }
-QTimer* frmTeams::tim() const { return list_->tim(); }
-bool frmTeams::Loaded() const { return list_->Loaded(); }
-
 QString frmTeams::sqlTeams(const Vb::Variant& user) {
   QString sql = QStringLiteral(
       "SELECT Teams.*, (user.User_ID & ' - ' & user.User_Navn) AS User_Navn FROM Teams LEFT JOIN user ON "
@@ -68,8 +61,6 @@ QString frmTeams::sqlTeams(const Vb::Variant& user) {
     sql += QStringLiteral(" WHERE (Teams.Leader = ") + modDBUtil::SqlValue(user, Vb::vbLong) + QStringLiteral(")");
   return sql;
 }
-
-Vb::Variant frmTeams::FilterUser() const { return list_->FilterUser(); }
 
 void frmTeams::Display() { modFormUtil::GotoForm(this); }
 
@@ -83,35 +74,18 @@ void frmTeams::DisplayList(int, const Vb::Variant& OwnerID, const Vb::Variant&) 
   });
 }
 
-void frmTeams::DataUpdated(const Vb::Variant&) {
-  if (list_->Loaded()) list_->Requery();
-}
-
 void frmTeams::FilterChanged() {
   list_->SetFilterTitle(title());
   list_->Requery();
 }
 
-void frmTeams::TimerFired() { list_->TimerFired(); }
-
 void frmTeams::columnSetUp() {
-  static const char* const kColumns[] = {"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"};
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kColumns)
-      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Team.Column.") + field, field));
-    if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
-      col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  list_->ShowColumns({"Team", "Name", "PartOf", "Leader", "User_Navn", "Created"}, QStringLiteral("Team.Column."),
+                     [](nvtGridColumn* col, const QString& field) {
+                       if (field.compare(QStringLiteral("Created"), Qt::CaseInsensitive) == 0)
+                         col->SetNumberFormat(QStringLiteral("Short Date"));
+                     });
 }
-
-void frmTeams::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 RecordForm* frmTeams::editor() const { return FormRegistry::Record(QStringLiteral("frmTeam")); }
 
@@ -123,18 +97,4 @@ void frmTeams::NewClick() {
   ResumeNext([this] {
     if (RecordForm* form = editor()) form->DisplayNew(ui->dat->Recordset());
   });
-}
-
-void frmTeams::PrintClick() { list_->Print(); }
-
-void frmTeams::CancelClick() { list_->Cancel(); }
-
-void frmTeams::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  list_->Resized();
-}
-
-void frmTeams::closeEvent(QCloseEvent* event) {
-  list_->Closed();
-  QWidget::closeEvent(event);
 }

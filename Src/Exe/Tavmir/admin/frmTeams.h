@@ -4,68 +4,39 @@
 // on a row opens the team editor on the list's own set, New opens it on a new
 // row of that set, the right button and Print export the grid. The grid is
 // re-read and fitted from a 300 ms timer, never from the event that asks for it.
-#include "RecordForm.h"
+#include "UserFilteredWindow.h"
 
 #include <QWidget>
 #include <memory>
 
-class QTimer;
-class nvtRecordGrid;
-class nvtUserFilter;
-class UserFilteredList;
-
 namespace Ui {
 class frmTeams;
 }
-namespace Controls {
-class DataControl;
-}
 
-class frmTeams : public QWidget, public RecordForm {
+class frmTeams : public UserFilteredWindow {
   Q_OBJECT
  public:
   explicit frmTeams(QWidget* parent = nullptr);
   ~frmTeams() override;
-
-  unsigned Members() const override { return mDisplayList | mDataUpdated; }
 
   // Opens the list.
   Q_INVOKABLE void Display();
   // The teams led by OwnerID (every team when it is blank); the filter is locked
   // until the list has been read again.
   void DisplayList(int SS, const Vb::Variant& OwnerID, const Vb::Variant& RecordID) override;
-  // The list is read again at the next tick of the timer.
-  void DataUpdated(const Vb::Variant& RecordID = Vb::Variant::null()) override;
   // The list's query: every team with its leader as "<id> - <name>", only the
   // teams of that leader when the user is not blank.
   static QString sqlTeams(const Vb::Variant& user);
 
-  nvtRecordGrid* grd() const;
-  Controls::DataControl* dat() const;
-  nvtUserFilter* UserFilter() const;
-  QTimer* tim() const;
-  bool Loaded() const;
-  // The leader the list is filtered on (Null: every team).
-  Vb::Variant FilterUser() const;
-
   // The steps the controls' events run.
-  void TimerFired();
   void FilterChanged();
-  void HeadClick(int colIndex);
   // A mouse button released at a point of the grid (grid coordinates).
   void GridMouseUp(int button, int x, int y);
   void NewClick();
-  void PrintClick();
-  void CancelClick();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void columnSetUp();
   RecordForm* editor() const;
 
   std::unique_ptr<Ui::frmTeams> ui;
-  std::unique_ptr<UserFilteredList> list_;
 };

@@ -1,5 +1,6 @@
 #include "CampPages.h"
 
+#include "CampaignsFace.h"
 #include "DataControl.h"
 #include "JetRecordset.h"
 #include "ResumeNext.h"
@@ -96,6 +97,15 @@ void ShowCount(QLabel* status, Controls::DataControl* list, bool waiting) {
   });
   status->setText(QString::number(count) + u' ' +
                   modTranslateUtil::GetText(QStringLiteral("Caption.CountRecords"), QStringLiteral("Record(s)")));
+}
+
+void AddChosen(nvtRecordGrid* grid, Controls::DataControl* list, const QString& customerField,
+               const QString& contactField, const QString& caption) {
+  ResumeNext([&] {
+    QList<QByteArray> chosen;
+    for (int i = 0; i < grid->SelBookmarksCount(); ++i) chosen << grid->SelBookmarks(i);
+    Areas::Campaigns().AddParticipantsFromSet(list->Recordset(), customerField, contactField, caption, chosen);
+  });
 }
 
 }  // namespace CampPages

@@ -35,5 +35,9 @@ void Assign(Controls::DataControl* list, const QString& sql, const QString& sort
 QString SortBy(nvtRecordGrid* grid, Controls::DataControl* list, int colIndex, const QString& sort);
 // " " while the page waits for its reload, else "<rows> Record(s)".
 void ShowCount(QLabel* status, Controls::DataControl* list, bool waiting);
+// Offers the rows of the list chosen in its grid (all of them when none is chosen) to a
+// campaign as participants, from their customer and contact fields.
+void AddChosen(nvtRecordGrid* grid, Controls::DataControl* list, const QString& customerField,
+               const QString& contactField, const QString& caption);
 
 }  // namespace CampPages

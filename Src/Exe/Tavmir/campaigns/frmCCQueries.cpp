@@ -29,13 +29,12 @@ namespace {
 const QString kForm = QStringLiteral("frmCCSearches");
 }  // namespace
 
-frmCCQueries::frmCCQueries(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCCQueries>()) {
+frmCCQueries::frmCCQueries(QWidget* parent) : UserFilteredWindow(parent), ui(std::make_unique<Ui::frmCCQueries>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmCCQueries"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
-    modStdDataCtl::Std_Data_Assign_Sql(ui->dat, ListSql(FilterUser(), sort));
-  });
+  makeList(ui->grd, ui->dat, ui->fltUser,
+           [this](const QString& sort) { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, ListSql(FilterUser(), sort)); });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
   connect(ui->grd, &nvtRecordGrid::InitColumnProps, this, &frmCCQueries::columnSetUp);
   connect(ui->grd, &nvtRecordGrid::MouseUp, this, [this](int button, int, int x, int y) { GridMouseUp(button, x, y); });
@@ -52,11 +51,6 @@ frmCCQueries::~frmCCQueries() {
   modTavmirLog::InstanceDec(kForm);
 }
 
-nvtRecordGrid* frmCCQueries::grd() const { return ui->grd; }
-Controls::DataControl* frmCCQueries::dat() const { return ui->dat; }
-nvtUserFilter* frmCCQueries::UserFilter() const { return ui->fltUser; }
-QTimer* frmCCQueries::tim() const { return list_->tim(); }
-
 QString frmCCQueries::ListSql(const Vb::Variant& user, const QString& sort) {
   QString sql = QStringLiteral(
       "SELECT CCQueries.*, user.User_Navn FROM user RIGHT JOIN CCQueries ON user.User_Nummer = CCQueries.Creator");
@@ -65,8 +59,6 @@ QString frmCCQueries::ListSql(const Vb::Variant& user, const QString& sort) {
   if (!sort.isEmpty()) sql += QStringLiteral(" ORDER BY ") + sort;
   return sql;
 }
-
-Vb::Variant frmCCQueries::FilterUser() const { return list_->FilterUser(); }
 
 void frmCCQueries::Display() {
   NvtLib::WorkScope work(QStringLiteral("frmCCSearches.DisplaySet"));
@@ -92,34 +84,17 @@ void frmCCQueries::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet,
   });
 }
 
-void frmCCQueries::DataUpdated(const Vb::Variant&) {
-  if (list_->Loaded()) list_->Requery();
-}
-
 void frmCCQueries::FilterChanged() {
   list_->SetFilterTitle(ui->lblTitle->text());
   list_->Requery();
 }
 
-void frmCCQueries::TimerFired() { list_->TimerFired(); }
-
 void frmCCQueries::columnSetUp() {
-  static const char* const kColumns[] = {"Name", "User_Navn", "Created"};
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kColumns)
-      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("CCQueries.Column.") + field, field));
-    if (field == QStringLiteral("Created")) col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  list_->ShowColumns({"Name", "User_Navn", "Created"}, QStringLiteral("CCQueries.Column."),
+                     [](nvtGridColumn* col, const QString& field) {
+                       if (field == QStringLiteral("Created")) col->SetNumberFormat(QStringLiteral("Short Date"));
+                     });
 }
-
-void frmCCQueries::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 void frmCCQueries::GridMouseUp(int button, int x, int y) {
   list_->GridMouseUp(button, x, y, [] { return FormRegistry::Record(QStringLiteral("frmCCSearch")); });
@@ -129,18 +104,4 @@ void frmCCQueries::NewClick() {
   ResumeNext([this] {
     if (RecordForm* editor = FormRegistry::Record(QStringLiteral("frmCCSearch"))) editor->DisplayAddNew(FilterUser());
   });
-}
-
-void frmCCQueries::PrintClick() { list_->Print(); }
-
-void frmCCQueries::CancelClick() { list_->Cancel(); }
-
-void frmCCQueries::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  list_->Resized();
-}
-
-void frmCCQueries::closeEvent(QCloseEvent* event) {
-  list_->Closed();
-  QWidget::closeEvent(event);
 }

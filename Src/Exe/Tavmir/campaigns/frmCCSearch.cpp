@@ -1,6 +1,7 @@
 #include "frmCCSearch.h"
 
 #include "CCCriteria.h"
+#include "CampPages.h"
 #include "CampaignsFace.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -59,10 +60,12 @@ const char* const kResultColumns[] = {
 
 }  // namespace
 
-frmCCSearch::frmCCSearch(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCCSearch>()) {
+frmCCSearch::frmCCSearch(QWidget* parent) : CampCard(parent, 3), ui(std::make_unique<Ui::frmCCSearch>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmCCSearch"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
+  setListPage(pgCriterias, ui->dat_1, ui->grd_1);
+  setListPage(pgResults, ui->dat_2, ui->grd_2);
   ui->dat->BindFormControls(this);
   for (int page = pgCriterias; page <= pgResults; ++page) {
     nvtRecordGrid* grid = grd(page);
@@ -77,10 +80,7 @@ frmCCSearch::frmCCSearch(QWidget* parent) : QWidget(parent), ui(std::make_unique
   }
   connect(ui->grd_2, &nvtRecordGrid::HeadClick, this, [this](int col) { headClick(pgResults, col); });
 
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-  connect(tim_, &QTimer::timeout, this, &frmCCSearch::TimerFired);
+  makeTimer(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [this] { return ui->lblTitle->text(); },
@@ -115,21 +115,11 @@ frmCCSearch::frmCCSearch(QWidget* parent) : QWidget(parent), ui(std::make_unique
 }
 
 frmCCSearch::~frmCCSearch() {
-  delete tim_;
-  tim_ = nullptr;
-  for (int page = pgCriterias; page <= pgResults; ++page) grd(page)->SetDataSource(nullptr);
+  releasePages(pgCriterias, pgResults);
   modTavmirLog::InstanceDec(kForm);
 }
 
 Controls::DataControl* frmCCSearch::dat() const { return ui->dat; }
-
-Controls::DataControl* frmCCSearch::pageData(int page) const {
-  return page == pgCriterias ? ui->dat_1 : page == pgResults ? ui->dat_2 : nullptr;
-}
-
-nvtRecordGrid* frmCCSearch::grd(int page) const {
-  return page == pgCriterias ? ui->grd_1 : page == pgResults ? ui->grd_2 : nullptr;
-}
 
 int frmCCSearch::currentPage() const { return ui->tab->currentIndex(); }
 
@@ -158,27 +148,12 @@ void frmCCSearch::DisplayRecord(const Vb::Variant& RecordID) {
   });
 }
 
-void frmCCSearch::afterDisplaySet() {
-  markAll();
-  refreshCaption();
-  restart();
-}
-
 void frmCCSearch::selectPage(int page) {
   if (page >= pgSearch && page <= pgResults) ui->tab->setCurrentIndex(page);
 }
 
 void frmCCSearch::presetOwnerFields(const Vb::Variant& ownerKey) {
-  selectPage(pgSearch);
-  const Vb::Variant creator =
-      modUtil::IsBlank(ownerKey) ? Vb::Variant(DatabaseContext::instance().CurrentUserNo()) : ownerKey;
-  ResumeNext(QStringLiteral("frmCCSearch.DisplaySet"), [&] {
-    auto set = ui->dat->Recordset();
-    if (set && set->EditMode() == Jet::dbEditAdd) {
-      set->Fields(QStringLiteral("Creator")).SetValue(creator.toQVariant());
-      ui->dat->UpdateControls();
-    }
-  });
+  presetOwner(QStringLiteral("Creator"), ownerKey, QStringLiteral("frmCCSearch.DisplaySet"));
   markAll();
   restart();
 }
@@ -189,54 +164,15 @@ void frmCCSearch::DataUpdated(const Vb::Variant&) {
   SetDirty(pgResults, true);
 }
 
-bool frmCCSearch::Dirty(int Index) const { return Index >= 0 && Index <= pgResults && dirty_[Index]; }
-
-void frmCCSearch::SetDirty(int Index, bool value) {
-  if (Index < 0 || Index > pgResults || !tim_) return;
-  tim_->stop();
-  dirty_[Index] = value;
-  if (Index == pgSearch) ui->page_0->setEnabled(true);
-  if (nvtRecordGrid* grid = grd(Index)) grid->setEnabled(!value);
-  if (dirty_[currentPage()]) tim_->start();
-}
-
-void frmCCSearch::markAll() {
-  for (int page = pgSearch; page <= pgResults; ++page) SetDirty(page, true);
-}
-
-void frmCCSearch::restart() {
-  if (!tim_) return;
-  tim_->stop();
-  tim_->start();
+void frmCCSearch::pageWaits(int page, bool waiting) {
+  if (page == pgSearch) ui->page_0->setEnabled(true);
+  CampCard::pageWaits(page, waiting);
 }
 
 void frmCCSearch::refreshCaption() {
   ResumeNext([this] {
     modStdDataCtl::SetFormCaptionWithPosition(ui->dat, ui->lblTitle->text(), Vb::Variant(ui->txtName->text()));
   });
-}
-
-void frmCCSearch::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  ResumeNext([this] {
-    auto set = ui->dat->Recordset();
-    const int mode = set ? set->EditMode() : 0;
-    ui->cmdOk->setEnabled(mode != 0);
-    ui->cmdDelete->setEnabled(set && !set->BOF() && !set->EOF() && mode != Jet::dbEditAdd);
-    if (mode == Jet::dbEditAdd && currentPage() != pgSearch) selectPage(pgSearch);
-  });
-  const int page = currentPage();
-  if (!dirty_[page]) return;
-  NvtLib::WorkScope work(QStringLiteral("Refresh"));
-  ResumeNext([&] { reload(page); });
-  SetDirty(page, false);
-  tim_->stop();
 }
 
 void frmCCSearch::reload(int page) {
@@ -278,7 +214,7 @@ void frmCCSearch::reload(int page) {
 }
 
 void frmCCSearch::PageChanged() {
-  if (tim_) tim_->stop();
+  if (tim()) tim()->stop();
   const int page = currentPage();
   QWidget* bars[] = {ui->fraBar_0, ui->fraBar_1, ui->fraBar_2};
   QPushButton* cancels[] = {ui->cmdCancel_0, ui->cmdCancel_1, ui->cmdCancel_2};
@@ -286,7 +222,7 @@ void frmCCSearch::PageChanged() {
     bars[i]->setVisible(i == page);
     cancels[i]->setProperty("Cancel", i == page);
   }
-  if (tim_ && dirty_[page]) tim_->start();
+  if (tim() && dirty_[page]) tim()->start();
 }
 
 void frmCCSearch::columnSetUp(int page) {
@@ -321,18 +257,7 @@ void frmCCSearch::headClick(int page, int colIndex) {
 }
 
 void frmCCSearch::GridMouseUp(int page, int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    nvtRecordGrid* grid = grd(page);
-    const auto set = pageData(page)->Recordset();
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(grid, set, this, windowTitle());
-      return;
-    }
-    if (button != Qt::LeftButton || !set || set->BOF() || set->EOF()) return;
-    nvtGridColumn* col = modGrdUtil::ColumnAtPoint(grid, x, y);
-    if (!col) return;
+  gridMouseUp(page, button, x, y, [&](const std::shared_ptr<Jet::Recordset>& set, nvtGridColumn* col) {
     if (page == pgCriterias) {
       if (auto* editor = qobject_cast<frmCCCriteria*>(FormRegistry::Load(QStringLiteral("frmCCCriteria"))))
         editor->DisplaySet(set);
@@ -345,26 +270,18 @@ void frmCCSearch::GridMouseUp(int page, int button, int x, int y) {
       Areas::Customers().ShowCustomerCard(Vb::Variant(set->Fields(QStringLiteral("Firma_Nummer")).Value()));
     }
   });
-  inMouseUp_ = false;
 }
 
 void frmCCSearch::OkClick() {
   if (modCommonTypes::HandleEnterKey(focusWidget())) return;
-  const bool saved = modStdDataCtl::Std_Data_Save(ui->dat);
-  ResumeNext([&] {
-    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCCQueries"), false)) list->DataUpdated(Query());
-  });
-  if (saved) refreshCaption();
+  storeRow(QStringLiteral("frmCCQueries"), [this] { return Query(); });
   markAll();
   restart();
 }
 
 void frmCCSearch::CancelClick() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
-  ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->dat); });
-  close_ = true;
-  restart();
-  hide();
+  cancelAndUnload();
 }
 
 bool frmCCSearch::DeleteQuery() {
@@ -390,27 +307,11 @@ bool frmCCSearch::DeleteQuery() {
 }
 
 void frmCCSearch::DeleteClick() {
-  const auto answer =
-      Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")),
-                                    windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
-  if (answer != Desktop::MsgResult::Yes) return;
-  if (!DeleteQuery()) return;
-  ResumeNext([] {
-    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCCQueries"), false)) list->DataUpdated();
-  });
-  markAll();
-  restart();
+  if (!confirmDelete() || !DeleteQuery()) return;
+  afterDelete(QStringLiteral("frmCCQueries"), Vb::Variant::null());
 }
 
-void frmCCSearch::ListClick() {
-  ResumeNext([this] {
-    const Vb::Variant creator(ui->dat->Recordset()->Fields(QStringLiteral("Creator")).Value());
-    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCCQueries"))) {
-      list->DisplayList(5, creator, Query());
-      modFormUtil::GotoForm(QStringLiteral("frmCCQueries"));
-    }
-  });
-}
+void frmCCSearch::ListClick() { showList(QStringLiteral("frmCCQueries"), QStringLiteral("Creator"), 5, Query()); }
 
 void frmCCSearch::AddCriterion(int combination, QPushButton* button) {
   const Vb::Variant query = Query();
@@ -455,28 +356,7 @@ void frmCCSearch::MergeClick() {
 }
 
 void frmCCSearch::CampAttachClick() {
-  ResumeNext([this] {
-    auto set = ui->dat_2->Recordset();
-    if (!set) return;
-    QList<QByteArray> chosen;
-    for (int i = 0; i < ui->grd_2->SelBookmarksCount(); ++i) chosen << ui->grd_2->SelBookmarks(i);
-    Areas::Campaigns().AddParticipantsFromSet(set, QStringLiteral("Firma_Nummer"), QStringLiteral("Kontakt_Nummer"),
-                                              ui->txtName->text(), chosen);
-  });
-}
-
-void frmCCSearch::keyPressEvent(QKeyEvent* event) {
-  if (modStdDataCtl::DataNavigateKey(ui->dat, event)) return;
-  QWidget::keyPressEvent(event);
-}
-
-void frmCCSearch::closeEvent(QCloseEvent* event) {
-  if (!ui->dat->Leave(Controls::DataControl::vbDataActionUnload)) {
-    event->ignore();
-    return;
-  }
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  if (tim_) tim_->stop();
-  QWidget::closeEvent(event);
+  if (!ui->dat_2->Recordset()) return;
+  CampPages::AddChosen(ui->grd_2, ui->dat_2, QStringLiteral("Firma_Nummer"), QStringLiteral("Kontakt_Nummer"),
+                       ui->txtName->text());
 }

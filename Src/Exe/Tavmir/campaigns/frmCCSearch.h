@@ -5,13 +5,11 @@
 // the contact list report, the mail merge or a campaign. Each list page is read
 // again from a 300 ms timer when it is shown after a change. Deleting a search
 // deletes its criteria in the same transaction.
-#include "RecordForm.h"
+#include "CampCard.h"
 
 #include <QWidget>
-#include <array>
 #include <memory>
 
-class QTimer;
 class QPushButton;
 class nvtRecordGrid;
 
@@ -22,7 +20,7 @@ namespace Controls {
 class DataControl;
 }
 
-class frmCCSearch : public QWidget, public StdRecordForm {
+class frmCCSearch : public CampCard {
   Q_OBJECT
  public:
   enum Page : int { pgSearch = 0, pgCriterias = 1, pgResults = 2 };
@@ -36,8 +34,6 @@ class frmCCSearch : public QWidget, public StdRecordForm {
   void DisplayRecord(const Vb::Variant& RecordID) override;
   // The criteria and results are read again.
   void DataUpdated(const Vb::Variant& RecordID = Vb::Variant::null()) override;
-  bool Dirty(int Index) const override;
-  void SetDirty(int Index, bool value) override;
 
   // The shown search (Null when none or new).
   Vb::Variant Query() const;
@@ -48,12 +44,8 @@ class frmCCSearch : public QWidget, public StdRecordForm {
 
   Ui::frmCCSearch* form() const { return ui.get(); }
   Controls::DataControl* dat() const;
-  Controls::DataControl* pageData(int page) const;
-  nvtRecordGrid* grd(int page) const;
-  QTimer* tim() const { return tim_; }
   QString CountText() const;
 
-  void TimerFired();
   void OkClick();
   void CancelClick();
   void DeleteClick();
@@ -64,38 +56,27 @@ class frmCCSearch : public QWidget, public StdRecordForm {
   void MergeClick();
   void CampAttachClick();
   void PageChanged();
-  void GridMouseUp(int page, int button, int x, int y);
+  void GridMouseUp(int page, int button, int x, int y) override;
 
  protected:
-  QWidget* formWidget() override { return this; }
   Controls::DataControl* dataControl() const override { return dat(); }
   QString rowQuery() const override { return QStringLiteral("SELECT * FROM CCQueries"); }
   QString keyField() const override { return QStringLiteral("CCQuery"); }
   QString tableName() const override { return QStringLiteral("CCQueries"); }
   QString formName() const override { return QStringLiteral("frmCCSearch"); }
-  void afterDisplaySet() override;
   void selectPage(int page) override;
   void presetOwnerFields(const Vb::Variant& ownerKey) override;
-
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  int currentPage() const override;
+  void reload(int page) override;
+  void refreshCaption() override;
+  void pageWaits(int page, bool waiting) override;
 
  private:
-  void reload(int page);
-  void refreshCaption();
-  void markAll();
-  void restart();
-  void columnSetUp(int page);
+  void columnSetUp(int page) override;
   void headClick(int page, int colIndex);
-  int currentPage() const;
   // The shown search's condition; tells the user and gives "" when it has none.
   QString usableCondition();
 
   std::unique_ptr<Ui::frmCCSearch> ui;
-  QTimer* tim_ = nullptr;
-  std::array<bool, 3> dirty_{{true, true, true}};
   QString sort_;
-  bool close_ = false;
-  bool loaded_ = false;
-  bool inMouseUp_ = false;
 };

@@ -70,27 +70,21 @@ const char* const kPageColumns[4][8] = {
 
 }  // namespace
 
-frmCamp::frmCamp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCamp>()) {
+frmCamp::frmCamp(QWidget* parent) : CampCard(parent, 4), ui(std::make_unique<Ui::frmCamp>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmCamp"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  ui->dcbCampType->setListsql(
-      QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes ORDER BY Name"));
-  ui->dcbCampType->setLookupsql(
-      QStringLiteral("SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes WHERE CampType = prm"));
+  setListPage(pgElements, ui->dat_1, ui->grd_1);
+  setListPage(pgParticipators, ui->dat_2, ui->grd_2);
+  setListPage(pgResults, ui->dat_3, ui->grd_3);
+  modStdDataCtl::SetupCodeCombo(ui->dcbCampType, QStringLiteral("CampType"), QStringLiteral("Name"),
+                                QStringLiteral("CampTypes"), false);
   ui->dat->BindFormControls(this);
-  for (int page = pgElements; page <= pgResults; ++page)
-    CampPages::SetUpGrid(
-        this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
-        [this, page](int col) { headClick(page, col); },
-        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
+  setUpListGrids(pgElements, pgResults, pgParticipators);
   sorts_[pgElements] = QStringLiteral("[Start] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-  connect(tim_, &QTimer::timeout, this, &frmCamp::TimerFired);
+  makeTimer(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -124,39 +118,11 @@ frmCamp::frmCamp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 }
 
 frmCamp::~frmCamp() {
-  delete tim_;
-  tim_ = nullptr;
-  for (int page = pgElements; page <= pgResults; ++page) grd(page)->SetDataSource(nullptr);
+  releasePages(pgElements, pgResults);
   modTavmirLog::InstanceDec(kForm);
 }
 
 Controls::DataControl* frmCamp::dat() const { return ui->dat; }
-
-Controls::DataControl* frmCamp::pageData(int page) const {
-  switch (page) {
-    case pgElements:
-      return ui->dat_1;
-    case pgParticipators:
-      return ui->dat_2;
-    case pgResults:
-      return ui->dat_3;
-    default:
-      return nullptr;
-  }
-}
-
-nvtRecordGrid* frmCamp::grd(int page) const {
-  switch (page) {
-    case pgElements:
-      return ui->grd_1;
-    case pgParticipators:
-      return ui->grd_2;
-    case pgResults:
-      return ui->grd_3;
-    default:
-      return nullptr;
-  }
-}
 
 int frmCamp::currentPage() const { return ui->tab->currentIndex(); }
 
@@ -178,12 +144,6 @@ void frmCamp::DisplayRecord(const Vb::Variant& RecordID) {
   });
 }
 
-void frmCamp::afterDisplaySet() {
-  markAll();
-  refreshCaption();
-  restart();
-}
-
 void frmCamp::selectPage(int page) {
   if (page < 0 || page > pgResults) return;
   if (page == pgResults) ui->tab->setTabVisible(pgResults, true);
@@ -191,16 +151,7 @@ void frmCamp::selectPage(int page) {
 }
 
 void frmCamp::presetOwnerFields(const Vb::Variant& ownerKey) {
-  selectPage(pgCampaign);
-  const Vb::Variant leader =
-      modUtil::IsBlank(ownerKey) ? Vb::Variant(DatabaseContext::instance().CurrentUserNo()) : ownerKey;
-  ResumeNext([&] {
-    auto set = ui->dat->Recordset();
-    if (set && set->EditMode() == Jet::dbEditAdd) {
-      set->Fields(QStringLiteral("Leader")).SetValue(leader.toQVariant());
-      ui->dat->UpdateControls();
-    }
-  });
+  presetOwner(QStringLiteral("Leader"), ownerKey, QString());
   restart();
 }
 
@@ -217,53 +168,8 @@ void frmCamp::SetLanguageID(int) {
   SetDirty(pgElements, true);
 }
 
-bool frmCamp::Dirty(int Index) const { return Index >= 0 && Index <= pgResults && dirty_[Index]; }
-
-void frmCamp::SetDirty(int Index, bool value) {
-  if (Index < 0 || Index > pgResults) return;
-  tim_->stop();
-  dirty_[Index] = value;
-  if (nvtRecordGrid* grid = grd(Index)) grid->setEnabled(!value);
-  if (dirty_[currentPage()]) tim_->start();
-}
-
-void frmCamp::markAll() {
-  for (int page = pgCampaign; page <= pgResults; ++page) SetDirty(page, true);
-}
-
-void frmCamp::restart() {
-  if (!tim_) return;
-  tim_->stop();
-  tim_->start();
-}
-
 void frmCamp::refreshCaption() {
   ResumeNext([this] { modStdDataCtl::SetFormCaptionWithPosition(ui->dat, title(), Vb::Variant(ui->txtName->text())); });
-}
-
-void frmCamp::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  ResumeNext([this] {
-    auto set = ui->dat->Recordset();
-    const int mode = set ? set->EditMode() : 0;
-    ui->cmdOk->setEnabled(mode != 0);
-    ui->cmdDelete->setEnabled(set && !set->BOF() && !set->EOF() && mode != Jet::dbEditAdd);
-    if (mode == Jet::dbEditAdd && currentPage() != pgCampaign) selectPage(pgCampaign);
-  });
-  const int page = currentPage();
-  if (dirty_[page]) {
-    NvtLib::WorkScope work(QStringLiteral("Refresh"));
-    ResumeNext([&] { reload(page); });
-    SetDirty(page, false);
-    tim_->stop();
-  }
-  updateStatus();
 }
 
 void frmCamp::reload(int page) {
@@ -304,7 +210,7 @@ void frmCamp::updateStatus() {
 }
 
 void frmCamp::PageChanged() {
-  if (tim_) tim_->stop();
+  if (tim()) tim()->stop();
   const int page = currentPage();
   ui->cmdNew->setVisible(page == pgElements || page == pgParticipators);
   ui->cmdTransfer->setVisible(page == pgParticipators);
@@ -313,7 +219,7 @@ void frmCamp::PageChanged() {
   // Escape belongs to the shown panel's Cancel.
   ui->cmdCancel->setProperty("Cancel", page == pgCampaign);
   ui->cmdListCancel->setProperty("Cancel", page != pgCampaign);
-  if (dirty_[page] && tim_) tim_->start();
+  if (dirty_[page] && tim()) tim()->start();
   updateStatus();
 }
 
@@ -329,28 +235,8 @@ void frmCamp::columnSetUp(int page) {
                           });
 }
 
-void frmCamp::headClick(int page, int colIndex) {
-  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[page]);
-  if (sort.isEmpty()) return;
-  NvtLib::WorkScope work(QStringLiteral("frmCamp.Sort"));
-  sorts_[page] = sort;
-  ResumeNext([&] { reload(page); });
-  updateStatus();
-}
-
 void frmCamp::GridMouseUp(int page, int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    nvtRecordGrid* grid = grd(page);
-    const auto set = pageData(page)->Recordset();
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(grid, set, this, windowTitle());
-      return;
-    }
-    if (button != Qt::LeftButton || !set || set->BOF() || set->EOF()) return;
-    nvtGridColumn* col = modGrdUtil::ColumnAtPoint(grid, x, y);
-    if (!col) return;
+  gridMouseUp(page, button, x, y, [&](const std::shared_ptr<Jet::Recordset>& set, nvtGridColumn* col) {
     const auto field = [&](const char* name) { return Vb::Variant(set->Fields(QLatin1String(name)).Value()); };
     if (page == pgElements) {
       Areas::Campaigns().ShowElement(set);
@@ -368,25 +254,17 @@ void frmCamp::GridMouseUp(int page, int button, int x, int y) {
       Areas::Campaigns().BrowseResponses(field("Camp"), field("CampElm"), Vb::Variant::null());
     }
   });
-  inMouseUp_ = false;
 }
 
 void frmCamp::OkClick() {
   if (modCommonTypes::HandleEnterKey(focusWidget())) return;
-  const bool saved = modStdDataCtl::Std_Data_Save(ui->dat);
-  ResumeNext([&] {
-    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCamps"), false)) list->DataUpdated(Campaign());
-  });
-  if (saved) refreshCaption();
+  storeRow(QStringLiteral("frmCamps"), [this] { return Campaign(); });
   restart();
 }
 
 void frmCamp::CancelClick() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;
-  ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->dat); });
-  close_ = true;
-  restart();
-  hide();
+  cancelAndUnload();
 }
 
 bool frmCamp::DeleteCampaign() {
@@ -428,27 +306,11 @@ bool frmCamp::DeleteCampaign() {
 }
 
 void frmCamp::DeleteClick() {
-  const auto answer =
-      Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")),
-                                    windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
-  if (answer != Desktop::MsgResult::Yes) return;
-  if (!DeleteCampaign()) return;
-  ResumeNext([] {
-    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCamps"), false)) list->DataUpdated();
-  });
-  markAll();
-  restart();
+  if (!confirmDelete() || !DeleteCampaign()) return;
+  afterDelete(QStringLiteral("frmCamps"), Vb::Variant::null());
 }
 
-void frmCamp::ListClick() {
-  ResumeNext([this] {
-    const Vb::Variant leader(ui->dat->Recordset()->Fields(QStringLiteral("Leader")).Value());
-    if (RecordForm* list = FormRegistry::Record(QStringLiteral("frmCamps"))) {
-      list->DisplayList(4, leader, Campaign());
-      modFormUtil::GotoForm(QStringLiteral("frmCamps"));
-    }
-  });
-}
+void frmCamp::ListClick() { showList(QStringLiteral("frmCamps"), QStringLiteral("Leader"), 4, Campaign()); }
 
 void frmCamp::PrintClick() {
   const int page = currentPage();
@@ -470,27 +332,6 @@ void frmCamp::NewClick() {
 }
 
 void frmCamp::TransferClick() {
-  ResumeNext([this] {
-    QList<QByteArray> chosen;
-    for (int i = 0; i < ui->grd_2->SelBookmarksCount(); ++i) chosen << ui->grd_2->SelBookmarks(i);
-    Areas::Campaigns().AddParticipantsFromSet(ui->dat_2->Recordset(), QStringLiteral("_Customer"),
-                                              QStringLiteral("_Contact"),
-                                              ui->tab->tabText(pgParticipators).remove(u'&'), chosen);
-  });
-}
-
-void frmCamp::keyPressEvent(QKeyEvent* event) {
-  if (modStdDataCtl::DataNavigateKey(ui->dat, event)) return;
-  QWidget::keyPressEvent(event);
-}
-
-void frmCamp::closeEvent(QCloseEvent* event) {
-  if (!ui->dat->Leave(Controls::DataControl::vbDataActionUnload)) {
-    event->ignore();
-    return;
-  }
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  if (tim_) tim_->stop();
-  QWidget::closeEvent(event);
+  CampPages::AddChosen(ui->grd_2, ui->dat_2, QStringLiteral("_Customer"), QStringLiteral("_Contact"),
+                       ui->tab->tabText(pgParticipators).remove(u'&'));
 }

@@ -324,12 +324,7 @@ void frmCampBrowser::CellClick(int button, const QString& field) {
 }
 
 void frmCampBrowser::AttachClick() {
-  ResumeNext([this] {
-    QList<QByteArray> chosen;
-    for (int i = 0; i < ui->grd->SelBookmarksCount(); ++i) chosen << ui->grd->SelBookmarks(i);
-    Areas::Campaigns().AddParticipantsFromSet(ui->dat->Recordset(), QStringLiteral("Customer"),
-                                              QStringLiteral("Contact"), windowTitle(), chosen);
-  });
+  CampPages::AddChosen(ui->grd, ui->dat, QStringLiteral("Customer"), QStringLiteral("Contact"), windowTitle());
 }
 
 void frmCampBrowser::CancelClick() { modFormUtil::UnloadForm(this); }

@@ -100,45 +100,29 @@ double leadingNumber(const QString& text) {
 
 }  // namespace
 
-frmCampElm::frmCampElm(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCampElm>()) {
+frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_unique<Ui::frmCampElm>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmCampElm"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  ui->dcbAttention->setListsql(
-      QStringLiteral("SELECT attention_nummer AS ValueField, attention_tekst AS DisplayField FROM Attention ORDER BY "
-                     "attention_tekst"));
-  ui->dcbAttention->setLookupsql(
-      QStringLiteral("SELECT attention_nummer AS ValueField, attention_tekst AS DisplayField FROM Attention WHERE "
-                     "attention_nummer = prm"));
-  ui->dcbFollowUp->setListsql(
-      QStringLiteral("SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper "
-                     "ORDER BY Opfølgning_art"));
-  ui->dcbFollowUp->setLookupsql(
-      QStringLiteral("SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper "
-                     "WHERE Opfølgning_nummer = prm"));
-  ui->dcbMergeDoc->setListsql(
-      QStringLiteral("SELECT flet_nummer AS ValueField, flet_kortnavn AS DisplayField FROM Flettedokumenter ORDER BY "
-                     "flet_kortnavn"));
-  ui->dcbMergeDoc->setLookupsql(
-      QStringLiteral("SELECT flet_nummer AS ValueField, flet_kortnavn AS DisplayField FROM Flettedokumenter WHERE "
-                     "flet_nummer = prm"));
+  setListPage(pgActivities, ui->dat_2, ui->grd_2);
+  setListPage(pgDocuments, ui->dat_3, ui->grd_3);
+  setListPage(pgParticipators, ui->dat_4, ui->grd_4);
+  modStdDataCtl::SetupCodeCombo(ui->dcbAttention, QStringLiteral("attention_nummer"), QStringLiteral("attention_tekst"),
+                                QStringLiteral("Attention"), false);
+  modStdDataCtl::SetupCodeCombo(ui->dcbFollowUp, QStringLiteral("Opfølgning_nummer"), QStringLiteral("Opfølgning_art"),
+                                QStringLiteral("opfølgningstyper"), false);
+  modStdDataCtl::SetupCodeCombo(ui->dcbMergeDoc, QStringLiteral("flet_nummer"), QStringLiteral("flet_kortnavn"),
+                                QStringLiteral("Flettedokumenter"), false);
   ui->lstResponses->setListsql(
       QStringLiteral("SELECT CampRespType As ValueField, Name AS DisplayField FROM CampRespTypes ORDER BY Name"));
   ui->dteDate->setProperty("Format", QStringLiteral("dd-MM-yyyy"));
   ui->dat->BindFormControls(this);
-  for (int page = pgActivities; page <= pgParticipators; ++page)
-    CampPages::SetUpGrid(
-        this, grd(page), pageData(page), page == pgParticipators, [this, page] { columnSetUp(page); },
-        [this, page](int col) { headClick(page, col); },
-        [this, page](int button, int x, int y) { GridMouseUp(page, button, x, y); });
+  setUpListGrids(pgActivities, pgParticipators, pgParticipators);
   sorts_[pgActivities] = QStringLiteral("[Task_Dato] ASC");
   sorts_[pgDocuments] = QStringLiteral("[Dokument_Dato] ASC");
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
-  tim_ = new QTimer(this);
-  tim_->setObjectName(QStringLiteral("tim"));
-  tim_->setInterval(300);
-  connect(tim_, &QTimer::timeout, this, &frmCampElm::TimerFired);
+  makeTimer(ui->cmdOk, ui->cmdDelete);
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -205,39 +189,11 @@ frmCampElm::frmCampElm(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 }
 
 frmCampElm::~frmCampElm() {
-  delete tim_;
-  tim_ = nullptr;
-  for (int page = pgActivities; page <= pgParticipators; ++page) grd(page)->SetDataSource(nullptr);
+  releasePages(pgActivities, pgParticipators);
   modTavmirLog::InstanceDec(kForm);
 }
 
 Controls::DataControl* frmCampElm::dat() const { return ui->dat; }
-
-Controls::DataControl* frmCampElm::pageData(int page) const {
-  switch (page) {
-    case pgActivities:
-      return ui->dat_2;
-    case pgDocuments:
-      return ui->dat_3;
-    case pgParticipators:
-      return ui->dat_4;
-    default:
-      return nullptr;
-  }
-}
-
-nvtRecordGrid* frmCampElm::grd(int page) const {
-  switch (page) {
-    case pgActivities:
-      return ui->grd_2;
-    case pgDocuments:
-      return ui->grd_3;
-    case pgParticipators:
-      return ui->grd_4;
-    default:
-      return nullptr;
-  }
-}
 
 int frmCampElm::currentPage() const { return ui->tab->currentIndex(); }
 
@@ -310,24 +266,8 @@ void frmCampElm::DataUpdated(const Vb::Variant& RecordID) {
   restart();
 }
 
-bool frmCampElm::Dirty(int Index) const { return Index >= 0 && Index <= pgParticipators && dirty_[Index]; }
-
-void frmCampElm::SetDirty(int Index, bool value) {
-  if (Index < 0 || Index > pgParticipators) return;
-  tim_->stop();
-  dirty_[Index] = value;
-  if (Index != pgElement) ui->tab->widget(Index)->setEnabled(!value);
-  if (dirty_[currentPage()]) tim_->start();
-}
-
-void frmCampElm::markAll() {
-  for (int page = pgElement; page <= pgParticipators; ++page) SetDirty(page, true);
-}
-
-void frmCampElm::restart() {
-  if (!tim_) return;
-  tim_->stop();
-  tim_->start();
+void frmCampElm::pageWaits(int page, bool waiting) {
+  if (page != pgElement) ui->tab->widget(page)->setEnabled(!waiting);
 }
 
 void frmCampElm::refreshCaption() {
@@ -411,31 +351,9 @@ void frmCampElm::limitFullText() {
 
 // ---- the timer -----------------------------------------------------------------------------
 
-void frmCampElm::TimerFired() {
-  if (!tim_) return;
-  tim_->stop();
-  if (close_) {
-    close_ = false;
-    modFormUtil::UnloadForm(this);
-    return;
-  }
-  ResumeNext([this] {
-    auto set = ui->dat->Recordset();
-    const int mode = set ? set->EditMode() : 0;
-    ui->cmdOk->setEnabled(mode != 0 || respChanged_);
-    ui->cmdDelete->setEnabled(set && !set->BOF() && !set->EOF() && mode != Jet::dbEditAdd);
-    ui->cmdGenerate->setEnabled(set && mode == 0 && !set->BOF() && !set->EOF() && ui->chkActive->isChecked() &&
-                                whole(Vb::Variant(ui->valKind->Value())) != 0);
-    if (mode == Jet::dbEditAdd && currentPage() != pgElement) selectPage(pgElement);
-  });
-  const int page = currentPage();
-  if (dirty_[page]) {
-    NvtLib::WorkScope work(QStringLiteral("Refresh"));
-    ResumeNext([&] { reload(page); });
-    SetDirty(page, false);
-    tim_->stop();
-  }
-  updateStatus();
+void frmCampElm::updateMoreButtons(Jet::Recordset* set, int mode) {
+  ui->cmdGenerate->setEnabled(set && mode == 0 && !set->BOF() && !set->EOF() && ui->chkActive->isChecked() &&
+                              whole(Vb::Variant(ui->valKind->Value())) != 0);
 }
 
 void frmCampElm::reload(int page) {
@@ -473,7 +391,7 @@ void frmCampElm::updateStatus() {
 }
 
 void frmCampElm::PageChanged() {
-  if (tim_) tim_->stop();
+  if (tim()) tim()->stop();
   const int page = currentPage();
   const bool recordPage = page == pgElement || page == pgResponses;
   ui->fraRecord->setVisible(recordPage);
@@ -484,7 +402,7 @@ void frmCampElm::PageChanged() {
   // Escape belongs to the shown panel's Cancel.
   ui->cmdCancel->setProperty("Cancel", recordPage);
   ui->cmdListCancel->setProperty("Cancel", !recordPage);
-  if (tim_ && (dirty_[page] || page == pgResponses)) tim_->start();
+  if (tim() && (dirty_[page] || page == pgResponses)) tim()->start();
   updateStatus();
 }
 
@@ -500,28 +418,8 @@ void frmCampElm::columnSetUp(int page) {
                           });
 }
 
-void frmCampElm::headClick(int page, int colIndex) {
-  const QString sort = CampPages::SortBy(grd(page), pageData(page), colIndex, sorts_[page]);
-  if (sort.isEmpty()) return;
-  NvtLib::WorkScope work(QStringLiteral("frmCampElm.Sort"));
-  sorts_[page] = sort;
-  ResumeNext([&] { reload(page); });
-  updateStatus();
-}
-
 void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
-  if (inMouseUp_) return;
-  inMouseUp_ = true;
-  ResumeNext([&] {
-    nvtRecordGrid* grid = grd(page);
-    const auto set = pageData(page)->Recordset();
-    if (button == Qt::RightButton) {
-      modGrdUtil::GridExport(grid, set, this, windowTitle());
-      return;
-    }
-    if (button != Qt::LeftButton || !set || set->BOF() || set->EOF()) return;
-    nvtGridColumn* col = modGrdUtil::ColumnAtPoint(grid, x, y);
-    if (!col) return;
+  gridMouseUp(page, button, x, y, [&](const std::shared_ptr<Jet::Recordset>& set, nvtGridColumn* col) {
     const QString name = col->DataField();
     const auto is = [&](const char* column) {
       return name.compare(QString::fromUtf8(column), Qt::CaseInsensitive) == 0;
@@ -550,7 +448,6 @@ void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
         Areas::Campaigns().DisplayResponse(value("_Customer"), value("_Contact"), value("_Camp"), Element());
     }
   });
-  inMouseUp_ = false;
 }
 
 // ---- the commands --------------------------------------------------------------------------
@@ -595,13 +492,9 @@ void frmCampElm::OkClick() {
   // A budget that is no number is not stored: the card says so and keeps it for mending.
   const QString budget = ui->txtBudget->Text().trimmed();
   const bool budgetOk = budget.isEmpty() || Desktop::readNumber(budget).has_value();
-  const bool saved =
-      modStdDataCtl::Std_Data_Save(ui->dat, budgetOk ? QString() : QStringLiteral("CampElm.BudgetNotNumber"));
-  const Vb::Variant camp = Campaign();
-  ResumeNext([&] {
-    if (RecordForm* card = FormRegistry::Record(QStringLiteral("frmCamp"), false)) card->DataUpdated(camp);
-  });
-  if (saved) refreshCaption();
+  storeRow(
+      QStringLiteral("frmCamp"), [this] { return Campaign(); },
+      budgetOk ? QString() : QStringLiteral("CampElm.BudgetNotNumber"));
   restart();
 }
 
@@ -615,7 +508,7 @@ void frmCampElm::CancelClick() {
     return;
   }
   ResumeNext([this] { modStdDataCtl::Std_Data_Cancel(ui->dat); });
-  if (tim_) tim_->stop();
+  if (tim()) tim()->stop();
   hide();
 }
 
@@ -643,17 +536,10 @@ bool frmCampElm::DeleteElement() {
 }
 
 void frmCampElm::DeleteClick() {
-  const auto answer =
-      Desktop::Dialogs().messageBox(modTranslateUtil::GetText(QStringLiteral("Text.90"), QStringLiteral("Delete?")),
-                                    windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
-  if (answer != Desktop::MsgResult::Yes) return;
+  if (!confirmDelete()) return;
   const Vb::Variant camp = Campaign();
   if (!DeleteElement()) return;
-  ResumeNext([&] {
-    if (RecordForm* card = FormRegistry::Record(QStringLiteral("frmCamp"), false)) card->DataUpdated(camp);
-  });
-  markAll();
-  restart();
+  afterDelete(QStringLiteral("frmCamp"), camp);
 }
 
 void frmCampElm::ListClick() {
@@ -665,13 +551,8 @@ void frmCampElm::ListClick() {
 }
 
 void frmCampElm::TransferClick() {
-  ResumeNext([this] {
-    QList<QByteArray> chosen;
-    for (int i = 0; i < ui->grd_4->SelBookmarksCount(); ++i) chosen << ui->grd_4->SelBookmarks(i);
-    Areas::Campaigns().AddParticipantsFromSet(ui->dat_4->Recordset(), QStringLiteral("_Customer"),
-                                              QStringLiteral("_Contact"),
-                                              ui->tab->tabText(pgParticipators).remove(u'&'), chosen);
-  });
+  CampPages::AddChosen(ui->grd_4, ui->dat_4, QStringLiteral("_Customer"), QStringLiteral("_Contact"),
+                       ui->tab->tabText(pgParticipators).remove(u'&'));
 }
 
 void frmCampElm::CalculatorClick() {
@@ -792,20 +673,4 @@ void frmCampElm::GenerateClick() {
                                           ui->dcbMergeDoc->DisplayText(), ui->dcbAttention->DisplayText());
     }
   });
-}
-
-void frmCampElm::keyPressEvent(QKeyEvent* event) {
-  if (modStdDataCtl::DataNavigateKey(ui->dat, event)) return;
-  QWidget::keyPressEvent(event);
-}
-
-void frmCampElm::closeEvent(QCloseEvent* event) {
-  if (!ui->dat->Leave(Controls::DataControl::vbDataActionUnload)) {
-    event->ignore();
-    return;
-  }
-  ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this, QString()); });
-  loaded_ = false;
-  if (tim_) tim_->stop();
-  QWidget::closeEvent(event);
 }

@@ -6,13 +6,12 @@
 // again from a 300 ms timer when it is shown after a change. Generate turns the
 // element into work: one activity per linked participant that has none yet, or
 // the campaign merge of a document element.
-#include "RecordForm.h"
+#include "CampCard.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
 
-class QTimer;
 class nvtRecordGrid;
 
 namespace Ui {
@@ -25,7 +24,7 @@ namespace Jet {
 class Recordset;
 }
 
-class frmCampElm : public QWidget, public StdRecordForm {
+class frmCampElm : public CampCard {
   Q_OBJECT
  public:
   enum Page : int { pgElement = 0, pgResponses = 1, pgActivities = 2, pgDocuments = 3, pgParticipators = 4 };
@@ -41,8 +40,6 @@ class frmCampElm : public QWidget, public StdRecordForm {
   void DisplayRecord(const Vb::Variant& RecordID) override;
   // Every list is read again when RecordID is blank or the shown element.
   void DataUpdated(const Vb::Variant& RecordID = Vb::Variant::null()) override;
-  bool Dirty(int Index) const override;
-  void SetDirty(int Index, bool value) override;
 
   // The shown element and its campaign (Null when none or new).
   Vb::Variant Element() const;
@@ -59,12 +56,8 @@ class frmCampElm : public QWidget, public StdRecordForm {
 
   Ui::frmCampElm* form() const { return ui.get(); }
   Controls::DataControl* dat() const;
-  Controls::DataControl* pageData(int page) const;
-  nvtRecordGrid* grd(int page) const;
-  QTimer* tim() const { return tim_; }
   bool ResponsesChanged() const { return respChanged_; }
 
-  void TimerFired();
   void OkClick();
   void CancelClick();
   void DeleteClick();
@@ -73,10 +66,9 @@ class frmCampElm : public QWidget, public StdRecordForm {
   void TransferClick();
   void CalculatorClick();
   void PageChanged();
-  void GridMouseUp(int page, int button, int x, int y);
+  void GridMouseUp(int page, int button, int x, int y) override;
 
  protected:
-  QWidget* formWidget() override { return this; }
   Controls::DataControl* dataControl() const override { return dat(); }
   QString rowQuery() const override { return QStringLiteral("SELECT * FROM CampElms"); }
   QString keyField() const override { return QStringLiteral("CampElm"); }
@@ -85,19 +77,16 @@ class frmCampElm : public QWidget, public StdRecordForm {
   void afterDisplaySet() override;
   void selectPage(int page) override;
   void presetOwnerFields(const Vb::Variant& campaign) override;
-
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  int currentPage() const override;
+  void reload(int page) override;
+  void refreshCaption() override;
+  void pageWaits(int page, bool waiting) override;
+  bool okPending() const override { return respChanged_; }
+  void updateMoreButtons(Jet::Recordset* set, int mode) override;
+  void updateStatus() override;
+  void columnSetUp(int page) override;
 
  private:
-  void reload(int page);
-  void refreshCaption();
-  void markAll();
-  void restart();
-  void updateStatus();
-  void columnSetUp(int page);
-  void headClick(int page, int colIndex);
-  int currentPage() const;
   void showKind();
   void kindChosen(int kind);
   void taskTypeChosen(int type);
@@ -109,15 +98,9 @@ class frmCampElm : public QWidget, public StdRecordForm {
   Vb::Variant field(const char* name) const;
 
   std::unique_ptr<Ui::frmCampElm> ui;
-  QTimer* tim_ = nullptr;
-  std::array<bool, 5> dirty_{{true, true, true, true, true}};
-  std::array<QString, 5> sorts_{};
   bool respLoaded_ = false;
   bool respChanged_ = false;
   bool dateGuard_ = false;
   int fullTextLimit_ = 0;
   qint64 calculator_ = 0;
-  bool close_ = false;
-  bool loaded_ = false;
-  bool inMouseUp_ = false;
 };

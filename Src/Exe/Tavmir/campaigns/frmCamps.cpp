@@ -34,11 +34,11 @@ QString title() { return modTranslateUtil::GetText(QStringLiteral("Caption.Campa
 
 }  // namespace
 
-frmCamps::frmCamps(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmCamps>()) {
+frmCamps::frmCamps(QWidget* parent) : UserFilteredWindow(parent), ui(std::make_unique<Ui::frmCamps>()) {
   NvtLib::WorkScope work(QStringLiteral("Load frmCamps"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  list_ = std::make_unique<UserFilteredList>(this, ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
+  makeList(ui->grd, ui->dat, ui->fltUser, [this](const QString& sort) {
     modStdDataCtl::Std_Data_Assign_Sql(ui->dat, sqlGridUserCamps(FilterUser(), period_, sort));
   });
   connect(ui->fltUser, &Controls::NvtControl::Change, this, [this](bool) { FilterChanged(); });
@@ -59,11 +59,6 @@ frmCamps::~frmCamps() {
   modTavmirLog::InstanceDec(kForm);
 }
 
-nvtRecordGrid* frmCamps::grd() const { return ui->grd; }
-Controls::DataControl* frmCamps::dat() const { return ui->dat; }
-nvtUserFilter* frmCamps::UserFilter() const { return ui->fltUser; }
-QTimer* frmCamps::tim() const { return list_->tim(); }
-
 QString frmCamps::sqlGridUserCamps(const Vb::Variant& leader, int period, const QString& sort) {
   QString sql = QStringLiteral("SELECT C.* , (") +
                 modStdSql::SqlActiveCondition(2, QStringLiteral("[Start]"), QStringLiteral("[End]")) +
@@ -77,8 +72,6 @@ QString frmCamps::sqlGridUserCamps(const Vb::Variant& leader, int period, const 
   return sql;
 }
 
-Vb::Variant frmCamps::FilterUser() const { return list_->FilterUser(); }
-
 void frmCamps::Display() { modFormUtil::GotoForm(this); }
 
 void frmCamps::DisplayList(int, const Vb::Variant& OwnerKey, const Vb::Variant& RecordID) {
@@ -90,10 +83,6 @@ void frmCamps::DisplayList(int, const Vb::Variant& OwnerKey, const Vb::Variant& 
     ui->fltUser->SetFilterOn(!modUtil::IsBlank(OwnerKey));
     FilterChanged();
   });
-}
-
-void frmCamps::DataUpdated(const Vb::Variant&) {
-  if (list_->Loaded()) list_->Requery();
 }
 
 void frmCamps::PeriodClick(int period) {
@@ -122,27 +111,14 @@ void frmCamps::FilterChanged() {
   list_->Requery();
 }
 
-void frmCamps::TimerFired() { list_->TimerFired(); }
-
 void frmCamps::columnSetUp() {
-  static const char* const kColumns[] = {"Name", "Start", "End", "Active ?", "User_Navn"};
-  for (int i = 0; i < ui->grd->Cols(); ++i) {
-    nvtGridColumn* col = ui->grd->Columns(i);
-    const QString field = col->DataField();
-    bool shown = false;
-    for (const char* name : kColumns)
-      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) shown = true;
-    col->SetVisible(shown);
-    if (!shown) continue;
-    col->SetCaption(modTranslateUtil::GetText(QStringLiteral("Camps.Column.") + field, field));
-    if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
-    if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
-      col->SetNumberFormat(QStringLiteral("Short Date"));
-  }
-  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(ui->grd); });
+  list_->ShowColumns({"Name", "Start", "End", "Active ?", "User_Navn"}, QStringLiteral("Camps.Column."),
+                     [](nvtGridColumn* col, const QString& field) {
+                       if (field == QStringLiteral("Active ?")) col->SetNumberFormat(QStringLiteral("X;X;-?"));
+                       if (field == QStringLiteral("Start") || field == QStringLiteral("End"))
+                         col->SetNumberFormat(QStringLiteral("Short Date"));
+                     });
 }
-
-void frmCamps::HeadClick(int colIndex) { list_->HeadClick(colIndex); }
 
 void frmCamps::GridMouseUp(int button, int x, int y) {
   list_->GridMouseUp(button, x, y, [] { return FormRegistry::Record(QStringLiteral("frmCamp")); });
@@ -152,18 +128,4 @@ void frmCamps::NewClick() {
   ResumeNext([this] {
     if (RecordForm* card = FormRegistry::Record(QStringLiteral("frmCamp"))) card->DisplayAddNew(FilterUser());
   });
-}
-
-void frmCamps::PrintClick() { list_->Print(); }
-
-void frmCamps::CancelClick() { list_->Cancel(); }
-
-void frmCamps::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  list_->Resized();
-}
-
-void frmCamps::closeEvent(QCloseEvent* event) {
-  list_->Closed();
-  QWidget::closeEvent(event);
 }

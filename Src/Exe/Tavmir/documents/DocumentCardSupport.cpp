@@ -8,17 +8,55 @@
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
+#include "ResumeNext.h"
 #include "SalesFace.h"
 #include "SessionState.h"
 #include "modDBUtil.h"
+#include "modFormUtil.h"
 #include "modMailMerge.h"
 #include "modStdDisk.h"
+#include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
+#include "modVersionCheck.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace DocumentCardSupport {
+
+void LoadCard(QWidget* card, QLineEdit* headline, QLineEdit* description, QAbstractButton* browse) {
+  ResumeNext([&] {
+    if (!modVersionCheck::DbVersionAtLeast(6, 4)) {
+      headline->setMaxLength(50);
+      description->setMaxLength(50);
+    }
+  });
+  ResumeNext([&] { modFormUtil::CenterForm(card); });
+  ResumeNext([&] { modTranslateUtil::TranslateForm(card); });
+  browse->setText(QString());
+  browse->setIcon(card->style()->standardIcon(QStyle::SP_DirOpenIcon));
+  QObject::connect(headline, &QLineEdit::editingFinished, card, [headline, description] {
+    if (headline->isModified() && description->text().trimmed().isEmpty()) description->setText(headline->text());
+  });
+}
+
+void ShowTitle(QWidget* card, QLabel* title, QWidget* ok) {
+  ResumeNext([&] {
+    modTranslateUtil::TranslateControl(ok);
+    modTranslateUtil::TranslateControl(title);
+  });
+  card->setWindowTitle(title->text());
+}
+
+void SaveFailed(const QString& where, const std::exception& e) {
+  modTavmirLog::ReportError(where, e);
+  modTranslateUtil::ShowTextMessage(QStringLiteral("Dokument.SaveFailed"),
+                                    Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical,
+                                    QStringLiteral("\r\n\r\n") + modTavmirLog::ErrorText(e));
+}
 
 void SetTemplateList(nvtBasicCombo* combo, int kind) {
   const bool offer = kind == 2;

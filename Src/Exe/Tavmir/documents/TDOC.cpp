@@ -26,8 +26,6 @@
 #include "modVersionCheck.h"
 #include "ui_TDOC.h"
 
-#include <QStyle>
-
 namespace {
 constexpr int kHelpContext = 48;
 const QString kForm = QStringLiteral("TDOC");
@@ -37,17 +35,8 @@ TDOC::TDOC(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TDOC>()) 
   ui->setupUi(this);
   NvtLib::WorkScope work(QStringLiteral("Load ") + kForm);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-  ResumeNext([this] {
-    if (!modVersionCheck::DbVersionAtLeast(6, 4)) {
-      ui->txtHeadline->setMaxLength(50);
-      ui->txtDescription->setMaxLength(50);
-    }
-  });
-  ResumeNext([this] { modFormUtil::CenterForm(this); });
-  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+  DocumentCardSupport::LoadCard(this, ui->txtHeadline, ui->txtDescription, ui->cmdBrowse);
   ui->lblTarget->setVisible(Session().UserIsDev);
-  ui->cmdBrowse->setText(QString());
-  ui->cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
 
   connect(ui->dcbCustomer, &Controls::NvtControl::Change, this, [this](bool) { customerChanged(); });
   connect(ui->dcbContact, &Controls::NvtControl::Change, this, [this](bool) { contactChanged(); });
@@ -60,10 +49,6 @@ TDOC::TDOC(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TDOC>()) 
   });
   connect(ui->txtFileName, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (mode_ == 1 && text.contains(u'.')) docType_ = DocumentRecords::ExtensionOf(text.trimmed());
-  });
-  connect(ui->txtHeadline, &QLineEdit::editingFinished, this, [this] {
-    if (ui->txtHeadline->isModified() && ui->txtDescription->text().trimmed().isEmpty())
-      ui->txtDescription->setText(ui->txtHeadline->text());
   });
   connect(ui->chkCommon, &QCheckBox::clicked, this, [this] { showTarget(); });
   connect(ui->chkSync, &QCheckBox::clicked, this, [this] { syncClicked(); });
@@ -131,11 +116,7 @@ void TDOC::setMode(int mode) {
                                                ? QStringLiteral("PrintOffer.Caption")
                                                : QStringLiteral("Dokument.Caption"));
   }
-  ResumeNext([this] {
-    modTranslateUtil::TranslateControl(ui->cmdOk);
-    modTranslateUtil::TranslateControl(ui->lblTitle);
-  });
-  setWindowTitle(ui->lblTitle->text());
+  DocumentCardSupport::ShowTitle(this, ui->lblTitle, ui->cmdOk);
   ui->cmdOk->setEnabled(true);
 }
 
@@ -239,10 +220,7 @@ bool TDOC::save(DocumentRecords::Row r) {
     DocumentRecords::Insert(static_cast<DocumentRecords::Kind>(kind_), r,
                             kind_ == DocumentRecords::OfferDocument && mode_ == 0);
   } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("TDOC.cmdOk"), e);
-    modTranslateUtil::ShowTextMessage(QStringLiteral("Dokument.SaveFailed"),
-                                      Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical,
-                                      QStringLiteral("\r\n\r\n") + modTavmirLog::ErrorText(e));
+    DocumentCardSupport::SaveFailed(QStringLiteral("TDOC.cmdOk"), e);
     return false;
   }
   updateDependantForms();

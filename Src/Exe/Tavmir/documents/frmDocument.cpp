@@ -17,11 +17,9 @@
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
-#include "modVersionCheck.h"
 #include "ui_frmDocument.h"
 
 #include <QFileInfo>
-#include <QStyle>
 
 namespace {
 constexpr int kHelpContext = 48;
@@ -39,18 +37,9 @@ bool blank(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)); }
 frmDocument::frmDocument(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmDocument>()) {
   ui->setupUi(this);
   NvtLib::WorkScope work(QStringLiteral("Load ") + kForm);
-  ResumeNext([this] {
-    if (!modVersionCheck::DbVersionAtLeast(6, 4)) {
-      ui->txtHeadline->setMaxLength(50);
-      ui->txtDescription->setMaxLength(50);
-    }
-  });
-  ResumeNext([this] { modFormUtil::CenterForm(this); });
-  ResumeNext([this] { modTranslateUtil::TranslateForm(this); });
+  DocumentCardSupport::LoadCard(this, ui->txtHeadline, ui->txtDescription, ui->cmdBrowse);
   for (int i = 0; i < 4; ++i)
     if (auto* panel = findChild<QWidget*>(QStringLiteral("fra_%1").arg(i))) panelShown_[i] = panel->isEnabled();
-  ui->cmdBrowse->setText(QString());
-  ui->cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
   ui->lblTarget->setVisible(false);
   // The title is the caption's.
   ui->lblTitle->setVisible(false);
@@ -68,10 +57,6 @@ frmDocument::frmDocument(QWidget* parent) : QWidget(parent), ui(std::make_unique
   });
   connect(ui->dcbTemplate, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser && mode_ == 0) docType_ = ui->dcbTemplate->Value().toString();
-  });
-  connect(ui->txtHeadline, &QLineEdit::editingFinished, this, [this] {
-    if (ui->txtHeadline->isModified() && ui->txtDescription->text().trimmed().isEmpty())
-      ui->txtDescription->setText(ui->txtHeadline->text());
   });
   connect(ui->txtFileName, &QLineEdit::textEdited, this, [this] { restartFileCheck(); });
   connect(ui->txtFileName, &QLineEdit::editingFinished, this, [this] { fileNameLeft(); });
@@ -149,11 +134,7 @@ void frmDocument::setMode(int mode) {
                                          : kind_ == DocumentRecords::OfferDocument
                                              ? QStringLiteral("PrintOffer.Caption")
                                              : QStringLiteral("Dokument.Caption"));
-  ResumeNext([this] {
-    modTranslateUtil::TranslateControl(ui->cmdOk);
-    modTranslateUtil::TranslateControl(ui->lblTitle);
-  });
-  setWindowTitle(ui->lblTitle->text());
+  DocumentCardSupport::ShowTitle(this, ui->lblTitle, ui->cmdOk);
 }
 
 void frmDocument::updateExternal() {
@@ -342,10 +323,7 @@ bool frmDocument::save(const DocumentRecords::Row& r) {
   try {
     DocumentRecords::Insert(static_cast<DocumentRecords::Kind>(kind_), r, false);
   } catch (const std::exception& e) {
-    modTavmirLog::ReportError(QStringLiteral("frmDocument.cmdOk"), e);
-    modTranslateUtil::ShowTextMessage(QStringLiteral("Dokument.SaveFailed"),
-                                      Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical,
-                                      QStringLiteral("\r\n\r\n") + modTavmirLog::ErrorText(e));
+    DocumentCardSupport::SaveFailed(QStringLiteral("frmDocument.cmdOk"), e);
     return false;
   }
   fileCheck_.stop();

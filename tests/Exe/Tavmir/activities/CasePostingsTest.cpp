@@ -1,10 +1,17 @@
 // The case card's postings page: the rows of the case, the key filter of the
 // time, a changed cell checked (an unknown job or employee, a day that does not
 // exist, too much time), the employee's id in capitals with today's date, the
-// checks of a row before it is stored, and the case and customer filled in.
+// checks of a row before it is stored, the case and customer filled in, and the
+// job and employee lists of the grid.
 #include "CaseFixture.h"
 
+#include "DataControl.h"
+#include "JetRecordset.h"
+#include "frmDrp.h"
+
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 namespace {
 
@@ -152,6 +159,64 @@ TEST_F(CasePostingsTest, ARowIsCheckedBeforeItIsStored) {
     EXPECT_EQ(postings(), 2) << c.name;
     g->CancelUpdate();
   }
+}
+
+// The values of a list, in its order.
+QStringList listValues(frmDrp* list) {
+  QStringList out;
+  auto rows = list->FullList()->Clone();
+  for (rows->MoveFirst(); !rows->EOF(); rows->MoveNext())
+    out << rows->Fields(QStringLiteral("ValueField")).Value().toString();
+  return out;
+}
+
+TEST_F(CasePostingsTest, TheJobAndTheEmployeeArePickedFromTheGridsLists) {
+  TimeSag* w = postingsPage(openCase);
+  nvtRecordGrid* g = grid(w);
+  ASSERT_NE(w->drp(0), nullptr);
+  EXPECT_EQ(listValues(w->drp(0)), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+  const QStringList employees = listValues(w->drp(1));
+  EXPECT_TRUE(employees.contains(QStringLiteral("AB")));
+  EXPECT_TRUE(employees.contains(me));
+  EXPECT_FALSE(employees.contains(QStringLiteral("CU"))) << "a customers' user is no employee";
+  EXPECT_FALSE(employees.contains(QStringLiteral("KQ"))) << "nor the built-in administrator";
+  EXPECT_EQ(g->itemDelegateForColumn(0), w->drp(0));
+  EXPECT_EQ(g->itemDelegateForColumn(1), w->drp(1));
+  // In the new row: F4 on the job, Down, Enter; the employee's list clicked.
+  const auto pick = [&](int col) {
+    const QModelIndex cell = g->model()->index(g->Rows(), col);
+    g->setCurrentIndex(cell);
+    g->edit(cell);
+    QApplication::processEvents();
+    return qobject_cast<QLineEdit*>(g->indexWidget(cell));
+  };
+  QLineEdit* job = pick(0);
+  ASSERT_NE(job, nullptr);
+  QTest::keyClick(job, Qt::Key_F4);
+  ASSERT_TRUE(w->drp(0)->IsDroppedDown());
+  QTest::keyClick(w->drp(0)->List(), Qt::Key_Down);
+  QTest::keyClick(w->drp(0)->List(), Qt::Key_Return);
+  EXPECT_FALSE(w->drp(0)->IsDroppedDown());
+  QTest::keyClick(job, Qt::Key_Tab);
+  QApplication::processEvents();
+  QLineEdit* who = pick(1);
+  ASSERT_NE(who, nullptr);
+  w->drp(1)->DropDown();
+  nvtRecordGrid* people = w->drp(1)->List();
+  QTest::mouseClick(
+      people->viewport(), Qt::LeftButton, {},
+      people->visualRect(people->model()->index(0, people->ColumnIndex(QStringLiteral("User_Navn")))).center());
+  EXPECT_EQ(who->text(), QStringLiteral("AB"));
+  EXPECT_EQ(g->Columns(2)->Value().toDate(), QDate(2026, 12, 13)) << "the employee's events ran: today's date";
+  QTest::keyClick(who, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_TRUE(g->Columns(3)->SetValue(45));
+  ASSERT_TRUE(g->Columns(5)->SetValue(QStringLiteral("Valgt")));
+  ASSERT_TRUE(g->Update());
+  EXPECT_EQ(value(QStringLiteral("SELECT JOBNR & '|' & MEDINT & '|' & SAGNR FROM Posteringskartotek WHERE BEM = "
+                                 "'Valgt'"))
+                .toString(),
+            QStringLiteral("20|AB|KQ0000001"));
 }
 
 }  // namespace

@@ -79,6 +79,17 @@ TEST(DaySheetRules, TheTotalAndTheGroupsShares) {
   Desktop::setNumberLocale(Desktop::languageLocale(1));
 }
 
+TEST(DaySheetRules, EachGroupTakesTheTimeOfItsRow) {
+  using Rows = std::vector<std::vector<QVariant>>;
+  const std::pair<Rows, std::array<double, 4>> cases[] = {
+      {{}, {0, 0, 0, 0}},
+      {{{2, 45.0}, {1, 90.0}}, {90, 45, 0, 0}},          // in any order
+      {{{4, 7.5}, {3, QVariant()}}, {0, 0, 0, 7.5}},     // a Null sum is none
+      {{{0, 10.0}, {5, 20.0}, {4, 1.0}}, {0, 0, 0, 1}},  // only groups 1 to 4
+  };
+  for (const auto& [rows, times] : cases) EXPECT_EQ(GroupTimes(rows), times) << rows.size();
+}
+
 TEST(DaySheetRules, TheReportsSelection) {
   EXPECT_EQ(
       ReportFormula(QStringLiteral("DEMO"), QDate(2026, 12, 13)),

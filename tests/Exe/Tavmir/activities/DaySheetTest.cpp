@@ -1,12 +1,17 @@
 // The day sheet on a logged-on session: the total and the job groups' shares of
 // a day, a typed posting stored with the sheet's employee and date, the time
 // typed with a comma, refused times, the row checks that keep the sheet open,
-// the cases of a customer number matched exactly, the employee picker, and the
-// report.
+// the cases of a customer number matched exactly, the grid's lists of customers,
+// cases and jobs, the employee picker, and the report.
 #include "CaseFixture.h"
 #include "Dagsseddel.h"
+#include "DaySheetRules.h"
 #include "NumberText.h"
 #include "RecordingReports.h"
+#include "frmDrp.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -169,6 +174,90 @@ TEST_F(DaySheetTest, TheReportSelectsTheEmployeesDay) {
   w->ReportClick();
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(reports_->printed.size(), 1u);
+}
+
+// The values of a list, in its order.
+QStringList listValues(frmDrp* list) {
+  QStringList out;
+  if (!list->FullList()) return out;
+  auto rows = list->FullList()->Clone();
+  if (rows->RecordCount() == 0) return out;
+  for (rows->MoveFirst(); !rows->EOF(); rows->MoveNext())
+    out << rows->Fields(QStringLiteral("ValueField")).Value().toString();
+  return out;
+}
+
+TEST_F(DaySheetTest, TheCustomerListOffersCustomersWithACaseOpenTodayOrLater) {
+  addCase(QStringLiteral("KQ0000002"), customer);  // a second open case: the customer still once
+  struct Other {
+    const char* name;
+    const char* number;  // nullptr: none
+    const char* ended;
+  };
+  for (const Other& o : {Other{"Andersen", "K-70", "#12/12/2026#"}, Other{"Berg", "K-80", "#12/13/2026#"},
+                         Other{"Carlsen", nullptr, "Null"}}) {
+    const int id = addCustomer(QString::fromLatin1(o.name), QStringLiteral("70 00 00 09"));
+    execute(QStringLiteral("UPDATE Kunder SET Firma_Kundenummer = %1 WHERE Firma_Nummer = %2")
+                .arg(o.number ? QStringLiteral("'%1'").arg(QLatin1String(o.number)) : QStringLiteral("Null"))
+                .arg(id));
+    addCase(QStringLiteral("KQ%1").arg(QLatin1String(o.name).left(3)), id, QString::fromLatin1(o.ended));
+  }
+  Dagsseddel* w = sheet();
+  EXPECT_EQ(listValues(w->CustomerList()), (QStringList{QStringLiteral("K-80"), QStringLiteral("K-7")}))
+      << "by name: Berg, then the fixture's customer; not the case that ended yesterday nor the customer "
+         "without a number";
+  EXPECT_EQ(listValues(w->JobList()), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+}
+
+TEST_F(DaySheetTest, ARowIsFilledFromTheListsAndStored) {
+  Dagsseddel* w = sheet();
+  nvtRecordGrid* g = w->Grid();
+  const auto edit = [&](int col) {
+    const QModelIndex cell = g->model()->index(g->Rows(), col);
+    g->setCurrentIndex(cell);
+    g->edit(cell);
+    QApplication::processEvents();
+    return qobject_cast<QLineEdit*>(g->indexWidget(cell));
+  };
+  // The customer typed in small letters, then the list dropped on it and Enter.
+  QLineEdit* customerCell = edit(DaySheetRules::colCustomer);
+  ASSERT_NE(customerCell, nullptr);
+  customerCell->setText(QStringLiteral("k-7"));
+  QTest::keyClick(customerCell, Qt::Key_F4);
+  ASSERT_TRUE(w->CustomerList()->IsDroppedDown());
+  QTest::keyClick(w->CustomerList()->List(), Qt::Key_Return);
+  EXPECT_EQ(customerCell->text(), QStringLiteral("K-7"));
+  QTest::keyClick(customerCell, Qt::Key_Tab);
+  QApplication::processEvents();
+  // The case list follows the row's customer.
+  addCase(QStringLiteral("KQ0000002"), hansen);
+  QLineEdit* caseCell = edit(DaySheetRules::colCase);
+  ASSERT_NE(caseCell, nullptr);
+  QTest::keyClick(caseCell, Qt::Key_F4);
+  ASSERT_TRUE(w->CaseDropDown()->IsDroppedDown());
+  EXPECT_EQ(listValues(w->CaseDropDown()), QStringList{QStringLiteral("KQ0000001")});
+  QTest::keyClick(w->CaseDropDown()->List(), Qt::Key_Return);
+  QTest::keyClick(caseCell, Qt::Key_Tab);
+  QApplication::processEvents();
+  QLineEdit* jobCell = edit(DaySheetRules::colJob);
+  ASSERT_NE(jobCell, nullptr);
+  QTest::keyClick(jobCell, Qt::Key_F4);
+  QTest::keyClick(w->JobList()->List(), Qt::Key_Down);
+  QTest::keyClick(w->JobList()->List(), Qt::Key_Escape);
+  EXPECT_FALSE(w->JobList()->IsDroppedDown()) << "Escape closes the list";
+  EXPECT_EQ(jobCell->text(), QString()) << "and picks nothing";
+  QTest::keyClick(jobCell, Qt::Key_F4);
+  QTest::keyClick(w->JobList()->List(), Qt::Key_Down);
+  QTest::keyClick(w->JobList()->List(), Qt::Key_Return);
+  QTest::keyClick(jobCell, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_TRUE(g->Columns(DaySheetRules::colTime)->SetValue(30));
+  ASSERT_TRUE(g->Columns(DaySheetRules::colResult)->SetValue(QStringLiteral("Fra listen")));
+  ASSERT_TRUE(g->Update());
+  EXPECT_EQ(value(QStringLiteral("SELECT ejdnr & '|' & SAGNR & '|' & JOBNR & '|' & MEDINT FROM Posteringskartotek "
+                                 "WHERE BEM = 'Fra listen'"))
+                .toString(),
+            QStringLiteral("K-7|KQ0000001|20|") + me);
 }
 
 }  // namespace

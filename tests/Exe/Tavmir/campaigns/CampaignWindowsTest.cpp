@@ -15,6 +15,7 @@
 #include "frmCamp.h"
 #include "frmCampParticipAdd.h"
 #include "frmCamps.h"
+#include "nvtRecordGrid.h"
 
 #include <sqlite3.h>
 
@@ -252,6 +253,65 @@ TEST_F(CampaignCardTest, DeletingACampaignRemovesWhatBelongsToItInOneTransaction
   // The activities stay as history; the other campaign is untouched.
   EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM Tasks WHERE Camp = 5")), 1);
   EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM CampElms WHERE Camp = 6")), 1);
+}
+
+TEST_F(CampaignCardTest, DeleteAsksFirstAndTellsTheListAndListShowsTheLeadersCampaigns) {
+  const QString me = QString::number(DatabaseContext::instance().CurrentUserNo());
+  exec(QStringLiteral("UPDATE Camps SET Leader = %1").arg(me));
+  auto* list = qobject_cast<frmCamps*>(FormRegistry::Load(QStringLiteral("frmCamps")));
+  ASSERT_NE(list, nullptr);
+  list->PeriodClick(0);
+  list->TimerFired();
+  ASSERT_TRUE(list->dat()->Recordset());
+  ASSERT_EQ(list->dat()->Recordset()->RecordCount(), 2);
+
+  frmCamp* c = card();
+  c->DisplayRecord(5);
+  dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("Do you wish to delete"));
+  c->DeleteClick();
+  EXPECT_EQ(rowsOfCampaign5(), 6) << "No keeps the campaign";
+  dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("Do you wish to delete"));
+  c->DeleteClick();
+  EXPECT_EQ(rowsOfCampaign5(), 0);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  list->TimerFired();
+  EXPECT_EQ(list->dat()->Recordset()->RecordCount(), 1) << "the open list was told";
+
+  // List: the list of the shown campaign's leader, every period, so that the campaign is in it.
+  list->PeriodClick(2);
+  c->DisplayRecord(6);
+  c->ListClick();
+  list->TimerFired();
+  EXPECT_EQ(list->Period(), 0);
+  EXPECT_EQ(list->FilterUser().toString(), me);
+  ASSERT_TRUE(list->dat()->Recordset());
+  EXPECT_EQ(list->dat()->Recordset()->RecordCount(), 1);
+}
+
+TEST_F(CampaignCardTest, AListPageIsReadAgainInTheOrderOfTheClickedColumn) {
+  exec(QStringLiteral("INSERT INTO CampParticips (CampParticip, Camp, Customer) VALUES (51, 5, 1)"));
+  exec(QStringLiteral("INSERT INTO CampParticips (CampParticip, Camp, Customer, Contact) VALUES (52, 5, 3, 31)"));
+  frmCamp* c = card();
+  c->DisplayRecord(5);
+  child<QTabWidget>(c, "tab")->setCurrentIndex(frmCamp::pgParticipators);
+  c->TimerFired();
+  const auto firstName = [&] {
+    auto set = c->pageData(frmCamp::pgParticipators)->Recordset();
+    if (!set || set->RecordCount() == 0) return QString();
+    set->MoveFirst();
+    return set->Fields(QStringLiteral("Firma_Firmanavn_1")).Value().toString();
+  };
+  ASSERT_EQ(c->pageData(frmCamp::pgParticipators)->Recordset()->RecordCount(), 3);
+  EXPECT_EQ(firstName(), QStringLiteral("Alfa"));
+  nvtRecordGrid* grid = c->grd(frmCamp::pgParticipators);
+  int column = -1;
+  for (int i = 0; i < grid->Cols(); ++i)
+    if (grid->Columns(i)->DataField() == QStringLiteral("Firma_Firmanavn_1")) column = i;
+  ASSERT_GE(column, 0);
+  emit grid->HeadClick(column);  // the page is in this order already: now the other way
+  EXPECT_EQ(firstName(), QStringLiteral("Gamma"));
+  emit grid->HeadClick(column);
+  EXPECT_EQ(firstName(), QStringLiteral("Alfa"));
 }
 
 TEST_F(CampaignCardTest, OnlyTheLeaderASuperUserOrAnAdministratorMayDelete) {

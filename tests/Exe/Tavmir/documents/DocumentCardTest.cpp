@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -199,6 +200,36 @@ TEST_F(DocumentCardTest, BothCardsRefuseWhatTheyCannotStore) {
         tdoc()->Cancel();
       settle();
     }
+  }
+}
+
+TEST_F(DocumentCardTest, AHeadlineTypedWhileTheDescriptionIsBlankBecomesTheDescription) {
+  for (bool external : {false, true}) {
+    SCOPED_TRACE(external ? "document card" : "offer-document card");
+    modConfig::SetConfigString(QStringLiteral("TavmirConfig.ExternalDocuments"), external ? "1" : "0");
+    Areas::Documents().NewDocument(customer, Session().CurrentUserNo, true);
+    QWidget* w = external ? static_cast<QWidget*>(card()) : static_cast<QWidget*>(tdoc());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), child<QLabel>(w, "lblTitle")->text());
+    QLineEdit* headline = box(w, "txtHeadline");
+    QLineEdit* description = box(w, "txtDescription");
+    const auto leave = [&](const char* text, bool typed) {
+      headline->setText(QString::fromLatin1(text));
+      headline->setModified(typed);
+      emit headline->editingFinished();
+    };
+    description->setText(QStringLiteral("  "));
+    leave("Set by the program", false);
+    EXPECT_EQ(description->text(), QStringLiteral("  "));
+    leave("Visit", true);
+    EXPECT_EQ(description->text(), QStringLiteral("Visit"));
+    leave("Call", true);
+    EXPECT_EQ(description->text(), QStringLiteral("Visit")) << "a description is kept";
+    if (external)
+      card()->Cancel();
+    else
+      tdoc()->Cancel();
+    settle();
   }
 }
 

@@ -1,8 +1,12 @@
 // The day sheet and the case journal as a newcomer reaches them: Edit > Day Sheet on
 // the day the demo folder was made, a posting typed into the grid and stored for
-// DEMO on that day; Edit > Case Journal (F2) on DEMO's open cases; Search > Search
+// DEMO on that day, a second one with its case and job picked from the grid's lists;
+// Edit > Case Journal (F2) on DEMO's open cases; Search > Search
 // Time/Case handing its result to the journal.
 #include "JourneyFixture.h"
+
+#include <QApplication>
+#include <QScreen>
 
 namespace {
 
@@ -41,6 +45,38 @@ TEST_F(DaySheetJourney, APostingTypedIntoTheDaySheetIsStoredForTheUserAndTheDay)
             QStringLiteral("DEMO|%1|7.5|DEMO0000001").arg(day.toString(Qt::ISODate)));
   EXPECT_EQ(text(QStringLiteral("txtTotal")), QStringLiteral("02:23"));
   EXPECT_EQ(rows(QStringLiteral("SSDatagrid1")), 3);
+
+  // The next row from the lists: the customer typed, the case and the job dropped down (F4) and picked.
+  gridType(3, 0, customerNo, QStringLiteral("SSDatagrid1"));
+  key(Qt::Key_Tab);
+  key(Qt::Key_F4);
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr) << "the case list is shown";
+  EXPECT_TRUE(list->screen()->availableGeometry().contains(list->geometry())) << "and fits on the screen";
+  key(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closes it";
+  key(Qt::Key_F4);
+  key(Qt::Key_Return);
+  key(Qt::Key_Tab);
+  key(Qt::Key_F4);
+  key(Qt::Key_Return);
+  for (const QString& what : {QStringLiteral("5"), QString(), QStringLiteral("Valgt i listen")}) {
+    key(Qt::Key_Tab);
+    type(what);
+  }
+  press(QStringLiteral("Update"));
+  wait(50);
+  EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+  EXPECT_EQ(db.value(QStringLiteral("SELECT JOBNR FROM Posteringskartotek WHERE BEM = 'Valgt i listen'")),
+            db.value(QStringLiteral("SELECT MIN(JOBNR) FROM JobKartotek")));
+  EXPECT_EQ(db.value(QStringLiteral("SELECT COUNT(*) FROM (Posteringskartotek INNER JOIN Sagskartotek ON "
+                                    "Posteringskartotek.SAGNR = Sagskartotek.SAGSNUMMER) INNER JOIN Kunder ON "
+                                    "Sagskartotek.EJDNR = Kunder.Firma_Nummer WHERE BEM = 'Valgt i listen' AND "
+                                    "Kunder.Firma_Kundenummer = '%1' AND Posteringskartotek.MEDINT = 'DEMO'")
+                         .arg(customerNo)),
+            QStringLiteral("1"))
+      << "a case of the row's customer";
+  EXPECT_EQ(rows(QStringLiteral("SSDatagrid1")), 4);
   press(QStringLiteral("OK"));
   wait(50);
   EXPECT_EQ(window(QStringLiteral("Dagsseddel")), nullptr);

@@ -3,6 +3,7 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
+#include "DropHooks.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "NvtLib.h"
@@ -19,8 +20,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -97,6 +100,26 @@ void frmDrp::SetGrd(nvtRecordGrid* grid) { grd_ = grid; }
 
 bool frmDrp::Attached() const { return grd_ && !datafield_.isEmpty(); }
 
+void frmDrp::AttachInPlace(nvtRecordGrid* grid, const QString& field) {
+  grd_ = grid;
+  datafield_ = field;
+  inPlace_ = true;
+  if (nvtGridColumn* col = keyColumn()) {
+    col->SetDropDown(this);
+    if (dropWidth_ <= 0) SetDropWidth(col->Width());
+  }
+}
+
+bool frmDrp::Holds(const QVariant& value) const {
+  if (isNullValue(value)) return false;
+  if (value.typeId() != QMetaType::QString) return texts_.contains(keyText(value));
+  // A typed number is the number's key; any other text is compared without regard to case.
+  const QString text = value.toString().trimmed();
+  bool number = false;
+  const double n = text.toDouble(&number);
+  return texts_.contains(text.toLower()) || (number && texts_.contains(keyText(n)));
+}
+
 void frmDrp::SetSql(const QString& sql) {
   sql_ = sql;
   RefreshData();
@@ -170,10 +193,15 @@ void frmDrp::listColumnsSetUp() {
     // The shown columns are headed by their texts; a list with a column that has none shows
     // no headings rather than a field's name.
     bool headed = true;
+    const QStringList captions =
+        captionKey_.isEmpty() ? QStringList() : modTranslateUtil::GetText(captionKey_, QString()).split(u'|');
+    int shown = 0;
     for (int c = 0; c < list_->Cols(); ++c) {
       nvtGridColumn* col = list_->Columns(c);
       if (!col->Visible()) continue;
-      const QString text = modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->Name(), QString());
+      const QString text = captionKey_.isEmpty()
+                               ? modTranslateUtil::GetText(QStringLiteral("#Columns.") + col->Name(), QString())
+                               : captions.value(shown++);
       if (text.isEmpty())
         headed = false;
       else
@@ -259,6 +287,7 @@ QString frmDrp::CellText() const {
   if (!Attached()) return {};
   if (editor_ && editor_->isVisible()) return editor_->text();
   nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
+  if (inPlace_) return key ? key->Text() : QString();
   return key ? DisplayOf(key->Value()) : QString();
 }
 
@@ -273,7 +302,7 @@ void frmDrp::DropDown() {
       const QString text = CellText();
       nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
       const QVariant value = key ? key->Value() : QVariant();
-      if (text.isEmpty() || MatchValue(*full_->Clone(), Vb::Variant(value), text)) {
+      if (inPlace_ || text.isEmpty() || MatchValue(*full_->Clone(), Vb::Variant(value), text)) {
         if (filtered_) bindList(full_);
         filtered_ = false;
       } else {
@@ -281,6 +310,10 @@ void frmDrp::DropDown() {
         filtered_ = true;
       }
       positionList(text);
+      // The keys move the list from that row.
+      int col = 0;
+      while (col < list_->Cols() && !list_->Columns(col)->Visible()) ++col;
+      if (list_->Row() >= 0 && col < list_->Cols()) list_->setCurrentIndex(list_->model()->index(list_->Row(), col));
     } catch (...) {
     }
   }
@@ -295,6 +328,15 @@ void frmDrp::DropDown() {
   if (width <= 0) width = 200;
   const int height =
       list_->horizontalHeader()->height() + list_->verticalHeader()->defaultSectionSize() * kListRows + 4;
+  // On the screen: above the cell when there is no room below it, and not past the right edge.
+  if (grd_)
+    if (const QScreen* screen = grd_->screen()) {
+      const QRect room = screen->availableGeometry();
+      const int cellHeight = grd_->currentIndex().isValid() ? grd_->visualRect(grd_->currentIndex()).height() : 0;
+      if (at.y() + height > room.bottom() && at.y() - cellHeight - height >= room.top())
+        at.setY(at.y() - cellHeight - height);
+      if (at.x() + width > room.right()) at.setX(std::max(room.left(), room.right() - width));
+    }
   popup_->setGeometry(at.x(), at.y(), width, height);
   popup_->show();
   list_->setFocus();
@@ -304,6 +346,10 @@ void frmDrp::positionList(const QString& text) {
   if (!Attached()) return;
   const auto rs = data_->Recordset();
   if (!rs) return;
+  if (inPlace_) {
+    positionOnValue(text);
+    return;
+  }
   try {
     nvtGridColumn* key = keyColumn() ? keyColumn() : dropColumn();
     const QVariant value = key ? key->Value() : QVariant();
@@ -311,6 +357,28 @@ void frmDrp::positionList(const QString& text) {
     if (MatchValue(*probe, Vb::Variant(value), text) || (!text.isEmpty() && MatchDisplayField(*probe, text)))
       data_->SetBookmark(probe->Bookmark());
   } catch (...) {
+  }
+}
+
+bool frmDrp::positionOnValue(const QString& text) {
+  const auto rs = data_->Recordset();
+  if (!rs || text.trimmed().isEmpty()) return false;
+  try {
+    auto probe = rs->Clone();
+    if (probe->RecordCount() == 0) return false;
+    const Jet::Field field = probe->Fields(QStringLiteral("ValueField"));
+    const bool textKey = field.Type() == Jet::dbText || field.Type() == Jet::dbMemo;
+    bool number = false;
+    const double n = text.trimmed().toDouble(&number);
+    if (!textKey && !number) return false;
+    probe->MoveFirst();
+    probe->FindFirst(QStringLiteral("ValueField = ") +
+                     (textKey ? modDBUtil::SqlValue(Vb::Variant(text.trimmed())) : QString::number(n, 'g', 17)));
+    if (probe->NoMatch()) return false;
+    data_->SetBookmark(probe->Bookmark());
+    return true;
+  } catch (...) {
+    return false;
   }
 }
 
@@ -349,7 +417,7 @@ void frmDrp::writeKey(int row, const QVariant& value, const QString& text) const
   const bool same = row < grd_->Rows() && (isNullValue(value) ? isNullValue(current) || current.toString().isEmpty()
                                                               : keyText(current) == keyText(value));
   if (!same) model->setData(index, isNullValue(value) ? QVariant() : value, Qt::EditRole);
-  if (editor_) editor_->setText(text);
+  if (editor_) editor_->setText(inPlace_ ? key->Text() : text);
 }
 
 bool frmDrp::ValidateText(const QString& text) { return grd_ ? validateFor(grd_->Row(), text) : true; }
@@ -414,8 +482,9 @@ void frmDrp::Search() {
 }
 
 void frmDrp::Unload() {
-  if (nvtGridColumn* col = dropColumn()) col->SetDropDown(nullptr);
+  if (nvtGridColumn* col = inPlace_ ? keyColumn() : dropColumn()) col->SetDropDown(nullptr);
   QCoreApplication::processEvents();
+  inPlace_ = false;
   grd_ = nullptr;
   datafield_.clear();
   full_.reset();
@@ -442,20 +511,25 @@ QWidget* frmDrp::createEditor(QWidget* parent, const QStyleOptionViewItem&, cons
 void frmDrp::setEditorData(QWidget* editor, const QModelIndex& index) const {
   auto* line = qobject_cast<QLineEdit*>(editor);
   if (!line) return;
-  line->setText(DisplayOf(index.data(Qt::EditRole)));
+  line->setText(inPlace_ ? index.data(Qt::DisplayRole).toString() : DisplayOf(index.data(Qt::EditRole)));
   line->selectAll();
 }
 
-void frmDrp::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+void frmDrp::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   auto* line = qobject_cast<QLineEdit*>(editor);
   if (!line) return;
+  if (inPlace_) {
+    // The typed text as the cell's value, through the grid's checks; an unchanged text is no change.
+    if (line->text() != index.data(Qt::DisplayRole).toString()) model->setData(index, line->text(), Qt::EditRole);
+    return;
+  }
   // The grid moved on while the cell was edited: a text that matches nothing leaves the key as it was.
   validateFor(index.row(), line->text());
 }
 
 void frmDrp::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
-  option->text = DisplayOf(index.data(Qt::EditRole));
+  if (!inPlace_) option->text = DisplayOf(index.data(Qt::EditRole));
 }
 
 bool frmDrp::eventFilter(QObject* watched, QEvent* event) {
@@ -484,15 +558,20 @@ bool frmDrp::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* line = qobject_cast<QLineEdit*>(watched);
+  if (line && event->type() == QEvent::ShortcutOverride && Controls::isDropKey(static_cast<QKeyEvent*>(event))) {
+    // The drop keys are the cell's: no shortcut of the window (the main window's F4) takes them.
+    event->accept();
+    return true;
+  }
   if (line && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+    if (Controls::isDropKey(key)) {
       DropDown();
       return true;
     }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (enter || tab) {
+    if ((enter || tab) && !inPlace_) {
       // A text that matches nothing keeps the user in the cell.
       if (!ValidateText(line->text())) return true;
       emit closeEditor(line, tab ? (key->key() == Qt::Key_Tab ? EditNextItem : EditPreviousItem) : SubmitModelCache);

@@ -23,6 +23,12 @@
 //
 // Attached: Datafield is not empty and grd is set. While not attached the
 // list's own events do nothing.
+//
+// In place (AttachInPlace): the column holds the listed value itself (a job
+// number, a user id) and shows it; the list edits that column. The list drops
+// down whole, on the row of the cell's value; a picked row's ValueField goes into
+// the cell, and a typed text goes into it as typed, both through the grid's cell
+// events (BeforeColUpdate may refuse a value the list does not hold: Holds).
 #include "Variant.h"
 
 #include <QHash>
@@ -67,6 +73,13 @@ class frmDrp : public QStyledItemDelegate {
   bool NeedsRefresh() const { return needsRefresh_; }
   void SetNeedsRefresh(bool on) { needsRefresh_ = on; }
   bool Attached() const;
+  // Attaches the list to the column of the field itself (see above).
+  void AttachInPlace(nvtRecordGrid* grid, const QString& field);
+  bool InPlace() const { return inPlace_; }
+  // A text key whose texts head the list's shown columns, separated by "|" (none: "#Columns.<name>").
+  void SetCaptionKey(const QString& key) { captionKey_ = key; }
+  // Whether the full list has a row of that ValueField (a typed text compared as the key's text).
+  bool Holds(const QVariant& value) const;
 
   // Reads the list again (a snapshot of Sql on the main database; none for an empty Sql).
   void RefreshData();
@@ -136,6 +149,8 @@ class frmDrp : public QStyledItemDelegate {
   void listColumnsSetUp();
   void bindList(const std::shared_ptr<Jet::Recordset>& rs);
   void positionList(const QString& text);
+  // Moves the list to the row whose ValueField is the text; false when none is.
+  bool positionOnValue(const QString& text);
   // Writes the key into a row of the grid (and the text into the open editor).
   void writeKey(int row, const QVariant& value, const QString& text) const;
   bool validateFor(int row, const QString& text) const;
@@ -146,6 +161,8 @@ class frmDrp : public QStyledItemDelegate {
   QString sql_;
   double dropWidth_ = 0;
   bool needsRefresh_ = false;
+  bool inPlace_ = false;
+  QString captionKey_;
   std::shared_ptr<Jet::Recordset> full_;
   QHash<QString, QString> texts_;  // key as text -> DisplayField
   // The list's window is a window of its own, so the program's close-down, which

@@ -101,6 +101,22 @@ void UserFilteredList::TimerFired() {
   }
 }
 
+void UserFilteredList::ShowColumns(std::initializer_list<const char*> shown, const QString& captionPrefix,
+                                   const std::function<void(nvtGridColumn* column, const QString& field)>& format) {
+  for (int i = 0; i < grid_->Cols(); ++i) {
+    nvtGridColumn* col = grid_->Columns(i);
+    const QString field = col->DataField();
+    bool show = false;
+    for (const char* name : shown)
+      if (field.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) show = true;
+    col->SetVisible(show);
+    if (!show) continue;
+    col->SetCaption(modTranslateUtil::GetText(captionPrefix + field, field));
+    if (format) format(col, field);
+  }
+  ResumeNext([this] { modGrdUtil::Std_SSDBGrid_InitColumnProps(grid_); });
+}
+
 void UserFilteredList::HeadClick(int colIndex) {
   QString sort;
   ResumeNext([&] { sort = modGrdUtil::SortGridByColumn(grid_, colIndex, sort_, data_->Recordset().get()); });

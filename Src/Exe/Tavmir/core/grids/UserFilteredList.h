@@ -10,10 +10,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QTimer;
 class QWidget;
+class nvtGridColumn;
 class nvtRecordGrid;
 class nvtUserFilter;
 class RecordForm;
@@ -46,6 +48,10 @@ class UserFilteredList : public QObject {
   // A read (when asked) and a fit (when asked), or the pending unload.
   void TimerFired();
   void HeadClick(int colIndex);
+  // Shows the grid's columns named in `shown` (without regard to case), each captioned by
+  // the text "<captionPrefix><field>"; `format` sets a shown column's number format.
+  void ShowColumns(std::initializer_list<const char*> shown, const QString& captionPrefix,
+                   const std::function<void(nvtGridColumn* column, const QString& field)>& format);
   // A mouse button released at a point of the grid: right exports, left opens the
   // record window (when there is one) on the list's set.
   void GridMouseUp(int button, int x, int y, const std::function<RecordForm*()>& recordWindow);
