@@ -12,6 +12,7 @@
 #include "frmPhoneResult.h"
 #include "frmTavmirToday.h"
 #include "historik.h"
+#include "kalender.h"
 #include "kalender2.h"
 #include "modFormUtil.h"
 #include "sagsj.h"
@@ -99,4 +100,10 @@ void RegisterActivities() {
   // The to-do report selection and the history view of one activity.
   FormRegistry::Register(QStringLiteral("todo"), [] { return new todo; });
   FormRegistry::Register(QStringLiteral("historik"), [] { return new historik; });
+  // The older day calendar, which the day calendar also opens for the second developer user.
+  FormRegistry::Register(QStringLiteral("kalender"), [] { return new kalender; });
+  kalender2::OpenOlderCalendar = [](const QDate& day) {
+    if (auto* older = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender"))))
+      older->Display(QVariant(day));
+  };
 }

@@ -6,6 +6,7 @@
 #include "MailMergeHolder.h"
 #include "TDOC.h"
 #include "frmDocument.h"
+#include "frmTemplates.h"
 #include "modMailMerge.h"
 
 namespace {
@@ -27,6 +28,11 @@ class Documents : public DocumentsFace {
     return modMailMerge::DeleteSelectedDocuments(
         grid, set, {table, keyField, fileNameField, commonField, userField, attachmentField, movedField});
   }
+  void ShowTemplates(int kind) override {
+    const QString key = QString::number(kind);
+    if (auto* window = qobject_cast<frmTemplates*>(FormRegistry::Load(QStringLiteral("frmTemplates"), key)))
+      window->Display(kind);
+  }
 };
 
 }  // namespace
@@ -35,5 +41,6 @@ void RegisterDocuments() {
   FormRegistry::Register(QStringLiteral("TDOC"), [] { return new TDOC; });
   FormRegistry::Register(QStringLiteral("frmDocument"), [] { return new frmDocument; });
   FormRegistry::Register(QStringLiteral("modMailMerge"), [] { return new MailMergeHolder; });
+  FormRegistry::Register(QStringLiteral("frmTemplates"), [] { return new frmTemplates; });
   Areas::InstallDocuments(std::make_unique<Documents>());
 }

@@ -4,6 +4,7 @@
 #include "AdminFace.h"
 #include "Clock.h"
 #include "DialogService.h"
+#include "DocumentsFace.h"
 #include "FormCalls.h"
 #include "FormRegistry.h"
 #include "InstallationSettings.h"
@@ -424,6 +425,9 @@ void MDIForm1::command(MainMenu::Command c, int n) {
     case Command::RepeatNew:
       newEntry(lastNew_);
       break;
+    case Command::Templates:
+      DisplayTemplates(n);
+      break;
   }
 }
 
@@ -556,6 +560,13 @@ void MDIForm1::DisplayTavmir2List(int n) {
 void MDIForm1::DisplayStandardList2(int n) {
   if (n != 0) return;
   ResumeNext(QStringLiteral("MDIForm1.DisplayStandardList(%1)").arg(n), [] { Areas::Admin().ShowCurrencies(); });
+}
+
+// Each template register has a window of its own, keyed by its kind; asking for an
+// open one again brings its window to the front.
+void MDIForm1::DisplayTemplates(int kind) {
+  ResumeNext(QStringLiteral("MDIForm1.DisplayTemplates(%1)").arg(kind),
+             [kind] { Areas::Documents().ShowTemplates(kind); });
 }
 
 // ---------------------------------------------------------------- alarm

@@ -78,6 +78,8 @@ class MDIForm1 : public QMainWindow {
   void DisplayTavmirList(int n);
   void DisplayTavmir2List(int n);
   void DisplayStandardList2(int n);
+  // The template register of the kind (0 letters, 1 merge, 2 offers).
+  void DisplayTemplates(int kind);
 
   // The toolbar's New entry chosen last from its drop-down (0, Phone, at first).
   int LastNewEntry() const { return lastNew_; }

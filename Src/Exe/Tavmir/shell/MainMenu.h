@@ -90,6 +90,7 @@ enum class Command : std::uint8_t {
   RepeatNew,  // the tool bar's New: the File > New entry chosen last from its drop-down
   // Asks an activity's number and shows its history view.
   ActivityHistory,
+  Templates,  // the template register of kind n, each kind in a window of its own
 };
 
 enum class Kind : std::uint8_t { Menu, Item, Separator, Button };

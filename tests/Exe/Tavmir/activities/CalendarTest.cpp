@@ -2,12 +2,19 @@
 // row's time and text, the picker of several meetings, and the day note.
 #include "ActivityFixture.h"
 #include "Flereakk.h"
+#include "InstallationSettings.h"
+#include "QZRKalender.h"
+#include "kalender.h"
 #include "kalender2.h"
+#include "modFormUtil.h"
 
+#include <QCalendarWidget>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <functional>
 
@@ -47,7 +54,8 @@ class CalendarTest : public ActivityFixture {
     Areas::InstallCustomers(std::make_unique<CardCustomers>(cards));
   }
   void TearDown() override {
-    for (const char* name : {"kalender2", "Flereakk"}) FormRegistry::Unregister(QString::fromLatin1(name));
+    for (const char* name : {"kalender2", "kalender", "Flereakk"}) FormRegistry::Unregister(QString::fromLatin1(name));
+    QFile::remove(InstallationSettings::FileIn(dataPath));
     Areas::InstallCustomers(nullptr);
     ActivityFixture::TearDown();
   }
@@ -75,7 +83,7 @@ class CalendarTest : public ActivityFixture {
     k->Display(day);
     return k;
   }
-  static QString rowText(kalender2* k, int r) {
+  static QString rowText(QWidget* k, int r) {
     const QByteArray name = "tekst_" + QByteArray::number(r);
     return child<QLineEdit>(k, name.constData())->text();
   }
@@ -84,7 +92,7 @@ class CalendarTest : public ActivityFixture {
     return child<QPushButton>(k, name.constData())->text();
   }
   int noteRows() { return value(QStringLiteral("SELECT COUNT(*) FROM kalender")).toInt(); }
-  static void leaveNote(kalender2* k, const QString& text) {
+  static void leaveNote(QWidget* k, const QString& text) {
     auto* note = child<QPlainTextEdit>(k, "Note");
     note->setPlainText(text);
     note->document()->setModified(true);
@@ -275,3 +283,158 @@ TEST_F(CalendarTest, ReturningToTheCalendarReadsTheDayAgain) {
 }
 
 }  // namespace
+
+// ---- the older calendar ----
+
+static kalender* older() { return qobject_cast<kalender*>(FormRegistry::Loaded(QStringLiteral("kalender"))); }
+// Closes the older calendar; the next call makes it anew.
+static void dropOlder() {
+  FormRegistry::Unregister(QStringLiteral("kalender"));
+  FormRegistry::Register(QStringLiteral("kalender"), [] { return new kalender; });
+}
+
+TEST_F(CalendarTest, OnlyTheSecondDeveloperUserAlsoGetsTheOlderCalendarOnTheSameDay) {
+  // No second developer user: the day calendar alone.
+  open();
+  EXPECT_EQ(older(), nullptr);
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/SecondDeveloperUserId"), Session().CurrentUserId);
+  }
+  // The user is named, but is no developer.
+  open();
+  EXPECT_EQ(older(), nullptr);
+  makeDeveloperUser();
+  open(kDay.addDays(3));
+  ASSERT_NE(older(), nullptr);
+  EXPECT_TRUE(older()->isVisible());
+  EXPECT_EQ(older()->ShownDay(), kDay.addDays(3));
+  // Another developer user is not the second one.
+  dropOlder();
+  {
+    QSettings ini(InstallationSettings::FileIn(dataPath), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Installation/SecondDeveloperUserId"), QStringLiteral("OLE"));
+  }
+  open();
+  EXPECT_EQ(older(), nullptr);
+}
+
+TEST_F(CalendarTest, TheOlderCalendarTakesActivitiesWithoutAFixedTimeAtEveryVersion) {
+  // A meeting without a fixed time shows in both; a task without a fixed time only in the older
+  // calendar; a meeting with a fixed time only in the day calendar.
+  addMeeting(me, QTime(9, 0), QTime(9, 30), customer, QStringLiteral("Møde"));
+  execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
+                         "Task_kundenummer, Task_Type, Task_Tidsfastsat, Task_Tekst) VALUES (#12/13/2026#, #11:00#, "
+                         "#11:30#, False, %1, %2, 3, False, '11:30 Opgave uden tid')")
+              .arg(me)
+              .arg(customer));
+  execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
+                         "Task_kundenummer, Task_Type, Task_Tidsfastsat, Task_Tekst) VALUES (#12/13/2026#, #13:00#, "
+                         "#13:30#, False, %1, %2, 2, True, '13:30 Fast møde')")
+              .arg(me)
+              .arg(customer));
+  kalender2* day = open();
+  auto* k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  EXPECT_EQ(rowText(day, 2), QStringLiteral("09:30 Demonstrat Møde"));
+  EXPECT_EQ(rowText(day, 6), QString());
+  EXPECT_EQ(rowText(day, 10), QStringLiteral("13:30 Fast møde"));
+  EXPECT_EQ(rowText(k, 2), QStringLiteral("09:30 Demonstrat Møde"));
+  EXPECT_EQ(rowText(k, 6), QStringLiteral("11:30 Opgave uden tid"));
+  EXPECT_EQ(rowText(k, 10), QString());
+  // Rows 1 to 19 are made when the window loads.
+  EXPECT_EQ(child<QPushButton>(k, "cmdTime_19")->text(), QStringLiteral("17:30"));
+  setDbVersion(QStringLiteral("6.1"));
+  dropOlder();
+  k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  k->Display(kDay);
+  EXPECT_EQ(rowText(k, 6), QStringLiteral("11:30 Opgave uden tid"));
+  EXPECT_EQ(rowText(k, 10), QString());
+}
+
+TEST_F(CalendarTest, ANoteSavedInOneCalendarShowsInTheOther) {
+  kalender2* day = open();
+  auto* k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  leaveNote(day, QStringLiteral("Husk blomster"));
+  k->Refrisk();
+  EXPECT_EQ(child<QPlainTextEdit>(k, "Note")->toPlainText(), QStringLiteral("Husk blomster"));
+  leaveNote(k, QStringLiteral("Husk kage"));
+  EXPECT_EQ(noteRows(), 1);
+  day->Refrisk();
+  EXPECT_EQ(child<QPlainTextEdit>(day, "Note")->toPlainText(), QStringLiteral("Husk kage"));
+}
+
+TEST_F(CalendarTest, TheOlderCalendarRefusesARowTimeForAnotherUsersDay) {
+  Session().UserMayEditOthers = false;
+  auto* k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  k->SetShownUser(otherUser());
+  dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("may not"));
+  k->TimeClicked(4);
+  EXPECT_EQ(dialogs.unanswered(), 0);
+  EXPECT_EQ(FormRegistry::Loaded(QStringLiteral("frmActivity")), nullptr);
+}
+
+TEST_F(CalendarTest, ATallerOlderCalendarShowsMoreMonthsAndNeverFewerThanOne) {
+  auto* k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  QWidget* frame = modFormUtil::OuterWindow(k);
+  const int month = child<QZRKalender>(k, "MainKalender")->height();
+  frame->resize(frame->width(), 4 * month + 200);
+  QApplication::processEvents();
+  const int tall = k->MonthRows();
+  EXPECT_GE(tall, 2);
+  frame->resize(frame->width(), 7 * month + 200);
+  QApplication::processEvents();
+  EXPECT_GT(k->MonthRows(), tall);
+  frame->resize(frame->width(), 60);
+  QApplication::processEvents();
+  EXPECT_EQ(k->MonthRows(), 1);
+  // The following months show the months after the shown day's.
+  frame->resize(frame->width(), 4 * month + 200);
+  QApplication::processEvents();
+  auto* second = child<QZRKalender>(k, "MainKalender_1");
+  ASSERT_NE(second, nullptr);
+  const auto page = [second] { return QDate(second->calendar()->yearShown(), second->calendar()->monthShown(), 1); };
+  EXPECT_EQ(page(), QDate(2027, 1, 1));
+  k->SetShownDay(QDate(2027, 3, 5));
+  EXPECT_EQ(page(), QDate(2027, 4, 1));
+  EXPECT_EQ(k->ShownDay(), QDate(2027, 3, 5));
+}
+
+TEST(OlderCalendarMonths, TheMonthsThatFitThePanel) {
+  const struct {
+    int panel, top, current, rows, expected;
+  } cases[] = {
+      {400, 0, 160, 1, 2},   // (400 - 40) / 160
+      {200, 0, 160, 1, 1},   // one fits
+      {100, 0, 160, 1, 1},   // none fits: one
+      {100, 0, 320, 2, 1},   // none fits: back to one
+      {680, 0, 320, 2, 4},   // (680 - 40) * 2 / 320
+      {680, 40, 320, 2, 3},  // the months start lower
+      {500, 0, 0, 0, 1},     // no months measured yet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    EXPECT_EQ(kalender::MonthRowsThatFit(c.panel, c.top, c.current, c.rows), c.expected);
+  }
+}
+
+TEST_F(CalendarTest, TheOlderCalendarComesBackWhereItWasLeft) {
+  auto* k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  modFormUtil::OuterWindow(k)->move(37, 23);
+  child<QPushButton>(k, "cmdCancel")->click();
+  EXPECT_FALSE(k->isVisible());
+  dropOlder();
+  k = qobject_cast<kalender*>(FormRegistry::Load(QStringLiteral("kalender")));
+  ASSERT_NE(k, nullptr);
+  k->Display(kDay);
+  EXPECT_EQ(modFormUtil::OuterWindow(k)->pos(), QPoint(37, 23));
+}

@@ -30,6 +30,10 @@ void DocumentsFace::DisplayCampMerge(long campaign, long element, const QVariant
                   {QVariant::fromValue(campaign), QVariant::fromValue(element), user, mergeTemplate, attention});
 }
 
+void DocumentsFace::ShowTemplates(int kind) {
+  AreaCalls::CallKeyed("frmTemplates", QString::number(kind), "Display", {kind});
+}
+
 namespace Areas {
 
 namespace {

@@ -36,6 +36,8 @@ class DocumentsFace {
   // for it yet, with the element's user (Null: none), template and attention title.
   virtual void DisplayCampMerge(long campaign, long element, const QVariant& user, const QString& mergeTemplate,
                                 const QString& attention);
+  // The template register of the kind (0 letters, 1 merge, 2 offers) in its own window.
+  virtual void ShowTemplates(int kind);
 };
 
 namespace Areas {

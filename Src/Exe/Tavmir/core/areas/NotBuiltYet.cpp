@@ -12,7 +12,6 @@ namespace {
 constexpr auto kPending = std::to_array<PendingWindow>({
     {"Mail", "documents"},
     {"MailSet", "documents"},
-    {"frmTemplates", "documents"},
     {"View_Report", "reports"},
     {"frmCrystalReport", "reports"},
     {"frm_SpFilter", "reports"},

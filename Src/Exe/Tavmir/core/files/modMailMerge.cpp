@@ -167,6 +167,17 @@ QString TemplateExtension(int kind) {
 
 QString NewDocumentName() { return modStdDisk::UniqueFileName(QString(), DocumentExtension()); }
 
+bool IsTemplateFileName(const QString& shortName) {
+  // A short name becomes a file name in the template folder: it may not climb out of it, hide
+  // the file, or hold a character that a file name on a shared folder cannot.
+  static const QString refused = QStringLiteral("/\\:*?\"<>|");
+  if (!modStdDisk::IsPathElement(shortName) || shortName.startsWith(u'.') || shortName.contains(QStringLiteral("..")))
+    return false;
+  for (QChar c : shortName)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f || refused.contains(c)) return false;
+  return true;
+}
+
 bool ValidateTemplateName(const QString& shortName) {
   const int code = Session().UserWordProcessor;
   QString key;
@@ -176,8 +187,8 @@ bool ValidateTemplateName(const QString& shortName) {
     key = QStringLiteral("Text.WordProNoSpaces");
   else if ((code == 4 || code == 5 || code == 12) && shortName.size() > 8)
     key = QStringLiteral("Text.276");
-  else if (!modStdDisk::IsPathElement(shortName))
-    key = QStringLiteral("Dokument.NameOutsideFolder");
+  else if (!IsTemplateFileName(shortName))
+    key = QStringLiteral("Template.BadName");
   if (key.isEmpty()) return true;
   showMessage(key, Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical);
   return false;

@@ -64,8 +64,11 @@ QString TemplateExtension(int kind);
 QString NewDocumentName();
 // False, after its message, for a short name a template cannot have: blank ("Text.72"), with
 // blanks for code 6 ("Text.WordProNoSpaces"), longer than 8 characters for codes 4, 5 and 12
-// ("Text.276"), or one that is no plain file name ("Dokument.NameOutsideFolder").
+// ("Text.276"), or one that is no plain file name ("Template.BadName").
 bool ValidateTemplateName(const QString& shortName);
+// Whether a short name can be a template's file name: no "/", "\\", "..", leading dot, control
+// character or character a shared folder's file names cannot hold (: * ? " < > |).
+bool IsTemplateFileName(const QString& shortName);
 // The template's file: <template folder>/<short name><extension>, the file found in any letter
 // case when one lies there; "" for a short name that is no plain file name.
 QString TemplateFile(const QString& shortName, int kind);
