@@ -506,11 +506,14 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
 
 void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   sqlite3* h = db->handle();
-  Statement stmt(h, sql, jetSql);
-  Run run(stmt);
+  // The set's own statement is the connection's cached one (setupColumns has
+  // prepared it); a statement over a filter or sort is prepared for this read.
+  Statement once;
+  if (sql != t().sql) once = Statement(h, sql, jetSql);
+  sqlite3_stmt* s = once.valid() ? once.handle() : db->cachedStatement(sql, jetSql);
+  Run run(h, s, jetSql);
   run.bind(t(), def.parameters);
   values.reset(columnTypes());
-  sqlite3_stmt* s = stmt.handle();
   while (run.step()) values.appendRow(s);
   deleted.assign(values.rows(), false);
 }
