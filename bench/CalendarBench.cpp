@@ -12,9 +12,9 @@
 // Raw SQLite reads the same columns of the same rows with its best statements,
 // prepared once with the day and user bound, and fills the same rows.
 //   CalendarDay:  one day refreshed again and again (the calendar activated).
-//   CalendarDays: a refresh of each weekday of the three years in turn (the user
-//                 clicks through the days; each statement's text is new to the
-//                 engine until the walk comes round again).
+//   CalendarDays: a refresh of each weekday of the three years once, on a fresh
+//                 connection (the user clicks through the days): every statement
+//                 text is new to the engine, which translates and prepares it.
 // Run: build/bench/calendar_bench   (compare each Engine/Raw pair)
 #include "BenchFile.h"
 #include "CalendarRows.h"
@@ -191,7 +191,9 @@ void BM_CalendarDays_Engine(benchmark::State& state) {
   for (auto _ : state) count += engineRefresh(*db, days[i++ % days.size()]);
   state.counters["meetings"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_CalendarDays_Engine)->Unit(benchmark::kMicrosecond);
+// One round of the weekdays, so that every day is seen once.
+const int kWeekdays = static_cast<int>(weekdays().size());
+BENCHMARK(BM_CalendarDays_Engine)->Unit(benchmark::kMicrosecond)->Iterations(kWeekdays);
 
 void BM_CalendarDays_Raw(benchmark::State& state) {
   const std::vector<QDate> days = weekdays();
@@ -200,7 +202,7 @@ void BM_CalendarDays_Raw(benchmark::State& state) {
   for (auto _ : state) count += raw.refresh(days[i++ % days.size()]);
   state.counters["meetings"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_CalendarDays_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalendarDays_Raw)->Unit(benchmark::kMicrosecond)->Iterations(kWeekdays);
 
 }  // namespace
 

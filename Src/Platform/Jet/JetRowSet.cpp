@@ -43,31 +43,32 @@ class ViewCatalog : public SchemaCatalog {
 
 }  // namespace
 
-void RowSet::setupColumns() {
+std::shared_ptr<const ColumnLayout> RowSet::makeLayout() const {
   const Translation& tr = t();
-  columns.clear();
+  auto layout = std::make_shared<ColumnLayout>();
+  std::vector<ColumnMeta>& cols = layout->columns;
+  QStringList& tables = layout->keyTables;
   for (const OutputColumn& c : tr.columns) {
     ColumnMeta m;
     m.out = c;
-    columns.push_back(m);
+    cols.push_back(m);
   }
   // A statement may give more columns than its translation names.
   if (!keyed) {
     sqlite3_stmt* stmt = db->cachedStatement(tr.sql, tr.jetSql);
     const int n = sqlite3_column_count(stmt);
-    while (static_cast<int>(columns.size()) < n) {
+    while (static_cast<int>(cols.size()) < n) {
       ColumnMeta m;
-      m.out.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(columns.size())));
-      columns.push_back(m);
+      m.out.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(cols.size())));
+      cols.push_back(m);
     }
   }
-  keyTables.clear();
   if (keyed) {
     for (const QString& table : tr.keyTables) {
       const TableInfo* info = db->findTable(table);
-      keyTables << (info ? info->name : table);
+      tables << (info ? info->name : table);
     }
-    for (ColumnMeta& m : columns) {
+    for (ColumnMeta& m : cols) {
       if (m.out.sourceTable.isEmpty() || m.out.sourceField.isEmpty()) continue;
       int part = -1;
       if (!m.out.tableAlias.isEmpty()) {
@@ -77,31 +78,40 @@ void RowSet::setupColumns() {
       }
       if (part < 0) {
         int matches = 0;
-        for (int p = 0; p < keyTables.size(); ++p)
-          if (foldName(keyTables[p]) == foldName(m.out.sourceTable)) {
+        for (int p = 0; p < tables.size(); ++p)
+          if (foldName(tables[p]) == foldName(m.out.sourceTable)) {
             part = p;
             ++matches;
           }
         if (matches != 1) part = -1;
       }
-      if (part < 0 || foldName(keyTables[part]) != foldName(m.out.sourceTable)) continue;
+      if (part < 0 || foldName(tables[part]) != foldName(m.out.sourceTable)) continue;
       m.keyPart = part;
-      const TableInfo* info = db->findTable(keyTables[part]);
+      const TableInfo* info = db->findTable(tables[part]);
       const ColumnInfo* col = info ? info->column(m.out.sourceField) : nullptr;
       if (col) m.out.sourceField = col->name;
       m.updatable = col && !col->autoIncrement;
     }
   }
-  foldedNames.clear();
   QSet<QString> viewNames;
-  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-    ColumnMeta& m = columns[static_cast<size_t>(i)];
+  for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+    ColumnMeta& m = cols[static_cast<size_t>(i)];
     const QString folded = foldName(m.out.name);
-    if (!foldedNames.contains(folded)) foldedNames.insert(folded, i);
+    if (!layout->foldedNames.contains(folded)) layout->foldedNames.insert(folded, i);
     m.viewName =
         (m.out.name.isEmpty() || viewNames.contains(folded)) ? QStringLiteral("jet_rs_col%1").arg(i) : m.out.name;
     viewNames.insert(foldName(m.viewName));
   }
+  return layout;
+}
+
+void RowSet::setupColumns() {
+  const Translation& tr = t();
+  std::shared_ptr<const ColumnLayout>& layout = tr.columnLayouts[keyed ? 1 : 0];
+  if (!layout) layout = makeLayout();
+  columns = layout->columns;
+  keyTables = layout->keyTables;
+  foldedNames = layout->foldedNames;
   // One-table sets whose every column comes from the table can read many rows
   // at once by their keys.
   asked.assign(columns.size(), 0);

@@ -134,4 +134,39 @@ TEST_F(StatementReuseTest, TheNextOpenSeesAChangeOfTheTable) {
   EXPECT_EQ(rowsOf(*rs), QStringLiteral("8|Ny"));
 }
 
+TEST_F(StatementReuseTest, OneStatementOpenedBothWaysKeepsEachWaysColumns) {
+  const QString sql = QStringLiteral(
+      "SELECT Tasks.*, Tasks.Task_Bruger * 2 AS Dobbelt, T2.Task_Tekst FROM Tasks INNER JOIN Tasks AS T2 ON "
+      "T2.Task_Nummer = Tasks.Task_Nummer WHERE Tasks.Task_Bruger = 7 ORDER BY Tasks.Task_Nummer");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto snap = snapshot(sql);
+    auto dyn = db->OpenRecordset(sql, dbOpenDynaset);
+    for (auto* rs : {snap.get(), dyn.get()}) {
+      ASSERT_EQ(rs->FieldCount(), 6);
+      EXPECT_EQ(rs->fieldIndex(QStringLiteral("DOBBELT")), 4);
+      EXPECT_EQ(rs->Fields(QStringLiteral("dobbelt")).Value().toInt(), 14);
+      EXPECT_FALSE(rs->Fields(4).DataUpdatable());
+    }
+    EXPECT_FALSE(snap->Fields(3).DataUpdatable());
+    EXPECT_TRUE(dyn->Fields(3).DataUpdatable());
+    EXPECT_EQ(dyn->Fields(3).SourceTable(), QStringLiteral("Tasks"));
+    EXPECT_EQ(dyn->Fields(0).SourceField(), QStringLiteral("Task_Nummer"));
+
+    // The filter names the columns as the set shows them, the twin by its own name.
+    dyn->SetFilter(QStringLiteral("Dobbelt = 14 AND [T2.Task_Tekst] LIKE '11*'"));
+    auto filtered = dyn->OpenRecordset();
+    ASSERT_FALSE(filtered->EOF());
+    EXPECT_EQ(filtered->Fields(5).Value(), QStringLiteral("11:00 Jensen"));
+    filtered->MoveNext();
+    EXPECT_TRUE(filtered->EOF());
+
+    dyn->Edit();
+    dyn->Fields(3).SetValue(QStringLiteral("09:45 Hansen"));
+    dyn->Update();
+    EXPECT_EQ(snapshot(sql)->Fields(3).Value(), QStringLiteral("09:45 Hansen"));
+    db->Execute(QStringLiteral("UPDATE Tasks SET Task_Tekst = '09:30 Hansen' WHERE Task_Nummer = 1"));
+  }
+}
+
 }  // namespace
