@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace Jet::detail {
 namespace {
@@ -105,10 +106,32 @@ std::shared_ptr<const ColumnLayout> RowSet::makeLayout() const {
   return layout;
 }
 
+namespace {
+
+// The layouts of the statements opened on this thread, by translation and kind
+// (read at open, keyed). An entry counts while its translation lives: a live
+// translation at the same address is the same one.
+struct KnownLayout {
+  std::weak_ptr<const Translation> of;
+  std::shared_ptr<const ColumnLayout> layout;
+};
+constexpr size_t kMostKnownLayouts = 1024;
+thread_local std::unordered_map<const Translation*, KnownLayout> tKnownLayouts[2];
+
+}  // namespace
+
 void RowSet::setupColumns() {
   const Translation& tr = t();
-  std::shared_ptr<const ColumnLayout>& layout = tr.columnLayouts[keyed ? 1 : 0];
-  if (!layout) layout = makeLayout();
+  auto& known = tKnownLayouts[keyed ? 1 : 0];
+  auto it = known.find(def.t.get());
+  if (it == known.end() || it->second.of.expired()) {
+    if (known.size() >= kMostKnownLayouts) {
+      std::erase_if(known, [](const auto& entry) { return entry.second.of.expired(); });
+      if (known.size() >= kMostKnownLayouts) known.clear();
+    }
+    it = known.insert_or_assign(def.t.get(), KnownLayout{def.t, makeLayout()}).first;
+  }
+  const std::shared_ptr<const ColumnLayout> layout = it->second.layout;
   columns = layout->columns;
   keyTables = layout->keyTables;
   foldedNames = layout->foldedNames;

@@ -52,7 +52,8 @@ struct ColumnMeta {
 
 // The columns of the sets of one statement, keyed or not: they follow from
 // the statement and the tables, so the first set works them out and the later
-// ones take them from the statement's translation (Translation::columnLayouts).
+// ones take them over while the statement's translation lives (a change of
+// the tables drops the translations).
 struct ColumnLayout {
   std::vector<ColumnMeta> columns;
   QStringList keyTables;

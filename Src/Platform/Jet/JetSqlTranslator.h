@@ -5,14 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 #include <vector>
 
 namespace Jet {
-
-namespace detail {
-struct ColumnLayout;
-}
 
 enum class StatementKind {
   Select,
@@ -110,11 +105,6 @@ struct Translation {
   // when a plain count would not give that number (TOP, DISTINCT, DISTINCTROW
   // over a join): the key statement's rows are counted instead.
   QByteArray countSql;
-
-  // The recordsets' picture of the result's columns ([0] a set that reads its
-  // rows at open, [1] a keyed set), made by the first set of the statement that
-  // needs it and shared by the later ones. Private to the recordsets.
-  mutable std::shared_ptr<const detail::ColumnLayout> columnLayouts[2];
 };
 
 // Translates one statement. Throws JetError with the engine's number on any

@@ -13,15 +13,6 @@ using namespace Jet;
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const JetError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 // Every row of a set, its fields joined by "|", the rows by ";".
 QString rowsOf(Recordset& rs) {
   QStringList rows;
@@ -101,7 +92,7 @@ TEST_F(StatementReuseTest, SetsOfOneStatementKeepTheirOwnRowsAndParameters) {
 TEST_F(StatementReuseTest, AnOpenThatFailsLeavesTheStatementWholeForTheNext) {
   const QString sql =
       QStringLiteral("SELECT Task_Nummer, 60 \\ CLng(Mid(Task_Tekst, 4, 2)) AS q FROM Tasks ORDER BY Task_Nummer");
-  EXPECT_NE(errorOf([&] { snapshot(sql); }), 0) << "the second row divides by zero";
+  EXPECT_THROW(snapshot(sql), JetError) << "the second row divides by zero";
   db->Execute(
       QStringLiteral("UPDATE Tasks SET Task_Tekst = Left(Task_Tekst, 3) & '05' & Mid(Task_Tekst, 6) WHERE "
                      "Mid(Task_Tekst, 4, 2) = '00'"));
@@ -166,6 +157,20 @@ TEST_F(StatementReuseTest, OneStatementOpenedBothWaysKeepsEachWaysColumns) {
     dyn->Update();
     EXPECT_EQ(snapshot(sql)->Fields(3).Value(), QStringLiteral("09:45 Hansen"));
     db->Execute(QStringLiteral("UPDATE Tasks SET Task_Tekst = '09:30 Hansen' WHERE Task_Nummer = 1"));
+  }
+}
+
+TEST_F(StatementReuseTest, EveryChangeOfTheTableGivesTheNextOpenItsColumns) {
+  // Each change drops the statement's translation; the next one may lie where it lay.
+  const QString sql = QStringLiteral("SELECT * FROM Tasks WHERE Task_Bruger = 8");
+  for (int added = 1; added <= 12; ++added) {
+    db->Execute(QStringLiteral("ALTER TABLE Tasks ADD COLUMN Extra%1 LONG").arg(added));
+    db->Execute(QStringLiteral("UPDATE Tasks SET Extra%1 = %1").arg(added));
+    for (int type : {dbOpenSnapshot, dbOpenDynaset}) {
+      auto rs = db->OpenRecordset(sql, type);
+      ASSERT_EQ(rs->FieldCount(), 4 + added) << type;
+      EXPECT_EQ(rs->Fields(QStringLiteral("extra%1").arg(added)).Value().toInt(), added) << type;
+    }
   }
 }
 
