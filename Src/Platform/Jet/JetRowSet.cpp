@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 namespace Jet::detail {
 namespace {
@@ -54,31 +55,32 @@ class ViewCatalog : public SchemaCatalog {
 
 }  // namespace
 
-void RowSet::setupColumns() {
+std::shared_ptr<const ColumnLayout> RowSet::makeLayout() const {
   const Translation& tr = t();
-  columns.clear();
+  auto layout = std::make_shared<ColumnLayout>();
+  std::vector<ColumnMeta>& cols = layout->columns;
+  QStringList& tables = layout->keyTables;
   for (const OutputColumn& c : tr.columns) {
     ColumnMeta m;
     m.out = c;
-    columns.push_back(m);
+    cols.push_back(m);
   }
   // A statement may give more columns than its translation names.
   if (!keyed) {
     sqlite3_stmt* stmt = db->cachedStatement(tr.sql, tr.jetSql);
     const int n = sqlite3_column_count(stmt);
-    while (static_cast<int>(columns.size()) < n) {
+    while (static_cast<int>(cols.size()) < n) {
       ColumnMeta m;
-      m.out.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(columns.size())));
-      columns.push_back(m);
+      m.out.name = QString::fromUtf8(sqlite3_column_name(stmt, static_cast<int>(cols.size())));
+      cols.push_back(m);
     }
   }
-  keyTables.clear();
   if (keyed) {
     for (const QString& table : tr.keyTables) {
       const TableInfo* info = db->findTable(table);
-      keyTables << (info ? info->name : table);
+      tables << (info ? info->name : table);
     }
-    for (ColumnMeta& m : columns) {
+    for (ColumnMeta& m : cols) {
       if (m.out.sourceTable.isEmpty() || m.out.sourceField.isEmpty()) continue;
       int part = -1;
       if (!m.out.tableAlias.isEmpty()) {
@@ -88,31 +90,62 @@ void RowSet::setupColumns() {
       }
       if (part < 0) {
         int matches = 0;
-        for (int p = 0; p < keyTables.size(); ++p)
-          if (foldName(keyTables[p]) == foldName(m.out.sourceTable)) {
+        for (int p = 0; p < tables.size(); ++p)
+          if (foldName(tables[p]) == foldName(m.out.sourceTable)) {
             part = p;
             ++matches;
           }
         if (matches != 1) part = -1;
       }
-      if (part < 0 || foldName(keyTables[part]) != foldName(m.out.sourceTable)) continue;
+      if (part < 0 || foldName(tables[part]) != foldName(m.out.sourceTable)) continue;
       m.keyPart = part;
-      const TableInfo* info = db->findTable(keyTables[part]);
+      const TableInfo* info = db->findTable(tables[part]);
       const ColumnInfo* col = info ? info->column(m.out.sourceField) : nullptr;
       if (col) m.out.sourceField = col->name;
       m.updatable = col && !col->autoIncrement;
     }
   }
-  foldedNames.clear();
   QSet<QString> viewNames;
-  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-    ColumnMeta& m = columns[static_cast<size_t>(i)];
+  for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
+    ColumnMeta& m = cols[static_cast<size_t>(i)];
     const QString folded = foldName(m.out.name);
-    if (!foldedNames.contains(folded)) foldedNames.insert(folded, i);
+    if (!layout->foldedNames.contains(folded)) layout->foldedNames.insert(folded, i);
     m.viewName =
         (m.out.name.isEmpty() || viewNames.contains(folded)) ? QStringLiteral("jet_rs_col%1").arg(i) : m.out.name;
     viewNames.insert(foldName(m.viewName));
   }
+  return layout;
+}
+
+namespace {
+
+// The layouts of the statements opened on this thread, by translation and kind
+// (read at open, keyed). An entry counts while its translation lives: a live
+// translation at the same address is the same one.
+struct KnownLayout {
+  std::weak_ptr<const Translation> of;
+  std::shared_ptr<const ColumnLayout> layout;
+};
+constexpr size_t kMostKnownLayouts = 1024;
+thread_local std::unordered_map<const Translation*, KnownLayout> tKnownLayouts[2];
+
+}  // namespace
+
+void RowSet::setupColumns() {
+  const Translation& tr = t();
+  auto& known = tKnownLayouts[keyed ? 1 : 0];
+  auto it = known.find(def.t.get());
+  if (it == known.end() || it->second.of.expired()) {
+    if (known.size() >= kMostKnownLayouts) {
+      std::erase_if(known, [](const auto& entry) { return entry.second.of.expired(); });
+      if (known.size() >= kMostKnownLayouts) known.clear();
+    }
+    it = known.insert_or_assign(def.t.get(), KnownLayout{def.t, makeLayout()}).first;
+  }
+  const std::shared_ptr<const ColumnLayout> layout = it->second.layout;
+  columns = layout->columns;
+  keyTables = layout->keyTables;
+  foldedNames = layout->foldedNames;
   // One-table sets whose every column comes from the table can read many rows
   // at once by their keys.
   asked.assign(columns.size(), 0);
@@ -512,11 +545,14 @@ QVariant RowSet::RowStore::value(size_t row, size_t column) const {
 
 void RowSet::loadRows(const QByteArray& sql, const QString& jetSql) {
   sqlite3* h = db->handle();
-  Statement stmt(h, sql, jetSql);
-  Run run(stmt);
+  // The set's own statement is the connection's cached one (setupColumns has
+  // prepared it); a statement over a filter or sort is prepared for this read.
+  Statement once;
+  if (sql != t().sql) once = Statement(h, sql, jetSql);
+  sqlite3_stmt* s = once.valid() ? once.handle() : db->cachedStatement(sql, jetSql);
+  Run run(h, s, jetSql);
   run.bind(t(), def.parameters);
   values.reset(columnTypes());
-  sqlite3_stmt* s = stmt.handle();
   while (run.step()) values.appendRow(s);
   deleted.assign(values.rows(), false);
 }

@@ -53,6 +53,16 @@ struct ColumnMeta {
   QString viewName;  // the column's unique name in criteria
 };
 
+// The columns of the sets of one statement, keyed or not: they follow from
+// the statement and the tables, so the first set works them out and the later
+// ones take them over while the statement's translation lives (a change of
+// the tables drops the translations).
+struct ColumnLayout {
+  std::vector<ColumnMeta> columns;
+  QStringList keyTables;
+  QHash<QString, int> foldedNames;
+};
+
 // What a set was opened from; enough to read it again.
 struct Definition {
   std::shared_ptr<const Translation> t;
@@ -260,6 +270,7 @@ class RowSet {
 
  private:
   void setupColumns();
+  std::shared_ptr<const ColumnLayout> makeLayout() const;
   std::optional<size_t> nextLiveAmongDeleted(size_t from) const;
   void readFirstKeys();
   std::optional<size_t> counted_;

@@ -66,6 +66,12 @@ QString MeetingsSql(const QDate& day, const QVariant& user, bool from62, const Q
   return sql;
 }
 
+QString DayNoteSql(int user, const QDate& day) {
+  return QStringLiteral("SELECT * FROM kalender WHERE (Kalender_Bruger = ") + modDBUtil::SqlValue(Vb::Variant(user)) +
+         QStringLiteral(") AND (Kalender_Dato = ") + modDBUtil::SqlValue(Vb::Variant(QVariant(day))) +
+         QStringLiteral(")");
+}
+
 std::vector<Meeting> ReadMeetings(Jet::Recordset& set, bool from62) {
   std::vector<Meeting> meetings;
   Jet::Field start = set.Fields(QStringLiteral("task_start")), end = set.Fields(QStringLiteral("Task_End")),

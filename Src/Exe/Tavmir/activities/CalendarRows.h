@@ -48,6 +48,8 @@ std::vector<Row> Fill(int firstHour, const std::vector<Meeting>& meetings, const
 // meeting is task type 2, before it an activity without a fixed time. With a row time,
 // only those starting in that half hour.
 QString MeetingsSql(const QDate& day, const QVariant& user, bool from62, const QTime& startInRow = {});
+// The user's note row of the day (table kalender).
+QString DayNoteSql(int user, const QDate& day);
 // The meetings of a set opened on MeetingsSql; the end from Task_End from 6.2, else
 // from the list text.
 std::vector<Meeting> ReadMeetings(Jet::Recordset& set, bool from62);

@@ -19,7 +19,6 @@
 #include "SessionState.h"
 #include "TARGET.h"
 #include "frmActivity.h"
-#include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modGroupwareIntegration.h"
 #include "modNvtDbFuncs.h"
@@ -327,11 +326,7 @@ void DayCalendar::LoadDayNote() {
   parts_.note->clear();
   if (whole(ShownUser()) == currentUser() && currentUser() != 0) {
     ResumeNext(QStringLiteral("findmemo"), {Jet::Err::NoCurrentRecord}, [&] {
-      auto rs = modNvtDbFuncs::nvtOpenRs(
-          QStringLiteral("SELECT * FROM kalender WHERE (Kalender_Bruger = ") +
-              modDBUtil::SqlValue(Vb::Variant(currentUser())) + QStringLiteral(") AND (Kalender_Dato = ") +
-              modDBUtil::SqlValue(Vb::Variant(QVariant(ShownDay()))) + QStringLiteral(")"),
-          true);
+      auto rs = modNvtDbFuncs::nvtOpenRs(CalendarRows::DayNoteSql(currentUser(), ShownDay()), true);
       if (rs && !rs->EOF()) parts_.note->setPlainText(rs->Fields(QStringLiteral("kalender_memo")).Value().toString());
     });
   }
@@ -341,10 +336,7 @@ void DayCalendar::LoadDayNote() {
 void DayCalendar::SaveDayNote() {
   if (whole(ShownUser()) != currentUser() || currentUser() == 0) return;
   ResumeNext(QStringLiteral("savememo"), {Jet::Err::NoCurrentRecord}, [&] {
-    auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM kalender WHERE (Kalender_Bruger = ") +
-                                       modDBUtil::SqlValue(Vb::Variant(currentUser())) +
-                                       QStringLiteral(") AND (Kalender_Dato = ") +
-                                       modDBUtil::SqlValue(Vb::Variant(QVariant(ShownDay()))) + QStringLiteral(")"));
+    auto rs = modNvtDbFuncs::nvtOpenRs(CalendarRows::DayNoteSql(currentUser(), ShownDay()));
     const QString note = parts_.note->toPlainText();
     if (note.isEmpty()) {
       if (rs && !rs->EOF()) rs->Delete();
