@@ -38,9 +38,11 @@ struct TemplateCopy {
     sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
     return db;
   }
-  // Commits the filling, gathers the planner's statistics and closes.
+  // Commits the filling and closes. The file gets no planner statistics
+  // (ANALYZE): the program never gathers them, so both sides of a pair run on
+  // the file as the program would have it.
   static void endFilling(sqlite3* db) {
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
 };

@@ -80,7 +80,7 @@ struct CriteriaFiles {
                  "INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn, Kontakt_Stilling, Kontakt_Peger_til_sælger, "
                  "kontakt_MailStop) SELECT Firma_Nummer, 'Bo ' || Firma_Nummer, 'Indkøb', 2, 0 FROM Kunder",
                  nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);  // no ANALYZE: the program never runs it
     sqlite3_close(db);
   }
 };

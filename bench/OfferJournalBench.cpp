@@ -139,22 +139,16 @@ void BM_JournalAll_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_JournalAll_Engine)->Unit(benchmark::kMillisecond);
 
-// Raw SQLite's count and first screen of the offers a FROM and WHERE select.
-void rawScreen(benchmark::State& state, const char* from) {
-  sqlite3* db = BenchFile::openRaw(offerFile().path);
-  const QByteArray countSql = QByteArray("SELECT count(*) ") + from;
-  const QByteArray screenSql = QByteArray(kRawColumns) + from + " ORDER BY t.t_oprettelsesdato DESC LIMIT 30";
-  long long count = 0;
-  for (auto _ : state) {
-    count = RawSqlite::count(db, countSql.constData());
-    RawSqlite::readAll(db, screenSql.constData());
-  }
-  state.counters["rows"] = static_cast<double>(count);
-  sqlite3_close(db);
-}
+const char* const kRawOffers = "FROM Tilbud t JOIN tstatus s ON t.t_Status = s.t_status_nummer";
 
 void BM_JournalAll_Raw(benchmark::State& state) {
-  rawScreen(state, "FROM Tilbud t JOIN tstatus s ON t.t_Status = s.t_status_nummer");
+  // The count from the status index alone, the first screen by a sort that keeps
+  // only the newest 30 rows.
+  sqlite3* db = BenchFile::openRaw(offerFile().path);
+  const QByteArray countSql = QByteArray("SELECT count(*) ") + kRawOffers;
+  const QByteArray screenSql = QByteArray(kRawColumns) + kRawOffers + " ORDER BY t.t_oprettelsesdato DESC LIMIT 30";
+  RawSqlite::countAndScreen(state, db, countSql, screenSql);
+  sqlite3_close(db);
 }
 BENCHMARK(BM_JournalAll_Raw)->Unit(benchmark::kMillisecond);
 
@@ -168,17 +162,29 @@ void BM_TotalsForeignCurrency_Engine(benchmark::State& state) {
 BENCHMARK(BM_TotalsForeignCurrency_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_TotalsForeignCurrency_Raw(benchmark::State& state) {
+  // The same figures as the journal: every line's amounts times its own rate (an
+  // empty rate counts 100), summed exactly. Grouping the lines by rate in SQL
+  // sorts all of them; reading the lines once and summing here is quicker.
   sqlite3* db = BenchFile::openRaw(offerFile().path);
-  const char* countSql = "SELECT count(*) FROM Tilbud t JOIN tstatus s ON t.t_Status = s.t_status_nummer";
-  const char* sumSql =
-      "SELECT sum(l.Amount), sum(l.Calc_Amount) FROM Tilbud t JOIN tstatus s ON t.t_Status = s.t_status_nummer "
-      "JOIN Offer_Lines l ON t.t_recordnummer = l.Offer_no";
-  long long count = 0;
+  const QByteArray countSql = QByteArray("SELECT count(*) ") + kRawOffers;
+  const QByteArray linesSql = QByteArray("SELECT l.CurrencyRate, l.Amount, l.Calc_Amount ") + kRawOffers +
+                              " JOIN Offer_Lines l ON t.t_recordnummer = l.Offer_no";
+  OfferJournal::Totals t;
   for (auto _ : state) {
-    count = RawSqlite::count(db, countSql);
-    RawSqlite::readAll(db, sumSql);
+    const int count = static_cast<int>(RawSqlite::count(db, countSql.constData()));
+    OfferJournal::RatedSums sums;
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, linesSql.constData(), -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      const __int128 rate = sqlite3_column_type(s, 0) == SQLITE_NULL ? 100 * 10000 : sqlite3_column_int64(s, 0);
+      sums.total += sqlite3_column_int64(s, 1) * rate;
+      sums.weighted += sqlite3_column_int64(s, 2) * rate;
+    }
+    sqlite3_finalize(s);
+    t = OfferJournal::FromRatedSums(count, sums, 100, 745);
   }
-  state.counters["offers"] = static_cast<double>(count);
+  state.counters["offers"] = t.count;
+  state.SetLabel(OfferJournal::TotalText(t.total).toStdString());
   sqlite3_close(db);
 }
 BENCHMARK(BM_TotalsForeignCurrency_Raw)->Unit(benchmark::kMillisecond);
@@ -193,10 +199,25 @@ void BM_ItemSearch_Engine(benchmark::State& state) {
 BENCHMARK(BM_ItemSearch_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_ItemSearch_Raw(benchmark::State& state) {
-  rawScreen(state,
-            "FROM Tilbud t JOIN tstatus s ON t.t_Status = s.t_status_nummer WHERE t.t_recordnummer IN (SELECT "
-            "Offer_no FROM Offer_Lines WHERE Item_no = 'I-42') AND t.t_oprettelsesdato >= '1990-01-01 00:00:00' AND "
-            "t.t_oprettelsesdato <= '2026-12-13 00:00:00'");
+  // One statement: the lines are searched once, the count rides on every row.
+  sqlite3* db = BenchFile::openRaw(offerFile().path);
+  const QByteArray sql = QByteArray(kRawColumns) + ", count(*) OVER () " + kRawOffers +
+                         " WHERE t.t_recordnummer IN (SELECT Offer_no FROM Offer_Lines WHERE Item_no = 'I-42') AND "
+                         "t.t_oprettelsesdato >= '1990-01-01 00:00:00' AND t.t_oprettelsesdato <= '2026-12-13 "
+                         "00:00:00' ORDER BY t.t_oprettelsesdato DESC LIMIT 30";
+  long long count = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+    count = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      for (int i = 0; i < kShownColumns; ++i) benchmark::DoNotOptimize(RawSqlite::columnValue(s, i));
+      count = sqlite3_column_int64(s, kShownColumns);
+    }
+    sqlite3_finalize(s);
+  }
+  state.counters["rows"] = static_cast<double>(count);
+  sqlite3_close(db);
 }
 BENCHMARK(BM_ItemSearch_Raw)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,9 @@ namespace {
 
 const QString kJoin = QStringLiteral("Tilbud INNER JOIN tstatus ON Tilbud.t_Status= tstatus.t_status_nummer");
 
+// A rate of 100 per 100, in ten-thousandths.
+constexpr qint64 kHundred = 100 * Vb::Currency::kScale;
+
 bool searchesLines(const State& s) { return s.mode == 1 && !s.whereOfferline.isEmpty(); }
 
 qint64 units(const QVariant& v) {
@@ -80,31 +83,36 @@ Totals Compute(const State& s, bool currencies, double standardRate, double chos
 }
 
 Totals ComputeOn(Jet::Database& db, const State& s, bool currencies, double standardRate, double chosenRate) {
-  Totals t;
-  const auto count = db.OpenRecordset(CountSql(s), Jet::dbOpenSnapshot);
-  if (count && !count->EOF()) t.count = count->Fields(QStringLiteral("Offers")).Value().toInt();
-  // Amount × rate in ten-thousandths squared, kept exactly until the one rounding.
-  __int128 total = 0, weighted = 0;
-  constexpr qint64 kHundred = 100 * Vb::Currency::kScale;
-  const auto sums = db.OpenRecordset(TotalsSql(s, currencies), Jet::dbOpenSnapshot);
-  for (; sums && !sums->EOF(); sums->MoveNext()) {
+  int count = 0;
+  const auto counted = db.OpenRecordset(CountSql(s), Jet::dbOpenSnapshot);
+  if (counted && !counted->EOF()) count = counted->Fields(QStringLiteral("Offers")).Value().toInt();
+  RatedSums sums;
+  const auto rows = db.OpenRecordset(TotalsSql(s, currencies), Jet::dbOpenSnapshot);
+  for (; rows && !rows->EOF(); rows->MoveNext()) {
     qint64 rate = kHundred;
     if (currencies) {
-      const QVariant r = sums->Fields(QStringLiteral("CurrencyRate")).Value();
+      const QVariant r = rows->Fields(QStringLiteral("CurrencyRate")).Value();
       if (!r.isNull()) rate = units(r);
     }
-    total += static_cast<__int128>(units(sums->Fields(QStringLiteral("SumAmount")).Value())) * rate;
-    weighted += static_cast<__int128>(units(sums->Fields(QStringLiteral("SumCalc")).Value())) * rate;
+    sums.total += static_cast<__int128>(units(rows->Fields(QStringLiteral("SumAmount")).Value())) * rate;
+    sums.weighted += static_cast<__int128>(units(rows->Fields(QStringLiteral("SumCalc")).Value())) * rate;
   }
+  return FromRatedSums(count, sums, standardRate, chosenRate);
+}
+
+Totals FromRatedSums(int count, const RatedSums& sums, double standardRate, double chosenRate) {
   if (!(chosenRate > 0)) chosenRate = 100;
   if (!(standardRate > 0)) standardRate = 100;
+  // Amount × rate in ten-thousandths squared, kept exactly until the one rounding.
   auto convert = [&](__int128 sum) {
     const long double v =
         static_cast<long double>(sum) * standardRate / (static_cast<long double>(kHundred) * chosenRate);
     return Vb::Currency::fromScaled(static_cast<qint64>(std::nearbyintl(v)));
   };
-  t.total = convert(total);
-  t.weighted = convert(weighted);
+  Totals t;
+  t.count = count;
+  t.total = convert(sums.total);
+  t.weighted = convert(sums.weighted);
   return t;
 }
 

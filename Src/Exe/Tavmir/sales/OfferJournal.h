@@ -38,6 +38,14 @@ struct Totals {
   int count = 0;
   Vb::Currency total, weighted;
 };
+// The lines' amounts and weighted amounts, each times its line's rate per 100 (an
+// empty rate counts 100), summed exactly: ten-thousandths times ten-thousandths.
+struct RatedSums {
+  __int128 total = 0, weighted = 0;
+};
+// The count and the sums brought from the standard currency to the chosen one
+// (rates per 100; one that is not above 0 counts 100), rounded once.
+Totals FromRatedSums(int count, const RatedSums& sums, double standardRate, double chosenRate);
 // Runs the statements; the lines' amounts are taken at their rate (an empty rate
 // counts 100) and brought from the standard currency to the chosen one (rates per 100).
 Totals Compute(const State& s, bool currencies, double standardRate, double chosenRate);
