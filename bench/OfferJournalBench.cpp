@@ -162,19 +162,20 @@ void BM_TotalsForeignCurrency_Engine(benchmark::State& state) {
 BENCHMARK(BM_TotalsForeignCurrency_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_TotalsForeignCurrency_Raw(benchmark::State& state) {
-  // The same figures as the journal: every line's amounts times its own rate (an
-  // empty rate counts 100), summed exactly. Grouping the lines by rate in SQL
-  // sorts all of them; reading the lines once and summing here is quicker.
+  // The same figures as the journal: the lines' sums per rate (an empty rate
+  // counts 100), each times its rate, exactly. The lines' rate index holds what
+  // the sums read in rate order, so the grouping sorts nothing (without it,
+  // reading the lines once and summing here beat SQL's grouping, which sorts them).
   sqlite3* db = BenchFile::openRaw(offerFile().path);
   const QByteArray countSql = QByteArray("SELECT count(*) ") + kRawOffers;
-  const QByteArray linesSql = QByteArray("SELECT l.CurrencyRate, l.Amount, l.Calc_Amount ") + kRawOffers +
-                              " JOIN Offer_Lines l ON t.t_recordnummer = l.Offer_no";
+  const QByteArray sumsSql = QByteArray("SELECT l.CurrencyRate, sum(l.Amount), sum(l.Calc_Amount) ") + kRawOffers +
+                             " JOIN Offer_Lines l ON t.t_recordnummer = l.Offer_no GROUP BY l.CurrencyRate";
   OfferJournal::Totals t;
   for (auto _ : state) {
     const int count = static_cast<int>(RawSqlite::count(db, countSql.constData()));
     OfferJournal::RatedSums sums;
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, linesSql.constData(), -1, &s, nullptr);
+    sqlite3_prepare_v2(db, sumsSql.constData(), -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
       const __int128 rate = sqlite3_column_type(s, 0) == SQLITE_NULL ? 100 * 10000 : sqlite3_column_int64(s, 0);
       sums.total += sqlite3_column_int64(s, 1) * rate;

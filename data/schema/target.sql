@@ -773,6 +773,10 @@ CREATE TABLE Offer_Lines (
 );
 CREATE INDEX Offer_no ON Offer_Lines (Offer_no);
 CREATE INDEX Currency ON Offer_Lines (Currency);
+-- The offer journal's totals sum the lines by their rate: this index gives the
+-- lines in rate order with everything the sums read, so they need no sort.
+-- Files made before it gain it at logon (logstart::EnsureLaterIndexes).
+CREATE INDEX CurrencyRate ON Offer_Lines (CurrencyRate, Offer_no, Amount, Calc_Amount);
 
 -- One row per status change of an offer; Date is written by the program.
 CREATE TABLE Offer_StatusHistory (

@@ -295,7 +295,8 @@ const ColumnCase kColumns[] = {
 };
 
 // The columns by which the customer windows join a customer's records or search
-// customers: each leads an index, so that neither reads a whole table.
+// customers: each leads an index, so that neither reads a whole table. The offer
+// journal's totals group the lines by their rate through an index that it leads.
 TEST(TemplateIndexes, JoinAndSearchColumnsLeadAnIndex) {
   const std::pair<const char*, const char*> columns[] = {
       {"Kunder", "Firma_Firmanavn_1"},
@@ -317,6 +318,8 @@ TEST(TemplateIndexes, JoinAndSearchColumnsLeadAnIndex) {
       {"dokument", "Dokument_kunde"},
       {"Tilbudsdokumenter", "td_peger_til_kunde"},
       {"Tilbud", "t_peger_til_kunde"},
+      {"Offer_Lines", "Offer_no"},
+      {"Offer_Lines", "CurrencyRate"},
       {"Sagskartotek", "EJDNR"},
       {"Posteringskartotek", "ejdnr"},
       {"projekter", "Projekt_firmanummer"},

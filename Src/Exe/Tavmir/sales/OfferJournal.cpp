@@ -64,16 +64,14 @@ QString CountSql(const State& s) {
 
 QString TotalsSql(const State& s, bool currencies) {
   // The lines of the listed offers, each once (an offer has one status row at
-  // most), found by the offers' numbers in their order: the lines are read in
-  // the order their index and the file keep them, not by a seek for each line
-  // of the offers taken status by status.
+  // most). Grouped by rate, all of them are read in the order of the lines' rate
+  // index, which holds what the sums need, so no line is sorted; a condition on
+  // the offers (a follow-up user) starts from the offers instead.
   QString q = currencies ? QStringLiteral("SELECT Offer_Lines.CurrencyRate, ") : QStringLiteral("SELECT ");
-  q += QStringLiteral(
-      "Sum(Offer_Lines.Amount) AS SumAmount, Sum(Offer_Lines.Calc_Amount) AS SumCalc FROM Offer_Lines "
-      "WHERE ");
+  q += QStringLiteral("Sum(Offer_Lines.Amount) AS SumAmount, Sum(Offer_Lines.Calc_Amount) AS SumCalc FROM (") + kJoin +
+       QStringLiteral(") INNER JOIN Offer_Lines ON Tilbud.t_recordnummer = Offer_Lines.Offer_no WHERE ");
   if (searchesLines(s)) q += s.whereOfferline + QStringLiteral(" AND ");
-  q += QStringLiteral("(Offer_Lines.Offer_no IN (SELECT Tilbud.t_recordnummer FROM ") + kJoin +
-       QStringLiteral(" WHERE ") + Condition(s) + QStringLiteral("))");
+  q += Condition(s);
   if (currencies) q += QStringLiteral(" GROUP BY Offer_Lines.CurrencyRate");
   return q;
 }

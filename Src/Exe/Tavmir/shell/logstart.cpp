@@ -325,6 +325,29 @@ bool logstart::EnsureTaskStartText(Jet::Database* db) {
   }
 }
 
+void logstart::EnsureLaterIndexes(Jet::Database* db) {
+  struct LaterIndex {
+    const char* table;
+    const char* name;
+    const char* columns;
+  };
+  // The offer journal's totals read the lines in rate order through this one.
+  static const LaterIndex kIndexes[] = {
+      {"Offer_Lines", "CurrencyRate", "CurrencyRate, Offer_no, Amount, Calc_Amount"},
+  };
+  if (!db) return;
+  for (const LaterIndex& index : kIndexes) {
+    const QString table = QString::fromUtf8(index.table), name = QString::fromUtf8(index.name);
+    ResumeNext(QStringLiteral("logstart.EnsureLaterIndexes"), [&] {
+      if (!db->findTable(table)) return;
+      const Jet::TableInfo info = db->TableDef(table);
+      for (const Jet::IndexInfo& existing : info.indexes)
+        if (existing.name.compare(name, Qt::CaseInsensitive) == 0) return;
+      db->Execute(QStringLiteral("CREATE INDEX [%1] ON [%2] (%3)").arg(name, table, QString::fromUtf8(index.columns)));
+    });
+  }
+}
+
 void logstart::UserLevelRange(int level, int& from, int& to) {
   if (level == 0) {
     from = 0;
@@ -377,6 +400,7 @@ void logstart::loginClicked() {
     updateLoginEnabled();
     return;
   }
+  EnsureLaterIndexes(db_.get());
   const bool clearText = !PasswordHash::IsHash(text(*rs, "User_Password"));
   const QString userId = text(*rs, "User_ID").trimmed();
   if (!modStdDisk::IsPathElement(userId)) {

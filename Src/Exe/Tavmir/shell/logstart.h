@@ -40,6 +40,9 @@ class logstart : public QDialog {
   bool CheckUserEntry(Jet::Recordset* rs);
   // Makes sure tasks.task_starttext exists; False when it cannot be made.
   static bool EnsureTaskStartText(Jet::Database* db);
+  // Makes the indexes that the template gained later on a file that lacks them. A
+  // missing index costs speed only: one that cannot be made is logged and skipped.
+  static void EnsureLaterIndexes(Jet::Database* db);
 
   // The range of user levels a level gives (0: 0 to 9999; 50: 5000 to 5999).
   static void UserLevelRange(int level, int& from, int& to);

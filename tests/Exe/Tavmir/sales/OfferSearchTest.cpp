@@ -5,9 +5,12 @@
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetSqlTranslator.h"
 #include "OfferJournal.h"
 #include "OfferSearch.h"
 #include "WindowFixture.h"
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -517,6 +520,32 @@ TEST_F(OfferSearchTest, TotalsTakeTheLinesOfTheListedOffersOnly) {
     EXPECT_EQ(t.total.toString(), QString::fromUtf8(c.total));
     EXPECT_EQ(t.weighted.toString(), QString::fromUtf8(c.total));
   }
+}
+
+// The totals of every offer group all the lines by rate: the lines' rate index
+// gives them in that order with the amounts, so SQLite sorts none of them. The
+// totals of one user's offers start from the user's offers instead.
+TEST_F(OfferSearchTest, TotalsReadTheLinesInRateOrderWithoutSortingThem) {
+  auto plan = [](const OfferJournal::State& s) {
+    const QByteArray sql = "EXPLAIN QUERY PLAN " + database().translation(OfferJournal::TotalsSql(s, true))->sql;
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database().handle(), sql.constData(), -1, &stmt, nullptr), SQLITE_OK);
+    QStringList steps;
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+      steps << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
+    sqlite3_finalize(stmt);
+    return steps.join(QStringLiteral("; "));
+  };
+  OfferJournal::State everyones;
+  everyones.offerType = 2;
+  everyones.today = kToday;
+  const QString all = plan(everyones);
+  EXPECT_TRUE(all.contains(QStringLiteral("COVERING INDEX Offer_Lines.CurrencyRate"))) << all.toStdString();
+  EXPECT_FALSE(all.contains(QStringLiteral("TEMP B-TREE"))) << all.toStdString();
+  OfferJournal::State mine = everyones;
+  mine.followUpUser = 5;
+  const QString own = plan(mine);
+  EXPECT_TRUE(own.contains(QStringLiteral("Tilbud.t_Følges_op_af"))) << own.toStdString();
 }
 
 TEST_F(OfferSearchTest, TotalTextIsWholeUnitsWithSeparators) {

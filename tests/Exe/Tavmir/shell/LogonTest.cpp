@@ -10,6 +10,7 @@
 #include "modVersionCheck.h"
 
 #include "JetDatabase.h"
+#include "JetSchema.h"
 #include "JetWorkspace.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,39 @@ TEST_F(LogonTest, ARightPasswordLogsOnFillsTheSessionAndHashesClearText) {
   EXPECT_EQ(PasswordHash::Verify(stored, QStringLiteral("Hans1")), PasswordHash::Match::Hashed);
   EXPECT_EQ(setting(QStringLiteral("DPATH"), QStringLiteral("UserID")), QStringLiteral("HANS"));
 }
+
+// A file made before the template gained an index gets it at the logon, once
+// the password is checked; a refused logon leaves the file as it was.
+struct LaterIndexCase {
+  const char* name;
+  const char* password;
+  bool loggedOn;
+};
+void PrintTo(const LaterIndexCase& c, std::ostream* os) { *os << c.name; }
+
+class LaterIndexTest : public LogonTest, public ::testing::WithParamInterface<LaterIndexCase> {};
+
+TEST_P(LaterIndexTest, AnOlderFileGainsThemAtTheLogonOnly) {
+  const LaterIndexCase& c = GetParam();
+  execute(QStringLiteral("DROP INDEX CurrencyRate ON Offer_Lines"));
+  auto rateIndex = [this]() -> QStringList {
+    auto db = Jet::Database::Open(dataPath + QStringLiteral("target.mdb"));
+    for (const Jet::IndexInfo& index : db->TableDef(QStringLiteral("Offer_Lines")).indexes)
+      if (index.name == QLatin1String("CurrencyRate")) return index.columns;
+    return {};
+  };
+  ASSERT_TRUE(rateIndex().isEmpty());
+  if (!c.loggedOn) dialogs.expectMessageBox(MsgResult::Ok, QStringLiteral("Unknown user ID or wrong password."));
+  EXPECT_EQ(logOnCustom({{QStringLiteral("hans"), QString::fromUtf8(c.password)}}), c.loggedOn);
+  const QStringList wanted =
+      c.loggedOn ? QStringList{"CurrencyRate", "Offer_no", "Amount", "Calc_Amount"} : QStringList();
+  EXPECT_EQ(rateIndex(), wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaterIndexTest,
+                         ::testing::Values(LaterIndexCase{"RightPassword", "hans1", true},
+                                           LaterIndexCase{"WrongPassword", "hans2", false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LogonTest, AUserWhosePasswordTheUserAdministrationHashedLogsOn) {
   // The administration stores the typed password in capitals, as its hash.
