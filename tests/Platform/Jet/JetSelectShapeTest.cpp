@@ -152,6 +152,14 @@ TEST_F(SelectShapeTest, StatementsThatDifferInTheirComparedLiteralsShareOnePrepa
   EXPECT_EQ(rowsOf(*db->OpenRecordset(day(15, 8), dbOpenForwardOnly)), QStringLiteral("08:30 Berg"));
   EXPECT_EQ(preparedStatements(db->handle()), prepared);
 
+  // A set filtered and sorted anew reads its statement with its own day.
+  auto fifteenth = db->OpenRecordset(day(15, 7), dbOpenSnapshot);
+  fifteenth->SetFilter(QStringLiteral("Task_Tekst LIKE '1*'"));
+  EXPECT_EQ(rowsOf(*fifteenth->OpenRecordset()), QStringLiteral("11:00 O'Brien"));
+  fifteenth->SetFilter(QString());
+  fifteenth->SetSort(QStringLiteral("Task_Tekst DESC"));
+  EXPECT_EQ(rowsOf(*fifteenth->OpenRecordset()), QStringLiteral("11:00 O'Brien;09:30 Hansen"));
+
   // A literal the plan keeps in its text makes a statement of its own.
   db->OpenRecordset(QStringLiteral("SELECT Task_Tekst FROM Tasks WHERE Task_Dato = #2026-09-15# AND Task_Bruger = -7 "
                                    "AND Task_Tekst <> 'x' ORDER BY Task_Tekst"),
