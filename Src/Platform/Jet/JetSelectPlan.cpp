@@ -26,9 +26,7 @@ bool wholeLong(QStringView digits) {
 std::optional<SelectShape> selectShape(const QString& sql) {
   using Sql::Tok;
   const QStringView text(sql);
-  qsizetype first = 0;
-  while (first < text.size() && text[first].isSpace()) ++first;
-  if (text.size() - first < 6 || text.mid(first, 6).compare(u"SELECT", Qt::CaseInsensitive) != 0) return std::nullopt;
+  if (!startsWith(text, u"SELECT")) return std::nullopt;
   // The marks of left-out literals cannot stand in the text itself.
   for (QChar c : text)
     if (c.unicode() >= 1 && c.unicode() <= 8) return std::nullopt;

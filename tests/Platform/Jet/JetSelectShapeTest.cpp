@@ -4,28 +4,16 @@
 // literals a shared plan cannot take keep statements apart.
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetTestRows.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 using namespace Jet;
+using JetTestRows::rowsOf;
 
 namespace {
-
-// Every row of a set, its fields joined by "|", the rows by ";".
-QString rowsOf(Recordset& rs) {
-  QStringList rows;
-  for (; !rs.EOF(); rs.MoveNext()) {
-    QStringList fields;
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-      const QVariant v = rs.Fields(i).Value();
-      fields << (v.isNull() ? QStringLiteral("Null") : v.toString());
-    }
-    rows << fields.join(u'|');
-  }
-  return rows.join(u';');
-}
 
 int preparedStatements(sqlite3* db) {
   int n = 0;
