@@ -14,7 +14,8 @@
 //   CalendarDay:  one day refreshed again and again (the calendar activated).
 //   CalendarDays: a refresh of each weekday of the three years once, on a fresh
 //                 connection (the user clicks through the days): every statement
-//                 text is new to the engine, which translates and prepares it.
+//                 text is new to the engine; the days' statements share one plan
+//                 and prepared statement, as the raw side's bound day does.
 // Run: build/bench/calendar_bench   (compare each Engine/Raw pair)
 #include "BenchFile.h"
 #include "CalendarRows.h"

@@ -5,6 +5,7 @@
 #include "JetInsertPlan.h"
 #include "JetQueryDef.h"
 #include "JetRegistry.h"
+#include "JetSelectPlan.h"
 #include "JetSqliteGuards.h"
 #include "JetStatement.h"
 #include "JetText.h"
@@ -228,6 +229,8 @@ void Database::clearCaches() {
   statements_.clear();
   translations_.clear();
   insertPlans_.clear();
+  selectShapes_.clear();
+  selectPlans_.clear();
 }
 
 void Database::Close() {
@@ -336,6 +339,48 @@ std::shared_ptr<const Translation> Database::translation(const QString& sql, boo
   if (translations_.size() >= kMaxCachedTranslations) translations_.clear();
   translations_.insert(sql, t);
   return t;
+}
+
+bool Database::translationByShape(const QString& sql, std::shared_ptr<const Translation>& t,
+                                  std::vector<QVariant>& values) {
+  ensureOpen();
+  if (translations_.contains(sql)) return false;
+  const std::optional<SelectShape> shape = selectShape(sql);
+  if (!shape) return false;
+  auto known = selectShapes_.constFind(shape->key);
+  if (known != selectShapes_.constEnd() && !known.value()) return false;
+  std::shared_ptr<const SelectPlan> plan;
+  QString key;
+  if (known != selectShapes_.constEnd()) {
+    key = selectPlanKey(sql, *shape, *known.value());
+    if (auto p = selectPlans_.constFind(key); p != selectPlans_.constEnd()) plan = p.value();
+  }
+  if (!plan) {
+    SelectPlan made;
+    try {
+      made = retryOnStaleSchema([&] { return planSelect(sql, *shape, *this, dialect_); });
+    } catch (const JetError&) {
+      return false;  // the full translation reports it
+    }
+    if (selectShapes_.size() >= kMaxCachedTranslations) selectShapes_.clear();
+    if (selectPlans_.size() >= kMaxCachedTranslations) selectPlans_.clear();
+    if (!made.usable) {
+      selectShapes_.insert(shape->key, nullptr);
+      return false;
+    }
+    // Which literals are lifted follows from the shape; a plan that lifts others
+    // (it cannot) would not be shared.
+    known = selectShapes_.constFind(shape->key);
+    if (known != selectShapes_.constEnd() && *known.value() != made.lifted) return false;
+    if (known == selectShapes_.constEnd())
+      selectShapes_.insert(shape->key, std::make_shared<const std::vector<bool>>(made.lifted));
+    key = selectPlanKey(sql, *shape, made.lifted);
+    plan = std::make_shared<const SelectPlan>(std::move(made));
+    selectPlans_.insert(key, plan);
+  }
+  if (!selectValues(sql, *shape, *plan, values)) return false;
+  t = plan->translation;
+  return true;
 }
 
 sqlite3_stmt* Database::cachedStatement(const QByteArray& sqliteSql, const QString& jetSql) {

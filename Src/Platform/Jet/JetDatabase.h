@@ -22,6 +22,7 @@ struct sqlite3_stmt;
 namespace Jet {
 
 struct InsertPlan;
+struct SelectPlan;
 namespace detail {
 class Run;
 }
@@ -107,6 +108,11 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // A prepared statement for a translated text, reused while the schema is unchanged.
   // The returned statement is reset and has no bindings.
   sqlite3_stmt* cachedStatement(const QByteArray& sqliteSql, const QString& jetSql);
+  // A SELECT that statements differing in their compared literals share: the
+  // plan's translation and this statement's values for its parameters. False
+  // when the statement takes a translation of its own (it is cached under its
+  // text already, has no such shape, or a literal the plan cannot take).
+  bool translationByShape(const QString& sql, std::shared_ptr<const Translation>& t, std::vector<QVariant>& values);
   sqlite3* handle() const { return db_; }
   FileSchema& schema() { return *schema_; }
   // Re-reads the schema (after DDL, or when another connection changed it).
@@ -161,6 +167,10 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   QHash<QString, std::shared_ptr<const Translation>> translations_;
   // The plans of INSERT shapes by key; null for a shape seen once.
   QHash<QString, std::shared_ptr<const InsertPlan>> insertPlans_;
+  // SELECT shapes: which literals a plan of the shape lifts (null: none can be);
+  // the plans by key.
+  QHash<QString, std::shared_ptr<const std::vector<bool>>> selectShapes_;
+  QHash<QString, std::shared_ptr<const SelectPlan>> selectPlans_;
   struct SqlHash {
     size_t operator()(const QByteArray& sql) const noexcept { return qHash(sql); }
   };

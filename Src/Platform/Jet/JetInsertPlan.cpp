@@ -13,13 +13,17 @@
 
 namespace Jet {
 
+bool startsWith(QStringView sql, QStringView word) {
+  qsizetype first = 0;
+  while (first < sql.size() && sql[first].isSpace()) ++first;
+  return sql.size() - first >= word.size() && sql.mid(first, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+
 std::optional<InsertShape> insertShape(const QString& sql) {
   using Sql::Tok;
   // Most statements are no INSERT: they pay for a look at the first word only.
   const QStringView text(sql);
-  qsizetype first = 0;
-  while (first < text.size() && text[first].isSpace()) ++first;
-  if (text.size() - first < 6 || text.mid(first, 6).compare(u"INSERT", Qt::CaseInsensitive) != 0) return std::nullopt;
+  if (!startsWith(text, u"INSERT")) return std::nullopt;
   thread_local std::vector<Sql::Token> tokens;
   Sql::tokenize(text, tokens, sql);
   size_t k = 0;

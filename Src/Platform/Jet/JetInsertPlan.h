@@ -31,6 +31,10 @@ struct InsertPlan {
   std::vector<DataType> fields;  // the type of the field each literal is written to
 };
 
+// Whether the statement's first word begins with `word` (ignoring case): the
+// look that most statements pay before a shape is sought.
+bool startsWith(QStringView sql, QStringView word);
+
 // The shape of an INSERT ... VALUES whose values are all literals (True, Null and
 // the like count, as part of the shape); nothing for any other statement. A text
 // that does not tokenize fails as its translation would.

@@ -80,8 +80,8 @@ std::shared_ptr<Recordset> Recordset::make(std::shared_ptr<Database> db, std::sh
 
 std::shared_ptr<Recordset> Recordset::open(const std::shared_ptr<Database>& db,
                                            std::shared_ptr<const Translation> translation,
-                                           std::vector<QVariant> parameters, const QString& name, int type,
-                                           int options) {
+                                           std::vector<QVariant> parameters, const QString& name, int type, int options,
+                                           const QString& statement) {
   db->ensureOpen();
   if (type != dbOpenTable && type != dbOpenDynaset && type != dbOpenSnapshot && type != dbOpenForwardOnly)
     invalidArgument();
@@ -97,6 +97,7 @@ std::shared_ptr<Recordset> Recordset::open(const std::shared_ptr<Database>& db,
   detail::Definition def;
   def.t = std::move(translation);
   def.parameters = std::move(parameters);
+  def.statement = statement;
   auto rows = buildRowSet(db, std::move(def), wantsKeys(type));
   auto rs = make(db, std::move(rows), type, options);
   rs->name_ = name;
@@ -622,7 +623,7 @@ void Recordset::Update() {
   for (size_t c = 0; c < changes_.size(); ++c)
     if (changes_[c]) byPart[static_cast<size_t>(rs.columns[c].keyPart)].push_back(c);
   auto runWrite = [&](const QString& sql, const std::vector<QVariant>& values, std::optional<qint64> key) {
-    Run run(h, db_->cachedStatement(sql.toUtf8(), sql), rs.t().jetSql);
+    Run run(h, db_->cachedStatement(sql.toUtf8(), sql), rs.sqlText());
     int n = 1;
     for (const QVariant& v : values) run.bind(n++, v);
     if (key) run.bindKey(n, *key);
@@ -705,7 +706,7 @@ void Recordset::Update() {
   if (std::find(key.begin(), key.end(), kNullKey) != key.end()) {
     // The other tables' rows are those the set's statement joins to the new one.
     std::vector<qint64> all;
-    rs.readKeys(rs.t().keySql, rs.t().jetSql, all);
+    rs.readKeys(rs.t().keySql, rs.sqlText(), all);
     for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width)) {
       bool same = true;
       for (int p = 0; p < width; ++p)
@@ -750,7 +751,7 @@ void Recordset::Delete() {
   }
   if (key == kNullKey) recordDeleted();
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(rs.keyTables[part]));
-  Run run(h, db_->cachedStatement(sql.toUtf8(), sql), rs.t().jetSql);
+  Run run(h, db_->cachedStatement(sql.toUtf8(), sql), rs.sqlText());
   run.bindKey(1, key);
   run.finish();
   if (run.changes() == 0) recordDeleted();
@@ -882,6 +883,12 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const QString& source, int ty
   } else {
     if (type == dbOpenTable) fail(Err::InvalidOperation, QStringLiteral("Invalid operation."), source);
     sql = source;
+    // A set read whole when opened shares the plan of its shape with the
+    // statements that differ from it in their compared literals only.
+    std::shared_ptr<const Translation> shared;
+    std::vector<QVariant> values;
+    if ((type == dbOpenSnapshot || type == dbOpenForwardOnly) && translationByShape(sql, shared, values))
+      return Recordset::open(shared_from_this(), std::move(shared), std::move(values), source, type, options, sql);
   }
   return Recordset::open(shared_from_this(), translation(sql), {}, source, type, options);
 }

@@ -85,10 +85,13 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
  public:
   // Opens a translated SELECT with values for its parameters. `name` is what
   // the set reports as its source (a table, a query's name or the SQL text).
-  // Database::OpenRecordset and QueryDef::OpenRecordset come here.
+  // Database::OpenRecordset and QueryDef::OpenRecordset come here. `statement`:
+  // the statement as given where the translation is one that statements
+  // differing in their literals share (its messages name this one).
   static std::shared_ptr<Recordset> open(const std::shared_ptr<Database>& db,
                                          std::shared_ptr<const Translation> translation,
-                                         std::vector<QVariant> parameters, const QString& name, int type, int options);
+                                         std::vector<QVariant> parameters, const QString& name, int type, int options,
+                                         const QString& statement = {});
   ~Recordset();
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;

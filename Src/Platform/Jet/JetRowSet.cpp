@@ -67,7 +67,7 @@ std::shared_ptr<const ColumnLayout> RowSet::makeLayout() const {
   }
   // A statement may give more columns than its translation names.
   if (!keyed) {
-    sqlite3_stmt* stmt = db->cachedStatement(tr.sql, tr.jetSql);
+    sqlite3_stmt* stmt = db->cachedStatement(tr.sql, sqlText());
     const int n = sqlite3_column_count(stmt);
     while (static_cast<int>(cols.size()) < n) {
       ColumnMeta m;
@@ -197,7 +197,7 @@ bool RowSet::continuesByRowid() {
       // table itself from its start (or from a rowid on), with no index, no
       // sorting and no other step.
       db->ensureOpen();
-      Statement plan(db->handle(), "EXPLAIN QUERY PLAN " + keySql(), t().jetSql);
+      Statement plan(db->handle(), "EXPLAIN QUERY PLAN " + keySql(), sqlText());
       int steps = 0;
       while (plan.step()) {
         const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3)));
@@ -217,8 +217,8 @@ bool RowSet::continuesByRowid() {
 void RowSet::readKeysAfter(size_t most, RowStore* block, std::vector<size_t>* indices, std::vector<int>* rowOf) {
   if (complete || most == 0) return;
   db->ensureOpen();
-  sqlite3_stmt* s = db->cachedStatement(block ? afterRowsSql_ : afterKeysSql_, t().jetSql);
-  Run run(db->handle(), s, t().jetSql);
+  sqlite3_stmt* s = db->cachedStatement(block ? afterRowsSql_ : afterKeysSql_, sqlText());
+  Run run(db->handle(), s, sqlText());
   run.bind(t(), def.parameters);
   const int base = static_cast<int>(t().parameters.size());
   run.bindInt(base + 1, keys.empty() ? std::numeric_limits<qint64>::min() : keys.back());
@@ -281,7 +281,7 @@ bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
 }
 
 void RowSet::readFirstKeys() {
-  complete = !readKeys(keySql(), t().jetSql, keys, kFirstKeys, kSortedKeys);
+  complete = !readKeys(keySql(), sqlText(), keys, kFirstKeys, kSortedKeys);
   counted_.reset();
 }
 
@@ -290,7 +290,7 @@ size_t RowSet::total() {
   if (!counted_) {
     db->ensureOpen();
     const QByteArray sql = t().countSql.isEmpty() ? "SELECT count(*) FROM (" + keySql() + ")" : t().countSql;
-    Statement stmt(db->handle(), sql, t().jetSql);
+    Statement stmt(db->handle(), sql, sqlText());
     Run run(stmt);
     run.bind(t(), def.parameters);
     counted_ = run.step() ? static_cast<size_t>(sqlite3_column_int64(stmt.handle(), 0)) : 0;
@@ -302,7 +302,7 @@ void RowSet::readRest() {
   if (complete) return;
   db->ensureOpen();
   std::vector<qint64> all;
-  readKeys(keySql(), t().jetSql, all);
+  readKeys(keySql(), sqlText(), all);
   complete = true;
   const size_t held = keys.size();
   if (all.size() >= held && std::equal(keys.begin(), keys.end(), all.begin())) {
@@ -595,7 +595,7 @@ void RowSet::load(bool wantKeys) {
   }
   updatable = false;
   if (def.filters.isEmpty() && def.sort.isEmpty()) {
-    loadRows(tr.sql, tr.jetSql);
+    loadRows(tr.sql, sqlText());
     return;
   }
   QString jet = QStringLiteral("SELECT * FROM ") + bracket(kView);
@@ -708,7 +708,7 @@ bool RowSet::loadKeysWithFilter() {
     if (!outer.parameters.empty()) return false;
     const KeySet match = matchingKeys(viewPrefix(width > 1).toUtf8() + outer.sql, jet);
     std::vector<qint64> all;
-    readKeys(keySql(), t().jetSql, all);
+    readKeys(keySql(), sqlText(), all);
     keys.clear();
     for (size_t i = 0; i + static_cast<size_t>(width) <= all.size(); i += static_cast<size_t>(width))
       if (match.contains(all.data() + i))
@@ -724,9 +724,7 @@ bool RowSet::loadKeysWithFilter() {
   return true;
 }
 
-sqlite3_stmt* RowSet::rowStatement() {
-  return db->cachedStatement(lookups ? t().lookupRowSql : t().rowSql, t().jetSql);
-}
+sqlite3_stmt* RowSet::rowStatement() { return db->cachedStatement(lookups ? t().lookupRowSql : t().rowSql, sqlText()); }
 
 bool RowSet::stepRowStatement(Run& run, size_t i) {
   const Translation& tr = t();
@@ -742,7 +740,7 @@ bool RowSet::stepRowStatement(Run& run, size_t i) {
 bool RowSet::readRow(size_t i, std::vector<QVariant>& out, std::vector<qint64>* fullKey) {
   db->ensureOpen();
   sqlite3_stmt* s = rowStatement();
-  Run run(db->handle(), s, t().jetSql);
+  Run run(db->handle(), s, sqlText());
   if (!stepRowStatement(run, i)) return false;
   const int n = static_cast<int>(columns.size());
   out.clear();
@@ -812,11 +810,11 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
     const qint64 low = wanted.front().first;
     const qint64 high = wanted.back().first;
     const bool range = static_cast<quint64>(high) - static_cast<quint64>(low) < 4 * static_cast<quint64>(wanted.size());
-    sqlite3_stmt* s = db->cachedStatement(range ? rangeSql_ : blockSql_, t().jetSql);
+    sqlite3_stmt* s = db->cachedStatement(range ? rangeSql_ : blockSql_, sqlText());
     Transaction tx(db->handle(), Transaction::Read);
     size_t next = 0;
     for (size_t first = 0; first < wanted.size(); first += static_cast<size_t>(kReadAheadRows)) {
-      Run run(db->handle(), s, t().jetSql);
+      Run run(db->handle(), s, sqlText());
       if (range) {
         run.bindInt(1, low);
         run.bindInt(2, high);
@@ -843,7 +841,7 @@ void RowSet::readBlock(size_t from, int direction, size_t count, std::vector<siz
   Transaction tx(db->handle(), Transaction::Read);
   sqlite3_stmt* s = rowStatement();
   for (size_t j = 0; j < indices.size(); ++j) {
-    Run run(db->handle(), s, t().jetSql);
+    Run run(db->handle(), s, sqlText());
     if (!stepRowStatement(run, indices[j])) continue;
     rowOf[j] = static_cast<int>(block.rows());
     block.appendRow(s);

@@ -67,6 +67,9 @@ struct ColumnLayout {
 struct Definition {
   std::shared_ptr<const Translation> t;
   std::vector<QVariant> parameters;
+  // The statement as given, when the translation is shared by statements that
+  // differ in their literals (its own text otherwise); for messages.
+  QString statement;
   QStringList filters;  // all must hold
   QString sort;
 };
@@ -239,6 +242,7 @@ class RowSet {
   QVariant valueAt(size_t row, size_t column) const { return values.value(row, column); }
   const qint64* key(size_t i) const { return keys.data() + i * static_cast<size_t>(width); }
   const Translation& t() const { return *def.t; }
+  const QString& sqlText() const { return def.statement.isEmpty() ? def.t->jetSql : def.statement; }
 
   void load(bool wantKeys);
   // Reads row i; false when it is no longer in the file. fullKey, when given,

@@ -388,6 +388,80 @@ void Translator::storedDefault(const ColumnDef* c) {
   out_ += ')';
 }
 
+void Translator::liftComparedIn(Query* q) {
+  if (q->core) {
+    liftComparedIn(q->core->where);
+    return;
+  }
+  for (Query* m : q->members) liftComparedIn(m);
+}
+
+void Translator::liftComparedIn(Expr* e) {
+  if (!e) return;
+  switch (e->kind) {
+    case ExprKind::Unary:
+      if (e->op == Op::Not) liftComparedIn(e->a);
+      return;
+    case ExprKind::Binary:
+      switch (e->op) {
+        case Op::And:
+        case Op::Or:
+          liftComparedIn(e->a);
+          liftComparedIn(e->b);
+          return;
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Gt:
+        case Op::Le:
+        case Op::Ge:
+          if (liftable(e->b, e->a))
+            lift(e->b);
+          else if (liftable(e->a, e->b))
+            lift(e->a);
+          return;
+        default:
+          return;
+      }
+    case ExprKind::Between:
+      if (liftable(e->b, e->a)) lift(e->b);
+      if (liftable(e->c, e->a)) lift(e->c);
+      return;
+    default:
+      return;
+  }
+}
+
+bool Translator::liftable(const Expr* literal, const Expr* column) const {
+  if (column->kind != ExprKind::Name || column->bind != Bind::Column || literal->src != &cx_.sql) return false;
+  switch (literal->kind) {
+    case ExprKind::String:
+      return classOf(column->type) == Cls::Text;
+    case ExprKind::Number:
+      // The binder gives a whole number of the Long range that type.
+      return literal->type == dbLong &&
+             (column->type == dbByte || column->type == dbInteger || column->type == dbLong ||
+              column->type == dbSingle || column->type == dbDouble);
+    case ExprKind::Date:
+      return column->type == dbDate;
+    default:
+      return false;
+  }
+}
+
+void Translator::lift(Expr* literal) {
+  ParamSlot p;
+  p.key = QChar(1) + QString::number(literal->pos);  // no name folds to this
+  p.firstSeq = literal->seq;
+  cx_.params.push_back(std::move(p));
+  const int slot = static_cast<int>(cx_.params.size() - 1);
+  // The literal's type stays: the comparison is written as it was, with ?n in the literal's place.
+  literal->kind = ExprKind::Name;
+  literal->bind = Bind::Param;
+  literal->param = slot;
+  liftedSlots_.emplace_back(slot, literal->pos);
+}
+
 void Translator::numberParameters() {
   std::vector<int> order;
   order.reserve(cx_.params.size());
@@ -468,7 +542,13 @@ void Translator::run(Statement* st) {
 void Translator::selectStatement(Statement* st) {
   Query* q = st->query;
   binder_.bindQuery(q, nullptr);
+  if (comparedAt_) liftComparedIn(q);
   numberParameters();
+  if (comparedAt_) {
+    comparedAt_->assign(t_.parameters.size(), -1);
+    for (const auto& [slot, pos] : liftedSlots_)
+      (*comparedAt_)[static_cast<size_t>(cx_.params[static_cast<size_t>(slot)].number - 1)] = pos;
+  }
   // INTO belongs to the first SELECT of the statement only.
   Select* intoSelect = nullptr;
   for (Query* m = q; m; m = m->members.empty() ? nullptr : m->members[0])

@@ -36,6 +36,14 @@ class Translator {
   // before a number included) as the next parameter, and records it in `into`.
   void liftLiterals(std::vector<Lifted>* into) { lifted_ = into; }
 
+  // Writes each literal of the statement's own text that a WHERE compares with a
+  // column of its kind (text with a text, a whole number of the Long range with a
+  // number other than money, a date with a date) as a parameter, and records by
+  // parameter number where that literal stands in the text (-1 for a parameter
+  // of the statement's own). Comparisons are = <> < > <= >= and BETWEEN, under
+  // AND, OR and NOT only; the literals of a sub-query stay.
+  void liftCompared(std::vector<int>* at) { comparedAt_ = at; }
+
  private:
   [[noreturn]] void raise(int number, const QString& text) { Engine::raise(number, text, cx_.sql); }
   [[noreturn]] void unsupported(const QString& what) {
@@ -77,6 +85,13 @@ class Translator {
   Binder binder_;
   Renderer render_;
   std::vector<Lifted>* lifted_ = nullptr;
+
+  void liftComparedIn(Query* q);
+  void liftComparedIn(Expr* e);
+  bool liftable(const Expr* literal, const Expr* column) const;
+  void lift(Expr* literal);
+  std::vector<int>* comparedAt_ = nullptr;
+  std::vector<std::pair<int, int>> liftedSlots_;  // (slot, position in the text)
 };
 
 }  // namespace Jet::Sql

@@ -5,37 +5,15 @@
 #include "JetDatabase.h"
 #include "JetQueryDef.h"
 #include "JetRecordset.h"
+#include "JetTestRows.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace Jet;
+using JetTestRows::rowsOf;
 
 namespace {
-
-// Every row of a set, its fields joined by "|", the rows by ";".
-QString rowsOf(Recordset& rs) {
-  QStringList rows;
-  for (; !rs.EOF(); rs.MoveNext()) {
-    QStringList fields;
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-      const QVariant v = rs.Fields(i).Value();
-      fields << (v.isNull() ? QStringLiteral("Null") : v.toString());
-    }
-    rows << fields.join(u'|');
-  }
-  return rows.join(u';');
-}
-
-QString rowsOf(const ResultTable& table) {
-  QStringList rows;
-  for (const auto& row : table.rows) {
-    QStringList fields;
-    for (const QVariant& v : row) fields << (v.isNull() ? QStringLiteral("Null") : v.toString());
-    rows << fields.join(u'|');
-  }
-  return rows.join(u';');
-}
 
 class StatementReuseTest : public ::testing::Test {
  protected:
