@@ -1,8 +1,11 @@
 // The offer journal beside raw SQLite on the same file: 100,000 offers of ten
 // follow-up users with 1,000,000 lines (one in five in a foreign currency). Three
 // pairs: the journal of every user's offers ("All"), its count and first screen;
-// the totals in a foreign currency ("Update") beside raw SQLite's sums over the
-// same join; and a search for the offers with a line of one item.
+// the totals in a foreign currency ("Update") beside raw SQLite's sums per rate
+// over the same join, both turned into the same shown total; and a search for
+// the offers with a line of one item. Each raw side is the quickest statement
+// found for the same rows (the journal's dynaset holds every key in order, while
+// raw SQLite keeps only the first screen's rows).
 // Run: build/bench/offer_journal_bench   (compare each Engine/Raw pair)
 #include "BenchFile.h"
 #include "JetDatabase.h"
