@@ -83,6 +83,13 @@ bool isIntegerLiteral(QStringView digits) {
 
 }  // namespace
 
+bool isLongLiteral(QStringView digits) {
+  if (!isIntegerLiteral(digits)) return false;
+  bool ok = false;
+  const qlonglong v = digits.toLongLong(&ok);
+  return ok && v <= 2147483647LL;
+}
+
 void Binder::collectSources(TableRef* t, std::vector<TableRef*>& out) {
   if (t->kind == TableRef::Join) {
     collectSources(t->left, out);
@@ -574,19 +581,16 @@ void Binder::aggregateType(Expr* e) const {
 void Binder::bindExpr(Expr* e, Scope& sc, const Clause& cl) {
   switch (e->kind) {
     case ExprKind::Number: {
+      if (isLongLiteral(e->text)) {
+        e->type = dbLong;
+        return;
+      }
+      e->type = dbDouble;
+      // SQLite would read a number beyond the range of a Double as infinity.
       bool ok = false;
-      if (isIntegerLiteral(e->text)) {
-        const qlonglong v = e->text.toLongLong(&ok);
-        e->type = ok && v <= 2147483647LL ? dbLong : dbDouble;
-      } else {
-        e->type = dbDouble;
-      }
-      if (!ok) {
-        // SQLite would read a number beyond the range of a Double as infinity.
-        const double d = e->text.toDouble(&ok);
-        if (!ok || !std::isfinite(d))
-          raise(Err::Overflow, QStringLiteral("Overflow: the number %1 is too large.").arg(textOf(e)));
-      }
+      const double d = e->text.toDouble(&ok);
+      if (!ok || !std::isfinite(d))
+        raise(Err::Overflow, QStringLiteral("Overflow: the number %1 is too large.").arg(textOf(e)));
       return;
     }
     case ExprKind::String:

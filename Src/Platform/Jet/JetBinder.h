@@ -39,6 +39,10 @@ inline Cls classOf(DataType t) {
   }
 }
 
+// A number literal's text that is typed Long: digits only, within the Long range
+// (any other number is a Double).
+bool isLongLiteral(QStringView digits);
+
 // A value known to be a number, date or Yes/No: compared without collation.
 inline bool knownNonText(DataType t) {
   const Cls c = classOf(t);

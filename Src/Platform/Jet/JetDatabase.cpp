@@ -364,7 +364,7 @@ bool Database::translationByShape(const QString& sql, std::shared_ptr<const Tran
     }
     if (selectShapes_.size() >= kMaxCachedTranslations) selectShapes_.clear();
     if (selectPlans_.size() >= kMaxCachedTranslations) selectPlans_.clear();
-    if (!made.usable) {
+    if (!made.translation) {
       selectShapes_.insert(shape->key, nullptr);
       return false;
     }

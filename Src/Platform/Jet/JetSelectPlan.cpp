@@ -13,14 +13,6 @@ namespace {
 // Whole numbers of the Long range are a kind of their own: only they are lifted.
 constexpr char16_t kOtherNumber = 7;
 
-bool wholeLong(QStringView digits) {
-  for (QChar c : digits)
-    if (!c.isDigit()) return false;
-  bool ok = false;
-  const qlonglong v = digits.toLongLong(&ok);
-  return ok && v <= 2147483647LL;
-}
-
 }  // namespace
 
 std::optional<SelectShape> selectShape(const QString& sql) {
@@ -38,7 +30,7 @@ std::optional<SelectShape> selectShape(const QString& sql) {
   for (const Sql::Token& t : tokens) {
     if (t.type != Tok::String && t.type != Tok::Number && t.type != Tok::Date) continue;
     shape.key += text.mid(copied, t.pos - copied);
-    const bool other = t.type == Tok::Number && !wholeLong(text.mid(t.pos, t.len));
+    const bool other = t.type == Tok::Number && !Sql::isLongLiteral(text.mid(t.pos, t.len));
     shape.key += QChar(other ? kOtherNumber : static_cast<char16_t>(1 + static_cast<int>(t.type)));
     copied = t.pos + t.len;
     shape.literals.push_back({t.pos, t.len, t.type, false});
@@ -72,7 +64,6 @@ SelectPlan planSelect(const QString& sql, const SelectShape& shape, const Schema
     plan.lifted[i] = true;
   }
   plan.translation = std::move(t);
-  plan.usable = true;
   return plan;
 }
 

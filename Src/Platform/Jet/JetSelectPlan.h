@@ -23,10 +23,11 @@ struct SelectShape {
 };
 
 struct SelectPlan {
-  bool usable = false;                             // false: statements of this shape take the full translation
-  std::shared_ptr<const Translation> translation;  // parameter n is the literal literalOf[n-1]
-  std::vector<int> literalOf;                      // by parameter: the literal's index in the shape
-  std::vector<bool> lifted;                        // by literal of the shape: a parameter
+  // Parameter n is the literal literalOf[n-1]; none: statements of this shape
+  // take the full translation.
+  std::shared_ptr<const Translation> translation;
+  std::vector<int> literalOf;  // by parameter: the literal's index in the shape
+  std::vector<bool> lifted;    // by literal of the shape: a parameter
 };
 
 // The shape of a SELECT with at least one literal; nothing for any other
@@ -34,8 +35,8 @@ struct SelectPlan {
 std::optional<SelectShape> selectShape(const QString& sql);
 
 // The plan of the statement, from its translation with the compared literals
-// lifted; not usable when none is, or when the statement has parameters of its
-// own. Throws as translate does.
+// lifted; without a translation when none is, or when the statement has
+// parameters of its own. Throws as translate does.
 SelectPlan planSelect(const QString& sql, const SelectShape& shape, const SchemaCatalog& schema,
                       const Dialect& dialect);
 

@@ -438,7 +438,7 @@ bool Translator::liftable(const Expr* literal, const Expr* column) const {
     case ExprKind::String:
       return classOf(column->type) == Cls::Text;
     case ExprKind::Number:
-      // The binder gives a whole number of the Long range that type.
+      // The binder types a whole number of the Long range Long (isLongLiteral).
       return literal->type == dbLong &&
              (column->type == dbByte || column->type == dbInteger || column->type == dbLong ||
               column->type == dbSingle || column->type == dbDouble);

@@ -715,6 +715,17 @@ TEST(Translate, SelectIntoDescribesTheNewTablesColumns) {
   EXPECT_EQ(t.columns[2].type, dbBoolean);
 }
 
+TEST(Translate, NumberLiteralsAreLongWithinItsRangeAndDoublesBeyondIt) {
+  const Translation t = translate(
+      QStringLiteral("SELECT 2147483647 AS a, 2147483648 AS b, 1.5 AS c, 99999999999999999999 AS d FROM Kunder"),
+      Fixture::instance());
+  ASSERT_EQ(t.columns.size(), 4u);
+  EXPECT_EQ(t.columns[0].type, dbLong);
+  for (size_t i = 1; i < 4; ++i) EXPECT_EQ(t.columns[i].type, dbDouble) << i;
+  // Beyond a Double SQLite would read infinity: refused.
+  EXPECT_EQ(errorOf(QStringLiteral("SELECT 1E400 FROM Kunder")), Err::Overflow);
+}
+
 TEST(Translate, ErrorsGoToTheEnginesErrorList) {
   Engine::ClearErrors();
   EXPECT_EQ(errorOf(QStringLiteral("SELECT Firma_Navn FROM Kunderne")), Err::TableNotFound);
