@@ -231,6 +231,7 @@ void Database::clearCaches() {
   insertPlans_.clear();
   selectShapes_.clear();
   selectPlans_.clear();
+  indexCounts_.clear();
 }
 
 void Database::Close() {
@@ -381,6 +382,21 @@ bool Database::translationByShape(const QString& sql, std::shared_ptr<const Tran
   if (!selectValues(sql, *shape, *plan, values)) return false;
   t = plan->translation;
   return true;
+}
+
+bool Database::countReadsIndexes(const QByteArray& countSql, const QString& jetSql) {
+  if (auto known = indexCounts_.constFind(countSql); known != indexCounts_.constEnd()) return known.value();
+  ensureOpen();
+  Statement plan(db_, "EXPLAIN QUERY PLAN " + countSql, jetSql);
+  bool indexes = true;
+  while (indexes && plan.step()) {
+    const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3)));
+    indexes = (detail.startsWith("SCAN ") || detail.startsWith("SEARCH ")) &&
+              (detail.contains(" USING COVERING INDEX ") ||
+               (detail.startsWith("SEARCH ") && detail.contains(" USING INTEGER PRIMARY KEY ")));
+  }
+  indexCounts_.insert(countSql, indexes);
+  return indexes;
 }
 
 sqlite3_stmt* Database::cachedStatement(const QByteArray& sqliteSql, const QString& jetSql) {

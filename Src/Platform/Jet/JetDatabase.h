@@ -113,6 +113,10 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // when the statement takes a translation of its own (it is cached under its
   // text already, has no such shape, or a literal the plan cannot take).
   bool translationByShape(const QString& sql, std::shared_ptr<const Translation>& t, std::vector<QVariant>& values);
+  // True when SQLite's plan for a count reads indexes alone (and rows by their
+  // rowid), no table's rows, sub-query or sort: counting then costs a small part of
+  // reading the rows. Remembered while the schema is unchanged.
+  bool countReadsIndexes(const QByteArray& countSql, const QString& jetSql);
   sqlite3* handle() const { return db_; }
   FileSchema& schema() { return *schema_; }
   // Re-reads the schema (after DDL, or when another connection changed it).
@@ -171,6 +175,7 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // the plans by key.
   QHash<QString, std::shared_ptr<const std::vector<bool>>> selectShapes_;
   QHash<QString, std::shared_ptr<const SelectPlan>> selectPlans_;
+  QHash<QByteArray, bool> indexCounts_;  // countReadsIndexes, by the count's text
   struct SqlHash {
     size_t operator()(const QByteArray& sql) const noexcept { return qHash(sql); }
   };

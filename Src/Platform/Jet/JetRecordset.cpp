@@ -138,12 +138,13 @@ long long Recordset::liveCount() const { return static_cast<long long>(rows_->to
 
 bool Recordset::BOF() const {
   ensureOpen();
-  return cursor_.place == Place::BeforeFirst || (cursor_.place == Place::AfterLast && liveCount() == 0);
+  // A last row left for later is a row: the set was not empty.
+  return at_.place == Place::BeforeFirst || (at_.place == Place::AfterLast && liveCount() == 0);
 }
 
 bool Recordset::EOF() const {
   ensureOpen();
-  return cursor_.place == Place::AfterLast || (cursor_.place == Place::BeforeFirst && liveCount() == 0);
+  return at_.place == Place::AfterLast || (at_.place == Place::BeforeFirst && liveCount() == 0);
 }
 
 long long Recordset::RecordCount() const {
@@ -153,10 +154,10 @@ long long Recordset::RecordCount() const {
 
 long long Recordset::AbsolutePosition() const {
   ensureOpen();
-  if (cursor_.place != Place::OnRow || rows_->deleted[cursor_.index]) return -1;
-  if (rows_->deletedCount == 0) return static_cast<long long>(cursor_.index);
+  if (cursor().place != Place::OnRow || rows_->deleted[cursor().index]) return -1;
+  if (rows_->deletedCount == 0) return static_cast<long long>(cursor().index);
   long long n = 0;
-  for (size_t i = 0; i < cursor_.index; ++i)
+  for (size_t i = 0; i < cursor().index; ++i)
     if (!rows_->deleted[i]) ++n;
   return n;
 }
@@ -190,7 +191,8 @@ void Recordset::leaveEdit() {
 
 void Recordset::moveTo(Place place, size_t index) {
   leaveEdit();
-  cursor_ = Cursor{place, index};
+  at_ = Cursor{place, index};
+  lastPending_ = false;
   loaded_ = false;
   gone_ = false;
   sequentialSteps_ = 0;
@@ -213,16 +215,37 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
   ensureOpen();
+  if (!rows_->complete && rows_->deletedCount == 0) {
+    // The set holds rows, and has more: the other keys are read when the set
+    // is next asked where it is.
+    moveTo(Place::OnRow, 0);
+    lastPending_ = true;
+    return;
+  }
   rows_->readRest();
   auto i = rows_->size() ? rows_->previousLive(rows_->size() - 1) : std::nullopt;
   if (!i) noCurrentRecord();
   moveTo(Place::OnRow, *i);
 }
 
+void Recordset::settleLast() const {
+  lastPending_ = false;
+  rows_->readRest();
+  // The last of the rows the statement gave; rows added through a clone since
+  // follow them.
+  const size_t n = rows_->statementRows;
+  const std::optional<size_t> i = n ? rows_->previousLive(n - 1) : std::nullopt;
+  at_ = i ? Cursor{Place::OnRow, *i} : Cursor{Place::AfterLast, rows_->size()};
+  loaded_ = false;
+  gone_ = false;
+  sequentialSteps_ = 0;
+  stepDirection_ = 0;
+}
+
 void Recordset::MoveNext() {
   ensureOpen();
   if (EOF()) noCurrentRecord();
-  const size_t from = cursor_.place == Place::BeforeFirst ? 0 : cursor_.index + 1;
+  const size_t from = cursor().place == Place::BeforeFirst ? 0 : cursor().index + 1;
   if (auto i = rows_->nextLiveReaching(from))
     stepTo(Place::OnRow, *i, 1);
   else
@@ -233,10 +256,10 @@ void Recordset::MovePrevious() {
   ensureOpen();
   if (BOF()) noCurrentRecord();
   std::optional<size_t> i;
-  if (cursor_.place == Place::AfterLast)  // reached only past every key
+  if (cursor().place == Place::AfterLast)  // reached only past every key
     i = rows_->size() ? rows_->previousLive(rows_->size() - 1) : std::nullopt;
-  else if (cursor_.index > 0)
-    i = rows_->previousLive(cursor_.index - 1);
+  else if (cursor().index > 0)
+    i = rows_->previousLive(cursor().index - 1);
   if (i)
     stepTo(Place::OnRow, *i, -1);
   else
@@ -247,7 +270,7 @@ void Recordset::Move(long long count) {
   ensureOpen();
   if (count == 0) {
     requireCurrent();
-    if (rows_->deleted[cursor_.index]) recordDeleted();
+    if (rows_->deleted[cursor().index]) recordDeleted();
     leaveEdit();
     sequentialSteps_ = 0;
     stepDirection_ = 0;
@@ -263,7 +286,7 @@ void Recordset::Move(long long count) {
     return;
   }
   requireCurrent();
-  size_t i = cursor_.index;
+  size_t i = cursor().index;
   long long left = count > 0 ? count : -count;
   while (left > 0) {
     std::optional<size_t> next;
@@ -282,11 +305,11 @@ void Recordset::Move(long long count) {
 }
 
 void Recordset::requireCurrent() const {
-  if (cursor_.place != Place::OnRow) noCurrentRecord();
+  if (cursor().place != Place::OnRow) noCurrentRecord();
 }
 
 void Recordset::readCurrentFresh() const {
-  gone_ = !rows_->readRow(cursor_.index, row_);
+  gone_ = !rows_->readRow(cursor().index, row_);
   aheadRow_ = -1;
   loaded_ = true;
   if (gone_) recordDeleted();
@@ -313,13 +336,13 @@ QVariant Recordset::currentValue(size_t column) const {
     return row_[column];
   }
   requireCurrent();
-  if (rows_->deleted[cursor_.index]) recordDeleted();
-  return rows_->valueAt(cursor_.index, column);
+  if (rows_->deleted[cursor().index]) recordDeleted();
+  return rows_->valueAt(cursor().index, column);
 }
 
 void Recordset::loadCurrent() const {
   requireCurrent();
-  if (rows_->deleted[cursor_.index]) recordDeleted();
+  if (rows_->deleted[cursor().index]) recordDeleted();
   if (!loaded_) {
     gone_ = false;
     if (sequentialSteps_ >= 2) {
@@ -330,7 +353,7 @@ void Recordset::loadCurrent() const {
       const sqlite3_int64 changes = sqlite3_total_changes64(db_->handle());
       const qint64 now = coarseMilliseconds();
       const bool valid = ra.owner == rows_.get() && ra.changes == changes && now - ra.readAtMs < kReadAheadFreshMs;
-      const int slot = valid ? ra.slotOf(cursor_.index) : -1;
+      const int slot = valid ? ra.slotOf(cursor().index) : -1;
       if (slot >= 0) {
         serveAhead(slot);
       } else {
@@ -344,7 +367,7 @@ void Recordset::loadCurrent() const {
       }
     }
     if (!loaded_) {
-      gone_ = !rows_->readRow(cursor_.index, row_);
+      gone_ = !rows_->readRow(cursor().index, row_);
       aheadRow_ = -1;
       loaded_ = true;
     }
@@ -356,12 +379,12 @@ void Recordset::readAheadFrom(qint64 now, sqlite3_int64 changes) const {
   if (!readAhead_) readAhead_ = std::make_unique<ReadAhead>();
   ReadAhead& ra = *readAhead_;
   db_->ensureOpen();
-  rows_->readBlock(cursor_.index, stepDirection_, ra.count, ra.indices, ra.rows, ra.rowOf);
+  rows_->readBlock(cursor().index, stepDirection_, ra.count, ra.indices, ra.rows, ra.rowOf);
   ra.owner = rows_.get();
   ra.next = 0;
   ra.readAtMs = now;
   ra.changes = changes;
-  const int slot = ra.slotOf(cursor_.index);
+  const int slot = ra.slotOf(cursor().index);
   if (slot >= 0) serveAhead(slot);
 }
 
@@ -382,9 +405,9 @@ QByteArray Recordset::Bookmark() const {
   ensureOpen();
   requireCurrent();
   if (rows_->keyed)
-    return QByteArray(reinterpret_cast<const char*>(rows_->key(cursor_.index)),
+    return QByteArray(reinterpret_cast<const char*>(rows_->key(cursor().index)),
                       rows_->width * static_cast<int>(sizeof(qint64)));
-  const qint64 index = static_cast<qint64>(cursor_.index);
+  const qint64 index = static_cast<qint64>(cursor().index);
   return QByteArray(reinterpret_cast<const char*>(&index), sizeof index);
 }
 
@@ -428,14 +451,14 @@ void Recordset::find(const QString& criteria, bool forward, bool fromCurrent) {
   if (n > 0) {
     if (!fromCurrent) {
       start = forward ? 0 : n - 1;
-    } else if (cursor_.place == Place::BeforeFirst) {
+    } else if (cursor().place == Place::BeforeFirst) {
       if (forward) start = 0;
-    } else if (cursor_.place == Place::AfterLast) {
+    } else if (cursor().place == Place::AfterLast) {
       if (!forward) start = n - 1;
     } else if (forward) {
-      if (cursor_.index + 1 < n) start = cursor_.index + 1;
-    } else if (cursor_.index > 0) {
-      start = cursor_.index - 1;
+      if (cursor().index + 1 < n) start = cursor().index + 1;
+    } else if (cursor().index > 0) {
+      start = cursor().index - 1;
     }
   }
   const detail::Plan plan = rows_->plan(criteria);
@@ -589,7 +612,7 @@ void Recordset::Edit() {
   ensureUpdatable();
   leaveEdit();
   requireCurrent();
-  if (rows_->deleted[cursor_.index]) recordDeleted();
+  if (rows_->deleted[cursor().index]) recordDeleted();
   // The row as stored now is what an update is checked against.
   originals_.clear();
   if (rows_->keyed) {
@@ -632,7 +655,7 @@ void Recordset::Update() {
   };
 
   if (editMode_ == dbEditInProgress) {
-    const size_t index = cursor_.index;
+    const size_t index = cursor().index;
     const QByteArray bookmark(reinterpret_cast<const char*>(rs.key(index)), width * static_cast<int>(sizeof(qint64)));
     std::vector<qint64> key;
     Transaction tx(h);
@@ -734,7 +757,7 @@ void Recordset::Delete() {
   leaveEdit();
   requireCurrent();
   RowSet& rs = *rows_;
-  const size_t index = cursor_.index;
+  const size_t index = cursor().index;
   if (rs.deleted[index]) recordDeleted();
   // A row of a join is deleted from the table whose rows the join keeps whole:
   // the first table of FROM, or the right side of a RIGHT JOIN.

@@ -217,7 +217,19 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   int options_;
   bool open_ = true;
   QString name_;
-  Cursor cursor_;  // AddNew leaves it where it was
+  // Where the set is (AddNew leaves it where it was). Read through cursor(),
+  // which first finds the row a MoveLast left for later.
+  mutable Cursor at_;
+  // MoveLast on a set that has not read all its keys: the last row is found
+  // when the set is first asked where it is, so a clone moved to the end to
+  // count the set reads no key (the count comes from the count statement).
+  mutable bool lastPending_ = false;
+  const Cursor& cursor() const {
+    if (lastPending_) [[unlikely]]
+      settleLast();
+    return at_;
+  }
+  void settleLast() const;
   int editMode_ = dbEditNone;
   std::vector<std::optional<QVariant>> changes_;  // the edit buffer: only changed fields
   std::vector<QVariant> originals_;               // the row as read when Edit began
@@ -234,8 +246,8 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   mutable bool gone_ = false;  // the row is no longer in the file
   mutable std::vector<QVariant> row_;
   mutable int aheadRow_ = -1;  // the loaded row in the rows read ahead; -1: in row_
-  int sequentialSteps_ = 0;    // MoveNext/MovePrevious in a row, same direction
-  int stepDirection_ = 0;
+  mutable int sequentialSteps_ = 0;  // MoveNext/MovePrevious in a row, same direction
+  mutable int stepDirection_ = 0;
   mutable std::unique_ptr<ReadAhead> readAhead_;
 };
 

@@ -234,6 +234,7 @@ void RowSet::readKeysAfter(size_t most, RowStore* block, std::vector<size_t>* in
       block->appendRow(s);
     }
   }
+  statementRows = size();
   if (read < most) complete = true;
 }
 
@@ -281,7 +282,11 @@ bool RowSet::readKeys(const QByteArray& sql, const QString& jetSql, std::vector<
 }
 
 void RowSet::readFirstKeys() {
-  complete = !readKeys(keySql(), sqlText(), keys, kFirstKeys, kSortedKeys);
+  if (t().orderedKeys && db->countReadsIndexes(t().countSql, sqlText()))
+    complete = !readKeys(keySql() + " LIMIT " + QByteArray::number(kFirstKeys + 1), sqlText(), keys, kFirstKeys);
+  else
+    complete = !readKeys(keySql(), sqlText(), keys, kFirstKeys, kSortedKeys);
+  statementRows = keys.size() / static_cast<size_t>(width);
   counted_.reset();
 }
 
@@ -319,6 +324,7 @@ void RowSet::readRest() {
                     all.begin() + static_cast<std::ptrdiff_t>(i) + width);
   }
   deleted.resize(keys.size() / static_cast<size_t>(width), false);
+  statementRows = size();
 }
 
 namespace {

@@ -36,14 +36,17 @@ constexpr int kReadAheadMostRows = 4096;
 constexpr size_t kReadAheadBytes = 256 * 1024;
 
 // The keys a dynaset reads at open; the others are read when a caller first
-// goes past them (RowSet::complete).
+// goes past them (RowSet::complete). A statement that sorts its rows and is
+// counted by a plain count from indexes alone (Translation::orderedKeys,
+// Database::countReadsIndexes) is asked for these alone, so SQLite keeps only
+// them while it sorts: a grid shows its first screen and counts the rest.
 constexpr size_t kFirstKeys = 256;
-// A key statement that sorted its rows has read them all before it gave the
-// first: the keys of a set up to this size are then read on at open, rather
-// than sorted again when a caller first goes past the first ones (a grid's
-// count walks to the last row at once). Reading a sorted key costs a small part
-// of sorting it; the bound keeps a set of millions of rows from holding keys
-// that no caller may reach.
+// Any other key statement that sorted its rows has read them all before it
+// gave the first: the keys of a set up to this size are then read on at open,
+// rather than sorted again when a caller first goes past the first ones.
+// Reading a sorted key costs a small part of sorting it, and counting such a
+// statement's rows costs as much as reading them; the bound keeps a set of
+// millions of rows from holding keys that no caller may reach.
 constexpr size_t kSortedKeys = size_t(1) << 20;
 
 struct ColumnMeta {
@@ -126,11 +129,15 @@ class RowSet {
 
   std::vector<qint64> keys;  // keyed: `width` parts per row, in the set's order
   // A keyed set without filter or sort holds the first kFirstKeys keys after
-  // open (up to kSortedKeys when its statement sorted them); the other keys are read by the key statement again when a
-  // move, a search, a bookmark or a new row needs them (readRest), and follow the held ones in that statement's order;
-  // a set that continuesByRowid reads them on from its last key as a walk goes. The positions of the rows held never
+  // open (up to kSortedKeys when its statement sorted them all); the other keys are read by the key statement again when a move, a
+  // search, a bookmark or a new row needs them (readRest), and follow the held
+  // ones in that statement's order; a set that continuesByRowid reads them on
+  // from its last key as a walk goes. The positions of the rows held never
   // change.
   bool complete = true;
+  // The rows the key statement gave (all of them once complete); the rows
+  // added through the set follow them.
+  size_t statementRows = 0;
   // Every row of the set, and those deleted through it: until all keys are
   // read, the rows counted when the number was first asked for (a walk or
   // MoveLast never counts).

@@ -494,6 +494,8 @@ void Renderer::orderKey(const Select* s, const OrderItem* o) {
   if (o->desc) out_ += " DESC";
 }
 
+bool Renderer::sortsRows(Span<OrderItem*> order) { return ordersRows(order); }
+
 void Renderer::orderKeys(const Select* s, Span<OrderItem*> order) {
   bool first = true;
   for (const OrderItem* o : order) {

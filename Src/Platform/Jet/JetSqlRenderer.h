@@ -95,6 +95,8 @@ class Renderer {
   void query(const Query* q);
   void unorderedQuery(const Query* q);
   static bool atMostOneRow(const Query* q);
+  // The ORDER BY orders the rows (it is not only constants, which Jet ignores).
+  static bool sortsRows(Span<OrderItem*> order);
   void select(const Select* s, Span<OrderItem*> order, Mode mode, int keyBase = 0);
   void expr(const Expr* e, int prec);
   void from(const Select* s);

@@ -76,6 +76,11 @@ struct Translation {
   int deletePart = 0;
   // SELECT <alias>.rowid, ... FROM ... WHERE ... ORDER BY ...  (same parameters as sql)
   QByteArray keySql;
+  // The key statement ends in its ORDER BY (there is one, and no TOP) and a
+  // plain count gives its number of rows (countSql): a LIMIT added to it asks
+  // for its first rows, which SQLite sorts keeping those alone, and the count
+  // costs less than sorting them all.
+  bool orderedKeys = false;
   // A one-table statement without ORDER BY, TOP or grouping: " FROM <the same FROM>
   // WHERE (<its WHERE>) AND <alias>.rowid > ?(n+1) ORDER BY <alias>.rowid LIMIT ?(n+2)",
   // to which a reader of the rows after a key puts its select list before.
@@ -101,9 +106,10 @@ struct Translation {
   // a reader of many rows adds its WHERE on that rowid.
   QByteArray lookupBlockSql;
   // SELECT count(*) of the rows the key statement gives (lookupKeySql when
-  // there are looked-up parts), without their order; same parameters. Empty
-  // when a plain count would not give that number (TOP, DISTINCT, DISTINCTROW
-  // over a join): the key statement's rows are counted instead.
+  // there are looked-up parts), without their order; same parameters. Where a
+  // plain count of the FROM and WHERE would not give that number (DISTINCTROW
+  // over a join, HAVING) it counts the key statement's rows without their
+  // order. Empty with TOP: the key statement's rows are counted instead.
   QByteArray countSql;
 };
 

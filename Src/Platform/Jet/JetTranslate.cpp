@@ -596,12 +596,21 @@ void Translator::selectStatement(Statement* st) {
   t_.rowSql = out_.take();
   // A plain count of the same FROM and WHERE gives the number of keys.
   const bool countable = s->top.isEmpty() && !s->distinct && !s->having && render_.distinctRowTables(s).empty();
+  t_.orderedKeys = countable && Renderer::sortsRows(q->order);
   std::vector<bool> lookups = lookupParts(s);
-  if (lookups.empty()) {
+  // Otherwise the key statement's rows are counted, but not sorted first;
+  // with TOP the order decides which rows there are.
+  const auto countKeys = [&] {
     if (countable) {
       render_.select(s, {}, Renderer::Mode::Count);
       t_.countSql = out_.take();
+    } else if (s->top.isEmpty()) {
+      render_.select(s, {}, Renderer::Mode::Keys);
+      t_.countSql = "SELECT count(*) FROM (" + out_.take() + ')';
     }
+  };
+  if (lookups.empty()) {
+    countKeys();
     return;
   }
   t_.lookupParts = lookups;
@@ -642,10 +651,7 @@ void Translator::selectStatement(Statement* st) {
   render_.omitted = &omitted;
   render_.select(s, q->order, Renderer::Mode::Keys);
   t_.lookupKeySql = out_.take();
-  if (countable) {
-    render_.select(s, {}, Renderer::Mode::Count);
-    t_.countSql = out_.take();
-  }
+  countKeys();
   render_.omitted = nullptr;
   render_.select(s, {}, Renderer::Mode::Row, static_cast<int>(t_.parameters.size()));
   t_.lookupRowSql = out_.take();

@@ -1225,14 +1225,18 @@ TEST_F(LargeSetTest, TheRowsHeldKeepTheirPlacesWhenTheFileChangedBeforeTheRestIs
 }
 
 // A set whose statement sorts its rows (the contacts by their names, which no
-// index gives) has read them all by its first: it holds every key from its
-// opening, so the rows of its first walk, back and forth, are those of the file
-// at that moment, and a row another user adds afterwards is not among them.
-TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsHoldsThemFromItsOpening) {
-  auto rs =
-      dynaset(QStringLiteral("SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON "
-                             "Kontakter.Firma_Nummer = Kunder.Firma_Nummer ORDER BY Kontakt_Navn DESC, "
-                             "Kunder.Firma_Navn"));
+// index gives) and whose rows an index counts asks for its first rows alone. The others are read when a walk
+// first goes past them, as the file has them then: a row another user added
+// meanwhile follows the rows held, in the set's order, and a walk back gives
+// the same rows.
+TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsReadsTheOthersWhenAWalkReachesThem) {
+  const QString sql = QStringLiteral(
+      "SELECT Kunder.Firma_Navn, Kontakt_Navn FROM Kunder INNER JOIN Kontakter ON Kontakter.Firma_Nummer = "
+      "Kunder.Firma_Nummer ORDER BY Kontakt_Navn DESC, Kunder.Firma_Navn");
+  EXPECT_EQ(dynaset(sql)->RecordCount(), 2 * kRows);  // read whole: without an index, a count reads every row
+  // An index of the contacts' customers counts the rows of the join.
+  db->Execute(QStringLiteral("CREATE INDEX KontaktFirma ON Kontakter (Firma_Nummer)"));
+  auto rs = dynaset(sql);
   auto other = Database::Open(path);
   other->Execute(
       QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) SELECT Firma_Nummer, 'C' FROM "
@@ -1240,6 +1244,7 @@ TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsHoldsThemFromItsOpening) {
   QStringList expected;
   for (const char* contact : {"B", "A"})
     for (const QString& n : names) expected << n + u' ' + QLatin1String(contact);
+  expected.insert(static_cast<qsizetype>(detail::kFirstKeys), QStringLiteral("Firma 0001 C"));
   auto row = [&] { return name(rs) + u' ' + rs->Fields(QStringLiteral("Kontakt_Navn")).Value().toString(); };
   QStringList seen;
   for (; !rs->EOF(); rs->MoveNext()) seen << row();
@@ -1247,7 +1252,149 @@ TEST_F(LargeSetTest, ASetWhoseStatementSortsItsRowsHoldsThemFromItsOpening) {
   QStringList back;
   for (rs->MoveLast(); !rs->BOF(); rs->MovePrevious()) back.prepend(row());
   EXPECT_EQ(back, expected);
-  EXPECT_EQ(rs->RecordCount(), 2 * kRows);
+  EXPECT_EQ(rs->RecordCount(), 2 * kRows + 1);
+}
+
+// A set whose statement sorts its rows but can be counted only by reading them
+// (the customers that have contacts, each once, by trade and name) reads every
+// key with its first, as sorting them has read them all: a row another user
+// adds afterwards is not among them.
+TEST_F(LargeSetTest, ASortedSetCountedByItsRowsHoldsThemFromItsOpening) {
+  auto rs = dynaset(
+      QStringLiteral("SELECT DISTINCTROW Kunder.* FROM Kunder INNER JOIN Kontakter ON Kontakter.Firma_Nummer = "
+                     "Kunder.Firma_Nummer WHERE Firma_Navn LIKE 'Firma*' ORDER BY Firma_Branche DESC, Firma_Navn"));
+  auto other = Database::Open(path);
+  other->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Branche) VALUES ('Firma 0000a', 1)"));
+  other->Execute(
+      QStringLiteral("INSERT INTO Kontakter (Firma_Nummer, Kontakt_Navn) SELECT Firma_Nummer, 'A' FROM Kunder "
+                     "WHERE Firma_Navn = 'Firma 0000a'"));
+  QStringList seen;
+  for (; !rs->EOF(); rs->MoveNext()) seen << name(rs);
+  seen.sort();
+  EXPECT_EQ(seen, names);
+  EXPECT_EQ(rs->RecordCount(), kRows);
+}
+
+// Rows that sort alike (the customers by a trade that half of them have) come
+// once each, in the set's order, however the first rows asked for and the
+// whole statement order them among themselves.
+TEST_F(LargeSetTest, RowsThatSortAlikeComeOnceEach) {
+  for (const char* order : {"Firma_Branche", "Firma_Branche DESC"}) {
+    SCOPED_TRACE(order);
+    auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn LIKE 'Firma*' ORDER BY ") +
+                      QLatin1String(order));
+    QStringList seen;
+    QList<bool> traded;
+    for (; !rs->EOF(); rs->MoveNext()) {
+      seen << name(rs);
+      traded << !rs->Fields(QStringLiteral("Firma_Branche")).Value().isNull();
+    }
+    EXPECT_EQ(rs->RecordCount(), kRows);
+    QStringList sorted = seen;
+    sorted.sort();
+    EXPECT_EQ(sorted, names);
+    // Null first going up, last going down.
+    QList<bool> inOrder = traded;
+    std::stable_sort(inOrder.begin(), inOrder.end());
+    if (QByteArray(order).endsWith("DESC")) std::reverse(inOrder.begin(), inOrder.end());
+    EXPECT_EQ(traded, inOrder);
+  }
+}
+
+// MoveLast on a set that holds only its first keys finds its row when the set
+// is next asked where it is or what it holds; a clone moved there to count the
+// set reads no key. Each step starts on a new set, just moved to the last row.
+TEST_F(LargeSetTest, TheLastRowOfMoveLastIsFoundWhenTheSetIsAskedForIt) {
+  const QString sql = QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn LIKE 'Firma*' ORDER BY Firma_Navn");
+  const QString last = names.back();
+  struct Ask {
+    const char* title;
+    std::function<void(const std::shared_ptr<Recordset>&)> go;
+  };
+  const std::vector<Ask> steps = {
+      {"where it is",
+       [&](const std::shared_ptr<Recordset>& rs) {
+         EXPECT_FALSE(rs->BOF());
+         EXPECT_FALSE(rs->EOF());
+         EXPECT_EQ(rs->RecordCount(), kRows);
+         EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
+         EXPECT_EQ(name(rs), last);
+       }},
+      {"MovePrevious", [&](const std::shared_ptr<Recordset>& rs) {
+         rs->MovePrevious();
+         EXPECT_EQ(name(rs), names[kRows - 2]);
+       }},
+      {"MoveNext", [&](const std::shared_ptr<Recordset>& rs) {
+         rs->MoveNext();
+         EXPECT_TRUE(rs->EOF());
+         rs->MovePrevious();
+         EXPECT_EQ(name(rs), last);
+       }},
+      {"Move back", [&](const std::shared_ptr<Recordset>& rs) {
+         rs->Move(-2);
+         EXPECT_EQ(name(rs), names[kRows - 3]);
+       }},
+      {"a bookmark", [&](const std::shared_ptr<Recordset>& rs) {
+         const QByteArray mark = rs->Bookmark();
+         rs->MoveFirst();
+         rs->SetBookmark(mark);
+         EXPECT_EQ(name(rs), last);
+       }},
+      {"Edit", [&](const std::shared_ptr<Recordset>& rs) {
+         rs->Edit();
+         rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Firma zzz"));
+         rs->Update();
+         EXPECT_EQ(dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = 'Firma zzz'"))->RecordCount(), 1);
+         EXPECT_EQ(dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = '%1'").arg(last))->RecordCount(), 0);
+       }},
+      {"Delete", [&](const std::shared_ptr<Recordset>& rs) {
+         rs->Delete();
+         EXPECT_EQ(dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = '%1'").arg(last))->RecordCount(), 0);
+         rs->MovePrevious();
+         EXPECT_EQ(name(rs), names[kRows - 2]);
+       }},
+      {"AddNew", [&](const std::shared_ptr<Recordset>& rs) {
+         // The new row goes after every row; the set stays where it was.
+         rs->AddNew();
+         rs->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Firma 0000 ny"));
+         rs->Update();
+         EXPECT_EQ(name(rs), last);
+         rs->MoveLast();
+         EXPECT_EQ(name(rs), QStringLiteral("Firma 0000 ny"));
+       }},
+      {"a row added through a clone", [&](const std::shared_ptr<Recordset>& rs) {
+         auto clone = rs->Clone();
+         clone->AddNew();
+         clone->Fields(QStringLiteral("Firma_Navn")).SetValue(QStringLiteral("Firma 0000 ny"));
+         clone->Update();
+         EXPECT_EQ(name(rs), last);
+         EXPECT_EQ(rs->RecordCount(), kRows + 1);
+       }},
+      {"a row another user adds", [&](const std::shared_ptr<Recordset>& rs) {
+         // Not yet read: the row is the file's last when the set is asked.
+         Database::Open(path)->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma zzz')"));
+         EXPECT_EQ(name(rs), QStringLiteral("Firma zzz"));
+         EXPECT_EQ(rs->AbsolutePosition(), kRows);
+       }},
+  };
+  for (const Ask& step : steps) {
+    SCOPED_TRACE(step.title);
+    auto rs = dynaset(sql);
+    rs->MoveLast();
+    step.go(rs);
+    db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn IN ('Firma 0000 ny', 'Firma zzz')"));
+    if (dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Firma_Navn = '%1'").arg(last))->EOF())
+      db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Aktiv) VALUES ('%1', True)").arg(last));
+  }
+  // A grid's count: a clone walks to the end, the count comes from the file,
+  // and no key past the first is read (a row added after is in the set).
+  auto rs = dynaset(sql);
+  rs->Clone()->MoveLast();
+  EXPECT_EQ(rs->RecordCount(), kRows);
+  Database::Open(path)->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Firma zzz')"));
+  rs->MoveLast();
+  EXPECT_EQ(name(rs), QStringLiteral("Firma zzz"));
+  EXPECT_EQ(rs->RecordCount(), kRows + 1);
 }
 
 // A set without ORDER BY whose key statement reads the table in its rowid order
@@ -1336,6 +1483,17 @@ TEST_F(LargeSetTest, AWalkInTheFilesOrderGivesEveryRowOnce) {
     expected << QStringLiteral("Firma ny");
     EXPECT_EQ(seen, expected);
   }
+  {
+    // MoveLast, then a clone's walk reads on to the end: the set is on the
+    // last row the statement gave.
+    auto rs = open();
+    rs->MoveLast();
+    auto clone = rs->Clone();
+    for (; !clone->EOF(); clone->MoveNext()) {
+    }
+    EXPECT_EQ(name(rs), QStringLiteral("Firma ny"));  // added above, one row deleted
+    EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
+  }
 }
 
 // ---- a large set ---------------------------------------------------------------------------------
@@ -1368,25 +1526,59 @@ TEST_F(RecordsetTest, ALargeDynasetOpensAndMovesToItsLastRowQuickly) {
 }
 
 // A set whose statement sorts a hundred thousand rows (by a column without an
-// index) reads every key with its first: a grid that counts it by a clone's walk
-// to the last row does not sort them again, and the rows are those of the file
-// at its opening, without the rows another user adds after.
-TEST_F(RecordsetTest, ALargeSortedSetHoldsEveryKeyFromItsOpening) {
+// index), when an index can count them, sorts only its first rows at open, and
+// a grid that counts it by a clone's walk to the last row sorts none: the count
+// comes from the file. The rows past the first are those of the file when the
+// set reaches them, after the rows it holds. A set that a count would have to
+// read row by row (here for the WHERE) sorts them all once, at open, and holds
+// the rows of that moment.
+TEST_F(RecordsetTest, ALargeSortedSetSortsItsFirstRowsWhenAnIndexCountsTheRest) {
   constexpr int kRows = 100000;
   insertNumbered(db->handle(),
                  "INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ' || ?1, "
                  "printf('2026-%02d-%02d 00:00:00', 1 + ?1 % 12, 1 + ?1 % 28), 1)",
                  kRows);
-  auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder WHERE Aktiv ORDER BY Oprettet DESC, Firma_Nummer"));
-  auto other = Database::Open(path);
-  other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ny', #12/31/2026#, True)"));
-  other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma gammel', #1/1/2020#, True)"));
-  EXPECT_EQ(name(rs), QStringLiteral("Firma 83"));  // 28 December, the first of that day
-  rs->Clone()->MoveLast();
-  EXPECT_EQ(rs->RecordCount(), kRows);
-  rs->MoveLast();
-  EXPECT_EQ(name(rs), QStringLiteral("Firma 99960"));  // 1 January, the last of that day
-  EXPECT_EQ(rs->AbsolutePosition(), kRows - 1);
+  const QByteArray firstRows = " LIMIT " + QByteArray::number(detail::kFirstKeys + 1);
+  for (const bool counted : {true, false}) {
+    SCOPED_TRACE(counted ? "an index counts the rows" : "the rows are counted one by one");
+    const QString where = counted ? QString() : QStringLiteral(" WHERE Aktiv");
+    // Every statement run to open, count and show the set.
+    std::vector<QByteArray> run;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* seen, void*, void* sql) {
+          static_cast<std::vector<QByteArray>*>(seen)->emplace_back(static_cast<const char*>(sql));
+          return 0;
+        },
+        &run);
+    auto rs = dynaset(QStringLiteral("SELECT * FROM Kunder") + where + QStringLiteral(" ORDER BY Oprettet DESC, Firma_Nummer"));
+    EXPECT_EQ(name(rs), QStringLiteral("Firma 83"));  // 28 December, the first of that day
+    rs->Clone()->MoveLast();
+    EXPECT_EQ(rs->RecordCount(), kRows);
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    const auto sorts = [](const QByteArray& sql) { return sql.contains("ORDER BY"); };
+    const auto counts = [](const QByteArray& sql) { return sql.contains("count(*)"); };
+    ASSERT_EQ(std::count_if(run.begin(), run.end(), sorts), 1);
+    EXPECT_EQ(std::find_if(run.begin(), run.end(), sorts)->endsWith(firstRows), counted);
+    EXPECT_EQ(std::count_if(run.begin(), run.end(), counts), counted ? 1 : 0);
+
+    auto other = Database::Open(path);
+    other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma ny', #12/31/2026#, True)"));
+    other->Execute(S("INSERT INTO Kunder (Firma_Navn, Oprettet, Aktiv) VALUES ('Firma gammel', #1/1/2020#, True)"));
+    rs->MoveLast();
+    if (counted) {
+      EXPECT_EQ(name(rs), QStringLiteral("Firma gammel"));
+      EXPECT_EQ(rs->AbsolutePosition(), kRows + 1);
+      rs->MovePrevious();
+    }
+    EXPECT_EQ(name(rs), QStringLiteral("Firma 99960"));  // 1 January, the last of that day
+    rs->SetAbsolutePosition(static_cast<long long>(detail::kFirstKeys));
+    if (counted) {
+      EXPECT_EQ(name(rs), QStringLiteral("Firma ny"));  // the newest, after the rows held
+    }
+    EXPECT_EQ(rs->RecordCount(), counted ? kRows + 2 : kRows);
+    db->Execute(QStringLiteral("DELETE FROM Kunder WHERE Firma_Navn IN ('Firma ny', 'Firma gammel')"));
+  }
 }
 
 }  // namespace

@@ -1005,30 +1005,45 @@ TEST(Translate, RewrittenJoinsKeepTheirRows) {
     lookupsKeepTheRows(db, t);
   }
   // A set counts its rows by one plain count of the same FROM and WHERE, or,
-  // where that would count other rows, by counting its key statement's rows.
+  // where that would count other rows, by counting its key statement's rows:
+  // unsorted, unless TOP makes the order decide which rows there are. A set
+  // whose key statement sorts its rows, counted plainly, may ask for its first
+  // ones alone.
+  enum class Count { Plain, Keys, None };
   struct CountCase {
     const char* sql;
-    bool plain;
+    Count count;
+    bool orderedKeys;
   };
   const CountCase counts[] = {
-      {"SELECT * FROM A WHERE A.B > 10", true},
-      {"SELECT * FROM A INNER JOIN B ON A.B = B.Id WHERE B.Id < 12 ORDER BY A.Id DESC", true},
-      {"SELECT A.Id FROM A LEFT JOIN B ON A.B = B.Id ORDER BY B.C", true},                 // the keys without B
-      {"SELECT * FROM A LEFT JOIN B ON A.B = B.Id WHERE B.C > 100 OR B.C IS NULL", true},  // B read by WHERE
-      {"SELECT DISTINCTROW A.*, B.C FROM A LEFT JOIN B ON A.B = B.Id", true},              // every table read
-      {"SELECT TOP 2 * FROM A ORDER BY A.B DESC", false},
-      {"SELECT DISTINCTROW B.* FROM B INNER JOIN A ON A.B = B.Id", false},  // grouped by B's rows
+      {"SELECT * FROM A WHERE A.B > 10", Count::Plain, false},
+      {"SELECT * FROM A INNER JOIN B ON A.B = B.Id WHERE B.Id < 12 ORDER BY A.Id DESC", Count::Plain, true},
+      {"SELECT A.Id FROM A LEFT JOIN B ON A.B = B.Id ORDER BY B.C", Count::Plain, true},  // the keys without B
+      {"SELECT * FROM A LEFT JOIN B ON A.B = B.Id WHERE B.C > 100 OR B.C IS NULL", Count::Plain, false},
+      {"SELECT DISTINCTROW A.*, B.C FROM A LEFT JOIN B ON A.B = B.Id", Count::Plain, false},  // every table read
+      {"SELECT TOP 2 * FROM A ORDER BY A.B DESC", Count::None, false},
+      {"SELECT TOP 2 * FROM A", Count::None, false},
+      {"SELECT DISTINCTROW B.* FROM B INNER JOIN A ON A.B = B.Id", Count::Keys, false},  // grouped by B's rows
+      {"SELECT DISTINCTROW B.* FROM B INNER JOIN A ON A.B = B.Id ORDER BY B.C DESC", Count::Keys, false},
+      {"SELECT * FROM A ORDER BY True, -1", Count::Plain, false},  // constants order nothing
   };
   for (const CountCase& c : counts) {
     SCOPED_TRACE(c.sql);
     const Translation t = translate(QString::fromUtf8(c.sql), catalog);
     ASSERT_TRUE(t.keyable);
-    EXPECT_EQ(!t.countSql.isEmpty(), c.plain) << t.countSql.toStdString();
+    EXPECT_EQ(t.orderedKeys, c.orderedKeys);
+    EXPECT_EQ(t.countSql.isEmpty(), c.count == Count::None) << t.countSql.toStdString();
+    EXPECT_EQ(t.countSql.contains("FROM (SELECT "), c.count == Count::Keys) << t.countSql.toStdString();
+    EXPECT_FALSE(t.countSql.contains("ORDER BY")) << t.countSql.toStdString();
     const QByteArray& keys = t.lookupParts.empty() ? t.keySql : t.lookupKeySql;
-    const QByteArray sql = c.plain ? t.countSql : "SELECT count(*) FROM (" + keys + ")";
+    const QByteArray sql = c.count != Count::None ? t.countSql : "SELECT count(*) FROM (" + keys + ")";
     const qsizetype rowsOfKeys = statementRows(db, keys).size();
     EXPECT_GT(rowsOfKeys, 0);
     EXPECT_EQ(statementRows(db, sql), QStringList{QString::number(rowsOfKeys)}) << sql.toStdString();
+    // The key statement ends in its ORDER BY: a LIMIT after it asks for its first rows.
+    if (t.orderedKeys) {
+      EXPECT_EQ(statementRows(db, keys + " LIMIT 2").size(), 2) << keys.toStdString();
+    }
   }
   catalog.schema.reset();
   sqlite3_close(db);
