@@ -386,17 +386,21 @@ bool Database::translationByShape(const QString& sql, std::shared_ptr<const Tran
 
 bool Database::countReadsIndexes(const QByteArray& countSql, const QString& jetSql) {
   if (auto known = indexCounts_.constFind(countSql); known != indexCounts_.constEnd()) return known.value();
-  ensureOpen();
-  Statement plan(db_, "EXPLAIN QUERY PLAN " + countSql, jetSql);
   bool indexes = true;
-  while (indexes && plan.step()) {
-    const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3)));
-    indexes = (detail.startsWith("SCAN ") || detail.startsWith("SEARCH ")) &&
+  for (const QByteArray& detail : queryPlan(countSql, jetSql))
+    indexes = indexes && (detail.startsWith("SCAN ") || detail.startsWith("SEARCH ")) &&
               (detail.contains(" USING COVERING INDEX ") ||
                (detail.startsWith("SEARCH ") && detail.contains(" USING INTEGER PRIMARY KEY ")));
-  }
   indexCounts_.insert(countSql, indexes);
   return indexes;
+}
+
+std::vector<QByteArray> Database::queryPlan(const QByteArray& sql, const QString& jetSql) {
+  ensureOpen();
+  Statement plan(db_, "EXPLAIN QUERY PLAN " + sql, jetSql);
+  std::vector<QByteArray> steps;
+  while (plan.step()) steps.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3)));
+  return steps;
 }
 
 sqlite3_stmt* Database::cachedStatement(const QByteArray& sqliteSql, const QString& jetSql) {

@@ -117,6 +117,8 @@ class Database : public SchemaCatalog, public std::enable_shared_from_this<Datab
   // rowid), no table's rows, sub-query or sort: counting then costs a small part of
   // reading the rows. Remembered while the schema is unchanged.
   bool countReadsIndexes(const QByteArray& countSql, const QString& jetSql);
+  // The detail of each step of SQLite's plan for a statement (EXPLAIN QUERY PLAN).
+  std::vector<QByteArray> queryPlan(const QByteArray& sql, const QString& jetSql);
   sqlite3* handle() const { return db_; }
   FileSchema& schema() { return *schema_; }
   // Re-reads the schema (after DDL, or when another connection changed it).

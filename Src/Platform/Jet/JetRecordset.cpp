@@ -191,7 +191,11 @@ void Recordset::leaveEdit() {
 
 void Recordset::moveTo(Place place, size_t index) {
   leaveEdit();
-  at_ = Cursor{place, index};
+  placeAt(Cursor{place, index});
+}
+
+void Recordset::placeAt(Cursor at) const {
+  at_ = at;
   lastPending_ = false;
   loaded_ = false;
   gone_ = false;
@@ -235,11 +239,7 @@ void Recordset::settleLast() const {
   // follow them.
   const size_t n = rows_->statementRows;
   const std::optional<size_t> i = n ? rows_->previousLive(n - 1) : std::nullopt;
-  at_ = i ? Cursor{Place::OnRow, *i} : Cursor{Place::AfterLast, rows_->size()};
-  loaded_ = false;
-  gone_ = false;
-  sequentialSteps_ = 0;
-  stepDirection_ = 0;
+  placeAt(i ? Cursor{Place::OnRow, *i} : Cursor{Place::AfterLast, rows_->size()});
 }
 
 void Recordset::MoveNext() {

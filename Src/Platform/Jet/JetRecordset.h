@@ -194,6 +194,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   void ensureUpdatable() const;
   long long liveCount() const;
   void moveTo(Place place, size_t index);
+  void placeAt(Cursor at) const;  // moveTo without leaving an edit
   void stepTo(Place place, size_t index, int direction);  // a move of one row (MoveNext, MovePrevious)
   void leaveEdit();
   void requireCurrent() const;

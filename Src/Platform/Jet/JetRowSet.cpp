@@ -196,17 +196,13 @@ bool RowSet::continuesByRowid() {
       // The key statement gives its rows in rowid order when SQLite reads the
       // table itself from its start (or from a rowid on), with no index, no
       // sorting and no other step.
-      db->ensureOpen();
-      Statement plan(db->handle(), "EXPLAIN QUERY PLAN " + keySql(), sqlText());
-      int steps = 0;
-      while (plan.step()) {
-        const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.handle(), 3)));
+      const std::vector<QByteArray> steps = db->queryPlan(keySql(), sqlText());
+      for (const QByteArray& detail : steps) {
         const bool tableScan = detail.startsWith("SCAN ") && !detail.contains("USING");
         const bool rowidSearch = detail.startsWith("SEARCH ") && detail.contains("USING INTEGER PRIMARY KEY");
         rowidOrder = rowidOrder && (tableScan || rowidSearch) && !detail.contains("INDEX ");
-        ++steps;
       }
-      rowidOrder = rowidOrder && steps == 1;
+      rowidOrder = rowidOrder && steps.size() == 1;
       afterKeysSql_ = "SELECT " + quoteIdent(t().keyAliases[0]).toUtf8() + ".rowid" + t().keysAfterSql;
     }
     continues_ = rowidOrder;
