@@ -104,13 +104,25 @@ TEST_F(ChangesTest, NestedWorkIsHeardAtTheOutermostCommit) {
       Changes::Announce(Record::Customer, kept);
       saveCustomer(QStringLiteral("Fortrudt A/S"));
     }
-    db().BeginTrans();  // BeginTrans inside a guard is one more level of the same nest
-    Changes::Announce(Record::Activity, 3);
-    db().CommitTrans();
+    {
+      Jet::Transaction inner(db());
+      Changes::Announce(Record::Activity, 3);
+      inner.Commit();
+    }
     EXPECT_TRUE(heard.empty());
     outer.Commit();
   }
   EXPECT_EQ(heard, (std::vector<Change>{customer(kept), Change{Record::Activity, 3, {}}}));
+
+  // BeginTrans nests the same way.
+  heard.clear();
+  db().BeginTrans();
+  db().BeginTrans();
+  Changes::Announce(Record::Activity, 4);
+  db().CommitTrans();
+  EXPECT_TRUE(heard.empty());
+  db().CommitTrans();
+  EXPECT_EQ(heard, (std::vector<Change>{Change{Record::Activity, 4, {}}}));
 
   heard.clear();
   {
