@@ -58,9 +58,7 @@ const QString kEmptySet = QStringLiteral("SELECT * FROM Tasks WHERE (1=2)");
 const char* const kLogFields[] = {"tlf_dato", "tlf_tidspunkt", "tlf_type", "tlf_tekst"};
 const char* const kLogCaptions = "Dato|Tidspunkt|Type|Tekst";
 
-std::shared_ptr<Jet::Database> mainDb() { return DatabaseContext::instance().Database(); }
-
-int currentUser() { return NvtLib::databaseContext().CurrentUserNo(); }
+int currentUser() { return DatabaseContext::instance().CurrentUserNo(); }
 
 // A value as a whole number, 0 when blank.
 int whole(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)) ? 0 : Vb::Variant(v).toLong(); }
@@ -280,7 +278,7 @@ void frmActivity::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   dropUntouchedNewRow();
   ResumeNext([&] {
     std::shared_ptr<Jet::Recordset> set = CurrentSet;
-    if (!set) set = mainDb()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    if (!set) set = MainDatabase()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
     auto clone = set->Clone();
     if (!clone->BOF() || !clone->EOF()) {
       clone->MoveLast();
@@ -405,11 +403,11 @@ void frmActivity::DisplayNewPhone() {
 
 void frmActivity::DisplayHistory(const QVariant& TaskId) {
   ResumeNext([&] {
-    const auto set =
-        mainDb()->OpenRecordset(QStringLiteral("select * from tasks where ") +
-                                    modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
-                                    QStringLiteral(" and task_udført=true"),
-                                Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    const auto set = MainDatabase()->OpenRecordset(
+        QStringLiteral("select * from tasks where ") +
+            modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
+            QStringLiteral(" and task_udført=true"),
+        Jet::dbOpenDynaset, Jet::dbSeeChanges);
     DisplayHistorySet(set);
   });
 }
@@ -1081,8 +1079,8 @@ bool frmActivity::storedDone() const {
   if (adding()) return false;
   const Vb::Variant id = RecordID();
   if (modUtil::IsBlank(id)) return false;
-  const auto rows = mainDb()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
-                                     modDBUtil::SqlValue(id, Vb::vbLong));
+  const auto rows = MainDatabase()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
+                                           modDBUtil::SqlValue(id, Vb::vbLong));
   return !rows.rows.empty() && rows.rows.front().front().toBool();
 }
 
@@ -1116,7 +1114,7 @@ void frmActivity::AfterSave() {
 
 bool frmActivity::saveActivity() {
   BeforeSave();
-  const auto db = mainDb();
+  const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QVariant entryBefore = ui->valEntryId->Value();
   // Only the save that makes a case activity done posts its time.
@@ -1177,7 +1175,7 @@ void frmActivity::PrepareDelete() {
 }
 
 bool frmActivity::deleteActivity() {
-  const auto db = mainDb();
+  const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QString entryId = ui->valEntryId->Value().toString();
   const int user = whole(ui->dcbUser->Value());
