@@ -18,7 +18,17 @@
 #include "sagsj.h"
 #include "todo.h"
 
+#include <type_traits>
+#include <variant>
+
 namespace {
+
+// The face's attachments are the activities' own kinds.
+template <int kind>
+using AttachedKey = std::variant_alternative_t<kind, NewActivity::Attachment>;
+static_assert(std::is_same_v<AttachedKey<ActivityRules::CaseAttachment>, CaseNo> &&
+              std::is_same_v<AttachedKey<ActivityRules::CampaignAttachment>, CampaignNo> &&
+              std::is_same_v<AttachedKey<ActivityRules::OfferAttachment>, OfferNo>);
 
 frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QStringLiteral("frmActivity"))); }
 
@@ -26,16 +36,13 @@ frmActivity* editor() { return qobject_cast<frmActivity*>(FormRegistry::Load(QSt
 // editor and the today overview; the rest (cases, the dialler) still says "not available".
 class Activities : public ActivitiesFace {
  public:
-  void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
-                   int type) override {
-    if (frmActivity* f = editor()) f->DisplayNew(set, customer, attachedTo.toQVariant(), type, 0, 0, 0);
-  }
-  void NewOfferActivity(const Vb::Variant& customer, const Vb::Variant& offer, int type) override {
+  void AddNew(const NewActivity& what) override {
     if (frmActivity* f = editor())
-      f->DisplayNew(nullptr, customer.toQVariant(), offer.toQVariant(), type, ActivityRules::OfferAttachment, 0, 0);
+      f->DisplayNew(what.set, what.customer.Number(), what.AttachedTo().toQVariant(), what.type, what.AttachKind(),
+                    what.user.Number(), what.date.isValid() ? QVariant(what.date) : QVariant(0));
   }
-  void DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now) override {
-    if (frmActivity* f = editor()) f->Display(taskNo.toQVariant(), conclusion, now);
+  void DisplayActivity(ActivityId activity, bool conclusion, bool now) override {
+    if (frmActivity* f = editor()) f->Display(Vb::Variant(activity).toQVariant(), conclusion, now);
   }
   void DisplayActivitySet(const std::shared_ptr<Jet::Recordset>& set, bool history) override {
     if (frmActivity* f = editor()) f->DisplaySet(set, history);
@@ -44,17 +51,17 @@ class Activities : public ActivitiesFace {
     if (frmActivity* f = editor()) f->DisplayHistorySet(set);
   }
   // The today overview.
-  void ShowToday(int userNo, bool onlyPhones) override {
+  void ShowToday(UserNo user, bool onlyPhones) override {
     if (auto* f = qobject_cast<frmTavmirToday*>(FormRegistry::Load(QStringLiteral("frmTavmirToday"))))
-      f->ShowActivities(userNo, onlyPhones);
+      f->ShowActivities(user.Number(), onlyPhones);
   }
 
   // Cases: the case card.
-  void NewCase(const Vb::Variant& owner, const QString& filter, const QString& orderBy) override {
-    if (TimeSag* f = caseCard()) f->DisplayAddNew(owner, filter, orderBy);
+  void NewCase(CustomerNo customer, const QString& filter, const QString& orderBy) override {
+    if (TimeSag* f = caseCard()) f->DisplayAddNew(Vb::Variant(customer), filter, orderBy);
   }
-  void DisplayCase(const Vb::Variant& caseNo, const QString& filter, const QString& orderBy) override {
-    if (TimeSag* f = caseCard()) f->Display(caseNo, filter, orderBy);
+  void DisplayCase(CaseNo caseNo, const QString& filter, const QString& orderBy) override {
+    if (TimeSag* f = caseCard()) f->Display(Vb::Variant(caseNo), filter, orderBy);
   }
 
   // The phone dialler: dials a stored number.
@@ -69,8 +76,9 @@ class Activities : public ActivitiesFace {
   }
 
   // The history view of one activity.
-  void ShowActivityHistory(int taskNo) override {
-    if (auto* f = qobject_cast<historik*>(FormRegistry::Load(QStringLiteral("historik")))) f->Display(taskNo);
+  void ShowActivityHistory(ActivityId activity) override {
+    if (auto* f = qobject_cast<historik*>(FormRegistry::Load(QStringLiteral("historik"))))
+      f->Display(activity.Number());
   }
 
  private:

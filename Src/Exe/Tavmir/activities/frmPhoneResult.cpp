@@ -76,7 +76,7 @@ void frmPhoneResult::Success() {
   ResumeNext(where, [this] {
     modNvtDbFuncs::DBExecuteSql(QStringLiteral("delete from tlf where tlf_tasknummer=%1").arg(taskId_));
   });
-  ResumeNext(where, [this] { Areas::Activities().DisplayActivity(Vb::Variant(taskId_), true, false); });
+  ResumeNext(where, [this] { Areas::Activities().DisplayActivity(ActivityId(taskId_), true, false); });
   closeLater();
 }
 

@@ -193,7 +193,7 @@ void sagsj::CellClick(int col) {
 
 void sagsj::SearchClick() { Areas::Activities().CaseSearch(); }
 
-void sagsj::NewClick() { Areas::Activities().NewCase(Vb::Variant::null(), QString(), QString()); }
+void sagsj::NewClick() { Areas::Activities().NewCase(CustomerNo(), QString(), QString()); }
 
 void sagsj::CancelClick() {
   if (modCommonTypes::HandleEscapeKey(focusWidget())) return;

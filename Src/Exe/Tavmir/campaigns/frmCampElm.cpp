@@ -439,7 +439,7 @@ void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
             modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Tasks WHERE Task_Nummer = ") +
                                      modDBUtil::SqlValue(value("ValueField"), Vb::vbLong)));
       } else {
-        Areas::Activities().DisplayActivity(value("ValueField"), is("Ok ?"), false);
+        Areas::Activities().DisplayActivity(ActivityId(value("ValueField")), is("Ok ?"), false);
       }
     } else if (page == pgParticipators) {
       if (is("Deactivated")) return;

@@ -998,7 +998,7 @@ void kontaktform::addNew(int page) {
         const int type =
             modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"), QStringLiteral("0"))
                 .toInt();
-        Areas::Activities().NewActivity(set, k, Vb::Variant(0), type);
+        Areas::Activities().AddNew({.customer = CustomerNo(k), .type = type, .set = set});
         break;
       }
       case 3:
@@ -1012,7 +1012,7 @@ void kontaktform::addNew(int page) {
         Areas::Sales().NewOffer(id);
         break;
       case 6:
-        Areas::Activities().NewCase(id, modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
+        Areas::Activities().NewCase(CustomerNo(id), modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
         break;
       case 7:
         Areas::Campaigns().AddParticipant(Vb::Variant::null(), id, Vb::Variant::null());
@@ -1096,7 +1096,7 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
         if (others)
           messageKey = QStringLiteral("Text.119");
         else
-          Areas::Activities().DisplayActivity(field(set, QStringLiteral("task_nummer")), true, false);
+          Areas::Activities().DisplayActivity(ActivityId(field(set, QStringLiteral("task_nummer"))), true, false);
       } else if (!mayEditOthers && others) {
         messageKey = QStringLiteral("Text.120");
       } else if (page == 2) {
@@ -1129,7 +1129,7 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
       offerOpenBusy_ = false;
       break;
     case 6:
-      Areas::Activities().DisplayCase(field(set, QStringLiteral("nummer")),
+      Areas::Activities().DisplayCase(CaseNo(field(set, QStringLiteral("nummer"))),
                                       modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
       break;
     case 7:

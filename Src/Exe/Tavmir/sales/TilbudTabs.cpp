@@ -304,13 +304,13 @@ void Tilbud::TabRowClick(int tab, const QString& name) {
         if (others)
           modTranslateUtil::ShowTextMessage(QStringLiteral("Text.119"), Desktop::MsgBox::Critical);
         else
-          Areas::Activities().DisplayActivity(task, true, false);
+          Areas::Activities().DisplayActivity(ActivityId(task), true, false);
       } else if (modUtil::IsBlank(field(set, QStringLiteral("Task_Dato")))) {
         return;
       } else if (others && !Session().UserMayEditOthers) {
         modTranslateUtil::ShowTextMessage(QStringLiteral("Text.120"), Desktop::MsgBox::Critical);
       } else {
-        Areas::Activities().DisplayActivity(task, false, false);
+        Areas::Activities().DisplayActivity(ActivityId(task), false, false);
       }
       break;
     }
@@ -357,8 +357,8 @@ void Tilbud::NewOfferActivity() {
         modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"), QStringLiteral("0"))
             .toInt(&ok);
     if (!ok) type = 0;
-    Areas::Activities().NewOfferActivity(
-        Vb::Variant(ui->Data1->Recordset()->Fields(QStringLiteral("t_peger_til_kunde")).Value()), shownOffer(), type);
+    const CustomerNo customer(ui->Data1->Recordset()->Fields(QStringLiteral("t_peger_til_kunde")).Value());
+    Areas::Activities().AddNew({.customer = customer, .attachTo = OfferNo(shownOffer()), .type = type});
   });
 }
 

@@ -332,10 +332,10 @@ void MDIForm1::command(MainMenu::Command c, int n) {
     case Command::None:
       break;
     case Command::NewActivity:
-      Areas::Activities().NewActivity(nullptr, 0, Vb::Variant::null(), n);
+      Areas::Activities().AddNew({.type = n});
       break;
     case Command::NewCase:
-      Areas::Activities().NewCase(Vb::Variant::null(), QString(), QString());
+      Areas::Activities().NewCase(CustomerNo(), QString(), QString());
       break;
     case Command::LogOn:
       logOnAs(n);
@@ -357,7 +357,7 @@ void MDIForm1::command(MainMenu::Command c, int n) {
       ShowPhonePopup();
       break;
     case Command::Today:
-      Areas::Activities().ShowToday(Session().CurrentUserNo, false);
+      Areas::Activities().ShowToday(UserNo(Session().CurrentUserNo), false);
       break;
     case Command::OfferJournal:
       Areas::Sales().OfferJournal();
@@ -450,7 +450,7 @@ void MDIForm1::showActivityHistory() {
       QString::fromLatin1(modTranslateUtil::kMessageTitle), QString());
   bool whole = false;
   const int taskNo = answer.trimmed().toInt(&whole);
-  if (whole && taskNo > 0) Areas::Activities().ShowActivityHistory(taskNo);
+  if (whole && taskNo > 0) Areas::Activities().ShowActivityHistory(ActivityId(taskNo));
 }
 
 void MDIForm1::newEntry(int index) {
@@ -599,7 +599,7 @@ void MDIForm1::AlarmTick() {
   ResumeNext([this] {
     const QDateTime now = Desktop::appClock().now();
     if (now <= AlarmArmedAt().addSecs(60LL * Session().UserPopupInterval)) return;
-    if (Areas::Activities().HasDuePhoneTask(Session().CurrentUserNo, now)) ShowPhonePopup();
+    if (Areas::Activities().HasDuePhoneTask(UserNo(Session().CurrentUserNo), now)) ShowPhonePopup();
   });
 }
 
@@ -612,7 +612,7 @@ void MDIForm1::ShowPhonePopup() {
       modTranslateUtil::ShowTextMessage(QStringLiteral("Text.241"), 16);
       return;
     }
-    Areas::Activities().ShowToday(Session().CurrentUserNo, true);
+    Areas::Activities().ShowToday(UserNo(Session().CurrentUserNo), true);
   });
 }
 

@@ -344,7 +344,7 @@ TEST_F(ActivityEditorTest, TheCaptionAndTheMovesThroughTheSet) {
 // ---- the face ----
 
 TEST_F(ActivityEditorTest, TheFaceOpensTheEditor) {
-  Areas::Activities().NewActivity(nullptr, customer, Vb::Variant(0), 2);
+  Areas::Activities().AddNew({.customer = CustomerNo(customer), .type = 2});
   frmActivity* w = qobject_cast<frmActivity*>(FormRegistry::Loaded(QStringLiteral("frmActivity")));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -358,7 +358,7 @@ TEST_F(ActivityEditorTest, TheFaceOpensTheEditor) {
       QStringLiteral("SELECT DISTINCTROW tasks.*, user.User_Navn FROM tasks INNER JOIN user ON tasks.Task_Bruger = "
                      "user.User_Nummer"),
       Jet::dbOpenDynaset, Jet::dbSeeChanges);
-  Areas::Activities().NewActivity(joined, customer, Vb::Variant(0), 1);
+  Areas::Activities().AddNew({.customer = CustomerNo(customer), .type = 1, .set = joined});
   EXPECT_EQ(state(w), modStdDataCtl::dsAdding);
   const auto bound = data(w)->Recordset();
   for (int i = 0; i < bound->FieldCount(); ++i)

@@ -58,7 +58,7 @@ TEST_F(CaseCardTest, ACounterThatCannotBeTakenStartsNoCase) {
             SQLITE_OK);
   db()->schemaChanged();
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("No case number"));
-  Areas::Activities().NewCase(customer, QString(), QString());
+  Areas::Activities().NewCase(CustomerNo(customer), QString(), QString());
   TimeSag* w = card();
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_NE(caseState(w), modStdDataCtl::dsAdding);
@@ -136,11 +136,11 @@ TEST_F(CaseCardTest, TheCardShowsOneCaseOrBrowsesTheCasesOfACustomer) {
   const int second = addCase(QStringLiteral("KQ0000002"), customer);
   addCase(QStringLiteral("KQ0000003"), hansen);
   // Nothing and no filter: an empty card.
-  Areas::Activities().DisplayCase(Vb::Variant::null(), QString(), QString());
+  Areas::Activities().DisplayCase(CaseNo(), QString(), QString());
   TimeSag* w = card();
   EXPECT_EQ(caseState(w), modStdDataCtl::dsNoCurrentRow);
   // The customer card's road: that customer's cases, on the one clicked.
-  Areas::Activities().DisplayCase(second, QStringLiteral("ejdnr = %1").arg(customer), QStringLiteral("SAGSNUMMER"));
+  Areas::Activities().DisplayCase(CaseNo(second), QStringLiteral("ejdnr = %1").arg(customer), QStringLiteral("SAGSNUMMER"));
   EXPECT_EQ(w->RecordID().toLong(), second);
   EXPECT_EQ(child<QLineEdit>(w, "Text5")->text(), QStringLiteral("KQ0000002"));
   EXPECT_EQ(child<QLineEdit>(w, "Text6")->text(), QStringLiteral("K-7"));

@@ -38,7 +38,7 @@ class CaseFixture : public ActivityFixture {
   }
   // A new case of the customer with its type, ready to be stored.
   TimeSag* newCase() {
-    Areas::Activities().NewCase(customer, QString(), QString());
+    Areas::Activities().NewCase(CustomerNo(customer), QString(), QString());
     TimeSag* w = card();
     child<nvtBasicCombo>(w, "dcbType")->SetValue(caseType);
     return w;

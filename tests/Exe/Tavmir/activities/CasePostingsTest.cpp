@@ -32,7 +32,7 @@ class CasePostingsTest : public CaseFixture {
   }
   // The card on the case, its postings page read.
   TimeSag* postingsPage(int caseId) {
-    Areas::Activities().DisplayCase(caseId, QString(), QString());
+    Areas::Activities().DisplayCase(CaseNo(caseId), QString(), QString());
     TimeSag* w = card();
     child<QTabWidget>(w, "SSIndexTab1")->setCurrentIndex(TimeSag::pgPostings);
     w->TimerFired();

@@ -249,7 +249,7 @@ class HistoryViewTest : public ActivityFixture {
     ActivityFixture::TearDown();
   }
   static historik* view(int taskNo) {
-    Areas::Activities().ShowActivityHistory(taskNo);
+    Areas::Activities().ShowActivityHistory(ActivityId(taskNo));
     return qobject_cast<historik*>(FormRegistry::Loaded(QStringLiteral("historik")));
   }
   static nvtMemoField* result(historik* w) { return child<nvtMemoField>(w, "txtResult"); }

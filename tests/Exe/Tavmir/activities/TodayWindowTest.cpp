@@ -73,7 +73,7 @@ class TodayWindowTest : public ActivityFixture {
     return value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt();
   }
   frmTavmirToday* open(int user = 0, bool onlyPhones = false) {
-    Areas::Activities().ShowToday(user, onlyPhones);
+    Areas::Activities().ShowToday(UserNo(user), onlyPhones);
     return qobject_cast<frmTavmirToday*>(FormRegistry::Loaded(QStringLiteral("frmTavmirToday")));
   }
   // The activities the list shows, in its order.

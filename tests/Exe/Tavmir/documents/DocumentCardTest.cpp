@@ -453,7 +453,7 @@ class CaseDocumentsTest : public DocumentCardTest {
  protected:
   TimeSag* caseCard(const QString& number) {
     const int id = addCase(number, customer);
-    Areas::Activities().DisplayCase(id, QString(), QString());
+    Areas::Activities().DisplayCase(CaseNo(id), QString(), QString());
     TimeSag* w = CaseFixture::card();
     child<QTabWidget>(w, "SSIndexTab1")->setCurrentIndex(2);
     w->TimerFired();

@@ -7,25 +7,36 @@
 #include "modDBUtil.h"
 #include "modVersionCheck.h"
 
-namespace {
-// Attachment_Type of an activity that belongs to an offer.
-constexpr int kOfferAttachment = 3;
+#include <type_traits>
 
+namespace {
 QVariant setOrNull(const std::shared_ptr<Jet::Recordset>& set) { return set ? AreaCalls::SetArg(set) : QVariant(); }
 }  // namespace
 
-void ActivitiesFace::NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer,
-                                 const Vb::Variant& attachedTo, int type) {
-  AreaCalls::Call("frmActivity", "DisplayNew", {setOrNull(set), customer, attachedTo.toQVariant(), type, 0, 0, 0});
+int NewActivity::AttachKind() const {
+  // The alternatives in the order of Attachment_Type: none, case, campaign, offer.
+  return static_cast<int>(attachTo.index());
 }
 
-void ActivitiesFace::NewOfferActivity(const Vb::Variant& customer, const Vb::Variant& offer, int type) {
+Vb::Variant NewActivity::AttachedTo() const {
+  return std::visit(
+      [](const auto& key) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::monostate>)
+          return Vb::Variant::null();
+        else
+          return Vb::Variant(key);
+      },
+      attachTo);
+}
+
+void ActivitiesFace::AddNew(const NewActivity& what) {
   AreaCalls::Call("frmActivity", "DisplayNew",
-                  {QVariant(), customer.toQVariant(), offer.toQVariant(), type, kOfferAttachment, 0, 0});
+                  {setOrNull(what.set), what.customer.Number(), what.AttachedTo().toQVariant(), what.type, what.AttachKind(),
+                   what.user.Number(), what.date.isValid() ? QVariant(what.date) : QVariant(0)});
 }
 
-void ActivitiesFace::DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now) {
-  AreaCalls::Call("frmActivity", "Display", {taskNo.toQVariant(), conclusion, now});
+void ActivitiesFace::DisplayActivity(ActivityId activity, bool conclusion, bool now) {
+  AreaCalls::Call("frmActivity", "Display", {Vb::Variant(activity).toQVariant(), conclusion, now});
 }
 
 void ActivitiesFace::DisplayActivitySet(const std::shared_ptr<Jet::Recordset>& set, bool history) {
@@ -36,27 +47,29 @@ void ActivitiesFace::DisplayHistorySet(const std::shared_ptr<Jet::Recordset>& se
   AreaCalls::Call("frmActivity", "DisplayHistorySet", {AreaCalls::SetArg(set)});
 }
 
-void ActivitiesFace::ShowToday(int userNo, bool onlyPhones) {
-  AreaCalls::Call("frmTavmirToday", "ShowActivities", {userNo, onlyPhones});
+void ActivitiesFace::ShowToday(UserNo user, bool onlyPhones) {
+  AreaCalls::Call("frmTavmirToday", "ShowActivities", {user.Number(), onlyPhones});
 }
 
-void ActivitiesFace::NewCase(const Vb::Variant& owner, const QString& filter, const QString& orderBy) {
-  AreaCalls::Call("TimeSag", "DisplayAddNew", {owner.toQVariant(), filter, orderBy});
+void ActivitiesFace::NewCase(CustomerNo customer, const QString& filter, const QString& orderBy) {
+  AreaCalls::Call("TimeSag", "DisplayAddNew", {Vb::Variant(customer).toQVariant(), filter, orderBy});
 }
 
-void ActivitiesFace::DisplayCase(const Vb::Variant& caseNo, const QString& filter, const QString& orderBy) {
-  AreaCalls::Call("TimeSag", "Display", {caseNo.toQVariant(), filter, orderBy});
+void ActivitiesFace::DisplayCase(CaseNo caseNo, const QString& filter, const QString& orderBy) {
+  AreaCalls::Call("TimeSag", "Display", {Vb::Variant(caseNo).toQVariant(), filter, orderBy});
 }
 
 void ActivitiesFace::CaseSearch() { AreaCalls::Open("SagSoeg"); }
 
 void ActivitiesFace::CaseJournal() { AreaCalls::Call("sagsj", "Display", {0, QString(), QString(), QVariant()}); }
 
-void ActivitiesFace::ShowActivityHistory(int taskNo) { AreaCalls::Call("historik", "Display", {taskNo}); }
+void ActivitiesFace::ShowActivityHistory(ActivityId activity) {
+  AreaCalls::Call("historik", "Display", {activity.Number()});
+}
 
 void ActivitiesFace::Dial(const QString& number) { AreaCalls::Call("frmPhoneDialer", "Dial", {number, 0}); }
 
-bool ActivitiesFace::HasDuePhoneTask(int userNo, const QDateTime& now) {
+bool ActivitiesFace::HasDuePhoneTask(UserNo user, const QDateTime& now) {
   const auto& db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QString phone = modVersionCheck::DbVersionAtLeast(6, 2) ? QStringLiteral("(tasks.task_type=1)")
@@ -65,7 +78,7 @@ bool ActivitiesFace::HasDuePhoneTask(int userNo, const QDateTime& now) {
                           "SELECT * FROM tasks WHERE ((tasks.task_bruger=%1) AND (tasks.task_dato=%2) AND "
                           "(tasks.task_start<%3) AND (tasks.task_udført=false) AND %4) "
                           "with owneraccess option;")
-                          .arg(userNo)
+                          .arg(user.Number())
                           .arg(modDBUtil::SqlValue(now.date()), modDBUtil::SqlValue(now.time()), phone);
   auto rs = db->OpenRecordset(sql, Jet::dbOpenDynaset);
   return rs && !rs->EOF();

@@ -4,37 +4,57 @@
 // today overview; cases and the case journal; the phone dialler; and whether the
 // user has a phone task due. The activities area installs its own face in
 // RegisterActivities(); until then the default below answers.
-#include "Variant.h"
+//
+//   Areas::Activities().AddNew({.customer = CustomerNo(RecordID()), .attachTo = OfferNo(offer), .type = 2});
+#include "Keys.h"
 
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <variant>
 
 namespace Jet {
 class Recordset;
 }
 
+// What a new activity is given before the user fills it in. Name only what is
+// given ({.customer = ..., .type = 2}); every member has its default.
+struct NewActivity {
+  // The record the activity belongs to; the kind of the key is the kind of the attachment.
+  using Attachment = std::variant<std::monostate, CaseNo, CampaignNo, OfferNo>;
+
+  CustomerNo customer{};  // none: the user chooses
+  Attachment attachTo{};  // none: attached to nothing
+  int type = 0;           // 0 task, 1 phone, 2 meeting
+  UserNo user{};          // its owner; none: the logged-on user
+  QDateTime date{};       // its day, and its start when not midnight; invalid: today
+  // The caller's set of activities the new row joins (none: the editor's own).
+  std::shared_ptr<Jet::Recordset> set{};
+
+  // The attachment as the activities store it: Attachment_Type (0 none, 1 case, 2
+  // campaign, 3 offer, the order of the alternatives) and the attached record's
+  // number (Null: none).
+  int AttachKind() const;
+  Vb::Variant AttachedTo() const;
+};
+
 class ActivitiesFace {
  public:
   virtual ~ActivitiesFace() = default;
 
-  // A new activity of type 0 (task), 1 (phone) or 2 (meeting) for the customer (0:
-  // none), attached to nothing, on the caller's set of activities (or none).
-  virtual void NewActivity(const std::shared_ptr<Jet::Recordset>& set, int customer, const Vb::Variant& attachedTo,
-                           int type);
-  // A new activity of the type for the customer, attached to the offer, owned by the user, today.
-  virtual void NewOfferActivity(const Vb::Variant& customer, const Vb::Variant& offer, int type);
-  // The activity of that number: its conclusion page when asked, "now" as its time when asked.
-  virtual void DisplayActivity(const Vb::Variant& taskNo, bool conclusion, bool now);
+  // The activity editor on a new activity with those presets.
+  virtual void AddNew(const NewActivity& what);
+  // The activity: its conclusion page when asked, "now" as its time when asked.
+  virtual void DisplayActivity(ActivityId activity, bool conclusion, bool now);
   // The caller's set of activities on its current row; history: done activities, read only.
   virtual void DisplayActivitySet(const std::shared_ptr<Jet::Recordset>& set, bool history);
   virtual void DisplayHistorySet(const std::shared_ptr<Jet::Recordset>& set);
   // The today overview of the user; onlyPhones: only today's due phone activities (the alarm's).
-  virtual void ShowToday(int userNo, bool onlyPhones);
+  virtual void ShowToday(UserNo user, bool onlyPhones);
 
-  // A new case for the owner key (none for none), with the case list's filter and order.
-  virtual void NewCase(const Vb::Variant& owner, const QString& filter, const QString& orderBy);
-  virtual void DisplayCase(const Vb::Variant& caseNo, const QString& filter, const QString& orderBy);
+  // A new case of the customer (none: the user chooses), with the case list's filter and order.
+  virtual void NewCase(CustomerNo customer, const QString& filter, const QString& orderBy);
+  virtual void DisplayCase(CaseNo caseNo, const QString& filter, const QString& orderBy);
   virtual void CaseJournal();
   // The case search.
   virtual void CaseSearch();
@@ -45,10 +65,10 @@ class ActivitiesFace {
   // Whether the user has a phone task due today before `now` that is not done
   // (a phone task is task type 1; databases before 6.2 mark it with task_telefon).
   // Throws on an error of the database.
-  virtual bool HasDuePhoneTask(int userNo, const QDateTime& now);
+  virtual bool HasDuePhoneTask(UserNo user, const QDateTime& now);
 
   // The history view of one activity.
-  virtual void ShowActivityHistory(int taskNo);
+  virtual void ShowActivityHistory(ActivityId activity);
 };
 
 namespace Areas {
