@@ -256,7 +256,7 @@ void DayCalendar::TextClicked(int row) {
         modTranslateUtil::ShowTextMessage(QStringLiteral("Text.162"), Desktop::MsgBox::Critical);
         return;
       }
-      Areas::Customers().ShowCustomerCard(Vb::Variant(r.customers.toInt()));
+      Areas::Customers().ShowCustomerCard(CustomerNo(r.customers.toInt()));
       return;
     }
     auto* picker = qobject_cast<Flereakk*>(FormRegistry::Load(QStringLiteral("Flereakk")));
@@ -273,7 +273,7 @@ void DayCalendar::TextClicked(int row) {
     }
     picker->exec();
     // The picked row's customer number, not its name: two customers may share a name's beginning.
-    if (!picker->Picked.isEmpty()) Areas::Customers().ShowCustomerCard(Vb::Variant(picker->Picked.toInt()));
+    if (!picker->Picked.isEmpty()) Areas::Customers().ShowCustomerCard(CustomerNo(picker->Picked.toInt()));
   });
 }
 

@@ -637,7 +637,7 @@ void TimeSag::CancelClick() {
 
 void TimeSag::SearchClick() { Areas::Activities().CaseSearch(); }
 
-void TimeSag::ContactClick() { Areas::Customers().ShowCustomerCard(Vb::Variant(ui->dcbCustomer->Value())); }
+void TimeSag::ContactClick() { Areas::Customers().ShowCustomerCard(CustomerNo(ui->dcbCustomer->Value())); }
 
 void TimeSag::HelpClick() { TARGET::ShowHelpContext(386); }
 

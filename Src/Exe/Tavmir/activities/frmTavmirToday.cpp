@@ -661,10 +661,10 @@ void frmTavmirToday::CellClicked(const QString& columnName) {
       const bool othersRefused = !Session().UserMayEditOthers && owner != currentUser();
       if (name == QLatin1String("TASK_FIRMANAVN")) {
         const Vb::Variant customer(field(rs, "task_kundenummer"));
-        if (!modUtil::IsBlankOrZero(customer)) Areas::Customers().ShowCustomerCard(customer);
+        if (!modUtil::IsBlankOrZero(customer)) Areas::Customers().ShowCustomerCard(CustomerNo(customer));
       } else if (name == QLatin1String("TASK_KONTAKTNAVN")) {
         const Vb::Variant contact(field(rs, "task_kontaktnummer"));
-        if (!modUtil::IsBlankOrZero(contact)) Areas::Customers().ShowContact(contact);
+        if (!modUtil::IsBlankOrZero(contact)) Areas::Customers().ShowContact(ContactNo(contact));
       } else if (name == QStringLiteral("TASK_UDFØRT") && !done) {
         // Only the activity's own user completes it, whatever the rights.
         if (owner != currentUser())

@@ -183,7 +183,7 @@ void sagsj::CellClick(int col) {
     const auto rs = ui->Data1->Recordset();
     if (!rs || rs->BOF() || rs->EOF()) return;
     if (col == kCustomerColumn) {
-      Areas::Customers().ShowCustomerCard(Vb::Variant(rs->Fields(QStringLiteral("Firma_Nummer")).Value()));
+      Areas::Customers().ShowCustomerCard(CustomerNo(rs->Fields(QStringLiteral("Firma_Nummer")).Value()));
     } else if (auto* card = qobject_cast<TimeSag*>(FormRegistry::Load(QStringLiteral("TimeSag")))) {
       card->DisplaySet(rs);
     }

@@ -25,6 +25,7 @@
 #include "TARGET.h"
 #include "UserRules.h"
 #include "frmDrp.h"
+#include "frmTeam.h"
 #include "modConfig.h"
 #include "modCurrency.h"
 #include "modDBUtil.h"
@@ -430,7 +431,7 @@ void bruger::teamJump() {
     if (!team) return;
     const Vb::Variant value(team->Value());
     if (modUtil::IsBlank(value)) return;
-    FormCalls::Call(QStringLiteral("frmTeam"), "Display", {value.toQVariant()});
+    FormCalls::Show<frmTeam>(QStringLiteral("frmTeam"), [&](frmTeam& card) { card.Display(int(value.toLong())); });
   });
 }
 

@@ -49,7 +49,7 @@ class frmTeam : public QWidget, public StdRecordForm {
   ~frmTeam() override;
 
   using StdRecordForm::Display;
-  // The same for the windows that open a team by name (FormCalls::Call("frmTeam", "Display", {id})).
+  // The same by the team's number.
   Q_INVOKABLE void Display(int id) { Display(Vb::Variant(id)); }
 
   // The queries of the three grids for a comma list of teams.

@@ -265,9 +265,9 @@ void frmCCSearch::GridMouseUp(int page, int button, int x, int y) {
     }
     const Vb::Variant contact(set->Fields(QStringLiteral("Kontakt_Nummer")).Value());
     if (isContactColumn(col->DataField())) {
-      if (!modUtil::IsBlank(contact)) Areas::Customers().ShowContact(contact);
+      if (!modUtil::IsBlank(contact)) Areas::Customers().ShowContact(ContactNo(contact));
     } else {
-      Areas::Customers().ShowCustomerCard(Vb::Variant(set->Fields(QStringLiteral("Firma_Nummer")).Value()));
+      Areas::Customers().ShowCustomerCard(CustomerNo(set->Fields(QStringLiteral("Firma_Nummer")).Value()));
     }
   });
 }

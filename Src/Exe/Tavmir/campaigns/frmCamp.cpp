@@ -248,9 +248,9 @@ void frmCamp::GridMouseUp(int page, int button, int x, int y) {
       const QString name = col->DataField();
       if (name.compare(QStringLiteral("Deactivated"), Qt::CaseInsensitive) == 0) return;
       if (name.compare(QStringLiteral("Firma_Firmanavn_1"), Qt::CaseInsensitive) == 0)
-        Areas::Customers().ShowCustomerCard(field("_Customer"));
+        Areas::Customers().ShowCustomerCard(CustomerNo(field("_Customer")));
       else if (name.compare(QStringLiteral("Kontakt_navn"), Qt::CaseInsensitive) == 0)
-        Areas::Customers().ShowContact(field("_Contact"));
+        Areas::Customers().ShowContact(ContactNo(field("_Contact")));
       else
         Areas::Campaigns().DisplayResponse(field("_Customer"), field("_Contact"), field("_Camp"), Vb::Variant::null());
       dirty_[pgResults] = true;

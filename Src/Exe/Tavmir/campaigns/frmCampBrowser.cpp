@@ -303,9 +303,9 @@ void frmCampBrowser::CellClick(int button, const QString& field) {
     };
     const auto is = [&](const char* name) { return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
     if (is("Customer_Name")) {
-      if (!blank(value("Customer"))) Areas::Customers().ShowCustomerCard(Vb::Variant(value("Customer")));
+      if (!blank(value("Customer"))) Areas::Customers().ShowCustomerCard(CustomerNo(value("Customer")));
     } else if (is("Contact_Name")) {
-      if (!blank(value("Contact"))) Areas::Customers().ShowContact(Vb::Variant(value("Contact")));
+      if (!blank(value("Contact"))) Areas::Customers().ShowContact(ContactNo(value("Contact")));
     } else if (is("Campaign")) {
       ui->cboCamp->SetValue(value("Camp"));
     } else if (is("Element")) {

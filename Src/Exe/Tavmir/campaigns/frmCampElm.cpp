@@ -430,9 +430,9 @@ void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
     const auto value = [&](const char* column) { return Vb::Variant(set->Fields(QString::fromUtf8(column)).Value()); };
     if (page == pgActivities) {
       if (is("Task_firmanavn")) {
-        Areas::Customers().ShowCustomerCard(value("Task_kundenummer"));
+        Areas::Customers().ShowCustomerCard(CustomerNo(value("Task_kundenummer")));
       } else if (is("Task_kontaktnavn")) {
-        Areas::Customers().ShowContact(value("Task_kontaktnummer"));
+        Areas::Customers().ShowContact(ContactNo(value("Task_kontaktnummer")));
       } else if (value("Ok ?").toBoolean()) {
         // A done activity is shown read-only.
         Areas::Activities().DisplayHistorySet(
@@ -444,9 +444,9 @@ void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
     } else if (page == pgParticipators) {
       if (is("Deactivated")) return;
       if (is("Firma_Firmanavn_1"))
-        Areas::Customers().ShowCustomerCard(value("_Customer"));
+        Areas::Customers().ShowCustomerCard(CustomerNo(value("_Customer")));
       else if (is("Kontakt_navn"))
-        Areas::Customers().ShowContact(value("_Contact"));
+        Areas::Customers().ShowContact(ContactNo(value("_Contact")));
       else
         Areas::Campaigns().DisplayResponse(value("_Customer"), value("_Contact"), value("_Camp"), Element());
     }

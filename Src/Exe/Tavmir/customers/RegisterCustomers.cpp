@@ -28,30 +28,30 @@ namespace {
 // the contact editor through the record-form protocol.
 class Customers : public CustomersFace {
  public:
-  void ShowCustomerCard(const Vb::Variant& customer) override {
+  void ShowCustomerCard(CustomerNo customer) override {
     const QString card = QStringLiteral("kontaktform");
     RecordForm* form = FormRegistry::IsAvailable(card) ? FormRegistry::Record(card) : nullptr;
     if (!form) return;
-    form->Display(customer);
+    form->Display(Vb::Variant(customer));
     modFormUtil::GotoForm(card);
   }
-  bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact) override {
-    return modMailStop::IsMailStopped(customer, contact);
+  bool IsMailStopped(CustomerNo customer, ContactNo contact) override {
+    return modMailStop::IsMailStopped(Vb::Variant(customer), Vb::Variant(contact));
   }
   MailStops ReadMailStops() override { return modMailStop::ReadMailStops(); }
-  void EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, const Vb::Variant& offer, bool newLink) override {
+  void EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, OfferNo offer, bool newLink) override {
     auto* editor = qobject_cast<frmCustLink*>(FormRegistry::Load(QStringLiteral("frmCustLink")));
     if (!editor) return;
     if (newLink)
-      editor->DisplayNew(set, offer.toQVariant(), frmCustLink::kOfferLinks);
+      editor->DisplayNew(set, Vb::Variant(offer).toQVariant(), frmCustLink::kOfferLinks);
     else
-      editor->DisplaySet(set, offer.toQVariant(), frmCustLink::kOfferLinks);
+      editor->DisplaySet(set, Vb::Variant(offer).toQVariant(), frmCustLink::kOfferLinks);
   }
-  void ShowContact(const Vb::Variant& contact) override {
+  void ShowContact(ContactNo contact) override {
     RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))
                            ? FormRegistry::Record(QStringLiteral("kontaktk"))
                            : nullptr;
-    if (form) form->Display(contact);
+    if (form) form->Display(Vb::Variant(contact));
   }
 };
 

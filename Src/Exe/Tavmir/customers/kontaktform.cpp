@@ -11,6 +11,7 @@
 #include "FormRegistry.h"
 #include "IntegrationFace.h"
 #include "JetRecordset.h"
+#include "KundeLnk.h"
 #include "MsgBoxStyle.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
@@ -20,6 +21,9 @@
 #include "SalesFace.h"
 #include "SessionState.h"
 #include "TARGET.h"
+#include "frmCustLink.h"
+#include "frmProgButtons.h"
+#include "kontaktk.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -34,6 +38,7 @@
 #include "modTranslateUtil.h"
 #include "modUtil.h"
 #include "nvtRecordGrid.h"
+#include "skund.h"
 #include "ui_kontaktform.h"
 
 #include <QApplication>
@@ -145,8 +150,6 @@ void recordCall(const QString& form, const std::function<void(RecordForm&)>& cal
   }
   call(*target);
 }
-
-QVariant setArg(const std::shared_ptr<Jet::Recordset>& rs) { return QVariant::fromValue(rs); }
 
 }  // namespace
 
@@ -992,7 +995,8 @@ void kontaktform::addNew(int page) {
     const int userNo = DatabaseContext::instance().CurrentUserNo();
     switch (page) {
       case 0:
-        FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {id.toQVariant(), setArg(set)});
+        FormCalls::Show<kontaktk>(QStringLiteral("kontaktk"),
+                                  [&](kontaktk& contact) { contact.DisplayNew(id.toQVariant(), set); });
         break;
       case 1: {
         const int type =
@@ -1006,13 +1010,14 @@ void kontaktform::addNew(int page) {
         Areas::Documents().NewDocument(k, userNo, false);
         break;
       case 4:
-        Areas::Sales().NewProject(k);
+        Areas::Sales().NewProject(CustomerNo(k));
         break;
       case 5:
-        Areas::Sales().NewOffer(id);
+        Areas::Sales().NewOffer(CustomerNo(id));
         break;
       case 6:
-        Areas::Activities().NewCase(CustomerNo(id), modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
+        Areas::Activities().NewCase(CustomerNo(id), modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id),
+                                    pageSort_[6]);
         break;
       case 7:
         Areas::Campaigns().AddParticipant(Vb::Variant::null(), id, Vb::Variant::null());
@@ -1025,7 +1030,8 @@ void kontaktform::addNew(int page) {
           TimerTick();
           if (Dirty(8)) refreshDirty(8);
         }
-        FormCalls::Call(QStringLiteral("frmCustLink"), "DisplayNew", {setArg(pageData(8)->Recordset()), k, 0});
+        FormCalls::Show<frmCustLink>(QStringLiteral("frmCustLink"),
+                                     [&](frmCustLink& links) { links.DisplayNew(pageData(8)->Recordset(), k, 0); });
         break;
       default:
         break;
@@ -1115,7 +1121,7 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
       if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
         messageKey = QStringLiteral("Text.126");
       else
-        Areas::Sales().DisplayProject(id.toLong(), field(set, QStringLiteral("Projekt_nummer")).toLong(), true);
+        Areas::Sales().DisplayProject(CustomerNo(id), field(set, QStringLiteral("Projekt_nummer")).toLong(), true);
       break;
     case 5:
       if (offerOpenBusy_) break;
@@ -1124,7 +1130,7 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
         if (set->Updatable())
           Areas::Sales().DisplayOfferSet(set);
         else
-          Areas::Sales().DisplayOffer(field(set, QStringLiteral("t_recordnummer")));
+          Areas::Sales().DisplayOffer(OfferNo(field(set, QStringLiteral("t_recordnummer"))));
       });
       offerOpenBusy_ = false;
       break;
@@ -1151,7 +1157,8 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
         if (!modUtil::IsBlank(contact))
           recordCall(QStringLiteral("kontaktk"), [&](RecordForm& f) { f.Display(contact); });
       } else {
-        FormCalls::Call(QStringLiteral("frmCustLink"), "DisplaySet", {setArg(set), id.toLong(), 0});
+        FormCalls::Show<frmCustLink>(QStringLiteral("frmCustLink"),
+                                     [&](frmCustLink& links) { links.DisplaySet(set, id.toLong(), 0); });
       }
       break;
     default:
@@ -1199,7 +1206,7 @@ void kontaktform::search() {
   ResumeNext(QStringLiteral("kontaktform.Command3D6"), [] {
     Session().SearchOrigin = 1;
     if (QWidget* old = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::UnloadForm(old);
-    FormCalls::Call(QStringLiteral("skund"), "Display", {1});
+    FormCalls::Show<skund>(QStringLiteral("skund"), [](skund& search) { search.Display(1); });
   });
 }
 
@@ -1229,9 +1236,9 @@ void kontaktform::salespersonLinks() {
   ResumeNext(QStringLiteral("kontaktform.chkUser"), [this] {
     if (!RequireCustomerSelected()) return;
     // Read-only, under the salesperson box; the card's own box is left as it is.
-    FormCalls::Call(
-        QStringLiteral("KundeLnk"), "DisplayModal",
-        {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->Text16)), false, QVariant()});
+    FormCalls::Show<KundeLnk>(QStringLiteral("KundeLnk"), [this](KundeLnk& links) {
+      links.DisplayModal(RecordID().toQVariant(), ui->Text16, false, nullptr);
+    });
   });
 }
 
@@ -1265,8 +1272,10 @@ void kontaktform::setupClick() {
 
 void kontaktform::programButtonClick(int index) {
   if (setupMode_) {
-    ResumeNext(QStringLiteral("kontaktform.command2.click"),
-               [index] { FormCalls::Call(QStringLiteral("frmProgButtons"), "Display", {index + 1}); });
+    ResumeNext(QStringLiteral("kontaktform.command2.click"), [index] {
+      FormCalls::Show<frmProgButtons>(QStringLiteral("frmProgButtons"),
+                                      [index](frmProgButtons& buttons) { buttons.Display(index + 1); });
+    });
     return;
   }
   modProgButtons::CardContext card;

@@ -15,6 +15,7 @@
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "JetTransaction.h"
+#include "KundeLnk.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -24,6 +25,7 @@
 #include "SearchConditions.h"
 #include "SessionState.h"
 #include "TARGET.h"
+#include "frmFlytAlt.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
@@ -37,6 +39,7 @@
 #include "modUtil.h"
 #include "modVersionCheck.h"
 #include "nvtEList.h"
+#include "skontakt.h"
 #include "ui_kontaktk.h"
 
 #include <QCheckBox>
@@ -104,7 +107,7 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
   connect(ui->cmdSearch, &QPushButton::clicked, this, [] {
     ResumeNext(QStringLiteral("kontaktk.cmdSearch"), [] {
       if (QWidget* search = FormRegistry::Loaded(QStringLiteral("skontakt"))) modFormUtil::UnloadForm(search);
-      FormCalls::Call(QStringLiteral("skontakt"), "Display", {2});
+      FormCalls::Show<skontakt>(QStringLiteral("skontakt"), [](skontakt& search) { search.Display(2); });
     });
   });
   connect(ui->cmdSeeCustomer, &QPushButton::clicked, this, [this] {
@@ -150,9 +153,9 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
   connect(ui->chkUser, &QCheckBox::clicked, this, [this](bool on) {
     if (!on) return;
     ResumeNext(QStringLiteral("kontaktk.chkUser"), [this] {
-      FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayContact",
-                      {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->dcbUser)), true,
-                       QVariant::fromValue(static_cast<QObject*>(ui->chkUser))});
+      FormCalls::Show<KundeLnk>(QStringLiteral("KundeLnk"), [this](KundeLnk& links) {
+        links.DisplayContact(RecordID().toQVariant(), ui->dcbUser, true, ui->chkUser);
+      });
     });
     ui->chkUser->setChecked(false);
   });
@@ -587,7 +590,8 @@ bool kontaktk::CheckContactDeletable() {
                                                                 QStringLiteral("Move Customer Or Contact")),
                                       windowTitle(), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question, 2);
     if (answer == Desktop::MsgResult::Yes)
-      FormCalls::Call(QStringLiteral("frmFlytAlt"), "Display", {ui->dcbCustomer->Value(), id.toQVariant()});
+      FormCalls::Show<frmFlytAlt>(QStringLiteral("frmFlytAlt"),
+                                  [&](frmFlytAlt& move) { move.Display(ui->dcbCustomer->Value(), id.toQVariant()); });
   }
   return false;
 }

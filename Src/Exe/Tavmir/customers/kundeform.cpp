@@ -13,6 +13,7 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetTransaction.h"
+#include "KundeLnk.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -24,6 +25,7 @@
 #include "SessionState.h"
 #include "TARGET.h"
 #include "Translator.h"
+#include "kontaktk.h"
 #include "modCommonTypes.h"
 #include "modConfig.h"
 #include "modDBUtil.h"
@@ -40,6 +42,7 @@
 #include "modVersionCheck.h"
 #include "nvtEList.h"
 #include "nvtRecordGrid.h"
+#include "skund.h"
 #include "ui_kundeform.h"
 
 #include <QApplication>
@@ -897,7 +900,7 @@ void kundeform::openSearch() {
   ResumeNext([] {
     Session().SearchOrigin = 3;
     if (QWidget* search = FormRegistry::Loaded(QStringLiteral("skund"))) modFormUtil::UnloadForm(search);
-    FormCalls::Call(QStringLiteral("skund"), "Display", {3});
+    FormCalls::Show<skund>(QStringLiteral("skund"), [](skund& search) { search.Display(3); });
   });
 }
 
@@ -908,8 +911,9 @@ void kundeform::openCard() {
 void kundeform::openNewContact() {
   // A new contact of this customer, on the contacts page's set.
   ResumeNext([this] {
-    FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew",
-                    {RecordID().toQVariant(), QVariant::fromValue(ui->Data7->Recordset())});
+    FormCalls::Show<kontaktk>(QStringLiteral("kontaktk"), [this](kontaktk& contact) {
+      contact.DisplayNew(RecordID().toQVariant(), ui->Data7->Recordset());
+    });
   });
 }
 
@@ -926,9 +930,9 @@ void kundeform::openContactOfGrid() {
 
 void kundeform::userLinks() {
   // Placed under the salesperson box; the box shows the count when the links close.
-  FormCalls::Call(QStringLiteral("KundeLnk"), "DisplayModal",
-                  {RecordID().toQVariant(), QVariant::fromValue(static_cast<QObject*>(ui->dcbUser)), true,
-                   QVariant::fromValue(static_cast<QObject*>(ui->chkUser))});
+  FormCalls::Show<KundeLnk>(QStringLiteral("KundeLnk"), [this](KundeLnk& links) {
+    links.DisplayModal(RecordID().toQVariant(), ui->dcbUser, true, ui->chkUser);
+  });
   ui->chkUser->setChecked(false);
 }
 

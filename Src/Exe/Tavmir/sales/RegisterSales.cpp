@@ -28,27 +28,30 @@ fprojekt* projectCard() {
 class Sales : public SalesFace {
  public:
   // ---- offers ----
-  void DisplayOffer(const Vb::Variant& offerNo) override {
-    if (Tilbud* f = offerEditor()) f->Display(offerNo);
+  void DisplayOffer(OfferNo offer) override {
+    if (Tilbud* f = offerEditor()) f->Display(Vb::Variant(offer));
   }
   void DisplayOfferSet(const std::shared_ptr<Jet::Recordset>& set) override {
     if (Tilbud* f = offerEditor()) f->DisplaySet(set);
   }
-  void NewOffer(const Vb::Variant& customer) override {
-    if (Tilbud* f = offerEditor()) f->DisplayAddNew(customer);
+  void NewOffer(CustomerNo customer) override {
+    if (Tilbud* f = offerEditor()) f->DisplayAddNew(Vb::Variant(customer));
   }
   // The journal of the logged-on user's open offers.
   void OfferJournal() override {
     if (auto* journal = qobject_cast<tilbudj*>(FormRegistry::Load(QStringLiteral("tilbudj"))))
       journal->Display(0, QString(), QString(), QString(), QString(), QVariant(), 0);
   }
+  void OfferSearch() override {
+    if (auto* search = qobject_cast<Tilbuds*>(FormRegistry::Load(QStringLiteral("Tilbuds")))) search->Display();
+  }
 
   // ---- sales projects ----
-  void DisplayProject(int customer, int projectNo, bool fromCard) override {
-    if (fprojekt* card = projectCard()) card->Display(customer, fromCard, projectNo);
+  void DisplayProject(CustomerNo customer, int projectNo, bool fromCard) override {
+    if (fprojekt* card = projectCard()) card->Display(customer.Number(), fromCard, projectNo);
   }
-  void NewProject(int customer) override {
-    if (fprojekt* card = projectCard()) card->DisplayAddNew(customer);
+  void NewProject(CustomerNo customer) override {
+    if (fprojekt* card = projectCard()) card->DisplayAddNew(customer.Number());
   }
 };
 

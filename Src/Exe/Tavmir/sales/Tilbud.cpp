@@ -110,7 +110,7 @@ Tilbud::Tilbud(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tilbu
   connect(ui->cmdHelp, &QPushButton::clicked, this, [] { ResumeNext([] { TARGET::ShowHelpContext(kHelpContext); }); });
   connect(ui->cmdContact, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("Tilbud.cmdContact"),
-               [this] { Areas::Customers().ShowCustomerCard(Vb::Variant(ui->dcbCustomer->Value())); });
+               [this] { Areas::Customers().ShowCustomerCard(CustomerNo(ui->dcbCustomer->Value())); });
   });
   connect(ui->cmdStamp, &QPushButton::clicked, this, [this] { modCommonTypes::InsertNoteStamp(ui->txtNotes); });
   connect(ui->dcbCustomer, &Controls::NvtControl::Change, this, [this](bool byUser) { customerChanged(byUser); });

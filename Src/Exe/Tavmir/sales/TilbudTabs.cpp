@@ -288,12 +288,12 @@ void Tilbud::TabRowClick(int tab, const QString& name) {
     case TabPartners:
       if (column == u"firma_firmanavn_1") {
         const Vb::Variant owner = field(set, QStringLiteral("Owner"));
-        if (!modUtil::IsBlank(owner)) Areas::Customers().ShowCustomerCard(owner);
+        if (!modUtil::IsBlank(owner)) Areas::Customers().ShowCustomerCard(CustomerNo(owner));
       } else if (column == u"kontakt_navn") {
         const Vb::Variant contact = field(set, QStringLiteral("OwnerContact"));
-        if (!modUtil::IsBlank(contact)) Areas::Customers().ShowContact(contact);
+        if (!modUtil::IsBlank(contact)) Areas::Customers().ShowContact(ContactNo(contact));
       } else if (column == u"linktypetext") {
-        Areas::Customers().EditOfferPartners(set, shownOffer(), false);
+        Areas::Customers().EditOfferPartners(set, OfferNo(shownOffer()), false);
       }
       break;
     case TabActivities: {
@@ -338,7 +338,7 @@ void Tilbud::partnerKeyPress(int column, int& key) {
 
 void Tilbud::NewPartner() {
   ResumeNext(QStringLiteral("Tilbud.cmdNew"),
-             [this] { Areas::Customers().EditOfferPartners(ui->datPartners->Recordset(), shownOffer(), true); });
+             [this] { Areas::Customers().EditOfferPartners(ui->datPartners->Recordset(), OfferNo(shownOffer()), true); });
 }
 
 void Tilbud::DeletePartners() {

@@ -169,9 +169,9 @@ void oprojekt::CellClicked(const QString& column) {
   if (!rs || rs->BOF() || rs->EOF()) return;
   const QVariant customer = field(rs, "Firma_Nummer");
   if (column.compare(QStringLiteral("Firma_Firmanavn_1"), Qt::CaseInsensitive) == 0) {
-    Areas::Customers().ShowCustomerCard(Vb::Variant(customer));
+    Areas::Customers().ShowCustomerCard(CustomerNo(customer));
   } else if (column.compare(QStringLiteral("Kontakt_navn"), Qt::CaseInsensitive) == 0) {
-    Areas::Customers().ShowContact(Vb::Variant(field(rs, "Projekt_kontaktperson")));
+    Areas::Customers().ShowContact(ContactNo(field(rs, "Projekt_kontaktperson")));
   } else {
     auto* card = qobject_cast<fprojekt*>(FormRegistry::Load(QStringLiteral("fprojekt")));
     if (!card) return;

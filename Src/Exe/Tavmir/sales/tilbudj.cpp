@@ -9,6 +9,7 @@
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
+#include "SalesFace.h"
 #include "SessionState.h"
 #include "TARGET.h"
 #include "Tilbud.h"
@@ -66,8 +67,9 @@ tilbudj::tilbudj(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::til
   connect(ui->Command1, &QPushButton::clicked, this, [this] { Retrieve(false, true); });
   connect(ui->Command3D1, &QPushButton::clicked, this, [] {
     ResumeNext([] {
-      // The search hands its result back to this journal, so it is reached by its invokable Display.
-      if (QWidget* search = FormRegistry::Load(QStringLiteral("Tilbuds"))) QMetaObject::invokeMethod(search, "Display");
+      // The search hands its result back to this journal, which it includes: the journal
+      // reaches it through the face.
+      Areas::Sales().OfferSearch();
     });
   });
   connect(ui->Command3D2, &QPushButton::clicked, this, [] {
@@ -282,10 +284,10 @@ void tilbudj::CellClicked(const QString& field) {
     const QString f = field.toLower();
     if (f == QLatin1String("t_kunde_klartekst")) {
       const Vb::Variant customer = value("t_peger_til_kunde");
-      if (!modUtil::IsBlankOrZero(customer)) Areas::Customers().ShowCustomerCard(customer);
+      if (!modUtil::IsBlankOrZero(customer)) Areas::Customers().ShowCustomerCard(CustomerNo(customer));
     } else if (f == QLatin1String("t_kontaktperson_klartekst")) {
       const Vb::Variant contact = value("t_peger_til_kontaktperson");
-      if (!modUtil::IsBlankOrZero(contact)) Areas::Customers().ShowContact(contact);
+      if (!modUtil::IsBlankOrZero(contact)) Areas::Customers().ShowContact(ContactNo(contact));
     } else if (auto* offer = qobject_cast<Tilbud*>(FormRegistry::Load(QStringLiteral("Tilbud")))) {
       if (rs->Updatable()) {
         const auto set = rs->Clone();

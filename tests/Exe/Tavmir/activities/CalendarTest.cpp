@@ -26,7 +26,7 @@ const QDate kDay(2026, 12, 13);
 class CardCustomers : public CustomersFace {
  public:
   explicit CardCustomers(QList<int>& shown) : shown_(shown) {}
-  void ShowCustomerCard(const Vb::Variant& customer) override { shown_ << customer.toLong(); }
+  void ShowCustomerCard(CustomerNo customer) override { shown_ << customer.Number(); }
 
  private:
   QList<int>& shown_;

@@ -16,7 +16,7 @@ namespace {
 // Records the customer cards asked for.
 class RecordingCustomers : public CustomersFace {
  public:
-  void ShowCustomerCard(const Vb::Variant& customer) override { shown << customer.toQVariant().toInt(); }
+  void ShowCustomerCard(CustomerNo customer) override { shown << customer.Number(); }
   QList<int> shown;
 };
 

@@ -316,10 +316,12 @@ namespace {
 class RecordingCustomers : public CustomersFace {
  public:
   explicit RecordingCustomers(QStringList& calls) : calls_(calls) {}
-  void ShowCustomerCard(const Vb::Variant& customer) override {
-    calls_ << QStringLiteral("card ") + customer.toString();
+  void ShowCustomerCard(CustomerNo customer) override {
+    calls_ << QStringLiteral("card ") + QString::number(customer.Number());
   }
-  void ShowContact(const Vb::Variant& contact) override { calls_ << QStringLiteral("contact ") + contact.toString(); }
+  void ShowContact(ContactNo contact) override {
+    calls_ << QStringLiteral("contact ") + QString::number(contact.Number());
+  }
 
  private:
   QStringList& calls_;

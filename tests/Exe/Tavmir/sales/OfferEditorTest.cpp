@@ -75,7 +75,7 @@ class OfferEditorTest : public WindowFixture {
 
   // A new offer through the sales face, its header filled in as a user would.
   Tilbud* newOffer() {
-    Areas::Sales().NewOffer(Vb::Variant());
+    Areas::Sales().NewOffer(CustomerNo());
     Tilbud* w = editor();
     if (!w) return nullptr;
     fill(w);
@@ -133,7 +133,7 @@ class OfferEditorTest : public WindowFixture {
 };
 
 TEST_F(OfferEditorTest, ANewOfferIsNumberedFromTheUsersCounterOnlyWhenSaved) {
-  Areas::Sales().NewOffer(Vb::Variant());
+  Areas::Sales().NewOffer(CustomerNo());
   Tilbud* w = editor();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(state(w), modStdDataCtl::dsAdding);
@@ -183,7 +183,7 @@ TEST_F(OfferEditorTest, AFullCounterRefusesTheNewOffer) {
                       "32767)")
            .arg(Session().CurrentUserNo));
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("offer counter"));
-  Areas::Sales().NewOffer(Vb::Variant());
+  Areas::Sales().NewOffer(CustomerNo());
   Tilbud* w = editor();
   ASSERT_NE(w, nullptr);
   EXPECT_NE(state(w), modStdDataCtl::dsAdding);
@@ -259,7 +259,7 @@ TEST_F(OfferEditorTest, TheProbabilityTakesDigitsOnly) {
 }
 
 TEST_F(OfferEditorTest, TheCustomerNumberBoxLooksTheCustomerUp) {
-  Areas::Sales().NewOffer(Vb::Variant());
+  Areas::Sales().NewOffer(CustomerNo());
   Tilbud* w = editor();
   ASSERT_NE(w, nullptr);
   auto* box = child<nvtTextBox>(w, "txtCustomerNumber");
@@ -380,13 +380,13 @@ TEST_F(OfferEditorTest, BeforeVersion63AStatusChangeAsksNothingAndLeavesTheNewCo
 TEST_F(OfferEditorTest, TheFaceOpensAnOfferAndANewOneForACustomer) {
   Tilbud* w = storedOffer();
   ASSERT_NE(w, nullptr);
-  Areas::Sales().NewOffer(Vb::Variant(customer));
+  Areas::Sales().NewOffer(CustomerNo(customer));
   EXPECT_EQ(state(w), modStdDataCtl::dsAdding);
   EXPECT_EQ(child<nvtCustomerCombo>(w, "dcbCustomer")->Value().toInt(), customer);
   EXPECT_EQ(child<nvtTextBox>(w, "txtCustomerNumber")->Text(), QStringLiteral("1001"));
   EXPECT_EQ(number(w), QStringLiteral("KQ0000002"));
   w->Cancel();
-  Areas::Sales().DisplayOffer(Vb::Variant(offer));
+  Areas::Sales().DisplayOffer(OfferNo(offer));
   w = editor();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->RecordID().toQVariant().toInt(), offer);
@@ -434,7 +434,7 @@ TEST_F(OfferEditorTest, TheSwitchesAndTheVersionHideTheirTabs) {
     setDbVersion(QString::fromLatin1(c.version));
     FormRegistry::Unregister(QStringLiteral("Tilbud"));
     RegisterSales();
-    Areas::Sales().NewOffer(Vb::Variant());
+    Areas::Sales().NewOffer(CustomerNo());
     Tilbud* w = editor();
     ASSERT_NE(w, nullptr);
     auto* tabs = child<QTabWidget>(w, "SSIndexTab1");
@@ -671,7 +671,7 @@ TEST_F(OfferLinesTest, TheTotalsAreConvertedByEachLinesRateWhenAskedFor) {
   setDbVersion(QStringLiteral("6.2"));
   FormRegistry::Unregister(QStringLiteral("Tilbud"));
   RegisterSales();
-  Areas::Sales().DisplayOffer(Vb::Variant(offer));
+  Areas::Sales().DisplayOffer(OfferNo(offer));
   w = editor();
   ASSERT_NE(w, nullptr);
   w->LoadLines();

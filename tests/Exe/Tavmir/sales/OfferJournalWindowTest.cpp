@@ -47,8 +47,8 @@ class RecordingReports : public ReportsFace {
 
 class RecordingCustomers : public CustomersFace {
  public:
-  void ShowCustomerCard(const Vb::Variant& customer) override { cards << customer.toQVariant(); }
-  void ShowContact(const Vb::Variant& contact) override { contacts << contact.toQVariant(); }
+  void ShowCustomerCard(CustomerNo customer) override { cards << Vb::Variant(customer).toQVariant(); }
+  void ShowContact(ContactNo contact) override { contacts << Vb::Variant(contact).toQVariant(); }
   QVariantList cards, contacts;
 };
 

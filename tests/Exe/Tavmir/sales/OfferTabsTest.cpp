@@ -62,10 +62,10 @@ class ActivityStandIn : public QWidget {
 class RecordingCustomers : public CustomersFace {
  public:
   explicit RecordingCustomers(QStringList* calls) : calls_(calls) {}
-  void ShowCustomerCard(const Vb::Variant& customer) override { *calls_ << "card:" + customer.toString(); }
-  void ShowContact(const Vb::Variant& contact) override { *calls_ << "contact:" + contact.toString(); }
-  void EditOfferPartners(const std::shared_ptr<Jet::Recordset>&, const Vb::Variant& offer, bool newLink) override {
-    *calls_ << QStringLiteral("links:%1:%2").arg(offer.toString()).arg(newLink);
+  void ShowCustomerCard(CustomerNo customer) override { *calls_ << "card:" + QString::number(customer.Number()); }
+  void ShowContact(ContactNo contact) override { *calls_ << "contact:" + QString::number(contact.Number()); }
+  void EditOfferPartners(const std::shared_ptr<Jet::Recordset>&, OfferNo offer, bool newLink) override {
+    *calls_ << QStringLiteral("links:%1:%2").arg(offer.Number()).arg(newLink);
   }
 
  private:

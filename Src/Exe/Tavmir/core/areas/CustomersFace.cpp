@@ -6,20 +6,20 @@
 
 #include <QString>
 
-void CustomersFace::ShowCustomerCard(const Vb::Variant& customer) {
+void CustomersFace::ShowCustomerCard(CustomerNo customer) {
   bool shown = false;
   AreaCalls::Record("kontaktform", "Display", [&](RecordForm& f) {
-    f.Display(customer);
+    f.Display(Vb::Variant(customer));
     shown = true;
   });
   if (shown) modFormUtil::GotoForm(QStringLiteral("kontaktform"));
 }
 
-void CustomersFace::ShowContact(const Vb::Variant& contact) {
-  AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(contact); });
+void CustomersFace::ShowContact(ContactNo contact) {
+  AreaCalls::Record("kontaktk", "Display", [&](RecordForm& f) { f.Display(Vb::Variant(contact)); });
 }
 
-bool CustomersFace::IsMailStopped(const Vb::Variant&, const Vb::Variant&) { return false; }
+bool CustomersFace::IsMailStopped(CustomerNo, ContactNo) { return false; }
 
 MailStops CustomersFace::ReadMailStops() { return {}; }
 
@@ -30,10 +30,9 @@ bool MailStops::IsStopped(const Vb::Variant& customer, const Vb::Variant& contac
   return customers.contains(customer.toLong());
 }
 
-void CustomersFace::EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, const Vb::Variant& offer,
-                                      bool newLink) {
+void CustomersFace::EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, OfferNo offer, bool newLink) {
   AreaCalls::Call("frmCustLink", newLink ? "DisplayNew" : "DisplaySet",
-                  {AreaCalls::SetArg(set), offer.toQVariant(), 1});
+                  {AreaCalls::SetArg(set), Vb::Variant(offer).toQVariant(), 1});
 }
 
 namespace Areas {

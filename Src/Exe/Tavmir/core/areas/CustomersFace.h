@@ -4,7 +4,7 @@
 // the partner links of an offer. The customers area installs its own face in
 // RegisterCustomers(); the default below reaches the same windows by name. (The
 // open customer windows follow the change notices, Changes.h, for their refresh.)
-#include "Variant.h"
+#include "Keys.h"
 
 #include <QSet>
 #include <memory>
@@ -28,17 +28,17 @@ class CustomersFace {
   virtual ~CustomersFace() = default;
 
   // The customer card on the customer, brought to the front.
-  virtual void ShowCustomerCard(const Vb::Variant& customer);
+  virtual void ShowCustomerCard(CustomerNo customer);
   // The contact editor on the contact person.
-  virtual void ShowContact(const Vb::Variant& contact);
+  virtual void ShowContact(ContactNo contact);
   // Whether mailings to the contact (when given) or else the customer are stopped.
   // The default, before the customers area is installed: never.
-  virtual bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact);
+  virtual bool IsMailStopped(CustomerNo customer, ContactNo contact);
   // Every mail-stopped customer and contact person at once. The default: none.
   virtual MailStops ReadMailStops();
   // The link editor on the partners of an offer (the caller's set of Customer_Offer_link
   // rows at its current row); newLink: a new partner row for the offer.
-  virtual void EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, const Vb::Variant& offer, bool newLink);
+  virtual void EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, OfferNo offer, bool newLink);
 };
 
 namespace Areas {

@@ -2,27 +2,31 @@
 
 #include "AreaCalls.h"
 
-void SalesFace::DisplayOffer(const Vb::Variant& offerNo) {
-  AreaCalls::Record("Tilbud", "Display", [&](RecordForm& f) { f.Display(offerNo); });
+void SalesFace::DisplayOffer(OfferNo offer) {
+  AreaCalls::Record("Tilbud", "Display", [&](RecordForm& f) { f.Display(Vb::Variant(offer)); });
 }
 
 void SalesFace::DisplayOfferSet(const std::shared_ptr<Jet::Recordset>& set) {
   AreaCalls::Record("Tilbud", "DisplaySet", [&](RecordForm& f) { f.DisplaySet(set); });
 }
 
-void SalesFace::NewOffer(const Vb::Variant& customer) {
-  AreaCalls::Record("Tilbud", "DisplayAddNew", [&](RecordForm& f) { f.DisplayAddNew(customer); });
+void SalesFace::NewOffer(CustomerNo customer) {
+  AreaCalls::Record("Tilbud", "DisplayAddNew", [&](RecordForm& f) { f.DisplayAddNew(Vb::Variant(customer)); });
 }
 
 void SalesFace::OfferJournal() {
   AreaCalls::Call("tilbudj", "Display", {0, QString(), QString(), QString(), QString(), QVariant(), 0});
 }
 
-void SalesFace::DisplayProject(int customer, int projectNo, bool fromCard) {
-  AreaCalls::Call("fprojekt", "Display", {customer, fromCard, projectNo});
+void SalesFace::OfferSearch() { AreaCalls::Call("Tilbuds", "Display"); }
+
+void SalesFace::DisplayProject(CustomerNo customer, int projectNo, bool fromCard) {
+  AreaCalls::Call("fprojekt", "Display", {customer.Number(), fromCard, projectNo});
 }
 
-void SalesFace::NewProject(int customer) { AreaCalls::Call("fprojekt", "DisplayAddNew", {customer}); }
+void SalesFace::NewProject(CustomerNo customer) {
+  AreaCalls::Call("fprojekt", "DisplayAddNew", {customer.Number()});
+}
 
 namespace Areas {
 

@@ -44,8 +44,10 @@ bool Call(const QString& formName, const char* member, const QVariantList& args)
   QWidget* form = Get(formName);
   if (!form) return false;
   Invoke(form, member, args);
-  return modFormUtil::ShowFormSafe(form);
+  return ShowLoaded(form);
 }
+
+bool ShowLoaded(QWidget* form) { return modFormUtil::ShowFormSafe(form); }
 
 bool Invoke(QObject* target, const char* member, const QVariantList& args) {
   if (!target || args.size() > 10) return false;

@@ -1,12 +1,16 @@
 #pragma once
-// How the main window and the jump queue open other windows: by name through
-// the form registry, calling a member by name. A window that is not built yet
-// shows "not available yet" naming it, writes a log line and opens nothing.
+// How windows are reached through the form registry. A window that is not built
+// yet shows "not available yet" naming it, writes a log line and opens nothing.
+//
+// A window calls another window of its area that it may include by its class:
+//
+//   FormCalls::Show<skund>(QStringLiteral("skund"), [](skund& search) { search.Display(3); });
+//
+// Call and Invoke, which name the member as text, are for what comes from data: the
+// main window's menu table and the default faces of the areas not built yet.
 #include <QString>
 #include <QVariantList>
-
-class QObject;
-class QWidget;
+#include <QWidget>
 
 namespace FormCalls {
 
@@ -25,5 +29,19 @@ bool Call(const QString& formName, const char* member, const QVariantList& args 
 // Calls the member of that name whose parameter count equals the arguments', converting
 // each argument to the parameter's type. False when there is no such member.
 bool Invoke(QObject* target, const char* member, const QVariantList& args = {});
+// Shows a loaded form as Call does after its member.
+bool ShowLoaded(QWidget* form);
+
+// Loads the window registered under the name, calls `call` with it as its class and
+// shows it, as Call does with a member's name. False (after NotAvailable) when no
+// window is registered under the name; false and nothing called when it is of
+// another class.
+template <class Window, class Fn>
+bool Show(const QString& formName, Fn&& call) {
+  auto* window = qobject_cast<Window*>(Get(formName));
+  if (!window) return false;
+  call(*window);
+  return ShowLoaded(window);
+}
 
 }  // namespace FormCalls

@@ -117,7 +117,7 @@ void JumpClick(nvtRecordGrid* grid) {
     if (!col || field != kCustomer) return;
     const Vb::Variant value(col->Value());
     if (modUtil::IsBlank(value)) return;
-    Areas::Customers().ShowCustomerCard(value);
+    Areas::Customers().ShowCustomerCard(CustomerNo(value));
   });
 }
 
