@@ -42,7 +42,7 @@ class Activities : public ActivitiesFace {
                     what.user.Number(), what.date.isValid() ? QVariant(what.date) : QVariant(0));
   }
   void DisplayActivity(ActivityId activity, bool conclusion, bool now) override {
-    if (frmActivity* f = editor()) f->Display(Vb::Variant(activity).toQVariant(), conclusion, now);
+    if (frmActivity* f = editor()) f->Display(activity.toQVariant(), conclusion, now);
   }
   void DisplayActivitySet(const std::shared_ptr<Jet::Recordset>& set, bool history) override {
     if (frmActivity* f = editor()) f->DisplaySet(set, history);

@@ -155,14 +155,18 @@ void TimeSag::wire() {
         return;
       }
       ResumeNext(QStringLiteral("TimeSag.SSCommand3.Click"), [&] {
-        Areas::Documents().NewDocument(customer.toInt(), Session().CurrentUserNo, attach, QVariant(), caseNumber());
+        Areas::Documents().AddNew({.customer = CustomerNo(customer.toInt()),
+                                   .user = UserNo(Session().CurrentUserNo),
+                                   .attach = attach,
+                                   .caseNumber = caseNumber()});
       });
     });
   // The case's documents: an e-mail of the case, deleting (administrators), opening one.
   connect(ui->cmdDocMail, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("Timesag.SSCommand2.Click"), [this] {
-      Areas::Integration().CreateMail(ui->dcbCustomer->Value().toInt(), Session().CurrentUserNo, 0, 0,
-                                      static_cast<int>(RecordID().toLong()));
+      Areas::Integration().CreateMail({.customer = CustomerNo(ui->dcbCustomer->Value().toInt()),
+                                       .user = UserNo(Session().CurrentUserNo),
+                                       .caseNo = CaseNo(RecordID())});
     });
   });
   connect(ui->cmdDocDelete, &QPushButton::clicked, this, [this] { deleteDocuments(); });
@@ -665,8 +669,10 @@ void TimeSag::openDocument() {
     const auto set = ui->Data_2->Recordset();
     if (!set || set->EOF() || set->BOF() || ui->grd_2->Row() < 0) return;
     auto field = [&](const char* name) { return set->Fields(QString::fromLatin1(name)).Value(); };
-    Areas::Documents().OpenDocument(field("Filename"), field("Tilknyt"), field("IScommon").toBool(),
-                                    field("Dokument_user"));
+    Areas::Documents().OpenDocument({.fileName = field("Filename"),
+                                     .attachment = field("Tilknyt"),
+                                     .common = field("IScommon").toBool(),
+                                     .user = UserNo(field("Dokument_user"))});
   });
 }
 
@@ -678,10 +684,14 @@ void TimeSag::deleteDocuments() {
     int prompt = 0;
     modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grd_2, cancel, prompt, QString());
     if (cancel) return;
-    if (Areas::Documents().DeleteSelectedDocuments(ui->grd_2, set, QStringLiteral("dokument"),
-                                                   QStringLiteral("Dokument_nummer"), QStringLiteral("Filename"),
-                                                   QStringLiteral("IScommon"), QStringLiteral("Dokument_user"),
-                                                   QStringLiteral("Tilknyt"), QStringLiteral("Dokument_Moved")) > 0) {
+    if (Areas::Documents().DeleteSelectedDocuments(ui->grd_2, set,
+                                                   {.table = QStringLiteral("dokument"),
+                                                    .keyField = QStringLiteral("Dokument_nummer"),
+                                                    .fileNameField = QStringLiteral("Filename"),
+                                                    .commonField = QStringLiteral("IScommon"),
+                                                    .userField = QStringLiteral("Dokument_user"),
+                                                    .attachmentField = QStringLiteral("Tilknyt"),
+                                                    .movedField = QStringLiteral("Dokument_Moved")}) > 0) {
       dirty_[pgDocuments] = true;
       tim_->start();
     }

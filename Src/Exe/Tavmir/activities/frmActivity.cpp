@@ -173,12 +173,14 @@ void frmActivity::wire() {
   connect(ui->valAttachmentType, &Controls::NvtControl::Change, this,
           [this](bool) { ResumeNext([this] { attachmentTypeChanged(); }); });
   connect(ui->cmdCampAttach, &QPushButton::clicked, this, [this] {
-    Areas::Campaigns().AddParticipant(Vb::Variant::null(), Vb::Variant(ui->dcbCustomer->Value()),
-                                      Vb::Variant(ui->dcbContact->Value()));
+    Areas::Campaigns().AddParticipant(CampaignNo(), CustomerNo(ui->dcbCustomer->Value()),
+                                      ContactNo(ui->dcbContact->Value()));
   });
   connect(ui->cmdResponse, &QPushButton::clicked, this, [this] {
-    Areas::Campaigns().DisplayResponse(Vb::Variant(ui->dcbCustomer->Value()), Vb::Variant(ui->dcbContact->Value()),
-                                       Vb::Variant(ui->valCamp->Value()), Vb::Variant(ui->valCampElm->Value()),
+    Areas::Campaigns().DisplayResponse({.customer = CustomerNo(ui->dcbCustomer->Value()),
+                                        .contact = ContactNo(ui->dcbContact->Value()),
+                                        .campaign = CampaignNo(ui->valCamp->Value()),
+                                        .element = ElementNo(ui->valCampElm->Value())},
                                        ui->lblResponse->text());
   });
   QPushButton* commands[] = {ui->cmdActivity_0, ui->cmdActivity_1, ui->cmdActivity_2, ui->cmdActivity_3};
@@ -860,8 +862,8 @@ void frmActivity::updateAttachButtons() {
 
 void frmActivity::CampAttachLeft() {
   RefreshAttachList(ActivityAttach::CampaignList);
-  const Vb::Variant last = Areas::Campaigns().LastAttachedCampaign();
-  if (modUtil::IsBlank(last) || historyMode_ != 0) return;
+  const CampaignNo last = Areas::Campaigns().LastAttachedCampaign();
+  if (last.IsNone() || historyMode_ != 0) return;
   ui->valCamp->SetValue(last.toQVariant());
   attachChanged(ActivityAttach::CampaignList);
   ui->valAttachmentType->SetValue(

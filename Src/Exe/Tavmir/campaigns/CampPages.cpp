@@ -104,7 +104,11 @@ void AddChosen(nvtRecordGrid* grid, Controls::DataControl* list, const QString& 
   ResumeNext([&] {
     QList<QByteArray> chosen;
     for (int i = 0; i < grid->SelBookmarksCount(); ++i) chosen << grid->SelBookmarks(i);
-    Areas::Campaigns().AddParticipantsFromSet(list->Recordset(), customerField, contactField, caption, chosen);
+    Areas::Campaigns().AddParticipantsFromSet({.set = list->Recordset(),
+                                               .customerField = customerField,
+                                               .contactField = contactField,
+                                               .caption = caption,
+                                               .selection = chosen});
   });
 }
 

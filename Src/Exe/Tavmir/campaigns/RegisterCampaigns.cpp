@@ -19,23 +19,20 @@ namespace {
 // element card, called by their classes.
 class Campaigns : public CampaignsFace {
  public:
-  void AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer, const Vb::Variant& contact) override {
-    if (auto* dialog = participantDialog())
-      dialog->Display(campaign.toQVariant(), customer.toQVariant(), contact.toQVariant());
+  void AddParticipant(CampaignNo campaign, CustomerNo customer, ContactNo contact) override {
+    if (auto* dialog = participantDialog()) dialog->Display(campaign.toQVariant(), customer.toQVariant(), contact.toQVariant());
   }
-  void AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
-                              const QString& contactField, const QString& caption,
-                              const QList<QByteArray>& selection) override {
+  void AddParticipantsFromSet(const ParticipantSet& p) override {
     if (auto* dialog = participantDialog())
-      dialog->DisplayFromSet(set, selection, customerField, contactField, caption);
+      dialog->DisplayFromSet(p.set, p.selection, p.customerField, p.contactField, p.caption);
   }
-  Vb::Variant LastAttachedCampaign() override {
+  CampaignNo LastAttachedCampaign() override {
     auto* dialog = qobject_cast<frmCampParticipAdd*>(FormRegistry::Loaded(QStringLiteral("frmCampParticipAdd")));
-    return dialog ? Vb::Variant(dialog->LastCamp()) : Vb::Variant::null();
+    return dialog ? CampaignNo(Vb::Variant(dialog->LastCamp())) : CampaignNo();
   }
 
   // The element card, called by its class.
-  void NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements) override {
+  void NewElement(CampaignNo campaign, const std::shared_ptr<Jet::Recordset>& elements) override {
     if (auto* card = elementCard()) card->DisplayNew(campaign.toQVariant(), elements);
   }
   void ShowElement(const std::shared_ptr<Jet::Recordset>& elements) override {
@@ -43,15 +40,13 @@ class Campaigns : public CampaignsFace {
   }
 
   // A participant's responses, called by its class.
-  void DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact, const Vb::Variant& campaign,
-                       const Vb::Variant& element, const QString& caption) override {
+  void DisplayResponse(const Participation& p, const QString& caption) override {
     if (auto* responses = qobject_cast<frmCampResp*>(FormRegistry::Load(QStringLiteral("frmCampResp"))))
-      responses->Display(customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(),
-                         caption);
+      responses->Display(p.customer.toQVariant(), p.contact.toQVariant(), p.campaign.toQVariant(), p.element.toQVariant(), caption);
   }
 
   // The response search on a campaign and element, called by its class.
-  void BrowseResponses(const Vb::Variant& campaign, const Vb::Variant& element, const Vb::Variant& response) override {
+  void BrowseResponses(CampaignNo campaign, ElementNo element, const Vb::Variant& response) override {
     if (auto* browser = qobject_cast<frmCampBrowser*>(FormRegistry::Load(QStringLiteral("frmCampBrowser"))))
       browser->DisplayCER(campaign.toQVariant(), element.toQVariant(), response.toQVariant());
   }

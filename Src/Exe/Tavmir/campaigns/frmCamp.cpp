@@ -252,10 +252,12 @@ void frmCamp::GridMouseUp(int page, int button, int x, int y) {
       else if (name.compare(QStringLiteral("Kontakt_navn"), Qt::CaseInsensitive) == 0)
         Areas::Customers().ShowContact(ContactNo(field("_Contact")));
       else
-        Areas::Campaigns().DisplayResponse(field("_Customer"), field("_Contact"), field("_Camp"), Vb::Variant::null());
+        Areas::Campaigns().DisplayResponse({.customer = CustomerNo(field("_Customer")),
+                                            .contact = ContactNo(field("_Contact")),
+                                            .campaign = CampaignNo(field("_Camp"))});
       dirty_[pgResults] = true;
     } else if (page == pgResults) {
-      Areas::Campaigns().BrowseResponses(field("Camp"), field("CampElm"), Vb::Variant::null());
+      Areas::Campaigns().BrowseResponses(CampaignNo(field("Camp")), ElementNo(field("CampElm")), Vb::Variant::null());
     }
   });
 }
@@ -329,9 +331,9 @@ void frmCamp::NewClick() {
   const Vb::Variant camp = Campaign();
   ResumeNext([&] {
     if (currentPage() == pgElements)
-      Areas::Campaigns().NewElement(camp, ui->dat_1->Recordset());
+      Areas::Campaigns().NewElement(CampaignNo(camp), ui->dat_1->Recordset());
     else if (currentPage() == pgParticipators)
-      Areas::Campaigns().AddParticipant(camp, Vb::Variant::null(), Vb::Variant::null());
+      Areas::Campaigns().AddParticipant(CampaignNo(camp), CustomerNo(), ContactNo());
   });
 }
 

@@ -316,8 +316,10 @@ void frmCampBrowser::CellClick(int button, const QString& field) {
       ui->cboElm->SetValue(value("CampElm"));
       ui->cboResp->SetValue(value("CampRespType"));
     } else if (!blank(value("CampElm"))) {
-      Areas::Campaigns().DisplayResponse(Vb::Variant(value("Customer")), Vb::Variant(value("Contact")),
-                                         Vb::Variant(value("Camp")), Vb::Variant(value("CampElm")));
+      Areas::Campaigns().DisplayResponse({.customer = CustomerNo(value("Customer")),
+                                          .contact = ContactNo(value("Contact")),
+                                          .campaign = CampaignNo(value("Camp")),
+                                          .element = ElementNo(value("CampElm"))});
     }
   });
 }

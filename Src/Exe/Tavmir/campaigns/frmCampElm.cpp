@@ -448,7 +448,10 @@ void frmCampElm::GridMouseUp(int page, int button, int x, int y) {
       else if (is("Kontakt_navn"))
         Areas::Customers().ShowContact(ContactNo(value("_Contact")));
       else
-        Areas::Campaigns().DisplayResponse(value("_Customer"), value("_Contact"), value("_Camp"), Element());
+        Areas::Campaigns().DisplayResponse({.customer = CustomerNo(value("_Customer")),
+                                            .contact = ContactNo(value("_Contact")),
+                                            .campaign = CampaignNo(value("_Camp")),
+                                            .element = ElementNo(Element())});
     }
   });
 }
@@ -671,9 +674,11 @@ void frmCampElm::GenerateClick() {
       GenerateActivities();
     } else if (kind == 2) {
       const Vb::Variant user = field("Employee");
-      Areas::Documents().DisplayCampMerge(whole(Campaign()), whole(Element()),
-                                          modUtil::IsBlank(user) ? QVariant() : user.toQVariant(),
-                                          ui->dcbMergeDoc->DisplayText(), ui->dcbAttention->DisplayText());
+      Areas::Documents().DisplayCampMerge({.campaign = CampaignNo(whole(Campaign())),
+                                           .element = ElementNo(whole(Element())),
+                                           .user = UserNo(user),
+                                           .mergeTemplate = ui->dcbMergeDoc->DisplayText(),
+                                           .attention = ui->dcbAttention->DisplayText()});
     }
   });
 }

@@ -43,9 +43,9 @@ class Customers : public CustomersFace {
     auto* editor = qobject_cast<frmCustLink*>(FormRegistry::Load(QStringLiteral("frmCustLink")));
     if (!editor) return;
     if (newLink)
-      editor->DisplayNew(set, Vb::Variant(offer).toQVariant(), frmCustLink::kOfferLinks);
+      editor->DisplayNew(set, offer.toQVariant(), frmCustLink::kOfferLinks);
     else
-      editor->DisplaySet(set, Vb::Variant(offer).toQVariant(), frmCustLink::kOfferLinks);
+      editor->DisplaySet(set, offer.toQVariant(), frmCustLink::kOfferLinks);
   }
   void ShowContact(ContactNo contact) override {
     RecordForm* form = FormRegistry::IsAvailable(QStringLiteral("kontaktk"))

@@ -71,7 +71,8 @@ void OfferToCampaign(const std::shared_ptr<Jet::Recordset>& set, const QString& 
                      const QString& where) {
   ResumeNext(where, [&] {
     // The whole set: no rows chosen.
-    Areas::Campaigns().AddParticipantsFromSet(set, QStringLiteral("Firma_Nummer"), contactField, caption);
+    Areas::Campaigns().AddParticipantsFromSet(
+        {.set = set, .customerField = QStringLiteral("Firma_Nummer"), .contactField = contactField, .caption = caption});
   });
 }
 

@@ -255,10 +255,14 @@ void kontaktform::wire() {
       if (cancel || p != 3) return;
       // The documents' own area deletes the rows in one transaction, then their files; the page reads them again.
       cancel = true;
-      if (Areas::Documents().DeleteSelectedDocuments(g, pageData(3)->Recordset(), QStringLiteral("dokument"),
-                                                     QStringLiteral("Dokument_nummer"), QStringLiteral("FileName"),
-                                                     QStringLiteral("IScommon"), QStringLiteral("dokument_user"),
-                                                     QStringLiteral("tilknyt"), QStringLiteral("dokument_moved")) > 0)
+      if (Areas::Documents().DeleteSelectedDocuments(g, pageData(3)->Recordset(),
+                                                     {.table = QStringLiteral("dokument"),
+                                                      .keyField = QStringLiteral("Dokument_nummer"),
+                                                      .fileNameField = QStringLiteral("FileName"),
+                                                      .commonField = QStringLiteral("IScommon"),
+                                                      .userField = QStringLiteral("dokument_user"),
+                                                      .attachmentField = QStringLiteral("tilknyt"),
+                                                      .movedField = QStringLiteral("dokument_moved")}) > 0)
         setPageDirty(3, true);
     });
     if (QPushButton* b = newButton(p)) connect(b, &QPushButton::clicked, this, [this, p] { addNew(p); });
@@ -267,13 +271,16 @@ void kontaktform::wire() {
   connect(ui->cmdAddNewMail, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewMail"), [this] {
       if (!RequireCustomerSelected()) return;
-      Areas::Integration().CreateMail(RecordID().toLong(), DatabaseContext::instance().CurrentUserNo(), 0, 0, 0);
+      Areas::Integration().CreateMail(
+          {.customer = CustomerNo(RecordID()), .user = UserNo(DatabaseContext::instance().CurrentUserNo())});
     });
   });
   connect(ui->cmdAddNewAttach, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewAttach"), [this] {
       if (!modMailMerge::CheckMergeDbShortPath() || !RequireCustomerSelected()) return;
-      Areas::Documents().NewDocument(RecordID().toLong(), DatabaseContext::instance().CurrentUserNo(), true);
+      Areas::Documents().AddNew({.customer = CustomerNo(RecordID()),
+                                 .user = UserNo(DatabaseContext::instance().CurrentUserNo()),
+                                 .attach = true});
     });
   });
   connect(ui->Command3D3, &QPushButton::clicked, this, [this] { historyReport(); });
@@ -1007,7 +1014,7 @@ void kontaktform::addNew(int page) {
       }
       case 3:
         if (!modMailMerge::CheckMergeDbShortPath()) break;
-        Areas::Documents().NewDocument(k, userNo, false);
+        Areas::Documents().AddNew({.customer = CustomerNo(k), .user = UserNo(userNo)});
         break;
       case 4:
         Areas::Sales().NewProject(CustomerNo(k));
@@ -1020,7 +1027,7 @@ void kontaktform::addNew(int page) {
                                     pageSort_[6]);
         break;
       case 7:
-        Areas::Campaigns().AddParticipant(Vb::Variant::null(), id, Vb::Variant::null());
+        Areas::Campaigns().AddParticipant(CampaignNo(), CustomerNo(id), ContactNo());
         break;
       case 8:
         if (ui->optConcern_2->isChecked()) {
@@ -1113,9 +1120,10 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
       break;
     }
     case 3:
-      Areas::Documents().OpenDocument(
-          field(set, QStringLiteral("FileName")).toQVariant(), field(set, QStringLiteral("TilKnyt")).toQVariant(),
-          field(set, QStringLiteral("IScommon")).toBoolean(), field(set, QStringLiteral("dokument_user")).toQVariant());
+      Areas::Documents().OpenDocument({.fileName = field(set, QStringLiteral("FileName")),
+                                       .attachment = field(set, QStringLiteral("TilKnyt")),
+                                       .common = field(set, QStringLiteral("IScommon")).toBoolean(),
+                                       .user = UserNo(field(set, QStringLiteral("dokument_user")))});
       break;
     case 4:
       if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
@@ -1139,8 +1147,10 @@ void kontaktform::rowClick(int page, const QString& column, const QString& cell,
                                       modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
       break;
     case 7:
-      Areas::Campaigns().DisplayResponse(field(set, QStringLiteral("_Customer")), field(set, QStringLiteral("_Person")),
-                                         field(set, QStringLiteral("_Camp")), field(set, QStringLiteral("_CampElm")));
+      Areas::Campaigns().DisplayResponse({.customer = CustomerNo(field(set, QStringLiteral("_Customer"))),
+                                          .contact = ContactNo(field(set, QStringLiteral("_Person"))),
+                                          .campaign = CampaignNo(field(set, QStringLiteral("_Camp"))),
+                                          .element = ElementNo(field(set, QStringLiteral("_CampElm")))});
       break;
     case 8:
       if (name == u"firma_firmanavn_1" || name == u"firma_adresse_1") {
@@ -1179,7 +1189,7 @@ void kontaktform::customerReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      Areas::Reports().CustomerReportPreview(RecordID().toQVariant());
+      Areas::Reports().CustomerReportPreview(CustomerNo(RecordID()));
     else
       Areas::Reports().DisplayStandardReport(kCustomerReport, QStringLiteral("{kunder.firma_nummer}=") + id);
   });
@@ -1190,7 +1200,7 @@ void kontaktform::historyReport() {
     if (!RequireCustomerSelected()) return;
     const QString id = modDBUtil::SqlValue(RecordID(), Vb::vbLong);
     if (Rights::DeveloperUser())
-      Areas::Reports().HistoryReportPreview(RecordID().toQVariant(), ui->fltUser->Value(),
+      Areas::Reports().HistoryReportPreview(CustomerNo(RecordID()), ui->fltUser->Value(),
                                             QStringLiteral("kontaktform"));
     else
       Areas::Reports().DisplayStandardReport(kHistoryReport, QStringLiteral("(({tasks.task_kundenummer}=") + id +

@@ -13,20 +13,17 @@ namespace {
 
 class Documents : public DocumentsFace {
  public:
-  void NewDocument(int customer, int userNo, bool attach, const QVariant& offer, const QVariant& caseNo) override {
+  void AddNew(const NewDocument& what) override {
     if (auto* card = qobject_cast<TDOC*>(FormCalls::Get(QStringLiteral("TDOC"))))
-      card->DisplayAddNew(customer, userNo, attach, offer, caseNo);
+      card->DisplayAddNew(what.customer.Number(), what.user.Number(), what.attach, what.offer.toQVariant(),
+                          what.caseNumber.isEmpty() ? QVariant() : QVariant(what.caseNumber));
   }
-  void OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
-                    const QVariant& documentUser) override {
-    modMailMerge::Zoom_Document(Vb::Variant(fileName), Vb::Variant(attachment), common, Vb::Variant(documentUser));
+  void OpenDocument(const DocumentRow& row) override {
+    modMailMerge::Zoom_Document(row.fileName, row.attachment, row.common, Vb::Variant(row.user));
   }
-  int DeleteSelectedDocuments(QObject* grid, const std::shared_ptr<Jet::Recordset>& set, const QString& table,
-                              const QString& keyField, const QString& fileNameField, const QString& commonField,
-                              const QString& userField, const QString& attachmentField,
-                              const QString& movedField) override {
-    return modMailMerge::DeleteSelectedDocuments(
-        grid, set, {table, keyField, fileNameField, commonField, userField, attachmentField, movedField});
+  int DeleteSelectedDocuments(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
+                              const modMailMerge::DocumentColumns& columns) override {
+    return modMailMerge::DeleteSelectedDocuments(grid, set, columns);
   }
   void ShowTemplates(int kind) override {
     const QString key = QString::number(kind);

@@ -27,8 +27,9 @@ void Tilbud::setUpDocuments() {
   connect(ui->cmdDocumentAttach, &QPushButton::clicked, this, [this] { NewOfferDocument(true); });
   connect(ui->cmdDocumentMail, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("Tilbud.cmdEmail"), [this] {
-      Areas::Integration().CreateMail(ui->dcbCustomer->Value().toInt(), Session().CurrentUserNo, 0,
-                                      static_cast<int>(shownOffer().toLong()), 0);
+      Areas::Integration().CreateMail({.customer = CustomerNo(ui->dcbCustomer->Value().toInt()),
+                                       .user = UserNo(Session().CurrentUserNo),
+                                       .offer = OfferNo(shownOffer())});
     });
   });
   connect(ui->cmdDocumentDelete, &QPushButton::clicked, this, [this] { DeleteOfferDocuments(); });
@@ -62,9 +63,10 @@ void Tilbud::NewOfferDocument(bool attach) {
   // The document belongs to the stored offer.
   if (!SaveOffer()) return;
   ResumeNext(QStringLiteral("Tilbud.cmdNewDocument"), [&] {
-    Areas::Documents().NewDocument(ui->dcbCustomer->Value().toInt(), ui->dcbFollowUp->Value().toInt(), attach,
-                                   ui->Data1->Recordset()->Fields(QStringLiteral("t_recordnummer")).Value(),
-                                   QVariant());
+    Areas::Documents().AddNew({.customer = CustomerNo(ui->dcbCustomer->Value().toInt()),
+                               .user = UserNo(ui->dcbFollowUp->Value().toInt()),
+                               .attach = attach,
+                               .offer = OfferNo(ui->Data1->Recordset()->Fields(QStringLiteral("t_recordnummer")).Value())});
   });
 }
 
@@ -76,10 +78,14 @@ void Tilbud::DeleteOfferDocuments() {
     int prompt = 0;
     modGrdUtil::Std_SSDBGrid_BeforeDelete(ui->grdDocuments, cancel, prompt, QString());
     if (cancel) return;
-    if (Areas::Documents().DeleteSelectedDocuments(ui->grdDocuments, set, QStringLiteral("tilbudsdokumenter"),
-                                                   QStringLiteral("td_recordnumer"), QStringLiteral("FileName"),
-                                                   QStringLiteral("IScommon"), QStringLiteral("FollowupUser"),
-                                                   QStringLiteral("TilKnyt"), QStringLiteral("DokumentMoved")) > 0)
+    if (Areas::Documents().DeleteSelectedDocuments(ui->grdDocuments, set,
+                                                   {.table = QStringLiteral("tilbudsdokumenter"),
+                                                    .keyField = QStringLiteral("td_recordnumer"),
+                                                    .fileNameField = QStringLiteral("FileName"),
+                                                    .commonField = QStringLiteral("IScommon"),
+                                                    .userField = QStringLiteral("FollowupUser"),
+                                                    .attachmentField = QStringLiteral("TilKnyt"),
+                                                    .movedField = QStringLiteral("DokumentMoved")}) > 0)
       RefreshOfferDocs();
   });
 }

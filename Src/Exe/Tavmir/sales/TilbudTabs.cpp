@@ -318,10 +318,10 @@ void Tilbud::TabRowClick(int tab, const QString& name) {
       Areas::Activities().DisplayHistorySet(set);
       break;
     case TabDocuments:
-      Areas::Documents().OpenDocument(set->Fields(QStringLiteral("FileName")).Value(),
-                                      set->Fields(QStringLiteral("TilKnyt")).Value(),
-                                      Vb::Variant(set->Fields(QStringLiteral("IScommon")).Value()).toBoolean(),
-                                      set->Fields(QStringLiteral("FollowupUser")).Value());
+      Areas::Documents().OpenDocument({.fileName = set->Fields(QStringLiteral("FileName")).Value(),
+                                       .attachment = set->Fields(QStringLiteral("TilKnyt")).Value(),
+                                       .common = Vb::Variant(set->Fields(QStringLiteral("IScommon")).Value()).toBoolean(),
+                                       .user = UserNo(set->Fields(QStringLiteral("FollowupUser")).Value())});
       break;
     default:
       break;

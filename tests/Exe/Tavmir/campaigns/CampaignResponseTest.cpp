@@ -240,7 +240,9 @@ TEST_F(CampaignResponseTest, OkOnAnEmptyListOnlyHides) {
 }
 
 TEST_F(CampaignResponseTest, TheFaceOpensTheResponseWindow) {
-  Areas::Campaigns().DisplayResponse(1, 21, 5, 20, QStringLiteral("Svar fra Bo Berg"));
+  Areas::Campaigns().DisplayResponse(
+      {.customer = CustomerNo(1), .contact = ContactNo(21), .campaign = CampaignNo(5), .element = ElementNo(20)},
+      QStringLiteral("Svar fra Bo Berg"));
   frmCampResp* w = window();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Svar fra Bo Berg")) << "the caller's caption";
@@ -420,7 +422,7 @@ TEST_F(ResponseBrowser, DisplayCerWithoutATypeClearsCustomerAndContactAndRunsNoS
   EXPECT_EQ(elm->Value().toInt(), 20);
   EXPECT_EQ(result(), nullptr);
   // The campaign card's road is the face's.
-  Areas::Campaigns().BrowseResponses(6, 30, QVariant());
+  Areas::Campaigns().BrowseResponses(CampaignNo(6), ElementNo(30), QVariant());
   EXPECT_EQ(camp->Value().toInt(), 6);
   EXPECT_EQ(elm->Value().toInt(), 30);
   EXPECT_EQ(result(), nullptr);

@@ -86,19 +86,19 @@ class RecordingReports : public ReportsFace {
 class RecordingDocuments : public DocumentsFace {
  public:
   explicit RecordingDocuments(QStringList* calls) : calls_(calls) {}
-  void NewDocument(int customer, int userNo, bool attach, const QVariant& offer, const QVariant& caseNo) override {
+  void AddNew(const NewDocument& what) override {
     *calls_ << QStringLiteral("new:%1:%2:%3:%4:%5")
-                   .arg(customer)
-                   .arg(userNo)
-                   .arg(attach)
-                   .arg(offer.toString(), caseNo.isNull() ? QStringLiteral("-") : caseNo.toString());
+                   .arg(what.customer.Number())
+                   .arg(what.user.Number())
+                   .arg(what.attach)
+                   .arg(what.offer.toQVariant().toString(),
+                        what.caseNumber.isEmpty() ? QStringLiteral("-") : what.caseNumber);
   }
-  void OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
-                    const QVariant& documentUser) override {
+  void OpenDocument(const DocumentRow& row) override {
     *calls_ << QStringLiteral("open:%1:%2:%3:%4")
-                   .arg(fileName.toString(), attachment.toString())
-                   .arg(common)
-                   .arg(documentUser.toString());
+                   .arg(row.fileName.toQVariant().toString(), row.attachment.toQVariant().toString())
+                   .arg(row.common)
+                   .arg(row.user.toQVariant().toString());
   }
 
  private:

@@ -36,7 +36,7 @@ void ActivitiesFace::AddNew(const NewActivity& what) {
 }
 
 void ActivitiesFace::DisplayActivity(ActivityId activity, bool conclusion, bool now) {
-  AreaCalls::Call("frmActivity", "Display", {Vb::Variant(activity).toQVariant(), conclusion, now});
+  AreaCalls::Call("frmActivity", "Display", {activity.toQVariant(), conclusion, now});
 }
 
 void ActivitiesFace::DisplayActivitySet(const std::shared_ptr<Jet::Recordset>& set, bool history) {
@@ -52,11 +52,11 @@ void ActivitiesFace::ShowToday(UserNo user, bool onlyPhones) {
 }
 
 void ActivitiesFace::NewCase(CustomerNo customer, const QString& filter, const QString& orderBy) {
-  AreaCalls::Call("TimeSag", "DisplayAddNew", {Vb::Variant(customer).toQVariant(), filter, orderBy});
+  AreaCalls::Call("TimeSag", "DisplayAddNew", {customer.toQVariant(), filter, orderBy});
 }
 
 void ActivitiesFace::DisplayCase(CaseNo caseNo, const QString& filter, const QString& orderBy) {
-  AreaCalls::Call("TimeSag", "Display", {Vb::Variant(caseNo).toQVariant(), filter, orderBy});
+  AreaCalls::Call("TimeSag", "Display", {caseNo.toQVariant(), filter, orderBy});
 }
 
 void ActivitiesFace::CaseSearch() { AreaCalls::Open("SagSoeg"); }

@@ -5,30 +5,26 @@
 #include <QByteArray>
 #include <QList>
 
-void CampaignsFace::AddParticipant(const Vb::Variant& campaign, const Vb::Variant& customer,
-                                   const Vb::Variant& contact) {
-  AreaCalls::Call("frmCampParticipAdd", "Display",
-                  {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
+void CampaignsFace::AddParticipant(CampaignNo campaign, CustomerNo customer, ContactNo contact) {
+  AreaCalls::Call("frmCampParticipAdd", "Display", {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
 }
 
-void CampaignsFace::AddParticipantsFromSet(const std::shared_ptr<Jet::Recordset>& set, const QString& customerField,
-                                           const QString& contactField, const QString& caption,
-                                           const QList<QByteArray>& selection) {
+void CampaignsFace::AddParticipantsFromSet(const ParticipantSet& p) {
   AreaCalls::Call("frmCampParticipAdd", "DisplayFromSet",
-                  {AreaCalls::SetArg(set), QVariant::fromValue(selection), customerField, contactField, caption});
+                  {AreaCalls::SetArg(p.set), QVariant::fromValue(p.selection), p.customerField, p.contactField,
+                   p.caption});
 }
 
-void CampaignsFace::DisplayResponse(const Vb::Variant& customer, const Vb::Variant& contact,
-                                    const Vb::Variant& campaign, const Vb::Variant& element, const QString& caption) {
+void CampaignsFace::DisplayResponse(const Participation& p, const QString& caption) {
   AreaCalls::Call("frmCampResp", "Display",
-                  {customer.toQVariant(), contact.toQVariant(), campaign.toQVariant(), element.toQVariant(), caption});
+                  {p.customer.toQVariant(), p.contact.toQVariant(), p.campaign.toQVariant(), p.element.toQVariant(), caption});
 }
 
 bool CampaignsFace::ResponsesAvailable() { return AreaCalls::Available("frmCampResp"); }
 
-Vb::Variant CampaignsFace::LastAttachedCampaign() { return Vb::Variant::null(); }
+CampaignNo CampaignsFace::LastAttachedCampaign() { return {}; }
 
-void CampaignsFace::NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements) {
+void CampaignsFace::NewElement(CampaignNo campaign, const std::shared_ptr<Jet::Recordset>& elements) {
   AreaCalls::Call("frmCampElm", "DisplayNew", {campaign.toQVariant(), AreaCalls::SetArg(elements)});
 }
 
@@ -36,8 +32,7 @@ void CampaignsFace::ShowElement(const std::shared_ptr<Jet::Recordset>& elements)
   AreaCalls::Record("frmCampElm", "DisplaySet", [&](RecordForm& f) { f.DisplaySet(elements); });
 }
 
-void CampaignsFace::BrowseResponses(const Vb::Variant& campaign, const Vb::Variant& element,
-                                    const Vb::Variant& response) {
+void CampaignsFace::BrowseResponses(CampaignNo campaign, ElementNo element, const Vb::Variant& response) {
   AreaCalls::Call("frmCampBrowser", "DisplayCER", {campaign.toQVariant(), element.toQVariant(), response.toQVariant()});
 }
 

@@ -32,7 +32,7 @@ bool MailStops::IsStopped(const Vb::Variant& customer, const Vb::Variant& contac
 
 void CustomersFace::EditOfferPartners(const std::shared_ptr<Jet::Recordset>& set, OfferNo offer, bool newLink) {
   AreaCalls::Call("frmCustLink", newLink ? "DisplayNew" : "DisplaySet",
-                  {AreaCalls::SetArg(set), Vb::Variant(offer).toQVariant(), 1});
+                  {AreaCalls::SetArg(set), offer.toQVariant(), 1});
 }
 
 namespace Areas {

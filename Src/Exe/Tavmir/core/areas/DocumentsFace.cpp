@@ -4,30 +4,31 @@
 
 #include <QObject>
 
-void DocumentsFace::NewDocument(int customer, int userNo, bool attach, const QVariant& offer, const QVariant& caseNo) {
-  AreaCalls::Call("TDOC", "DisplayAddNew", {customer, userNo, attach, offer, caseNo});
+void DocumentsFace::AddNew(const NewDocument& what) {
+  AreaCalls::Call("TDOC", "DisplayAddNew",
+                  {what.customer.Number(), what.user.Number(), what.attach, what.offer.toQVariant(),
+                   what.caseNumber.isEmpty() ? QVariant() : QVariant(what.caseNumber)});
 }
 
-void DocumentsFace::OpenDocument(const QVariant& fileName, const QVariant& attachment, bool common,
-                                 const QVariant& documentUser) {
-  AreaCalls::Call("modMailMerge", "Zoom_Document", {fileName, attachment, common, documentUser});
+void DocumentsFace::OpenDocument(const DocumentRow& row) {
+  AreaCalls::Call("modMailMerge", "Zoom_Document",
+                  {row.fileName.toQVariant(), row.attachment.toQVariant(), row.common,
+                   row.user.toQVariant()});
 }
 
 int DocumentsFace::DeleteSelectedDocuments(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
-                                           const QString& table, const QString& keyField, const QString& fileNameField,
-                                           const QString& commonField, const QString& userField,
-                                           const QString& attachmentField, const QString& movedField) {
+                                           const modMailMerge::DocumentColumns& c) {
   AreaCalls::Call("modMailMerge", "DeleteSelectedDocuments",
-                  {QVariant::fromValue(grid), AreaCalls::SetArg(set), table, keyField, fileNameField, commonField,
-                   userField, attachmentField, movedField});
+                  {QVariant::fromValue(grid), AreaCalls::SetArg(set), c.table, c.keyField, c.fileNameField,
+                   c.commonField, c.userField, c.attachmentField, c.movedField});
   return 0;
 }
 
-void DocumentsFace::DisplayCampMerge(long campaign, long element, const QVariant& user, const QString& mergeTemplate,
-                                     const QString& attention) {
+void DocumentsFace::DisplayCampMerge(const CampaignMerge& merge) {
   // The campaign merge is the mail merge window's.
   AreaCalls::Call("flet", "DisplayCampMerge",
-                  {QVariant::fromValue(campaign), QVariant::fromValue(element), user, mergeTemplate, attention});
+                  {QVariant::fromValue(long(merge.campaign.Number())), QVariant::fromValue(long(merge.element.Number())),
+                   merge.user.toQVariant(), merge.mergeTemplate, merge.attention});
 }
 
 void DocumentsFace::ShowTemplates(int kind) {

@@ -2,8 +2,10 @@
 
 #include "AreaCalls.h"
 
-void IntegrationFace::CreateMail(int customer, int userNo, int contact, int offer, int caseRecord) {
-  AreaCalls::Call("frmSendMail", "CreateMail", {customer, userNo, contact, offer, caseRecord});
+void IntegrationFace::CreateMail(const NewMail& mail) {
+  AreaCalls::Call("frmSendMail", "CreateMail",
+                  {mail.customer.Number(), mail.user.Number(), mail.contact.Number(), mail.offer.Number(),
+                   mail.caseNo.Number()});
 }
 
 namespace Areas {

@@ -6,7 +6,7 @@
 //   const CustomerNo customer(ui->dcbCustomer->Value());  // at the window's edge: Null, blank or 0 is none
 //   Areas::Sales().NewOffer(customer);
 //   if (customer) where = QStringLiteral("Firma_Nummer = %1").arg(customer.Number());
-//   ui->dcbCustomer->SetValue(Vb::Variant(customer).toQVariant());  // none is Null again
+//   ui->dcbCustomer->SetValue(customer.toQVariant());  // none is Null again
 //   Areas::Sales().NewOffer(contact);  // a ContactNo: does not compile
 //
 // A key is a number or none. The records number themselves from 1, and the
@@ -37,6 +37,8 @@ class Key {
   constexpr qint32 Number() const { return number_; }
   // The number as a Long, Null for none.
   explicit operator Vb::Variant() const { return number_ ? Vb::Variant(number_) : Vb::Variant::null(); }
+  // The same as a window's argument.
+  QVariant toQVariant() const { return number_ ? QVariant(number_) : QVariant(); }
 
   friend constexpr bool operator==(Key a, Key b) = default;
   friend size_t qHash(Key key, size_t seed = 0) { return ::qHash(key.number_, seed); }
@@ -52,5 +54,6 @@ using ContactNo = Keys::Key<struct ContactKind>;
 using OfferNo = Keys::Key<struct OfferKind>;  // an offer's record number (Tilbud.t_recordnummer)
 using CaseNo = Keys::Key<struct CaseKind>;    // a case's record number (Sagskartotek.nummer)
 using CampaignNo = Keys::Key<struct CampaignKind>;
+using ElementNo = Keys::Key<struct ElementKind>;  // a campaign element's number
 using UserNo = Keys::Key<struct UserKind>;
 using ActivityId = Keys::Key<struct ActivityKind>;  // Tasks.Task_Nummer

@@ -34,12 +34,12 @@ void ReportsFace::CreateReportToDo(const ToDoReportFilter& filter) {
 
 // The developer tools install these previews (the report engine's own are
 // still to come); without the tools the window says it is not available.
-void ReportsFace::CustomerReportPreview(const QVariant& customerId) {
-  DeveloperReports::ReportDisplay_F6(Vb::Variant(customerId));
+void ReportsFace::CustomerReportPreview(CustomerNo customer) {
+  DeveloperReports::ReportDisplay_F6(Vb::Variant(customer));
 }
 
-void ReportsFace::HistoryReportPreview(const QVariant& customerId, const QVariant& userFilter, const QString& caller) {
-  DeveloperReports::ReportDisplay_History(Vb::Variant(customerId), Vb::Variant(userFilter), caller);
+void ReportsFace::HistoryReportPreview(CustomerNo customer, const QVariant& userFilter, const QString& caller) {
+  DeveloperReports::ReportDisplay_History(Vb::Variant(customer), Vb::Variant(userFilter), caller);
 }
 
 void ReportsFace::CloseReportOutput() { AreaCalls::Unload("rapporter"); }

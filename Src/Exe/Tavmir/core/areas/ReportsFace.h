@@ -3,6 +3,8 @@
 // report number, the developer's spool-file previews, the reports the menus list,
 // and the developer user's spool set-up at logon. The reports area installs its
 // own face in RegisterReports(); until it answers an entry, the default below does.
+#include "Keys.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -44,8 +46,8 @@ class ReportsFace {
   // chooses the report by the list.
   virtual void CreateReportToDo(const ToDoReportFilter& filter);
   // The developer's previews of the customer report and of a customer's done activities.
-  virtual void CustomerReportPreview(const QVariant& customerId);
-  virtual void HistoryReportPreview(const QVariant& customerId, const QVariant& userFilter, const QString& caller);
+  virtual void CustomerReportPreview(CustomerNo customer);
+  virtual void HistoryReportPreview(CustomerNo customer, const QVariant& userFilter, const QString& caller);
   // Closes the report output window, and the report viewer, when they are open.
   virtual void CloseReportOutput();
   virtual void CloseReportViewer();
