@@ -1,5 +1,6 @@
 #include "FlytUser.h"
 
+#include "Changes.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
 #include "JetDatabase.h"
@@ -111,6 +112,11 @@ bool Run(int oldUser, const Takers& takers, bool linksOn, const std::function<vo
       for (const QString& sql : statements(step.kind, oldUser, takers[static_cast<size_t>(step.kind)], byNumber))
         db->Execute(sql);
     }
+    // The user's customers, contact persons, projects, offers, open activities, cases and campaigns.
+    using Changes::Record;
+    for (Record kind : {Record::Customer, Record::Contact, Record::Project, Record::Offer, Record::Activity,
+                        Record::Case, Record::Campaign, Record::Element})
+      Changes::Announce(kind);
     transaction.Commit();
     return true;
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "CampGenerate.h"
 
+#include "Changes.h"
 #include "JetDatabase.h"
 #include "JetTransaction.h"
 #include "modDBUtil.h"
@@ -76,6 +77,7 @@ long AddActivities(Jet::Database& db, const Element& e) {
   db.Execute(QStringLiteral("INSERT INTO Tasks (") + columns + QStringLiteral(") SELECT DISTINCT ") + values +
              CandidatePart(e.element));
   const long added = static_cast<long>(db.RecordsAffected());
+  if (added > 0) Changes::Announce(Changes::Record::Activity);
   tx.Commit();
   return added;
 }

@@ -1,5 +1,6 @@
 #include "CustomerMove.h"
 
+#include "Changes.h"
 #include "JetDatabase.h"
 #include "JetTransaction.h"
 #include "modDBUtil.h"
@@ -152,6 +153,11 @@ Outcome Run(Jet::Database& db, const std::vector<Step>& steps, const std::functi
     }
     current.clear();
     sql.clear();
+    // Every kind of row that names a customer or contact person may have moved.
+    using Changes::Record;
+    for (Record kind : {Record::Customer, Record::Contact, Record::Case, Record::Project, Record::Document,
+                        Record::Offer, Record::Activity, Record::Participant})
+      Changes::Announce(kind);
     transaction.Commit();
     outcome.done = true;
   } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "HistoryPurge.h"
 
+#include "Changes.h"
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
 #include "JetTransaction.h"
@@ -36,6 +37,7 @@ Outcome Delete(const Choice& c, long expected) {
     // Someone added or removed such activities since the count: the user did
     // not confirm this number, so the guard rolls the delete back.
     if (db->RecordsAffected() != expected) return Outcome::Changed;
+    Changes::Announce(Changes::Record::Activity);
     transaction.Commit();
     return Outcome::Deleted;
   } catch (const std::exception& e) {
