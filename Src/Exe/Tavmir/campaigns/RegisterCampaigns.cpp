@@ -20,7 +20,8 @@ namespace {
 class Campaigns : public CampaignsFace {
  public:
   void AddParticipant(CampaignNo campaign, CustomerNo customer, ContactNo contact) override {
-    if (auto* dialog = participantDialog()) dialog->Display(campaign.toQVariant(), customer.toQVariant(), contact.toQVariant());
+    if (auto* dialog = participantDialog())
+      dialog->Display(campaign.toQVariant(), customer.toQVariant(), contact.toQVariant());
   }
   void AddParticipantsFromSet(const ParticipantSet& p) override {
     if (auto* dialog = participantDialog())
@@ -42,7 +43,8 @@ class Campaigns : public CampaignsFace {
   // A participant's responses, called by its class.
   void DisplayResponse(const Participation& p, const QString& caption) override {
     if (auto* responses = qobject_cast<frmCampResp*>(FormRegistry::Load(QStringLiteral("frmCampResp"))))
-      responses->Display(p.customer.toQVariant(), p.contact.toQVariant(), p.campaign.toQVariant(), p.element.toQVariant(), caption);
+      responses->Display(p.customer.toQVariant(), p.contact.toQVariant(), p.campaign.toQVariant(),
+                         p.element.toQVariant(), caption);
   }
 
   // The response search on a campaign and element, called by its class.

@@ -71,8 +71,10 @@ void OfferToCampaign(const std::shared_ptr<Jet::Recordset>& set, const QString& 
                      const QString& where) {
   ResumeNext(where, [&] {
     // The whole set: no rows chosen.
-    Areas::Campaigns().AddParticipantsFromSet(
-        {.set = set, .customerField = QStringLiteral("Firma_Nummer"), .contactField = contactField, .caption = caption});
+    Areas::Campaigns().AddParticipantsFromSet({.set = set,
+                                               .customerField = QStringLiteral("Firma_Nummer"),
+                                               .contactField = contactField,
+                                               .caption = caption});
   });
 }
 

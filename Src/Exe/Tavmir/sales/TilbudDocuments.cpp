@@ -63,10 +63,11 @@ void Tilbud::NewOfferDocument(bool attach) {
   // The document belongs to the stored offer.
   if (!SaveOffer()) return;
   ResumeNext(QStringLiteral("Tilbud.cmdNewDocument"), [&] {
-    Areas::Documents().AddNew({.customer = CustomerNo(ui->dcbCustomer->Value().toInt()),
-                               .user = UserNo(ui->dcbFollowUp->Value().toInt()),
-                               .attach = attach,
-                               .offer = OfferNo(ui->Data1->Recordset()->Fields(QStringLiteral("t_recordnummer")).Value())});
+    Areas::Documents().AddNew(
+        {.customer = CustomerNo(ui->dcbCustomer->Value().toInt()),
+         .user = UserNo(ui->dcbFollowUp->Value().toInt()),
+         .attach = attach,
+         .offer = OfferNo(ui->Data1->Recordset()->Fields(QStringLiteral("t_recordnummer")).Value())});
   });
 }
 

@@ -318,10 +318,11 @@ void Tilbud::TabRowClick(int tab, const QString& name) {
       Areas::Activities().DisplayHistorySet(set);
       break;
     case TabDocuments:
-      Areas::Documents().OpenDocument({.fileName = set->Fields(QStringLiteral("FileName")).Value(),
-                                       .attachment = set->Fields(QStringLiteral("TilKnyt")).Value(),
-                                       .common = Vb::Variant(set->Fields(QStringLiteral("IScommon")).Value()).toBoolean(),
-                                       .user = UserNo(set->Fields(QStringLiteral("FollowupUser")).Value())});
+      Areas::Documents().OpenDocument(
+          {.fileName = set->Fields(QStringLiteral("FileName")).Value(),
+           .attachment = set->Fields(QStringLiteral("TilKnyt")).Value(),
+           .common = Vb::Variant(set->Fields(QStringLiteral("IScommon")).Value()).toBoolean(),
+           .user = UserNo(set->Fields(QStringLiteral("FollowupUser")).Value())});
       break;
     default:
       break;
@@ -337,8 +338,9 @@ void Tilbud::partnerKeyPress(int column, int& key) {
 // ---- the buttons ----
 
 void Tilbud::NewPartner() {
-  ResumeNext(QStringLiteral("Tilbud.cmdNew"),
-             [this] { Areas::Customers().EditOfferPartners(ui->datPartners->Recordset(), OfferNo(shownOffer()), true); });
+  ResumeNext(QStringLiteral("Tilbud.cmdNew"), [this] {
+    Areas::Customers().EditOfferPartners(ui->datPartners->Recordset(), OfferNo(shownOffer()), true);
+  });
 }
 
 void Tilbud::DeletePartners() {

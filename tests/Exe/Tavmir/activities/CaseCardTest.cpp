@@ -140,7 +140,8 @@ TEST_F(CaseCardTest, TheCardShowsOneCaseOrBrowsesTheCasesOfACustomer) {
   TimeSag* w = card();
   EXPECT_EQ(caseState(w), modStdDataCtl::dsNoCurrentRow);
   // The customer card's road: that customer's cases, on the one clicked.
-  Areas::Activities().DisplayCase(CaseNo(second), QStringLiteral("ejdnr = %1").arg(customer), QStringLiteral("SAGSNUMMER"));
+  Areas::Activities().DisplayCase(CaseNo(second), QStringLiteral("ejdnr = %1").arg(customer),
+                                  QStringLiteral("SAGSNUMMER"));
   EXPECT_EQ(w->RecordID().toLong(), second);
   EXPECT_EQ(child<QLineEdit>(w, "Text5")->text(), QStringLiteral("KQ0000002"));
   EXPECT_EQ(child<QLineEdit>(w, "Text6")->text(), QStringLiteral("K-7"));

@@ -1,8 +1,8 @@
-// The window names that stay text: the main window's menu table, the jump kinds,
-// the calls of the default faces of the areas not built yet and the calls by name
-// within an area. Each names a registered window with the member called and its
-// number of arguments, or a window on the one list of windows not built yet; and
-// the check itself is shown to report a wrong name.
+// The window names that stay text: the main window's menu table, the jump kinds and
+// the calls of the default faces of the areas not built yet. Each names a registered
+// window with the member called and its number of arguments, or a window on the one
+// list of windows not built yet; and the check itself is shown to report a wrong
+// name. No source calls a window's member by its name as text.
 #include "ActivitiesFace.h"
 #include "AdminFace.h"
 #include "AreaCalls.h"
@@ -29,27 +29,16 @@
 
 namespace {
 
-// The calls by name that stay within an area: the file, the window, the member and its arguments.
-struct StringCall {
+// The calls of a member by its name as text that stay: the file and the member. None
+// calls a window: a window calls another of its area by its class (FormCalls::Show),
+// and one it may not include through the area's face or a change notice.
+struct MemberByName {
   const char* file;
-  const char* form;
   const char* member;
-  int args;
+  const char* why;
 };
-constexpr StringCall kStringCalls[] = {
-    {"admin/bruger.cpp", "frmTeam", "Display", 1},
-    {"customers/kontaktform.cpp", "KundeLnk", "DisplayModal", 4},
-    {"customers/kontaktform.cpp", "frmCustLink", "DisplayNew", 3},
-    {"customers/kontaktform.cpp", "frmCustLink", "DisplaySet", 3},
-    {"customers/kontaktform.cpp", "frmProgButtons", "Display", 1},
-    {"customers/kontaktform.cpp", "kontaktk", "DisplayNew", 2},
-    {"customers/kontaktform.cpp", "skund", "Display", 1},
-    {"customers/kontaktk.cpp", "KundeLnk", "DisplayContact", 4},
-    {"customers/kontaktk.cpp", "frmFlytAlt", "Display", 2},
-    {"customers/kontaktk.cpp", "skontakt", "Display", 1},
-    {"customers/kundeform.cpp", "KundeLnk", "DisplayModal", 4},
-    {"customers/kundeform.cpp", "skund", "Display", 1},
-    {"customers/kundeform.cpp", "kontaktk", "DisplayNew", 2},
+constexpr MemberByName kMembersByName[] = {
+    {"core/forms/modCommonTypes.cpp", "closeEditor", "a protected slot of Qt's item views, no window"},
 };
 
 QStringList notBuiltYet() {
@@ -222,37 +211,34 @@ TEST_F(WindowContractTest, TheDefaultFacesCallRegisteredWindowsOrOnesNotBuiltYet
   EXPECT_EQ(CheckNamedCalls(calls, notBuiltYet()), QStringList());
 }
 
-TEST_F(WindowContractTest, TheCallsByNameWithinAnAreaNameTheirWindowsMembers) {
-  std::vector<NamedCall> calls;
-  for (const StringCall& c : kStringCalls)
-    calls.push_back({QString::fromLatin1(c.file), QString::fromLatin1(c.form), QString::fromLatin1(c.member), c.args});
-  EXPECT_EQ(CheckNamedCalls(calls, notBuiltYet()), QStringList());
-}
-
-// The table above is every call by a literal name in the program's sources.
-TEST_F(WindowContractTest, TheListOfCallsByNameIsEveryOneInTheSources) {
+// Every call of a member by a literal name in the program's sources: FormCalls::Call,
+// FormCalls::Invoke and QMetaObject::invokeMethod, as "file member".
+QStringList membersCalledByName() {
   const QString program = QStringLiteral(TAVMIR_SOURCE_DIR "/Src/Exe/Tavmir/");
-  const QRegularExpression call(QStringLiteral("FormCalls::Call\\(\\s*QStringLiteral\\(\"(\\w+)\"\\),\\s*\"(\\w+)\""));
-  QSet<QString> found;
-  for (QDirIterator it(program, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+  const QRegularExpression call(QStringLiteral(
+      R"re((?:FormCalls::(?:Call|Invoke)|QMetaObject::invokeMethod)\s*\(\s*[^,;]*?,\s*(?:QStringLiteral\(\s*)?"(\w+)")re"));
+  QStringList found;
+  for (QDirIterator it(program, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+       it.hasNext();) {
     const QString path = it.next();
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QString text = QString::fromUtf8(f.readAll());
-    for (auto m = call.globalMatch(text); m.hasNext();) {
-      const auto hit = m.next();
-      found << path.mid(program.size()) + u' ' + hit.captured(1) + u'.' + hit.captured(2);
+    if (!f.open(QIODevice::ReadOnly)) {
+      found << path + QStringLiteral(" unreadable");
+      continue;
     }
+    const QString text = QString::fromUtf8(f.readAll());
+    for (auto m = call.globalMatch(text); m.hasNext();) found << path.mid(program.size()) + u' ' + m.next().captured(1);
   }
-  QSet<QString> listed;
-  for (const StringCall& c : kStringCalls)
-    listed << QStringLiteral("%1 %2.%3")
-                  .arg(QString::fromLatin1(c.file), QString::fromLatin1(c.form), QString::fromLatin1(c.member));
-  QStringList inSources(found.begin(), found.end());
-  QStringList inList(listed.begin(), listed.end());
-  inSources.sort();
-  inList.sort();
-  EXPECT_EQ(inSources, inList);
+  found.sort();
+  return found;
+}
+
+TEST_F(WindowContractTest, NoSourceCallsAWindowsMemberByItsName) {
+  QStringList allowed;
+  for (const MemberByName& c : kMembersByName)
+    allowed << QString::fromLatin1(c.file) + u' ' + QString::fromLatin1(c.member);
+  EXPECT_EQ(membersCalledByName(), allowed);
 }
 
 // A window on the list that nothing names any more is taken off it.

@@ -184,7 +184,8 @@ TEST_F(DocumentCardTest, BothCardsRefuseWhatTheyCannotStore) {
     for (const Refusal& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (external ? " (document card)" : " (offer-document card)"));
       Session().UserWordProcessor = static_cast<qint16>(c.wordProcessor);
-      Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = c.attach});
+      Areas::Documents().AddNew(
+          {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = c.attach});
       QWidget* w = external ? static_cast<QWidget*>(card()) : static_cast<QWidget*>(tdoc());
       ASSERT_NE(w, nullptr);
       if (!c.attach) child<nvtBasicCombo>(w, "dcbTemplate")->SetValue(QString::fromLatin1(c.templateName));
@@ -211,7 +212,8 @@ TEST_F(DocumentCardTest, AHeadlineTypedWhileTheDescriptionIsBlankBecomesTheDescr
   for (bool external : {false, true}) {
     SCOPED_TRACE(external ? "document card" : "offer-document card");
     modConfig::SetConfigString(QStringLiteral("TavmirConfig.ExternalDocuments"), external ? "1" : "0");
-    Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
+    Areas::Documents().AddNew(
+        {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
     QWidget* w = external ? static_cast<QWidget*>(card()) : static_cast<QWidget*>(tdoc());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), child<QLabel>(w, "lblTitle")->text());
@@ -308,7 +310,8 @@ TEST_F(DocumentCardTest, BelowVersion62NoFileIsTakenInAndBelow64TextsAreShort) {
 
 TEST_F(DocumentCardTest, ExternalDocumentsGoThroughTheDocumentCardOnly) {
   modConfig::SetConfigString(QStringLiteral("TavmirConfig.ExternalDocuments"), QStringLiteral("1"));
-  Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
+  Areas::Documents().AddNew(
+      {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
   settle();
   EXPECT_EQ(tdoc(), nullptr);
   ASSERT_NE(card(), nullptr);
@@ -341,7 +344,8 @@ TEST_F(DocumentCardTest, AChosenFileIsPlacedByWhereItLies) {
           .replace(QStringLiteral("<docs>"), documentPath)
           .replace(QStringLiteral("<tmp>"), tempPath);
     };
-    Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
+    Areas::Documents().AddNew(
+        {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
     frmDocument* w = card();
     ASSERT_NE(w, nullptr);
     w->setThisFN(expand(c.path));
@@ -358,7 +362,8 @@ TEST_F(DocumentCardTest, AChosenFileIsPlacedByWhereItLies) {
   // The kind and the description come from the name.
   touch(dataPath + QStringLiteral("Common/sub/a.txt"));
   frmDocument* w = card();
-  Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
+  Areas::Documents().AddNew(
+      {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
   w->setThisFN(dataPath + QStringLiteral("Common/sub/a.txt"));
   EXPECT_EQ(box(w, "txtDescription")->text(), QStringLiteral("a"));
   w->CheckFile();
@@ -371,7 +376,8 @@ TEST_F(DocumentCardTest, AttachingWaitsForTheFileToExist) {
   modConfig::SetConfigString(QStringLiteral("TavmirConfig.ExternalDocuments"), QStringLiteral("1"));
   const QString file = tempPath + QStringLiteral("/here.pdf");
   touch(file);
-  Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
+  Areas::Documents().AddNew(
+      {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
   frmDocument* w = card();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Location(), 2);
@@ -390,7 +396,8 @@ TEST_F(DocumentCardTest, AttachingWaitsForTheFileToExist) {
 TEST_F(DocumentCardTest, WithoutAProposedNameACancelledSaveChooserIsRefused) {
   modConfig::SetConfigString(QStringLiteral("TavmirConfig.ExternalDocuments"), QStringLiteral("1"));
   modConfig::SetConfigSwitch(tcfgDisableDocAutoName, true);
-  Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = false});
+  Areas::Documents().AddNew(
+      {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = false});
   frmDocument* w = card();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(box(w, "txtFileName")->text(), QString());
@@ -410,7 +417,8 @@ TEST_F(DocumentCardTest, SynchronisingTakesTheFileIntoTheCommonFolder) {
   // Attaches the source with the box ticked; `then`: a message expected after the confirmation.
   auto attach = [&](bool move, const QString& then = {}) {
     modConfig::SetConfigSwitch(tcfgEnableTransferExtDocs, move);
-    Areas::Documents().AddNew({.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
+    Areas::Documents().AddNew(
+        {.customer = CustomerNo(customer), .user = UserNo(Session().CurrentUserNo), .attach = true});
     frmDocument* w = card();
     w->setThisFN(source);
     child<QCheckBox>(w, "chkSync")->click();

@@ -31,8 +31,8 @@ Vb::Variant NewActivity::AttachedTo() const {
 
 void ActivitiesFace::AddNew(const NewActivity& what) {
   AreaCalls::Call("frmActivity", "DisplayNew",
-                  {setOrNull(what.set), what.customer.Number(), what.AttachedTo().toQVariant(), what.type, what.AttachKind(),
-                   what.user.Number(), what.date.isValid() ? QVariant(what.date) : QVariant(0)});
+                  {setOrNull(what.set), what.customer.Number(), what.AttachedTo().toQVariant(), what.type,
+                   what.AttachKind(), what.user.Number(), what.date.isValid() ? QVariant(what.date) : QVariant(0)});
 }
 
 void ActivitiesFace::DisplayActivity(ActivityId activity, bool conclusion, bool now) {

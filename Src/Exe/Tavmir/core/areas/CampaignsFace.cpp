@@ -6,18 +6,20 @@
 #include <QList>
 
 void CampaignsFace::AddParticipant(CampaignNo campaign, CustomerNo customer, ContactNo contact) {
-  AreaCalls::Call("frmCampParticipAdd", "Display", {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
+  AreaCalls::Call("frmCampParticipAdd", "Display",
+                  {campaign.toQVariant(), customer.toQVariant(), contact.toQVariant()});
 }
 
 void CampaignsFace::AddParticipantsFromSet(const ParticipantSet& p) {
-  AreaCalls::Call("frmCampParticipAdd", "DisplayFromSet",
-                  {AreaCalls::SetArg(p.set), QVariant::fromValue(p.selection), p.customerField, p.contactField,
-                   p.caption});
+  AreaCalls::Call(
+      "frmCampParticipAdd", "DisplayFromSet",
+      {AreaCalls::SetArg(p.set), QVariant::fromValue(p.selection), p.customerField, p.contactField, p.caption});
 }
 
 void CampaignsFace::DisplayResponse(const Participation& p, const QString& caption) {
-  AreaCalls::Call("frmCampResp", "Display",
-                  {p.customer.toQVariant(), p.contact.toQVariant(), p.campaign.toQVariant(), p.element.toQVariant(), caption});
+  AreaCalls::Call(
+      "frmCampResp", "Display",
+      {p.customer.toQVariant(), p.contact.toQVariant(), p.campaign.toQVariant(), p.element.toQVariant(), caption});
 }
 
 bool CampaignsFace::ResponsesAvailable() { return AreaCalls::Available("frmCampResp"); }

@@ -12,8 +12,7 @@ void DocumentsFace::AddNew(const NewDocument& what) {
 
 void DocumentsFace::OpenDocument(const DocumentRow& row) {
   AreaCalls::Call("modMailMerge", "Zoom_Document",
-                  {row.fileName.toQVariant(), row.attachment.toQVariant(), row.common,
-                   row.user.toQVariant()});
+                  {row.fileName.toQVariant(), row.attachment.toQVariant(), row.common, row.user.toQVariant()});
 }
 
 int DocumentsFace::DeleteSelectedDocuments(QObject* grid, const std::shared_ptr<Jet::Recordset>& set,
@@ -26,9 +25,10 @@ int DocumentsFace::DeleteSelectedDocuments(QObject* grid, const std::shared_ptr<
 
 void DocumentsFace::DisplayCampMerge(const CampaignMerge& merge) {
   // The campaign merge is the mail merge window's.
-  AreaCalls::Call("flet", "DisplayCampMerge",
-                  {QVariant::fromValue(long(merge.campaign.Number())), QVariant::fromValue(long(merge.element.Number())),
-                   merge.user.toQVariant(), merge.mergeTemplate, merge.attention});
+  AreaCalls::Call(
+      "flet", "DisplayCampMerge",
+      {QVariant::fromValue(long(merge.campaign.Number())), QVariant::fromValue(long(merge.element.Number())),
+       merge.user.toQVariant(), merge.mergeTemplate, merge.attention});
 }
 
 void DocumentsFace::ShowTemplates(int kind) {

@@ -20,10 +20,10 @@ class Recordset;
 // What a new document is given before the user fills it in.
 struct NewDocument {
   CustomerNo customer{};
-  UserNo user{};          // whose document it is
-  bool attach = false;    // an existing file attached, rather than a new letter
-  OfferNo offer{};        // the offer it belongs to; none: the customer's document
-  QString caseNumber{};   // the case it belongs to, by its case number; empty: none
+  UserNo user{};         // whose document it is
+  bool attach = false;   // an existing file attached, rather than a new letter
+  OfferNo offer{};       // the offer it belongs to; none: the customer's document
+  QString caseNumber{};  // the case it belongs to, by its case number; empty: none
 };
 
 // A document row's file as the row stores it: its file name, its folder outside
@@ -40,9 +40,9 @@ struct DocumentRow {
 struct CampaignMerge {
   CampaignNo campaign{};
   ElementNo element{};
-  UserNo user{};              // the element's user; none: none
-  QString mergeTemplate{};    // the merge template's name
-  QString attention{};        // the attention title
+  UserNo user{};            // the element's user; none: none
+  QString mergeTemplate{};  // the merge template's name
+  QString attention{};      // the attention title
 };
 
 class DocumentsFace {

@@ -3,9 +3,9 @@
 #include "AreaCalls.h"
 
 void IntegrationFace::CreateMail(const NewMail& mail) {
-  AreaCalls::Call("frmSendMail", "CreateMail",
-                  {mail.customer.Number(), mail.user.Number(), mail.contact.Number(), mail.offer.Number(),
-                   mail.caseNo.Number()});
+  AreaCalls::Call(
+      "frmSendMail", "CreateMail",
+      {mail.customer.Number(), mail.user.Number(), mail.contact.Number(), mail.offer.Number(), mail.caseNo.Number()});
 }
 
 namespace Areas {

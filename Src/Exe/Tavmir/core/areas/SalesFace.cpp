@@ -24,9 +24,7 @@ void SalesFace::DisplayProject(CustomerNo customer, int projectNo, bool fromCard
   AreaCalls::Call("fprojekt", "Display", {customer.Number(), fromCard, projectNo});
 }
 
-void SalesFace::NewProject(CustomerNo customer) {
-  AreaCalls::Call("fprojekt", "DisplayAddNew", {customer.Number()});
-}
+void SalesFace::NewProject(CustomerNo customer) { AreaCalls::Call("fprojekt", "DisplayAddNew", {customer.Number()}); }
 
 namespace Areas {
 
