@@ -11,6 +11,7 @@
 #include "ResumeNext.h"
 #include "SessionState.h"
 #include "TARGET.h"
+#include "frmStdList.h"
 #include "modDBUtil.h"
 #include "modNvtDbFuncs.h"
 #include "modTavmirLog.h"
@@ -195,8 +196,8 @@ void rapporter::DisplayStandardReport(int report_nummer, const QString& Formula)
   const QString kind = destination.toLower();
   if (kind == QLatin1String("sql-view")) {
     ResumeNext([&] {
-      if (QWidget* list = FormCalls::Get(QStringLiteral("frmStdList")))
-        FormCalls::Invoke(list, "Display", {file, name, merge});
+      if (auto* list = qobject_cast<frmStdList*>(FormCalls::Get(QStringLiteral("frmStdList"))))
+        list->Display(file, name, merge);
     });
   } else if (kind == QLatin1String("program")) {
     NvtLib::WorkScope work(QStringLiteral("StartExecutable"));

@@ -23,10 +23,12 @@
 #include "RegisterCustomers.h"
 #include "SessionState.h"
 #include "Translator.h"
+#include "frmProgButtons.h"
 #include "kontaktform.h"
 #include "modConfig.h"
 #include "modFormUtil.h"
 #include "modMailMerge.h"
+#include "modStdDataCtl.h"
 #include "nvtRecordGrid.h"
 #include "skres.h"
 
@@ -64,10 +66,8 @@ class KontaktformTest : public CustomersWindowFixture {
  protected:
   void SetUp() override {
     setUpCustomers(2);
-    for (const char* name : {"frmActivity", "frmProgButtons"}) {
-      const QString form = QString::fromLatin1(name);
-      FormRegistry::Register(form, [this, form] { return new RecordingWindow(form, &calls); });
-    }
+    const QString activities = QStringLiteral("frmActivity");
+    FormRegistry::Register(activities, [this, activities] { return new RecordingWindow(activities, &calls); });
     for (const char* name : {"Hansen A/S", "hansen og søn", "Jensen"})
       customers << addSellersCustomer(QString::fromUtf8(name));
   }
@@ -488,7 +488,11 @@ TEST_F(KontaktformTest, SetupModeShowsEveryButtonAndOpensItsDefinition) {
   EXPECT_FALSE(child<QLabel>(w, QStringLiteral("Label4"))->isHidden());
   EXPECT_EQ(setup->text(), QStringLiteral("&OK"));
   QTest::mouseClick(child<QPushButton>(w, QStringLiteral("Command2_4")), Qt::LeftButton);
-  EXPECT_EQ(calls, QStringList{QStringLiteral("frmProgButtons.Display(5)")});
+  auto* editor = qobject_cast<frmProgButtons*>(FormRegistry::Loaded(QStringLiteral("frmProgButtons")));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(child<QLineEdit>(editor, QStringLiteral("txtButtonNumber"))->text(), QStringLiteral("5"));
+  modStdDataCtl::Std_Data_Cancel(editor->dat());
 
   QTest::mouseClick(setup, Qt::LeftButton);
   EXPECT_FALSE(w->SetupMode());
