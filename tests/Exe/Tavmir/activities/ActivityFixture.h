@@ -8,6 +8,7 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "HeardChanges.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MainWindowFixture.h"
@@ -31,16 +32,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-// Counts the customer cards told that something of a customer changed.
-class CountingCustomers : public CustomersFace {
- public:
-  explicit CountingCustomers(int& count) : count_(count) {}
-  void CustomerCardUpdated(const Vb::Variant&) override { ++count_; }
-
- private:
-  int& count_;
-};
-
 class ActivityFixture : public MainWindowFixture {
  public:
   // For the tables of cases outside the fixture.
@@ -53,14 +44,9 @@ class ActivityFixture : public MainWindowFixture {
     MainWindowFixture::SetUp();
     logOnAs(Who::Administrator);
     Session().UserMayEditOthers = true;
-    customer = Rows::Customer(QStringLiteral("Østergaard Maskinfabrik og Søn A/S"))
-
-                   .phone(QStringLiteral("70 20 30 40"))
-                   .add();
-    contact = Rows::Contact(QStringLiteral("Jens Hansen"), customer)
-
-                  .phone(QStringLiteral("21 22 23 24"))
-                  .add();
+    customer =
+        Rows::Customer(QStringLiteral("Østergaard Maskinfabrik og Søn A/S")).phone(QStringLiteral("70 20 30 40")).add();
+    contact = Rows::Contact(QStringLiteral("Jens Hansen"), customer).phone(QStringLiteral("21 22 23 24")).add();
     execute(QStringLiteral("INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Demonstration')"));
     followUp = value(QStringLiteral("SELECT MAX(Opfølgning_nummer) FROM opfølgningstyper")).toInt();
   }
