@@ -88,12 +88,8 @@ TEST_F(StdSqlTest, PeriodsOfTheListsAndOfTheProgramAgree) {
   }
 }
 
-TEST_F(StdSqlTest, TextsOfTheKindsAndConditions) {
+TEST_F(StdSqlTest, TextsOfTheKindsWithoutAStatementAndTheirCaptions) {
   const std::pair<QString, QString> cases[] = {
-      {modStdSql::StdRecordSql(8, 2),
-       "SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes ORDER BY Name"},
-      {modStdSql::StdRecordSql(17, 1),
-       "SELECT t_recordnummer AS ValueField, t_tilbudsnummer AS DisplayField FROM Tilbud WHERE (t_recordnummer = prm)"},
       {modStdSql::StdRecordSql(9, 1), ""},
       {modStdSql::StdRecordSql(7, 2), ""},
       {modStdSql::StdRecordSql(15, 2), ""},
@@ -105,25 +101,31 @@ TEST_F(StdSqlTest, TextsOfTheKindsAndConditions) {
       {modStdSql::StdKindCaption(4, 1), "Caption.Campaign"},
       {QString::number(modStdSql::StdKindKeyType(15)), "8"},
       {QString::number(modStdSql::StdKindKeyType(2)), "3"},
-      {modStdSql::SqlActiveCondition(2, "[Start]", "[End]"),
-       "(([Start]<=Now()) AND (([End]>=Date()) OR ([End] IS Null)))"},
-      {modStdSql::SqlActiveCondition(1, "C.Start", "C.End"), "((C.Start>Now()) OR (C.Start IS Null))"},
-      {modStdSql::SqlActiveCondition(3, "[Start]", "[End]"), "([End]<Date())"},
-      {modStdSql::SqlDateCondition(1, "[ElmDate]"), "([ElmDate]>=Now()) OR ([ElmDate] IS Null)"},
-      {modStdSql::SqlDateCondition(2, "[ElmDate]"), "([ElmDate]<=Now())"},
-      {modStdSql::SqlDateCondition(3, "[ElmDate]"), "(1=1)"},
-      {modStdSql::CampElmResponseReportSql(12),
-       "SELECT Camp, CampElm, ElmName AS Element, RespName AS Response, Frequency, Average FROM vReportCampElmResps "
-       "WHERE Camp = 12"},
-      {modStdSql::CampaignListSql(7, 3),
-       "SELECT C.Camp AS ValueField, C.Name AS DisplayField, C.Name, C.Start, C.End FROM Camps AS C WHERE "
-       "([End]<Date()) AND (Leader = 7)"},
-      {modStdSql::ParticipantCampaignsSql(3, Vb::Variant::null()),
-       "SELECT DISTINCT Camps.Camp AS ValueField, Camps.Name, ((Camps.Start<=Now()) AND ((Camps.End>=Date()) OR "
-       "(Camps.End IS Null))) AS [Active ?] FROM Camps INNER JOIN CampParticips ON Camps.Camp = CampParticips.Camp "
-       "WHERE (Customer = 3) ORDER BY Camps.Name;"},
   };
   for (const auto& [got, wanted] : cases) EXPECT_EQ(got, wanted);
+}
+
+// An element's date against the fixture's clock: 1 from now on or none, 2 up to now, any other mode every one.
+TEST_F(StdSqlTest, TheElementDateConditionsSelectTheirElements) {
+  const std::pair<const char*, const char*> elements[] = {{"Yesterday", "#12/12/2026 15:00#"},
+                                                          {"EarlierToday", "#12/13/2026 08:00#"},
+                                                          {"Now", "#12/13/2026 09:05#"},
+                                                          {"LaterToday", "#12/13/2026 10:00#"},
+                                                          {"Undated", "Null"}};
+  for (const auto& [name, date] : elements)
+    exec(QStringLiteral("INSERT INTO CampElms (Camp, [Name], ElmDate) VALUES (1, '%1', %2)")
+             .arg(QLatin1String(name), QLatin1String(date)));
+  const std::pair<int, QStringList> cases[] = {
+      {1, {"Now", "LaterToday", "Undated"}},
+      {2, {"Yesterday", "EarlierToday", "Now"}},
+      {3, {"Yesterday", "EarlierToday", "Now", "LaterToday", "Undated"}},
+  };
+  for (const auto& [mode, wanted] : cases)
+    EXPECT_EQ(rows(QStringLiteral("SELECT [Name] FROM CampElms WHERE ") +
+                   onFixtureClock(modStdSql::SqlDateCondition(mode, QStringLiteral("[ElmDate]"))) +
+                   QStringLiteral(" ORDER BY CampElm")),
+              wanted)
+        << "mode " << mode;
 }
 
 TEST_F(StdSqlTest, KindsListAndDisplayTheirRecords) {
@@ -240,6 +242,24 @@ class StdSqlRows : public StdSqlTest {
     offer("T3", fjordlys).add();
     for (const char* text : {"Att B", "Att A"})
       exec(QStringLiteral("INSERT INTO Attention (attention_tekst) VALUES ('%1')").arg(QLatin1String(text)));
+    // Two rows of every other kind, the later name first.
+    for (const char* sql :
+         {"INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Visit')",
+          "INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Call back')",
+          "INSERT INTO CampTypes ([Name]) VALUES ('Fair')", "INSERT INTO CampTypes ([Name]) VALUES ('Dinner')",
+          "INSERT INTO Flettedokumenter (flet_kortnavn) VALUES ('Xmas')",
+          "INSERT INTO Flettedokumenter (flet_kortnavn) VALUES ('Autumn')",
+          "INSERT INTO JobKartotek (JOBNR, JOBNAVN) VALUES (20, 'Repair')",
+          "INSERT INTO JobKartotek (JOBNR, JOBNAVN) VALUES (10, 'Montage')",
+          "INSERT INTO CCQCriterias (Description) VALUES ('Trade is Retail')"})
+      exec(QString::fromUtf8(sql));
+    // Searches of Lea's and of Sam's, the older one first.
+    exec(QStringLiteral("INSERT INTO CCQueries ([Name], Creator, Created) VALUES ('Big ones', %1, #12/1/2026 "
+                        "10:00#)")
+             .arg(lea));
+    exec(QStringLiteral("INSERT INTO CCQueries ([Name], Creator, Created) VALUES ('Abroad', %1, #12/10/2026 "
+                        "11:00#)")
+             .arg(sam));
     // The user names the element grid shows come from the users the global object read.
     NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
   }
@@ -367,6 +387,62 @@ TEST_F(StdSqlRows, EveryBuilderSelectsItsRows) {
     }
     EXPECT_EQ(got, wanted) << c.name;
   }
+}
+
+// Every kind's list statement selects its rows in its order, and its one-record statement finds the
+// display text of a key; the searches' list of everyone or of their creator.
+TEST_F(StdSqlRows, EveryKindListsItsRowsAndShowsOne) {
+  using namespace modStdSql;
+  const auto withPrm = [](int kind, const char* like) {
+    return StdRecordSql(kind, 2).replace(QStringLiteral("prm"), QLatin1String(like));
+  };
+  const QStringList name{"DisplayField"};
+  struct ListCase {
+    const char* name;
+    QString sql;
+    QStringList columns;
+    QStringList selected;
+  };
+  const ListCase lists[] = {
+      {"customers by name", withPrm(2, "'Hav*'"), name, {"Hav og Fjord", "Havblik"}},
+      {"contact persons by name", withPrm(3, "'*n*'"), name, {"Anne"}},
+      {"the searches with their creator",
+       StdRecordSql(5, 2),
+       {"DisplayField", "Creator"},
+       {"Abroad|Sam", "Big ones|Lea"}},
+      {"the follow-up types", StdRecordSql(6, 2), name, {"Call back", "Demonstration", "Visit"}},
+      {"the campaign types", StdRecordSql(8, 2), name, {"Dinner", "Fair"}},
+      {"the response types", StdRecordSql(10, 2), name, {"No", "Yes"}},
+      {"the merge documents", StdRecordSql(11, 2), name, {"Autumn", "Xmas"}},
+      {"the jobs by number", StdRecordSql(16, 2), {"JOBNR", "JOBNAVN"}, {"10|Montage", "20|Repair"}},
+      {"every search, the newest first",
+       CCQueryListSql(Vb::Variant::null()),
+       {"DisplayField", "User_Navn"},
+       {"Abroad|Sam", "Big ones|Lea"}},
+      {"Lea's searches", CCQueryListSql(lea), name, {"Big ones"}},
+  };
+  for (const ListCase& c : lists) EXPECT_EQ(selected(c.sql, c.columns), c.selected) << c.name;
+
+  const auto key = [](const char* sql) { return Vb::Variant(value(QString::fromUtf8(sql))); };
+  const std::tuple<int, Vb::Variant, const char*> records[] = {
+      {1, lea, "Lea"},
+      {2, havblik, "Havblik"},
+      {3, bo, "Bo"},
+      {4, running, "Running"},
+      {5, key("SELECT CCQuery FROM CCQueries WHERE [Name] = 'Abroad'"), "Abroad"},
+      {6, key("SELECT Opfølgning_nummer FROM opfølgningstyper WHERE Opfølgning_art = 'Visit'"), "Visit"},
+      {7, call, "Call"},
+      {8, key("SELECT CampType FROM CampTypes WHERE [Name] = 'Fair'"), "Fair"},
+      {10, key("SELECT CampRespType FROM CampRespTypes WHERE [Name] = 'No'"), "No"},
+      {11, key("SELECT flet_nummer FROM Flettedokumenter WHERE flet_kortnavn = 'Xmas'"), "Xmas"},
+      {12, key("SELECT attention_nummer FROM Attention WHERE attention_tekst = 'Att B'"), "Att B"},
+      {15, QStringLiteral("S3"), "S3, Service"},
+      {16, 20, "20"},
+      {17, key("SELECT t_recordnummer FROM Tilbud WHERE t_tilbudsnummer = 'T2'"), "T2"},
+      {18, key("SELECT MAX(Criteria) FROM CCQCriterias"), "Trade is Retail"},
+  };
+  for (const auto& [kind, id, display] : records)
+    EXPECT_EQ(StdRecordDisplay(id, kind), QString::fromUtf8(display)) << "kind " << kind;
 }
 
 }  // namespace

@@ -567,8 +567,8 @@ TEST_F(KundeformTest, AnOwnFieldOffersTheValuesOtherCustomersHoldWhenSwitchedOn)
 // The editor follows what is stored elsewhere: a contact person of its customer, and new customer codes,
 // make it read its row again; another customer's contact does not.
 TEST_F(KundeformTest, AContactOfItsCustomerOrNewCodesStoredElsewhereReadTheRowAgain) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  const int other = addCustomer(QStringLiteral("Jensen ApS"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  const int other = validCustomer(QStringLiteral("Jensen ApS")).add();
   kundeform* w = openOn(customer);
   const auto renamed = [&](const char* to) {
     execute(QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_1 = '%1' WHERE Firma_Nummer = %2")
