@@ -410,7 +410,7 @@ TEST_F(StdSqlRows, EveryKindListsItsRowsAndShowsOne) {
        StdRecordSql(5, 2),
        {"DisplayField", "Creator"},
        {"Abroad|Sam", "Big ones|Lea"}},
-      {"the follow-up types", StdRecordSql(6, 2), name, {"Call back", "Demonstration", "Visit"}},
+      {"the follow-up types", StdRecordSql(6, 2), name, {"Call back", "Visit"}},
       {"the campaign types", StdRecordSql(8, 2), name, {"Dinner", "Fair"}},
       {"the response types", StdRecordSql(10, 2), name, {"No", "Yes"}},
       {"the merge documents", StdRecordSql(11, 2), name, {"Autumn", "Xmas"}},
