@@ -106,6 +106,7 @@ class DateTextDelegate : public QStyledItemDelegate {
 OfferLinesPage::OfferLinesPage(QWidget* form, OfferPageHost& host, const Ui::Tilbud& ui)
     : QObject(form),
       host_(host),
+      form_(form),
       grid_(ui.grdLines),
       lines_(ui.datLines),
       items_(ui.datItems),
@@ -327,7 +328,8 @@ void OfferLinesPage::DoGridItemSearch() {
   } else if (found > 1) {
     ResumeNext([&] {
       if (auto* lookup = qobject_cast<ItemLookup*>(FormRegistry::Load(QStringLiteral("ItemLookup"))))
-        lookup->Display(typed);
+        lookup->Display(typed, form_,
+                        [this](const QString& item, const QString& pattern) { ItemLookupReturn(item, pattern); });
     });
   } else {
     ResumeNext([&] {

@@ -61,6 +61,7 @@ class OfferLinesPage : public QObject {
   void setLineCell(const QString& name, const QVariant& value);
 
   OfferPageHost& host_;
+  QWidget* form_;  // the offer editor
   nvtRecordGrid* grid_;
   Controls::DataControl* lines_;
   Controls::DataControl* items_;

@@ -519,9 +519,6 @@ OfferGridPage* Tilbud::gridPage(int tab) const {
   return nullptr;
 }
 
-void Tilbud::ItemLookupReturn(const QString& item_no, const QString& filter_text) {
-  lines_->ItemLookupReturn(item_no, filter_text);
-}
 void Tilbud::SumOfferlinesCurrency() { lines_->SumOfferlinesCurrency(); }
 OfferLines::Totals Tilbud::SumOfferlines() { return lines_->SumOfferlines(); }
 void Tilbud::LoadLines() { lines_->LoadLines(); }

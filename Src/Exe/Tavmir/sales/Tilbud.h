@@ -58,7 +58,6 @@ class Tilbud : public QWidget, public StdRecordForm, private OfferPageHost {
 
   // ---- the tabs ----
   // The lines' (see OfferLinesPage).
-  void ItemLookupReturn(const QString& item_no, const QString& filter_text);
   void SumOfferlinesCurrency();
   OfferLines::Totals SumOfferlines();
   void LoadLines();
