@@ -20,7 +20,7 @@ int currentUser() { return NvtLib::databaseContext().CurrentUserNo(); }
 
 }  // namespace
 
-ActivityRules::RowValues RowValues(const Ui::frmActivity& ui, bool before62) {
+ActivityRules::RowValues ReadRow(const Ui::frmActivity& ui, bool before62) {
   RowValues row;
   row.type = Whole(ui.valType->Value());
   row.start = ui.tmeStart->Value();
@@ -45,7 +45,7 @@ bool Validate(const Ui::frmActivity& ui, bool before62) {
   NvtLib::WorkScope work(QStringLiteral("frmActivity.Validate"));
   Failure failure;
   try {
-    failure = Check(RowValues(ui, before62));
+    failure = Check(ReadRow(ui, before62));
   } catch (const std::exception& e) {
     // What cannot be checked is not stored.
     modTavmirLog::ReportError(QStringLiteral("frmActivity.Validate"), e);

@@ -11,7 +11,7 @@ class frmActivity;
 namespace ActivityChecks {
 
 // What the checks read: the fields as they stand (before 6.2 a meeting has no end time to check).
-ActivityRules::RowValues RowValues(const Ui::frmActivity& ui, bool before62);
+ActivityRules::RowValues ReadRow(const Ui::frmActivity& ui, bool before62);
 // True when the activity may be stored; else the first failed check's message, its page and
 // the focus on its field. An error while checking counts as a failure.
 bool Validate(const Ui::frmActivity& ui, bool before62);

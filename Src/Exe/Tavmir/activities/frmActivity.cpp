@@ -412,7 +412,7 @@ bool frmActivity::ownRow() const { return Whole(ui->dcbUser->Value()) == current
 
 int frmActivity::ActivityType() const { return Whole(ui->valType->Value()); }
 
-QString frmActivity::ValidationKey() const { return CheckKey(ActivityChecks::RowValues(*ui, before62_)); }
+QString frmActivity::ValidationKey() const { return CheckKey(ActivityChecks::ReadRow(*ui, before62_)); }
 
 bool frmActivity::Validate() { return ActivityChecks::Validate(*ui, before62_); }
 
