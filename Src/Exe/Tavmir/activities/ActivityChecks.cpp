@@ -1,5 +1,6 @@
 #include "ActivityChecks.h"
 
+#include "DatabaseContext.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
@@ -16,7 +17,7 @@ namespace {
 
 using namespace ActivityRules;
 
-int currentUser() { return NvtLib::databaseContext().CurrentUserNo(); }
+int currentUser() { return DatabaseContext::instance().CurrentUserNo(); }
 
 }  // namespace
 

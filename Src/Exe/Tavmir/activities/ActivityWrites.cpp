@@ -21,8 +21,6 @@ namespace {
 
 using namespace ActivityRules;
 
-std::shared_ptr<Jet::Database> mainDb() { return DatabaseContext::instance().Database(); }
-
 // The shown contact's row of Kontakt, editable; nothing without a contact.
 std::shared_ptr<Jet::Recordset> contactRow(const Ui::frmActivity& ui) {
   const QVariant contact = ui.dcbContact->Value();
@@ -85,8 +83,8 @@ void ClearContactNextAction(const Ui::frmActivity& ui) {
 
 bool StoredDone(const Vb::Variant& id) {
   if (modUtil::IsBlank(id)) return false;
-  const auto rows = mainDb()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
-                                     modDBUtil::SqlValue(id, Vb::vbLong));
+  const auto rows = MainDatabase()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
+                                           modDBUtil::SqlValue(id, Vb::vbLong));
   return !rows.rows.empty() && rows.rows.front().front().toBool();
 }
 

@@ -286,8 +286,7 @@ bool TimeSag::NewCase() {
   if (!modStdDataCtl::Std_Data_AddNew(ui->Data1) || !adding()) return false;
   QString number;
   try {
-    number = CaseNumbers::Take(*NvtLib::databaseContext().RequireDatabase(), Session().CurrentUserId,
-                               Session().CurrentUserNo);
+    number = CaseNumbers::Take(*MainDatabase(), Session().CurrentUserId, Session().CurrentUserNo);
   } catch (const std::exception& e) {
     // Without a number there is no case: the new row goes again.
     modTavmirLog::ReportError(QStringLiteral("TimeSag.rs_bruger_sagsnummer"), e);

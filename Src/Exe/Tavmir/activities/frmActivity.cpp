@@ -56,9 +56,7 @@ const QString kEmptySet = QStringLiteral("SELECT * FROM Tasks WHERE (1=2)");
 const char* const kLogFields[] = {"tlf_dato", "tlf_tidspunkt", "tlf_type", "tlf_tekst"};
 const char* const kLogCaptions = "Dato|Tidspunkt|Type|Tekst";
 
-std::shared_ptr<Jet::Database> mainDb() { return DatabaseContext::instance().Database(); }
-
-int currentUser() { return NvtLib::databaseContext().CurrentUserNo(); }
+int currentUser() { return DatabaseContext::instance().CurrentUserNo(); }
 
 }  // namespace
 
@@ -242,7 +240,7 @@ void frmActivity::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   dropUntouchedNewRow();
   ResumeNext([&] {
     std::shared_ptr<Jet::Recordset> set = CurrentSet;
-    if (!set) set = mainDb()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    if (!set) set = MainDatabase()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
     auto clone = set->Clone();
     if (!clone->BOF() || !clone->EOF()) {
       clone->MoveLast();
@@ -352,11 +350,11 @@ void frmActivity::DisplayNewPhone() {
 
 void frmActivity::DisplayHistory(const QVariant& TaskId) {
   ResumeNext([&] {
-    const auto set =
-        mainDb()->OpenRecordset(QStringLiteral("select * from tasks where ") +
-                                    modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
-                                    QStringLiteral(" and task_udført=true"),
-                                Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    const auto set = MainDatabase()->OpenRecordset(
+        QStringLiteral("select * from tasks where ") +
+            modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
+            QStringLiteral(" and task_udført=true"),
+        Jet::dbOpenDynaset, Jet::dbSeeChanges);
     DisplayHistorySet(set);
   });
 }
@@ -829,7 +827,7 @@ void frmActivity::AfterSave() {
 
 bool frmActivity::saveActivity() {
   BeforeSave();
-  const auto db = mainDb();
+  const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QVariant entryBefore = ui->valEntryId->Value();
   // Only the save that makes a case activity done posts its time.
@@ -874,7 +872,7 @@ bool frmActivity::saveActivity() {
 }
 
 bool frmActivity::deleteActivity() {
-  const auto db = mainDb();
+  const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QString entryId = ui->valEntryId->Value().toString();
   const int user = Whole(ui->dcbUser->Value());

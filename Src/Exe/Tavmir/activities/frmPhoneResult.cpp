@@ -131,7 +131,7 @@ bool frmPhoneResult::SaveCallResult() {
   const QDateTime now = Desktop::appClock().now();
   bool saved = false;
   try {
-    auto db = DatabaseContext::instance().Database();
+    const auto& db = MainDatabase();
     // The call's log row and the activity's new state are stored together or not at all.
     Jet::Transaction tx(*db);
     auto log = db->OpenRecordset(QStringLiteral("SELECT * FROM tlf WHERE (1=2)"), Jet::dbOpenDynaset);

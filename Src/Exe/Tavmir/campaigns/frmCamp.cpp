@@ -180,7 +180,7 @@ void frmCamp::reload(int page) {
     ui->lblLast->clear();
     ui->lblTotalBudget->clear();
     if (modUtil::IsBlank(camp)) return;
-    const auto rows = NvtLib::databaseContext().RequireDatabase()->Select(modStdSql::CampElmSummarySql(camp)).rows;
+    const auto rows = MainDatabase()->Select(modStdSql::CampElmSummarySql(camp)).rows;
     if (rows.empty()) return;
     ui->lblElements->setText(rows[0][1].toString());
     ui->lblFirst->setText(dateText(rows[0][2]));
@@ -286,7 +286,7 @@ bool frmCamp::DeleteCampaign() {
     return false;
   };
   try {
-    auto& db = *NvtLib::databaseContext().RequireDatabase();
+    auto& db = *MainDatabase();
     Jet::Transaction tx(db);
     // Activities and documents of the campaign stay, as its history.
     db.Execute(QStringLiteral("DELETE FROM CampParticipResps WHERE CampParticip IN ") + participants +

@@ -225,8 +225,7 @@ bool frmCampParticipAdd::ExecuteCampAttach(long campaign) {
     NvtLib::WorkScope work(QStringLiteral("Execute Sql ") + chosen->text().remove(u'&') + QStringLiteral(" -> Camp ") +
                            QString::number(campaign));
     try {
-      result = CampAttach::Execute(*NvtLib::databaseContext().RequireDatabase(), request,
-                                   Areas::Customers().ReadMailStops());
+      result = CampAttach::Execute(*MainDatabase(), request, Areas::Customers().ReadMailStops());
     } catch (const std::exception& e) {
       // The transaction took everything back: nothing was added.
       modTavmirLog::ReportError(QStringLiteral("ExecuteCampAttach"), e, ui->cmdOk);

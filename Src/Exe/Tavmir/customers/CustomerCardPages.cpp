@@ -174,7 +174,7 @@ QString linkRows(const CustomerCardHost& card) {
 
 // ---- "New" ----
 
-int currentUserNo() { return NvtLib::databaseContext().CurrentUserNo(); }
+int currentUserNo() { return DatabaseContext::instance().CurrentUserNo(); }
 
 void newContact(CustomerCardHost& card, const Vb::Variant& customer) {
   FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {customer.toQVariant(), setArg(card.pageSet(0))});

@@ -185,13 +185,13 @@ void kontaktform::wire() {
   connect(ui->cmdAddNewMail, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewMail"), [this] {
       if (!RequireCustomerSelected()) return;
-      Areas::Integration().CreateMail(RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), 0, 0, 0);
+      Areas::Integration().CreateMail(RecordID().toLong(), DatabaseContext::instance().CurrentUserNo(), 0, 0, 0);
     });
   });
   connect(ui->cmdAddNewAttach, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewAttach"), [this] {
       if (!modMailMerge::CheckMergeDbShortPath() || !RequireCustomerSelected()) return;
-      Areas::Documents().NewDocument(RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), true);
+      Areas::Documents().NewDocument(RecordID().toLong(), DatabaseContext::instance().CurrentUserNo(), true);
     });
   });
   connect(ui->Command3D3, &QPushButton::clicked, this, [this] { historyReport(); });
@@ -934,7 +934,7 @@ void kontaktform::salespersonLinks() {
 // ---- program buttons ------------------------------------------------------------------------
 
 void kontaktform::loadProgramButtons() {
-  const auto faces = modProgButtons::LoadButtonFaces(NvtLib::databaseContext().HasRights());
+  const auto faces = modProgButtons::LoadButtonFaces(DatabaseContext::instance().HasRights());
   for (int i = 0; i < modProgButtons::ButtonCount; ++i) {
     auto* b = findChild<QPushButton*>(QStringLiteral("Command2_%1").arg(i));
     if (!b) continue;

@@ -62,8 +62,6 @@ QString editorQuery() {
 
 QString longSql(const Vb::Variant& id) { return modDBUtil::SqlValue(id, Vb::vbLong); }
 
-const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
-
 bool yes(int answer) { return answer == static_cast<int>(Desktop::MsgResult::Yes); }
 
 // The rows of a set, counted on a clone moved to the last row.
@@ -657,7 +655,7 @@ void kundeform::SaveCustomer() {
     again = false;
     auto outcome = modStdDataCtl::SaveOutcome::Failed;
     try {
-      auto db = mainDatabase();
+      auto db = MainDatabase();
       Jet::Transaction transaction(*db);
       if (mailStopCode != 0) modMailStop::prg_mailstop(before, mailStopCode);
       if (cascade == Cascade::AlsoContacts) modNvtDbFuncs::DBExecuteSql(cascadeSql(), false);
@@ -754,7 +752,7 @@ void kundeform::DeleteCustomer() {
   const Vb::Variant id = RecordID();
   bool deleted = false;
   try {
-    auto db = mainDatabase();
+    auto db = MainDatabase();
     Jet::Transaction transaction(*db);
     DeleteCustomerLinks(*db, id);
     deleted = modStdDataCtl::Std_Data_Delete(ui->Data1);

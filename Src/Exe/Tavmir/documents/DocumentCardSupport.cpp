@@ -69,8 +69,7 @@ void SetTemplateList(nvtBasicCombo* combo, int kind) {
 
 QString ContactPosition(const QVariant& contact) {
   if (modUtil::IsBlank(Vb::Variant(contact))) return QString();
-  const auto rows = NvtLib::databaseContext()
-                        .RequireDatabase()
+  const auto rows = MainDatabase()
                         ->Select(QStringLiteral("SELECT Kontakt_Stilling FROM Kontakt WHERE Kontakt_nummer = ") +
                                  modDBUtil::SqlValue(Vb::Variant(contact)))
                         .rows;

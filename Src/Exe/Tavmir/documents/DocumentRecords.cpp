@@ -67,7 +67,7 @@ bool below(const QString& path, const QString& folder, QString& rest) {
 }  // namespace
 
 void Insert(Kind kind, const Row& row, bool alsoForCustomer) {
-  auto db = NvtLib::databaseContext().RequireDatabase();
+  auto db = MainDatabase();
   Jet::Transaction tx(*db);
   if (kind == OfferDocument) {
     db->Execute(offerRow(row));
@@ -109,8 +109,7 @@ Placement Classify(const QString& path) {
   }
   if (below(full, modStdDisk::ToSlashes(Session().DocumentPath), rest) && rest.contains(u'/')) {
     const QString id = rest.left(rest.indexOf(u'/'));
-    const auto users = NvtLib::databaseContext()
-                           .RequireDatabase()
+    const auto users = MainDatabase()
                            ->Select(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = ") +
                                     modDBUtil::SqlValue(Vb::Variant(id)))
                            .rows;
