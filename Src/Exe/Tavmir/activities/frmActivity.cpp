@@ -5,8 +5,8 @@
 #include "ActivityChecks.h"
 #include "ActivityRules.h"
 #include "ActivityWrites.h"
+#include "Changes.h"
 #include "Clock.h"
-#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -22,7 +22,6 @@
 #include "NvtLib.h"
 #include "QZRKalender.h"
 #include "ResumeNext.h"
-#include "SalesFace.h"
 #include "SessionState.h"
 #include "frmPhoneResult.h"
 #include "modCommonTypes.h"
@@ -740,7 +739,6 @@ bool frmActivity::ActivityCommand(int Index) {
         case 0:
           if (ActivityChecks::RefusedAsOthers(adding(), ownRow()) || !deleteActivity()) break;
           hide();
-          UpdateDependantForms(Vb::Variant::null());
           done = true;
           break;
         case 1:
@@ -760,7 +758,6 @@ bool frmActivity::ActivityCommand(int Index) {
         case 2:
           if (ActivityChecks::RefusedAsOthers(adding(), ownRow()) || !Validate() || !saveActivity()) break;
           hide();
-          UpdateDependantForms(Vb::Variant::null());
           done = true;
           break;
         case 3:
@@ -847,6 +844,7 @@ bool frmActivity::saveActivity() {
       made = CreateGroupwareAppointment();
       outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
       if (outcome == modStdDataCtl::SaveOutcome::Saved) {
+        announce(RecordID());
         tx.Commit();
         saved = true;
       }
@@ -881,8 +879,10 @@ bool frmActivity::deleteActivity() {
   try {
     // The row and the contact's next action go together or not at all.
     Jet::Transaction tx(*db);
+    const Vb::Variant id = RecordID();
     ActivityWrites::ClearContactNextAction(*ui);
     if (modStdDataCtl::Std_Data_Delete(ui->Data1)) {
+      announce(id);
       tx.Commit();
       deleted = true;
     }
@@ -898,13 +898,7 @@ bool frmActivity::deleteActivity() {
   return deleted;
 }
 
-void frmActivity::UpdateDependantForms(const Vb::Variant&) {
-  NvtLib::WorkScope work(QStringLiteral("frmActivity.UpdateDependantForms"));
-  ResumeNext([] { Areas::Sales().OfferActivitiesChanged(); });
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
-  ResumeNext([] {
-    // The today overview, when it is open.
-    if (auto* today = dynamic_cast<RecordForm*>(FormRegistry::Loaded(QStringLiteral("frmTavmirToday"))))
-      today->DataUpdated(Vb::Variant::null());
-  });
+void frmActivity::announce(const Vb::Variant& id) {
+  Changes::Announce(Changes::Record::Activity, ActivityId(id).Number(),
+                    CustomerNo(Vb::Variant(ui->dcbCustomer->Value())));
 }

@@ -2,6 +2,7 @@
 
 #include "CampPages.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -85,6 +86,9 @@ frmCamp::frmCamp(QWidget* parent) : CampCard(parent, 4), ui(std::make_unique<Ui:
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
   makeTimer(ui->cmdOk, ui->cmdDelete);
+  // Participants added, moved or deleted elsewhere: this campaign's, or of campaigns not named.
+  Changes::Follow(this, {Changes::Record::Participant},
+                  [this](const Changes::Change& c) { DataUpdated(c.key ? Vb::Variant(c.key) : Vb::Variant::null()); });
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },

@@ -4,6 +4,7 @@
 #include "CampGenerate.h"
 #include "CampPages.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -123,6 +124,9 @@ frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_uniq
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
   makeTimer(ui->cmdOk, ui->cmdDelete);
+  // Participants added, moved or deleted elsewhere, or their responses: the element's lists again.
+  Changes::Follow(this, {Changes::Record::Participant},
+                  [this](const Changes::Change&) { DataUpdated(Vb::Variant::null()); });
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },

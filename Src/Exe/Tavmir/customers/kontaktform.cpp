@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "CustomerCardPages.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -89,6 +90,13 @@ kontaktform::kontaktform(QWidget* parent) : QWidget(parent), ui(std::make_unique
   wire();
   load();
   installKeyFilter();
+  // What belongs to a customer, stored or deleted anywhere: the card reads its customer again when it
+  // is that one, or when the change names none (new customer codes name none).
+  using R = Changes::Record;
+  Changes::Follow(this,
+                  {R::Customer, R::Contact, R::Activity, R::Offer, R::Case, R::Document, R::Project, R::Participant,
+                   R::CustomerCodes},
+                  [this](const Changes::Change& c) { DataUpdated(Vb::Variant(c.customer)); });
 }
 
 kontaktform::~kontaktform() { loaded_ = false; }
@@ -779,7 +787,7 @@ void kontaktform::addNew(int page) {
 void kontaktform::deleteRows(int page) {
   try {
     grid(page)->DeleteSelected();
-    if (page == 7) Areas::Campaigns().ParticipantsChanged(false);
+    if (page == 7) Changes::Announce(Changes::Record::Participant, 0, CustomerNo(RecordID()));
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("Click"), e, deleteButton(page));
   }

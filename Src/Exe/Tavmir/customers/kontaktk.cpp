@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -76,13 +77,6 @@ constexpr Reference kReferences[] = {
     {"Sagskartotek", "KONTAKTPERSON", "Text.ContactHasCases"},
 };
 
-void refreshLoaded(const QString& form, const Vb::Variant& key) {
-  ResumeNext([&] {
-    if (QWidget* w = FormRegistry::Loaded(form))
-      if (auto* record = dynamic_cast<RecordForm*>(w)) record->DataUpdated(key);
-  });
-}
-
 }  // namespace
 
 kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::kontaktk>()) {
@@ -99,6 +93,8 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
       [] { return modTranslateUtil::GetText(QStringLiteral("ContactP.Caption"), QStringLiteral("Kontaktpersoner")); },
       [this] { return Vb::Variant(ui->txe_4->Text()); });
   connect(ui->Data1, &Controls::DataControl::Reposition, this, [this] { repositioned(); });
+  // New contact codes: the lists again.
+  Changes::Follow(this, {Changes::Record::ContactCodes}, [this](const Changes::Change&) { DataRecalc(); });
 
   connect(ui->cmdOK, &QPushButton::clicked, this, [this] { SaveContact(); });
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
@@ -521,10 +517,12 @@ bool kontaktk::SaveContact() {
   }
   if (!saved) return false;  // the transaction rolled back: nothing moved
   const QVariant customer = ui->dcbCustomer->Value();
-  refreshCustomer(customer);
+  announce(contact, customer);
   if (SearchConditions::Chosen(oldCustomer)) {
-    refreshCustomer(oldCustomer);
-    if (deactivated > 0) Areas::Campaigns().ParticipantsChanged(true);
+    announce(contact, oldCustomer);
+    // The contact's participations went with it: of campaigns not named.
+    if (deactivated > 0)
+      ResumeNext([&] { Changes::Announce(Changes::Record::Participant, 0, CustomerNo(Vb::Variant(oldCustomer))); });
   }
   ResumeNext([] { NvtLib::globalContext().Contacts().Refresh(); });
   loadedCustomer_ = customer;
@@ -534,9 +532,10 @@ bool kontaktk::SaveContact() {
   return true;
 }
 
-void kontaktk::refreshCustomer(const QVariant& customer) {
-  refreshLoaded(QStringLiteral("kontaktform"), Vb::Variant(customer));
-  refreshLoaded(QStringLiteral("kundeform"), Vb::Variant(customer));
+void kontaktk::announce(const Vb::Variant& contact, const QVariant& customer) {
+  ResumeNext([&] {
+    Changes::Announce(Changes::Record::Contact, ContactNo(contact).Number(), CustomerNo(Vb::Variant(customer)));
+  });
 }
 
 void kontaktk::NewContact() {
@@ -623,7 +622,7 @@ void kontaktk::DeleteContact() {
       if (deleted) tx.Commit();
     }
     if (!deleted) return;
-    refreshCustomer(customer);
+    announce(id, customer);
     ResumeNext([] { NvtLib::globalContext().Contacts().Refresh(); });
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.118"), Desktop::MsgBox::OKOnly);
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "BoundControl.h"
+#include "Changes.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -80,11 +81,6 @@ RecordForm* recordForm(const char* name) {
   return form;
 }
 
-// The customer card re-reads the row when it is open.
-void cardUpdated(const Vb::Variant& id) {
-  if (RecordForm* card = FormRegistry::Record(QStringLiteral("kontaktform"), false)) card->DataUpdated(id);
-}
-
 }  // namespace
 
 kundeform::kundeform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::kundeform>()) {
@@ -103,6 +99,13 @@ kundeform::kundeform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
   wire();
   modCommonTypes::InstallDefaultButtons(this);
   load();
+  // A contact person of the customer stored or deleted: the row again; new customer codes: the lists too.
+  Changes::Follow(this, {Changes::Record::Contact, Changes::Record::CustomerCodes}, [this](const Changes::Change& c) {
+    if (c.record == Changes::Record::CustomerCodes)
+      DataRecalc();
+    else
+      DataUpdated(Vb::Variant(c.customer));
+  });
 }
 
 kundeform::~kundeform() = default;
@@ -621,18 +624,17 @@ void kundeform::restoreSalesperson() {
 
 void kundeform::SaveCustomer() {
   const Vb::Variant before = RecordID();
-  auto finish = [this] { cardUpdated(RecordID()); };
   if (ui->txtQuickSearch->hasFocus()) {
     CustomerQuickSearch();
-    return finish();
+    return;
   }
-  if (modCommonTypes::HandleEnterKey(focusWidget())) return finish();
+  if (modCommonTypes::HandleEnterKey(focusWidget())) return;
   // A name changed and not yet tested (OK came straight from the name field): tested now.
   // Whoever chose to inspect the namesakes has not saved yet.
   if (ui->txe_4->DataChanged() && CustomerDuplicateCheck(ui->txe_4->Text())) return;
   // A blank zip code and a blank number of employees are stored as "0".
   blanksToZero();
-  if (!ValidateCustomer()) return finish();
+  if (!ValidateCustomer()) return;
 
   // The questions come first, before the file is locked; what they decide is written with the row,
   // in one transaction. What the user answered counts only once the save is stored: after a failed
@@ -675,7 +677,7 @@ void kundeform::SaveCustomer() {
   if (saved) rememberedMailStop_ = mailStop;
   if (saved && cascade == Cascade::AlsoContacts) tim_->start();
   ResumeNext([] { NvtLib::globalContext().Customers().Refresh(); });
-  finish();
+  if (saved) Changes::Announce(Changes::Record::Customer, CustomerNo(RecordID()).Number());
 }
 
 bool kundeform::leavingForOkOrCancel() const {
@@ -762,7 +764,7 @@ void kundeform::DeleteCustomer() {
     deleted = false;
   }
   if (!deleted) return;
-  cardUpdated(id);
+  Changes::Announce(Changes::Record::Customer, CustomerNo(id).Number());
   ResumeNext([] { NvtLib::globalContext().Customers().Refresh(); });
   modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.236"), QStringLiteral("Kunden er slettet"), QString(),
                                        Desktop::MsgBox::OKOnly);

@@ -1,5 +1,6 @@
 #include "Tilbud.h"
 
+#include "Changes.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -130,6 +131,11 @@ Tilbud::Tilbud(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tilbu
   connect(tim_, &QTimer::timeout, this, [this] { TimerTick(); });
   modCommonTypes::InstallDefaultButtons(this);
   load();
+  // The activities and documents of the offer's customer may be the offer's own.
+  Changes::Follow(this, {Changes::Record::Activity, Changes::Record::Document}, [this](const Changes::Change& c) {
+    if (c.customer.IsNone() || c.customer == CustomerNo(Vb::Variant(ui->dcbCustomer->Value())))
+      DataUpdated(Vb::Variant::null());
+  });
 }
 
 Tilbud::~Tilbud() = default;
@@ -458,7 +464,10 @@ bool Tilbud::SaveOffer() {
     return false;
   }
   updateButtons();
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
+  ResumeNext([this] {
+    Changes::Announce(Changes::Record::Offer, OfferNo(RecordID()).Number(),
+                      CustomerNo(Vb::Variant(ui->dcbCustomer->Value())));
+  });
   return true;
 }
 
