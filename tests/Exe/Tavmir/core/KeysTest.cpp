@@ -3,6 +3,11 @@
 // Null or 0.
 #include "Keys.h"
 
+#include "ActivitiesFace.h"
+#include "CampaignsFace.h"
+#include "CustomersFace.h"
+#include "SalesFace.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -28,7 +33,21 @@ static_assert(std::is_constructible_v<Vb::Variant, CustomerNo>);
 static_assert(!std::is_convertible_v<CustomerNo, int>);
 static_assert(!std::is_convertible_v<CustomerNo, bool>);
 static_assert(!std::is_convertible_v<OfferNo, CaseNo> && !std::is_convertible_v<UserNo, ActivityId> &&
-              !std::is_convertible_v<CampaignNo, ContactNo>);
+              !std::is_convertible_v<CampaignNo, ContactNo> && !std::is_convertible_v<ElementNo, CampaignNo>);
+
+// The faces themselves: a member that wants a customer takes no contact person, no
+// offer and no bare number, and a struct's customer takes no other kind.
+using NewOfferOf = decltype(&SalesFace::NewOffer);
+static_assert(std::is_invocable_v<NewOfferOf, SalesFace&, CustomerNo>);
+static_assert(!std::is_invocable_v<NewOfferOf, SalesFace&, ContactNo>);
+static_assert(!std::is_invocable_v<NewOfferOf, SalesFace&, OfferNo>);
+static_assert(!std::is_invocable_v<NewOfferOf, SalesFace&, int>);
+static_assert(!std::is_invocable_v<decltype(&CustomersFace::ShowContact), CustomersFace&, CustomerNo>);
+static_assert(
+    !std::is_invocable_v<decltype(&CampaignsFace::AddParticipant), CampaignsFace&, CampaignNo, ContactNo, CustomerNo>,
+    "a customer and a contact person swapped");
+static_assert(!std::is_assignable_v<decltype(NewActivity::customer)&, ContactNo>);
+static_assert(!std::is_assignable_v<decltype(NewActivity::customer)&, int>);
 
 TEST(Keys, AValueGivesItsNumberAndBlankOrZeroIsNone) {
   struct Case {
@@ -78,6 +97,31 @@ TEST(Keys, KeysOfAKindCompareAndHashByNumber) {
   const QSet<CaseNo> cases{CaseNo(1), CaseNo(2), CaseNo(1)};
   EXPECT_EQ(cases.size(), 2);
   EXPECT_TRUE(cases.contains(CaseNo(2)));
+}
+
+// A new activity gives its attachment as the activities store it: the kind by the
+// key's type, the number as a value (Null for none); and a key goes to a window as
+// its number or Null.
+TEST(Keys, ANewActivityGivesItsAttachmentAsTheActivitiesStoreIt) {
+  struct Case {
+    NewActivity::Attachment attachTo;
+    int kind;
+    Vb::Variant number;
+  };
+  const Case cases[] = {
+      {{}, 0, Vb::Variant::null()},    {CaseNo(4), 1, Vb::Variant(4)},      {CampaignNo(5), 2, Vb::Variant(5)},
+      {OfferNo(6), 3, Vb::Variant(6)}, {OfferNo(), 3, Vb::Variant::null()},
+  };
+  for (const Case& c : cases) {
+    const NewActivity what{.attachTo = c.attachTo};
+    EXPECT_EQ(what.AttachKind(), c.kind);
+    if (c.number.isNull())
+      EXPECT_TRUE(what.AttachedTo().isNull()) << c.kind;
+    else
+      EXPECT_EQ(what.AttachedTo(), c.number) << c.kind;
+  }
+  EXPECT_EQ(UserNo(7).toQVariant(), QVariant(7));
+  EXPECT_TRUE(UserNo().toQVariant().isNull());
 }
 
 }  // namespace
