@@ -7,6 +7,8 @@
 #     PUBLIC_LINKS TavmirCore      # what the library's own headers include
 #     LINKS TavmirControls)        # what only its sources use (the default)
 #   tavmir_add_executable(Tavmir SOURCES main.cpp LINKS ...)
+#   tavmir_add_area(TavmirCustomers SOURCES kundeform.cpp ...)   # an area of the program
+#   tavmir_add_tool(jetsql LIBRARY TavmirJetSqlShell SOURCES ... MAIN main.cpp LINKS ...)
 #   tavmir_add_test(CustomerTests SOURCES ... LINKS ...)
 #
 # Moc and uic run only on targets that have something for them (a Q_OBJECT,
@@ -117,6 +119,72 @@ function(tavmir_add_executable name)
   _tavmir_common(${name} none ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
+
+# Refuses links to libraries of ours that a target of the given kind may not use
+# (`allowed`: the libraries of ours it may link; a library of ours is a target
+# whose name begins with "Tavmir").
+function(_tavmir_refuse_links target what allowed)
+  foreach(link IN LISTS ARGN)
+    if(link MATCHES "^Tavmir" AND NOT link IN_LIST allowed)
+      message(FATAL_ERROR "${target}: ${what} may not link ${link}")
+    endif()
+  endforeach()
+endfunction()
+
+# The libraries of ours beneath the areas and the tools.
+set(TAVMIR_PLATFORM_LIBRARIES TavmirJet TavmirVb TavmirDesktop TavmirControls TavmirNvtLib)
+
+# tavmir_add_area(TavmirName SOURCES ... [LINKS ...])
+# One area of the program (Src/Exe/Tavmir/<area>): a library on the platform and
+# the core, and on nothing of another area or the shell (LINKS adds what else its
+# sources need; a library of ours there stops the configuration). The program
+# and the tests that start it link every area: tavmir_areas(<variable>).
+function(tavmir_add_area name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  _tavmir_refuse_unknown(${name} ${ARG_UNPARSED_ARGUMENTS})
+  _tavmir_refuse_links(${name} "an area" "${TAVMIR_PLATFORM_LIBRARIES};TavmirCore;TavmirCoreConsole;TavmirReplication"
+    ${ARG_LINKS})
+  tavmir_add_library(${name}
+    SOURCES ${ARG_SOURCES}
+    PUBLIC_LINKS TavmirCore TavmirDesktop TavmirControls Qt6::Widgets
+    LINKS TavmirNvtLib TavmirJet ${ARG_LINKS})
+  set_property(GLOBAL APPEND PROPERTY TAVMIR_AREAS ${name})
+endfunction()
+
+# The area libraries made so far, in the order they were added.
+function(tavmir_areas out)
+  get_property(areas GLOBAL PROPERTY TAVMIR_AREAS)
+  set(${out} ${areas} PARENT_SCOPE)
+endfunction()
+
+# tavmir_add_tool(name [CONSOLE] [LIBRARY TavmirName SOURCES ...] MAIN main.cpp LINKS ...)
+# One program of Src/Tools/<name>: its code (SOURCES) in a library of its own that
+# its tests link (LIBRARY names it; CONSOLE: without the Qt GUI modules), and the
+# executable bin/<name> of MAIN with that library. A tool links the platform, the
+# core's console part and the replication library, never the program's GUI part:
+# another library of ours in LINKS stops the configuration.
+function(tavmir_add_tool name)
+  cmake_parse_arguments(ARG "CONSOLE" "LIBRARY;MAIN" "SOURCES;LINKS" ${ARGN})
+  _tavmir_refuse_unknown(${name} ${ARG_UNPARSED_ARGUMENTS})
+  if(NOT ARG_MAIN)
+    message(FATAL_ERROR "${name}: a tool needs MAIN")
+  endif()
+  if(ARG_SOURCES AND NOT ARG_LIBRARY)
+    message(FATAL_ERROR "${name}: SOURCES go into a library; name it with LIBRARY")
+  endif()
+  _tavmir_refuse_links(${name} "a tool" "${TAVMIR_PLATFORM_LIBRARIES};TavmirCoreConsole;TavmirReplication"
+    ${ARG_LINKS})
+  set(own)
+  if(ARG_LIBRARY)
+    set(console)
+    if(ARG_CONSOLE)
+      set(console CONSOLE)
+    endif()
+    tavmir_add_library(${ARG_LIBRARY} ${console} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
+    set(own ${ARG_LIBRARY})
+  endif()
+  tavmir_add_executable(${name} SOURCES ${ARG_MAIN} LINKS ${own} ${ARG_LINKS})
 endfunction()
 
 # tavmir_add_test(Name SOURCES ... LINKS ... [PLATFORM offscreen:...])

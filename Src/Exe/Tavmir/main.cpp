@@ -4,6 +4,7 @@
 #include "ControlSupport.h"
 #include "DialogService.h"
 #include "JetDateTime.h"
+#include "LogSupport.h"
 #include "MemoryPolicy.h"
 #include "ProgramInfo.h"
 #include "modMain.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
   // Dates are read without looking at the zone file for each of them.
   Jet::DateText::loadLocalTimeZoneOnce();
   QApplication app(argc, argv);
+  // The log stamps its lines by the program's clock and shows the developer its errors.
+  LogSupport::Install();
   QApplication::setApplicationName(QStringLiteral("Tavmir"));
   // Message boxes without a title of their own carry the program's.
   Desktop::setProgramTitle(ProgramInfo::Title());

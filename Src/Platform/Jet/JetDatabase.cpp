@@ -238,7 +238,7 @@ void Database::Close() {
   if (!db_) return;
   clearCaches();
   if (transactionLevel_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  transactionLevel_ = 0;
+  for (; transactionLevel_ > 0; --transactionLevel_) Transaction::nestEnded(Transaction::End::RolledBack);
   externalSchema_.reset();
   schema_.reset();
   sqlite3_close_v2(db_);
@@ -688,6 +688,7 @@ void Database::BeginTrans() {
     execRaw(db_, QStringLiteral("SAVEPOINT jet_level_%1").arg(transactionLevel_ + 1));
   }
   ++transactionLevel_;
+  Transaction::nestBegan();
 }
 
 void Database::CommitTrans() {
@@ -701,6 +702,7 @@ void Database::CommitTrans() {
   else
     execRaw(db_, QStringLiteral("RELEASE jet_level_%1").arg(transactionLevel_));
   --transactionLevel_;
+  Transaction::nestEnded(Transaction::End::Committed);
 }
 
 void Database::Rollback() {
@@ -720,6 +722,7 @@ void Database::Rollback() {
   --transactionLevel_;
   // Rolled-back DDL must not leave a stale picture of the tables.
   if (schema_->isStale()) schemaChanged();
+  Transaction::nestEnded(Transaction::End::RolledBack);
 }
 
 // ---- properties ---------------------------------------------------------

@@ -19,12 +19,28 @@ sqlite3* openHandle(Database& db) {
   return db.handle();
 }
 
+// The thread's nest: what is open, and who listens to its ends.
+thread_local int openOnThread = 0;
+thread_local Transaction::Listener listener;
+
 }  // namespace
+
+void Transaction::Listen(Listener l) { listener = std::move(l); }
+
+int Transaction::OpenOnThisThread() { return openOnThread; }
+
+void Transaction::nestBegan() { ++openOnThread; }
+
+void Transaction::nestEnded(End end) {
+  if (openOnThread > 0) --openOnThread;
+  if (listener) listener(end, openOnThread);
+}
 
 Transaction::Transaction(Database& db, Kind kind) : db_(openHandle(db)), kind_(kind) {
   if (kind_ == Write && sqlite3_get_autocommit(db_)) {
     db.beginWrite();  // in the writers' turn
     began_ = true;
+    nestBegan();
     return;
   }
   start();
@@ -41,6 +57,7 @@ void Transaction::start() {
   nested_ = open;
   execOrRaise(db_, nested_ ? "SAVEPOINT jet_tx" : "BEGIN IMMEDIATE");
   began_ = true;
+  nestBegan();
 }
 
 Transaction::~Transaction() {
@@ -51,6 +68,7 @@ Transaction::~Transaction() {
   } else {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
+  if (kind_ == Write) nestEnded(End::RolledBack);
 }
 
 void Transaction::Commit() {
@@ -64,6 +82,7 @@ void Transaction::Commit() {
   }
   execOrRaise(db_, nested_ ? "RELEASE jet_tx" : "COMMIT");
   began_ = false;
+  nestEnded(End::Committed);
 }
 
 }  // namespace Jet

@@ -16,7 +16,23 @@
 // A Read guard holds one read transaction while many statements read (the file
 // is locked once for all of them); inside an open transaction it does nothing.
 // Its Commit() only ends the reading and never fails.
+//
+// The thread's nest. The write transactions and savepoints a thread begins
+// through the engine (guards and BeginTrans, on any connection) count as one
+// nest. Work that must wait for the outcome of the whole nest (the program's
+// change notices) listens to its ends:
+//
+//   Jet::Transaction::Listen([](Jet::Transaction::End end, int stillOpen) {
+//     if (stillOpen == 0 && end == Jet::Transaction::End::Committed) deliver();
+//   });
+//   if (Jet::Transaction::OpenOnThisThread() == 0) { /* nothing waits for a commit */ }
+//
+// The listener hears each end after the file has taken it (COMMIT, RELEASE,
+// ROLLBACK), with the number of transactions and savepoints still open on the
+// thread. It must not throw; it may read and write the database. Read guards are
+// not part of the nest.
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 
@@ -38,6 +54,17 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
 
   void Commit();
+
+  // ---- the thread's nest (above) ----
+  enum class End { Committed, RolledBack };
+  using Listener = std::function<void(End end, int stillOpen)>;
+  // Sets this thread's listener (nothing: none).
+  static void Listen(Listener listener);
+  // The write transactions and savepoints open on this thread.
+  static int OpenOnThisThread();
+  // For the engine's own BeginTrans, CommitTrans and Rollback.
+  static void nestBegan();
+  static void nestEnded(End end);
 
  private:
   void start();

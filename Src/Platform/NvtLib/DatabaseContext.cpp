@@ -2,9 +2,6 @@
 
 #include "JetDatabase.h"
 #include "JetWorkspace.h"
-#include "NvtLib.h"
-
-DatabaseContext& DatabaseContext::instance() { return NvtLib::databaseContext(); }
 
 DatabaseContext::DatabaseContext(QObject* parent) : QObject(parent) {}
 
@@ -12,9 +9,10 @@ DatabaseContext::~DatabaseContext() = default;
 
 Jet::Workspace& DatabaseContext::Workspace() const { return workspace_ ? *workspace_ : Jet::Workspace::Default(); }
 
-const std::shared_ptr<Jet::Database>& DatabaseContext::RequireDatabase() const {
-  if (!database_) throw Vb::objectNotSet();
-  return database_;
+const std::shared_ptr<Jet::Database>& MainDatabase() {
+  const auto& database = DatabaseContext::instance().Database();
+  if (!database) throw Vb::objectNotSet();
+  return database;
 }
 
 void DatabaseContext::SetWorkspace(Jet::Workspace* workspace) { workspace_ = workspace; }

@@ -2,8 +2,12 @@
 // The shared database objects of the program: the engine workspace, the main
 // database, the logged-on user's merge database and the user's number. The
 // logon binds them and the close-down releases them; every part of the
-// program reaches its databases through the one process-wide instance
-// (DatabaseContext::instance(), the same as NvtLib::databaseContext()).
+// program reaches them through the one process-wide instance,
+// DatabaseContext::instance(), and the main database where it must be open
+// through MainDatabase() (below):
+//
+//     const auto rows = MainDatabase()->Select(sql).rows;          // error 91 before logon
+//     if (!DatabaseContext::instance().Database()) return;          // asks whether one is open
 //
 // It also carries the jump requests of the data-bound controls (show a list, a
 // record, or a new record of a record kind) to whoever handles them.
@@ -31,7 +35,7 @@ struct JumpRequestItem {
 class DatabaseContext : public QObject {
   Q_OBJECT
  public:
-  // The installed instance (NvtLib::setDatabaseContext), else the process's own.
+  // The installed instance (NvtLib::setDatabaseContext), else the process's own (made on first use).
   static DatabaseContext& instance();
 
   explicit DatabaseContext(QObject* parent = nullptr);
@@ -43,8 +47,6 @@ class DatabaseContext : public QObject {
 
   // The main database (target.mdb); empty while nobody is logged on.
   const std::shared_ptr<Jet::Database>& Database() const { return database_; }
-  // The main database where it must be open: error 91 (Vb::objectNotSet) while nobody is logged on.
-  const std::shared_ptr<Jet::Database>& RequireDatabase() const;
   void SetDatabase(std::shared_ptr<Jet::Database> database) { database_ = std::move(database); }
 
   // The user's merge database (flet.mdb); empty while nobody is logged on.
@@ -83,3 +85,7 @@ class DatabaseContext : public QObject {
   std::shared_ptr<Jet::Database> mergeDatabase_;
   int currentUserNo_ = 0;
 };
+
+// The main database of the installed context where it must be open: error 91
+// (Vb::objectNotSet) while nobody is logged on. The one road to it.
+const std::shared_ptr<Jet::Database>& MainDatabase();

@@ -20,11 +20,6 @@ T& own() {
 
 }  // namespace
 
-DatabaseContext& databaseContext() {
-  if (auto* c = slot<DatabaseContext>()) return *c;
-  return own<DatabaseContext>();
-}
-
 GlobalContext& globalContext() {
   if (auto* c = slot<GlobalContext>()) return *c;
   return own<GlobalContext>();
@@ -67,3 +62,8 @@ WorkScope::~WorkScope() {
 }
 
 }  // namespace NvtLib
+
+DatabaseContext& DatabaseContext::instance() {
+  if (auto* c = NvtLib::slot<DatabaseContext>()) return *c;
+  return NvtLib::own<DatabaseContext>();
+}

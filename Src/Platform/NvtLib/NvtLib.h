@@ -3,9 +3,8 @@
 // put their own in place.
 //
 // Each accessor gives the installed object, else the process's own one (made on
-// first use). A test installs its own with the setter (nullptr: back to the
-// process's own) or, better, with the Scoped* holders that put the previous one
-// back.
+// first use); the database context's is DatabaseContext::instance(). A test installs its own with the setter (nullptr:
+// back to the process's own) or, better, with the Scoped* holders that put the previous one back.
 #include "DatabaseContext.h"
 #include "GlobalContext.h"
 #include "KindNames.h"
@@ -14,7 +13,6 @@
 
 namespace NvtLib {
 
-DatabaseContext& databaseContext();
 GlobalContext& globalContext();
 Translator& translator();
 WorkStatus& workStatus();
@@ -39,7 +37,7 @@ class ScopedInstance {
   T* previous_;
 };
 
-using ScopedDatabaseContext = ScopedInstance<DatabaseContext, databaseContext, setDatabaseContext>;
+using ScopedDatabaseContext = ScopedInstance<DatabaseContext, DatabaseContext::instance, setDatabaseContext>;
 using ScopedGlobalContext = ScopedInstance<GlobalContext, globalContext, setGlobalContext>;
 using ScopedTranslator = ScopedInstance<Translator, translator, setTranslator>;
 using ScopedWorkStatus = ScopedInstance<WorkStatus, workStatus, setWorkStatus>;

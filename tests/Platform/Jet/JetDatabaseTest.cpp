@@ -299,6 +299,58 @@ TEST_F(DatabaseTest, TransactionGuardCommitsOrRollsBackItsOwnWork) {
   EXPECT_EQ(count(), 1);
 }
 
+// The thread's write transactions, by guard or BeginTrans, form one nest whose
+// listener hears each end once the file has taken it.
+TEST_F(DatabaseTest, TheThreadsNestTellsItsListenerEachEnd) {
+  std::vector<std::pair<Transaction::End, int>> heard;
+  bool closing = false;
+  Transaction::Listen([&](Transaction::End end, int stillOpen) {
+    // The outcome is in the file when the listener hears it.
+    const int rows = closing ? 0 : scalar(*db, QStringLiteral("SELECT Count(*) FROM Kunder")).toInt();
+    heard.emplace_back(end, stillOpen * 100 + rows);
+  });
+  using E = Transaction::End;
+  {
+    Transaction tx(*db);
+    EXPECT_EQ(Transaction::OpenOnThisThread(), 1);
+    db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Ydre')"));
+    {
+      Transaction inner(*db);
+      EXPECT_EQ(Transaction::OpenOnThisThread(), 2);
+      db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn) VALUES ('Indre')"));
+    }
+    {
+      Transaction inner(*db);
+      inner.Commit();
+    }
+    tx.Commit();
+  }
+  {
+    Transaction lost(*db);
+    db->Execute(QStringLiteral("DELETE FROM Kunder"));
+  }
+  db->BeginTrans();
+  db->BeginTrans();
+  db->Rollback();
+  db->CommitTrans();
+  {
+    Transaction reading(*db, Transaction::Read);
+    EXPECT_EQ(Transaction::OpenOnThisThread(), 0) << "a read is not part of the nest";
+    reading.Commit();
+  }
+  db->BeginTrans();
+  closing = true;
+  db->Close();  // closing rolls back what is open
+  Transaction::Listen(nullptr);
+  EXPECT_EQ(Transaction::OpenOnThisThread(), 0);
+  const std::vector<std::pair<E, int>> expected{{E::RolledBack, 101}, {E::Committed, 101},
+                                                {E::Committed, 1},   // the guards: inner, inner, outer
+                                                {E::RolledBack, 1},  // the lost DELETE
+                                                {E::RolledBack, 101}, {E::Committed, 1},  // BeginTrans twice
+                                                {E::RolledBack, 0}};                      // the close
+  EXPECT_EQ(heard, expected);
+}
+
 TEST_F(DatabaseTest, StoredQueriesKeepTheirTextAndTakeNamedParameters) {
   db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Aktiv) VALUES ('Alfa', True)"));
   db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Navn, Firma_Aktiv) VALUES ('Beta', False)"));

@@ -50,7 +50,7 @@ void showMessage(const QString& key, bool critical) {
 }
 
 QVariant first(const QString& sql) {
-  const auto rows = NvtLib::databaseContext().RequireDatabase()->Select(sql).rows;
+  const auto rows = MainDatabase()->Select(sql).rows;
   return rows.empty() ? QVariant() : rows.front().front();
 }
 
@@ -153,9 +153,7 @@ void Dagsseddel::RefreshSheet() {
   });
   // The rows, the total and the groups are read under one lock of the file.
   std::unique_ptr<Jet::Transaction> reading;
-  ResumeNext([&] {
-    reading = std::make_unique<Jet::Transaction>(*NvtLib::databaseContext().RequireDatabase(), Jet::Transaction::Read);
-  });
+  ResumeNext([&] { reading = std::make_unique<Jet::Transaction>(*MainDatabase(), Jet::Transaction::Read); });
   ResumeNext([&] { modStdDataCtl::Std_Data_Assign_Sql(ui->Data5, GridSql(condition)); });
   double total = 0;
   ResumeNext([&] {
@@ -164,7 +162,7 @@ void Dagsseddel::RefreshSheet() {
   });
   QLineEdit* const groups[] = {ui->txtGrp_1, ui->txtGrp_2, ui->txtGrp_3, ui->txtGrp_4};
   ResumeNext([&] {
-    const auto times = GroupTimes(NvtLib::databaseContext().RequireDatabase()->Select(GroupsSql(user, day())).rows);
+    const auto times = GroupTimes(MainDatabase()->Select(GroupsSql(user, day())).rows);
     for (int g = 0; g < 4; ++g) groups[g]->setText(ShareText(times[static_cast<size_t>(g)], total));
   });
   ResumeNext([&] {
@@ -187,8 +185,7 @@ void Dagsseddel::LoadCaseList(const QString& customerNumber) {
               "(sagskartotek.slutdato is null or %2<=sagskartotek.slutdato)")
               .arg(customer.toLongLong())
               .arg(modDBUtil::SqlValue(Vb::Variant(QVariant(Desktop::appClock().now().date()))));
-    for (const auto& row : NvtLib::databaseContext().RequireDatabase()->Select(sql).rows)
-      cases_ << row.front().toString();
+    for (const auto& row : MainDatabase()->Select(sql).rows) cases_ << row.front().toString();
   });
   // No customer: an empty list.
   if (drops_[1]) ResumeNext([&] { drops_[1]->SetSql(sql); });

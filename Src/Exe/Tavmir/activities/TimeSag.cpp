@@ -3,12 +3,12 @@
 #include "ActivitiesFace.h"
 #include "CaseCustomer.h"
 #include "CaseNumbers.h"
+#include "Changes.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DocumentsFace.h"
-#include "FormRegistry.h"
 #include "InstallationSettings.h"
 #include "IntegrationFace.h"
 #include "JetDatabase.h"
@@ -116,6 +116,11 @@ TimeSag::TimeSag(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tim
   wire();
   modCommonTypes::InstallDefaultButtons(this);
   load();
+  // A document stored for the case's customer may be one of the case's.
+  Changes::Follow(this, {Changes::Record::Document}, [this](const Changes::Change& c) {
+    if (c.customer.IsNone() || c.customer == CustomerNo(Vb::Variant(ui->dcbCustomer->Value())))
+      DataUpdated(Vb::Variant::null());
+  });
 }
 
 TimeSag::~TimeSag() {
@@ -286,8 +291,7 @@ bool TimeSag::NewCase() {
   if (!modStdDataCtl::Std_Data_AddNew(ui->Data1) || !adding()) return false;
   QString number;
   try {
-    number = CaseNumbers::Take(*NvtLib::databaseContext().RequireDatabase(), Session().CurrentUserId,
-                               Session().CurrentUserNo);
+    number = CaseNumbers::Take(*MainDatabase(), Session().CurrentUserId, Session().CurrentUserNo);
   } catch (const std::exception& e) {
     // Without a number there is no case: the new row goes again.
     modTavmirLog::ReportError(QStringLiteral("TimeSag.rs_bruger_sagsnummer"), e);
@@ -615,10 +619,9 @@ void TimeSag::OkClick() {
     updateButtons();
     return;
   }
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
-  ResumeNext([] {
-    if (auto* journal = dynamic_cast<RecordForm*>(FormRegistry::Loaded(QStringLiteral("sagsj"))))
-      journal->DataUpdated(Vb::Variant::null());
+  ResumeNext([this] {
+    Changes::Announce(Changes::Record::Case, CaseNo(RecordID()).Number(),
+                      CustomerNo(Vb::Variant(ui->dcbCustomer->Value())));
   });
   updateButtons();
 }

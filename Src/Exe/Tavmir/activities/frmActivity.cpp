@@ -5,8 +5,8 @@
 #include "ActivityRules.h"
 #include "CampaignsFace.h"
 #include "CaseRules.h"
+#include "Changes.h"
 #include "Clock.h"
-#include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -22,7 +22,6 @@
 #include "NvtLib.h"
 #include "QZRKalender.h"
 #include "ResumeNext.h"
-#include "SalesFace.h"
 #include "SessionState.h"
 #include "frmPhoneResult.h"
 #include "modCommonTypes.h"
@@ -59,9 +58,7 @@ const QString kEmptySet = QStringLiteral("SELECT * FROM Tasks WHERE (1=2)");
 const char* const kLogFields[] = {"tlf_dato", "tlf_tidspunkt", "tlf_type", "tlf_tekst"};
 const char* const kLogCaptions = "Dato|Tidspunkt|Type|Tekst";
 
-std::shared_ptr<Jet::Database> mainDb() { return DatabaseContext::instance().Database(); }
-
-int currentUser() { return NvtLib::databaseContext().CurrentUserNo(); }
+int currentUser() { return DatabaseContext::instance().CurrentUserNo(); }
 
 // A value as a whole number, 0 when blank.
 int whole(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)) ? 0 : Vb::Variant(v).toLong(); }
@@ -281,7 +278,7 @@ void frmActivity::DisplaySet(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   dropUntouchedNewRow();
   ResumeNext([&] {
     std::shared_ptr<Jet::Recordset> set = CurrentSet;
-    if (!set) set = mainDb()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    if (!set) set = MainDatabase()->OpenRecordset(kEmptySet, Jet::dbOpenDynaset, Jet::dbSeeChanges);
     auto clone = set->Clone();
     if (!clone->BOF() || !clone->EOF()) {
       clone->MoveLast();
@@ -406,11 +403,11 @@ void frmActivity::DisplayNewPhone() {
 
 void frmActivity::DisplayHistory(const QVariant& TaskId) {
   ResumeNext([&] {
-    const auto set =
-        mainDb()->OpenRecordset(QStringLiteral("select * from tasks where ") +
-                                    modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
-                                    QStringLiteral(" and task_udført=true"),
-                                Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    const auto set = MainDatabase()->OpenRecordset(
+        QStringLiteral("select * from tasks where ") +
+            modDBUtil::SqlIdCondition(QStringLiteral("task_nummer"), Vb::Variant(TaskId)) +
+            QStringLiteral(" and task_udført=true"),
+        Jet::dbOpenDynaset, Jet::dbSeeChanges);
     DisplayHistorySet(set);
   });
 }
@@ -956,7 +953,6 @@ bool frmActivity::ActivityCommand(int Index) {
         case 0:
           if (refusedAsOthers() || !deleteActivity()) break;
           hide();
-          UpdateDependantForms(Vb::Variant::null());
           done = true;
           break;
         case 1:
@@ -976,7 +972,6 @@ bool frmActivity::ActivityCommand(int Index) {
         case 2:
           if (refusedAsOthers() || !Validate() || !saveActivity()) break;
           hide();
-          UpdateDependantForms(Vb::Variant::null());
           done = true;
           break;
         case 3:
@@ -1084,8 +1079,8 @@ bool frmActivity::storedDone() const {
   if (adding()) return false;
   const Vb::Variant id = RecordID();
   if (modUtil::IsBlank(id)) return false;
-  const auto rows = mainDb()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
-                                     modDBUtil::SqlValue(id, Vb::vbLong));
+  const auto rows = MainDatabase()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
+                                           modDBUtil::SqlValue(id, Vb::vbLong));
   return !rows.rows.empty() && rows.rows.front().front().toBool();
 }
 
@@ -1119,7 +1114,7 @@ void frmActivity::AfterSave() {
 
 bool frmActivity::saveActivity() {
   BeforeSave();
-  const auto db = mainDb();
+  const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QVariant entryBefore = ui->valEntryId->Value();
   // Only the save that makes a case activity done posts its time.
@@ -1139,6 +1134,7 @@ bool frmActivity::saveActivity() {
       made = CreateGroupwareAppointment();
       outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
       if (outcome == modStdDataCtl::SaveOutcome::Saved) {
+        announce(RecordID());
         tx.Commit();
         saved = true;
       }
@@ -1179,7 +1175,7 @@ void frmActivity::PrepareDelete() {
 }
 
 bool frmActivity::deleteActivity() {
-  const auto db = mainDb();
+  const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QString entryId = ui->valEntryId->Value().toString();
   const int user = whole(ui->dcbUser->Value());
@@ -1188,8 +1184,10 @@ bool frmActivity::deleteActivity() {
   try {
     // The row and the contact's next action go together or not at all.
     Jet::Transaction tx(*db);
+    const Vb::Variant id = RecordID();
     PrepareDelete();
     if (modStdDataCtl::Std_Data_Delete(ui->Data1)) {
+      announce(id);
       tx.Commit();
       deleted = true;
     }
@@ -1205,13 +1203,7 @@ bool frmActivity::deleteActivity() {
   return deleted;
 }
 
-void frmActivity::UpdateDependantForms(const Vb::Variant&) {
-  NvtLib::WorkScope work(QStringLiteral("frmActivity.UpdateDependantForms"));
-  ResumeNext([] { Areas::Sales().OfferActivitiesChanged(); });
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
-  ResumeNext([] {
-    // The today overview, when it is open.
-    if (auto* today = dynamic_cast<RecordForm*>(FormRegistry::Loaded(QStringLiteral("frmTavmirToday"))))
-      today->DataUpdated(Vb::Variant::null());
-  });
+void frmActivity::announce(const Vb::Variant& id) {
+  Changes::Announce(Changes::Record::Activity, ActivityId(id).Number(),
+                    CustomerNo(Vb::Variant(ui->dcbCustomer->Value())));
 }

@@ -98,8 +98,9 @@ class frmActivity : public QWidget, public RecordForm {
   void RefreshAttachList(int index);
   // Camp-Attach has lost the focus: the campaigns again, the one attached to chosen.
   void CampAttachLeft();
-  // Tells the open windows that show activities that they changed.
-  void UpdateDependantForms(const Vb::Variant& RecordID);
+  // Announces the activity (stored or deleted) for the customer it shows; delivered when the
+  // transaction around it commits.
+  void announce(const Vb::Variant& id);
   // The appointment of the activity as shown.
   GroupwareAppointment Appointment() const;
 

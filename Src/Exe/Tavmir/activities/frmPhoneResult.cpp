@@ -2,17 +2,15 @@
 
 #include "ActivitiesFace.h"
 #include "CallResultRules.h"
+#include "Changes.h"
 #include "Clock.h"
-#include "CustomersFace.h"
 #include "DatabaseContext.h"
-#include "FormRegistry.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetTransaction.h"
 #include "MsgBoxStyle.h"
 #include "NvtLib.h"
 #include "QZRKalender.h"
-#include "RecordForm.h"
 #include "ResumeNext.h"
 #include "SessionState.h"
 #include "WorkStatus.h"
@@ -131,7 +129,7 @@ bool frmPhoneResult::SaveCallResult() {
   const QDateTime now = Desktop::appClock().now();
   bool saved = false;
   try {
-    auto db = DatabaseContext::instance().Database();
+    const auto& db = MainDatabase();
     // The call's log row and the activity's new state are stored together or not at all.
     Jet::Transaction tx(*db);
     auto log = db->OpenRecordset(QStringLiteral("SELECT * FROM tlf WHERE (1=2)"), Jet::dbOpenDynaset);
@@ -153,6 +151,8 @@ bool frmPhoneResult::SaveCallResult() {
       }
       task->Fields(QStringLiteral("task_status")).SetValue(reason);
       task->Update();
+      Changes::Announce(Changes::Record::Activity, taskId_,
+                        CustomerNo(Vb::Variant(task->Fields(QStringLiteral("task_kundenummer")).Value())));
     }
     tx.Commit();
     saved = true;
@@ -166,11 +166,6 @@ bool frmPhoneResult::SaveCallResult() {
     });
   }
   if (!saved) return false;
-  ResumeNext([] {
-    if (auto* today = dynamic_cast<RecordForm*>(FormRegistry::Loaded(QStringLiteral("frmTavmirToday"))))
-      today->DataUpdated(Vb::Variant::null());
-  });
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
   closeLater();
   return true;
 }

@@ -1,5 +1,6 @@
 #include "frmTavmirToday.h"
 
+#include "Changes.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -163,6 +164,9 @@ frmTavmirToday::frmTavmirToday(QWidget* parent) : QWidget(parent), ui(std::make_
   setObjectName(QStringLiteral("frmTavmirToday"));
   wire();
   load();
+  // An activity stored or deleted anywhere may be one of the day's.
+  Changes::Follow(this, {Changes::Record::Activity},
+                  [this](const Changes::Change&) { DataUpdated(Vb::Variant::null()); });
 }
 
 frmTavmirToday::~frmTavmirToday() = default;
@@ -306,7 +310,7 @@ void frmTavmirToday::buttonTexts() {
 
 // ---- opening ----
 
-void frmTavmirToday::ShowActivities(int UserNo, bool OnlyPhones) {
+void frmTavmirToday::ShowActivities(int userNo, bool OnlyPhones) {
   held_ = true;
   if (!modFormUtil::LoadFormSafe(this)) {
     modTavmirLog::ReportError(where("ShowActivities (couldn't load form)"));
@@ -321,7 +325,7 @@ void frmTavmirToday::ShowActivities(int UserNo, bool OnlyPhones) {
   loaded_ = true;
   try {
     ResetView();
-    const int user = UserNo != 0 ? UserNo : currentUser();
+    const int user = userNo != 0 ? userNo : currentUser();
     SetUser(user, modStdUser::UserNameOfNumber(user));
     held_ = false;
     onlyPhones_ = OnlyPhones;

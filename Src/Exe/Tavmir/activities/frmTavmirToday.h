@@ -39,7 +39,7 @@ class frmTavmirToday : public QWidget, public RecordForm {
 
   // Opens the window on the user's (0: the logged-on user's) open activities of
   // today; OnlyPhones: only the phone calls, without the tool bar.
-  Q_INVOKABLE void ShowActivities(int UserNo, bool OnlyPhones);
+  Q_INVOKABLE void ShowActivities(int userNo, bool OnlyPhones);
 
   // RecordForm: re-reads the list while the window is loaded.
   unsigned Members() const override { return mDataUpdated | mLanguageID; }

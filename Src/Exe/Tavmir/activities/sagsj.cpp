@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "CaseSearchRules.h"
+#include "Changes.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -48,6 +49,7 @@ sagsj::sagsj(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::sagsj>(
   ui->SSDataGrid1->SetDataSource(ui->Data1);
   connect(ui->SSDataGrid1, &nvtRecordGrid::InitColumnProps, this, [this] { gridSetUp(); });
   connect(ui->SSDataGrid1, &nvtRecordGrid::HeadClick, this, &sagsj::HeadClick);
+  Changes::Follow(this, {Changes::Record::Case}, [this](const Changes::Change&) { DataUpdated(Vb::Variant::null()); });
   connect(ui->SSDataGrid1, &nvtRecordGrid::MouseUp, this,
           [this](int button, int, int x, int y) { gridMouseUp(button, x, y); });
   modGrdUtil::ConnectStandardEvents(ui->SSDataGrid1);

@@ -48,7 +48,7 @@ Firma_s::Firma_s(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Fir
   ResumeNext(where, [this] { modTranslateUtil::TranslateForm(this); });
   // The program keeps its company in one row; an empty table gets it here, so no edit is lost.
   ResumeNext(where, [] {
-    Jet::Database& db = *DatabaseContext::instance().Database();
+    Jet::Database& db = *MainDatabase();
     const auto t = db.Select(QStringLiteral("SELECT COUNT(*) FROM firma"));
     if (!t.rows.empty() && t.rows.front().front().toInt() == 0)
       db.Execute(QStringLiteral("INSERT INTO firma (Firma_Currency) VALUES (0)"));

@@ -22,8 +22,9 @@ enum class Use {
   Text,    // the row's whole text stands between two separators in <use table>.<use field>
 };
 
-// Which windows reload after a save or a delete in list window 1.
-enum class Dependants { None, ContactEditor, CustomerCardAndEditor };
+// What the codes of a list describe, announced after a save or a delete in list window 1 so
+// that the windows showing them read them again.
+enum class Describes { Other, Contacts, Customers };
 
 struct List1 {
   int number;
@@ -33,7 +34,7 @@ struct List1 {
   Use use;
   const char* useTable;
   const char* useField;
-  Dependants dependants;
+  Describes describes;
   int helpId;
   // Message keys; nullptr where the list has none.
   const char* inUseDeleteKey;

@@ -11,11 +11,9 @@ namespace UserRules {
 
 namespace {
 
-Jet::Database& mainDb() { return *DatabaseContext::instance().RequireDatabase(); }
-
 std::optional<int> count(const QString& sql, const std::vector<QVariant>& parameters) {
   try {
-    const auto t = mainDb().Select(sql, parameters);
+    const auto t = MainDatabase()->Select(sql, parameters);
     if (t.rows.empty() || t.rows.front().empty()) return std::nullopt;
     bool ok = false;
     const int n = t.rows.front().front().toInt(&ok);

@@ -1,6 +1,6 @@
 #include "frmSimpleList1.h"
 
-#include "CustomersFace.h"
+#include "Changes.h"
 #include "DataControl.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
@@ -132,7 +132,6 @@ void frmSimpleList1::afterChange() {
   ResumeNext([this] { dct_->Announce(); });
   const List1* l = list();
   if (!l) return;
-  // The open windows that show these codes read them again; a window that is not open is not loaded.
-  if (l->dependants == Dependants::ContactEditor) Areas::Customers().ContactCodesChanged();
-  if (l->dependants == Dependants::CustomerCardAndEditor) Areas::Customers().CustomerCodesChanged();
+  if (l->describes == Describes::Contacts) Changes::Announce(Changes::Record::ContactCodes);
+  if (l->describes == Describes::Customers) Changes::Announce(Changes::Record::CustomerCodes);
 }

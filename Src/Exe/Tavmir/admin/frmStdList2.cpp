@@ -46,7 +46,7 @@ QString RateText(double rate) {
 }
 
 long long RepriceOpenOfferLines(const QDate& today, const std::function<void(int)>& progress) {
-  Jet::Database& db = *DatabaseContext::instance().Database();
+  Jet::Database& db = *MainDatabase();
   const auto currencies = db.Select(
       QStringLiteral("SELECT RecordId, CurrencyExchangeRate FROM Currencies WHERE CurrencyExchangeRate Is Not Null"));
   const QString day = modDBUtil::SqlValue(Vb::Variant(QDateTime(today, QTime(0, 0))));
@@ -185,9 +185,7 @@ void frmStdList2::DisplaySystemData(int kind) {
   setWindowTitle(caption_);
   base_.reset();
   if (!statement.isEmpty())
-    ResumeNext([&] {
-      base_ = DatabaseContext::instance().Database()->OpenRecordset(statement, Jet::dbOpenDynaset, Jet::dbSeeChanges);
-    });
+    ResumeNext([&] { base_ = MainDatabase()->OpenRecordset(statement, Jet::dbOpenDynaset, Jet::dbSeeChanges); });
   ui->grd->SetAllowAddNew(kind == 0);
   ui->grd->SetAllowDelete(kind == 0);
   ui->grd->SetAllowUpdate(kind == 0);

@@ -43,7 +43,7 @@ long CreateMissingResponses(const Vb::Variant& customer, const Vb::Variant& cont
   add(customer, "Customer");
   add(contact, "Contact");
   add(campaign, "Camp");
-  auto& db = *NvtLib::databaseContext().RequireDatabase();
+  auto& db = *MainDatabase();
   // The candidates are read where the rows are written, so two users opening the list at
   // once do not insert a row twice.
   Jet::Transaction tx(db);

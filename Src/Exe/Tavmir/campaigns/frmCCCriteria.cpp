@@ -66,7 +66,7 @@ frmCCCriteria::frmCCCriteria(QWidget* parent) : QWidget(parent), ui(std::make_un
   NvtLib::WorkScope work(QStringLiteral("Load frmCCCriteria"));
   modTavmirLog::InstanceInc(kForm);
   ui->setupUi(this);
-  ResumeNext([this] { catalogue_ = CCCriteria::Catalogue(*NvtLib::databaseContext().RequireDatabase()); });
+  ResumeNext([this] { catalogue_ = CCCriteria::Catalogue(*MainDatabase()); });
   for (const CCCriteria::Column& c : catalogue_) ui->crit->AddField(c.table, c.field, c.caption, c.type, c.length);
 
   adapt_ = new QTimer(this);
@@ -151,8 +151,8 @@ bool frmCCCriteria::DisplayAddNewEx(const Vb::Variant& query, QWidget*, int comb
     auto set = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM CCQCriterias WHERE CCQuery = ") + id);
     if (!set || !AssignSet(set)) return;
     // Criteria combine in Sequence order: a new one comes after the others.
-    const auto rows = NvtLib::databaseContext().RequireDatabase()->Select(
-        QStringLiteral("SELECT Max([Sequence]) FROM CCQCriterias WHERE CCQuery = ") + id);
+    const auto rows =
+        MainDatabase()->Select(QStringLiteral("SELECT Max([Sequence]) FROM CCQCriterias WHERE CCQuery = ") + id);
     const long next = rows.rows.empty() || rows.rows[0][0].isNull() ? 1 : rows.rows[0][0].toLongLong() + 1;
     if (!modStdDataCtl::Std_Data_AddNew(ui->dat)) return;
     auto row = ui->dat->Recordset();
@@ -275,10 +275,10 @@ CCCriteria::Input frmCCCriteria::PanelInput() const {
 QString frmCCCriteria::Test() {
   NvtLib::WorkScope work(QStringLiteral("Test"));
   const CCCriteria::Column* c = column();
-  if (!c) return CCCriteria::TestText(*NvtLib::databaseContext().RequireDatabase(), QStringLiteral("(1=2)"));
+  if (!c) return CCCriteria::TestText(*MainDatabase(), QStringLiteral("(1=2)"));
   const CCCriteria::Built built = CCCriteria::BuildClause(*c, PanelInput());
   if (!built.ok) return QStringLiteral("#3421 - ") + built.refused;
-  return CCCriteria::TestText(*NvtLib::databaseContext().RequireDatabase(), built.clause);
+  return CCCriteria::TestText(*MainDatabase(), built.clause);
 }
 
 void frmCCCriteria::TestClick() {

@@ -129,7 +129,7 @@ Vb::Variant frmCCSearch::Query() const { return RecordID(); }
 
 QString frmCCSearch::CCQWhere(const Vb::Variant& query) {
   if (modUtil::IsBlank(query)) return {};
-  return CCCriteria::CCQWhere(*NvtLib::databaseContext().RequireDatabase(), query.toQVariant());
+  return CCCriteria::CCQWhere(*MainDatabase(), query.toQVariant());
 }
 
 void frmCCSearch::DisplayList(int, const Vb::Variant& OwnerKey, const Vb::Variant&) {
@@ -288,7 +288,7 @@ bool frmCCSearch::DeleteQuery() {
   const Vb::Variant query = Query();
   if (modUtil::IsBlank(query)) return false;
   try {
-    auto& db = *NvtLib::databaseContext().RequireDatabase();
+    auto& db = *MainDatabase();
     Jet::Transaction tx(db);
     db.Execute(QStringLiteral("DELETE FROM CCQCriterias WHERE CCQuery = ") + modDBUtil::SqlValue(query, Vb::vbLong));
     if (!modStdDataCtl::Std_Data_Delete(ui->dat)) throw Vb::Error(3200, QStringLiteral("frmCCSearch.DeleteQuery"));

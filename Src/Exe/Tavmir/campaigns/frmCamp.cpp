@@ -2,6 +2,7 @@
 
 #include "CampPages.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -85,6 +86,9 @@ frmCamp::frmCamp(QWidget* parent) : CampCard(parent, 4), ui(std::make_unique<Ui:
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
   makeTimer(ui->cmdOk, ui->cmdDelete);
+  // Participants added, moved or deleted elsewhere: this campaign's, or of campaigns not named.
+  Changes::Follow(this, {Changes::Record::Participant},
+                  [this](const Changes::Change& c) { DataUpdated(c.key ? Vb::Variant(c.key) : Vb::Variant::null()); });
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -180,7 +184,7 @@ void frmCamp::reload(int page) {
     ui->lblLast->clear();
     ui->lblTotalBudget->clear();
     if (modUtil::IsBlank(camp)) return;
-    const auto rows = NvtLib::databaseContext().RequireDatabase()->Select(modStdSql::CampElmSummarySql(camp)).rows;
+    const auto rows = MainDatabase()->Select(modStdSql::CampElmSummarySql(camp)).rows;
     if (rows.empty()) return;
     ui->lblElements->setText(rows[0][1].toString());
     ui->lblFirst->setText(dateText(rows[0][2]));
@@ -286,7 +290,7 @@ bool frmCamp::DeleteCampaign() {
     return false;
   };
   try {
-    auto& db = *NvtLib::databaseContext().RequireDatabase();
+    auto& db = *MainDatabase();
     Jet::Transaction tx(db);
     // Activities and documents of the campaign stay, as its history.
     db.Execute(QStringLiteral("DELETE FROM CampParticipResps WHERE CampParticip IN ") + participants +

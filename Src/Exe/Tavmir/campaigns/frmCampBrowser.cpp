@@ -176,10 +176,9 @@ void frmCampBrowser::TimerTick() {
 
 void frmCampBrowser::presetFromParticipant(const Vb::Variant& participant) {
   ResumeNext([&] {
-    auto set = NvtLib::databaseContext().RequireDatabase()->OpenRecordset(
-        QStringLiteral("SELECT * FROM CampParticips WHERE CampParticip = ") +
-            modDBUtil::SqlValue(participant, Vb::vbLong),
-        Jet::dbOpenSnapshot);
+    auto set = MainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM CampParticips WHERE CampParticip = ") +
+                                                 modDBUtil::SqlValue(participant, Vb::vbLong),
+                                             Jet::dbOpenSnapshot);
     if (!set || set->EOF()) return;
     ui->cboCustomer->SetValue(set->Fields(QStringLiteral("Customer")).Value());
     ui->cboContact->SetValue(set->Fields(QStringLiteral("Contact")).Value());

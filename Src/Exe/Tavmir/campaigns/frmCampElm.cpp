@@ -4,6 +4,7 @@
 #include "CampGenerate.h"
 #include "CampPages.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -123,6 +124,9 @@ frmCampElm::frmCampElm(QWidget* parent) : CampCard(parent, 5), ui(std::make_uniq
   sorts_[pgParticipators] = QStringLiteral("[Firma_Firmanavn_1] ASC");
 
   makeTimer(ui->cmdOk, ui->cmdDelete);
+  // Participants added, moved or deleted elsewhere, or their responses: the element's lists again.
+  Changes::Follow(this, {Changes::Record::Participant},
+                  [this](const Changes::Change&) { DataUpdated(Vb::Variant::null()); });
 
   modStdDataCtl::WireStandardEvents(
       ui->dat, this, [] { return QString(); }, [] { return title(); },
@@ -365,8 +369,7 @@ void frmCampElm::reload(int page) {
     ui->lstResponses->SetValue(QVariant());
     QString value;
     if (!modUtil::IsBlank(element))
-      for (const auto& row : NvtLib::databaseContext()
-                                 .RequireDatabase()
+      for (const auto& row : MainDatabase()
                                  ->Select(QStringLiteral("SELECT CampRespType FROM CampElmResps WHERE CampElm = ") +
                                           modDBUtil::SqlValue(element, Vb::vbLong))
                                  .rows)
@@ -461,7 +464,7 @@ bool frmCampElm::CommitResponses() {
   const QString types =
       keys.isEmpty() ? QStringLiteral("(1=2)") : QStringLiteral("(CampRespType IN (") + keys.join(", ") + "))";
   try {
-    auto& db = *NvtLib::databaseContext().RequireDatabase();
+    auto& db = *MainDatabase();
     Jet::Transaction tx(db);
     db.Execute(QStringLiteral("DELETE * FROM CampElmResps WHERE (CampElm = ") + element + QStringLiteral(") AND NOT ") +
                types);
@@ -517,7 +520,7 @@ bool frmCampElm::DeleteElement() {
   if (modUtil::IsBlank(element)) return false;
   const QString id = modDBUtil::SqlValue(element, Vb::vbLong);
   try {
-    auto& db = *NvtLib::databaseContext().RequireDatabase();
+    auto& db = *MainDatabase();
     Jet::Transaction tx(db);
     // The element's activities and documents stay, as its history.
     db.Execute(QStringLiteral("DELETE FROM CampParticipResps WHERE CampElm = ") + id);
@@ -611,7 +614,7 @@ void frmCampElm::GenerateActivities() {
   const QString where = QStringLiteral("frmCampElm.GenerateActivities");
   const long element = whole(Element());
   if (element == 0) return;
-  auto& db = *NvtLib::databaseContext().RequireDatabase();
+  auto& db = *MainDatabase();
   long count = 0;
   try {
     count = CampGenerate::CountCandidates(db, element);

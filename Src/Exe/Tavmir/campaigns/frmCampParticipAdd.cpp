@@ -1,6 +1,6 @@
 #include "frmCampParticipAdd.h"
 
-#include "CampaignsFace.h"
+#include "Changes.h"
 #include "CustomersFace.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -225,8 +225,7 @@ bool frmCampParticipAdd::ExecuteCampAttach(long campaign) {
     NvtLib::WorkScope work(QStringLiteral("Execute Sql ") + chosen->text().remove(u'&') + QStringLiteral(" -> Camp ") +
                            QString::number(campaign));
     try {
-      result = CampAttach::Execute(*NvtLib::databaseContext().RequireDatabase(), request,
-                                   Areas::Customers().ReadMailStops());
+      result = CampAttach::Execute(*MainDatabase(), request, Areas::Customers().ReadMailStops());
     } catch (const std::exception& e) {
       // The transaction took everything back: nothing was added.
       modTavmirLog::ReportError(QStringLiteral("ExecuteCampAttach"), e, ui->cmdOk);
@@ -252,9 +251,9 @@ bool frmCampParticipAdd::ExecuteCampAttach(long campaign) {
     tell(modTranslateUtil::GetText(QStringLiteral("Info.Records_was_allready_added"),
                                    QStringLiteral("The selected records was allready added")));
   if (!added) return false;
-  ResumeNext([] { Areas::Campaigns().ParticipantsChanged(true); });
   ResumeNext([&] {
-    Areas::Customers().CustomerCardUpdated(mode_ == SingleCustomer ? request.customer : Vb::Variant::null());
+    Changes::Announce(Changes::Record::Participant, static_cast<qint32>(campaign),
+                      mode_ == SingleCustomer ? CustomerNo(request.customer) : CustomerNo());
   });
   ResumeNext([this] {
     release();

@@ -2,7 +2,7 @@
 
 #include "CampPages.h"
 #include "CampResponses.h"
-#include "CustomersFace.h"
+#include "Changes.h"
 #include "DataControl.h"
 #include "JetRecordset.h"
 #include "NvtLib.h"
@@ -130,7 +130,7 @@ void frmCampResp::OkClick() {
     auto set = ui->dat->Recordset();
     if (!set || set->BOF() || set->EOF()) return;
     modStdDataCtl::Std_Data_Save(ui->dat);
-    Areas::Customers().CustomerCardUpdated(Vb::Variant::null());
+    Changes::Announce(Changes::Record::Participant);
   });
 }
 

@@ -23,14 +23,13 @@ QString Condition(const Choice& c) {
 }
 
 long Count(const Choice& c) {
-  const auto result = DatabaseContext::instance().Database()->Select(
-      QStringLiteral("SELECT COUNT(*) FROM tasks WHERE ") + Condition(c));
+  const auto result = MainDatabase()->Select(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE ") + Condition(c));
   return result.rows.empty() ? 0 : result.rows.front().front().toLongLong();
 }
 
 Outcome Delete(const Choice& c, long expected) {
-  auto db = DatabaseContext::instance().Database();
   try {
+    const auto& db = MainDatabase();
     Jet::Transaction transaction(*db);
     if (!modNvtDbFuncs::DBExecuteSql(QStringLiteral("DELETE FROM tasks WHERE ") + Condition(c), false))
       return Outcome::Failed;

@@ -132,7 +132,7 @@ void KundeLnk::open(const QVariant& key, QObject* anchor, bool allowAddDel, QObj
 }
 
 QString KundeLnk::shortListSql() const {
-  const int me = NvtLib::databaseContext().CurrentUserNo();
+  const int me = DatabaseContext::instance().CurrentUserNo();
   const QString linked = contact_ ? QStringLiteral("SELECT Saelger FROM Kontaktlink WHERE Kontaktnr = %1")
                                   : QStringLiteral("SELECT Saelger FROM Kundelink WHERE Kundenr = %1");
   // The columns of the full list (GlobalContext's users): the list shows the id and the name.
@@ -292,7 +292,7 @@ void KundeLnk::deleteRows() {
   bool whole = false;
   deleteAsked_ = true;
   ResumeNext(QStringLiteral("KundeLnk.Delete"), [&] {
-    Jet::Transaction transaction(*DatabaseContext::instance().Database());
+    Jet::Transaction transaction(*MainDatabase());
     if (grid->DeleteSelected() == wanted) {
       transaction.Commit();
       whole = true;

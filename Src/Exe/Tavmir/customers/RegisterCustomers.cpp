@@ -5,7 +5,6 @@
 #include "FormRegistry.h"
 #include "KundeLnk.h"
 #include "RecordForm.h"
-#include "ResumeNext.h"
 #include "Rights.h"
 #include "Rkontakt.h"
 #include "Rkunder.h"
@@ -36,13 +35,6 @@ class Customers : public CustomersFace {
     form->Display(customer);
     modFormUtil::GotoForm(card);
   }
-  void CustomerCodesChanged() override {
-    ResumeNext([] { refresh("kontaktform", RecordForm::mDataUpdated); });
-    ResumeNext([] { refresh("kundeform", RecordForm::mDataRecalc); });
-  }
-  void ContactCodesChanged() override {
-    ResumeNext([] { refresh("kontaktk", RecordForm::mDataRecalc); });
-  }
   bool IsMailStopped(const Vb::Variant& customer, const Vb::Variant& contact) override {
     return modMailStop::IsMailStopped(customer, contact);
   }
@@ -60,17 +52,6 @@ class Customers : public CustomersFace {
                            ? FormRegistry::Record(QStringLiteral("kontaktk"))
                            : nullptr;
     if (form) form->Display(contact);
-  }
-
- private:
-  // An open window (never one loaded for this) reads its data again.
-  static void refresh(const char* form, RecordForm::Member member) {
-    RecordForm* window = FormRegistry::Record(QString::fromLatin1(form), false);
-    if (!window || !window->Offers(member)) return;
-    if (member == RecordForm::mDataUpdated)
-      window->DataUpdated(Vb::Variant::null());
-    else
-      window->DataRecalc();
   }
 };
 

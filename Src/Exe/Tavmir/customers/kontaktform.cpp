@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -160,6 +161,13 @@ kontaktform::kontaktform(QWidget* parent) : QWidget(parent), ui(std::make_unique
   wire();
   load();
   installKeyFilter();
+  // What belongs to a customer, stored or deleted anywhere: the card reads its customer again when it
+  // is that one, or when the change names none (new customer codes name none).
+  using R = Changes::Record;
+  Changes::Follow(this,
+                  {R::Customer, R::Contact, R::Activity, R::Offer, R::Case, R::Document, R::Project, R::Participant,
+                   R::CustomerCodes},
+                  [this](const Changes::Change& c) { DataUpdated(Vb::Variant(c.customer)); });
 }
 
 kontaktform::~kontaktform() { loaded_ = false; }
@@ -256,13 +264,13 @@ void kontaktform::wire() {
   connect(ui->cmdAddNewMail, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewMail"), [this] {
       if (!RequireCustomerSelected()) return;
-      Areas::Integration().CreateMail(RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), 0, 0, 0);
+      Areas::Integration().CreateMail(RecordID().toLong(), DatabaseContext::instance().CurrentUserNo(), 0, 0, 0);
     });
   });
   connect(ui->cmdAddNewAttach, &QPushButton::clicked, this, [this] {
     ResumeNext(QStringLiteral("kontaktform.cmdAddNewAttach"), [this] {
       if (!modMailMerge::CheckMergeDbShortPath() || !RequireCustomerSelected()) return;
-      Areas::Documents().NewDocument(RecordID().toLong(), NvtLib::databaseContext().CurrentUserNo(), true);
+      Areas::Documents().NewDocument(RecordID().toLong(), DatabaseContext::instance().CurrentUserNo(), true);
     });
   });
   connect(ui->Command3D3, &QPushButton::clicked, this, [this] { historyReport(); });
@@ -981,7 +989,7 @@ void kontaktform::addNew(int page) {
     const Vb::Variant id = RecordID();
     const int k = id.toLong();
     const auto set = page < GridPages ? pageData(page)->Recordset() : nullptr;
-    const int userNo = NvtLib::databaseContext().CurrentUserNo();
+    const int userNo = DatabaseContext::instance().CurrentUserNo();
     switch (page) {
       case 0:
         FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {id.toQVariant(), setArg(set)});
@@ -1028,7 +1036,7 @@ void kontaktform::addNew(int page) {
 void kontaktform::deleteRows(int page) {
   try {
     grid(page)->DeleteSelected();
-    if (page == 7) Areas::Campaigns().ParticipantsChanged(false);
+    if (page == 7) Changes::Announce(Changes::Record::Participant, 0, CustomerNo(RecordID()));
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("Click"), e, deleteButton(page));
   }
@@ -1230,7 +1238,7 @@ void kontaktform::salespersonLinks() {
 // ---- program buttons ------------------------------------------------------------------------
 
 void kontaktform::loadProgramButtons() {
-  const auto faces = modProgButtons::LoadButtonFaces(NvtLib::databaseContext().HasRights());
+  const auto faces = modProgButtons::LoadButtonFaces(DatabaseContext::instance().HasRights());
   for (int i = 0; i < modProgButtons::ButtonCount; ++i) {
     auto* b = findChild<QPushButton*>(QStringLiteral("Command2_%1").arg(i));
     if (!b) continue;

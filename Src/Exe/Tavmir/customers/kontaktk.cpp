@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "CampaignsFace.h"
+#include "Changes.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -50,8 +51,6 @@ namespace {
 
 constexpr int kHelpContext = 50;
 
-const std::shared_ptr<Jet::Database>& mainDb() { return DatabaseContext::instance().Database(); }
-
 // The checks of a contact, in order: key and the text shown when the key has none.
 struct Check {
   const char* key;
@@ -78,13 +77,6 @@ constexpr Reference kReferences[] = {
     {"Sagskartotek", "KONTAKTPERSON", "Text.ContactHasCases"},
 };
 
-void refreshLoaded(const QString& form, const Vb::Variant& key) {
-  ResumeNext([&] {
-    if (QWidget* w = FormRegistry::Loaded(form))
-      if (auto* record = dynamic_cast<RecordForm*>(w)) record->DataUpdated(key);
-  });
-}
-
 }  // namespace
 
 kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::kontaktk>()) {
@@ -101,6 +93,8 @@ kontaktk::kontaktk(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::k
       [] { return modTranslateUtil::GetText(QStringLiteral("ContactP.Caption"), QStringLiteral("Kontaktpersoner")); },
       [this] { return Vb::Variant(ui->txe_4->Text()); });
   connect(ui->Data1, &Controls::DataControl::Reposition, this, [this] { repositioned(); });
+  // New contact codes: the lists again.
+  Changes::Follow(this, {Changes::Record::ContactCodes}, [this](const Changes::Change&) { DataRecalc(); });
 
   connect(ui->cmdOK, &QPushButton::clicked, this, [this] { SaveContact(); });
   connect(ui->cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
@@ -252,8 +246,9 @@ void kontaktk::DisplayNew(const QVariant& Customer, const std::shared_ptr<Jet::R
   try {
     std::shared_ptr<Jet::Recordset> set = CurrentSet;
     if (!set) set = ui->Data1->Recordset();
-    if (!set && mainDb())
-      set = mainDb()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE (1=2)"), Jet::dbOpenDynaset, Jet::dbSeeChanges);
+    if (!set && DatabaseContext::instance().Database())
+      set = MainDatabase()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE (1=2)"), Jet::dbOpenDynaset,
+                                          Jet::dbSeeChanges);
     DisplaySet(set, 0);
     NewContact();
     if (adding()) {
@@ -336,10 +331,10 @@ void kontaktk::updateContactButtons() {
     ResumeNext([this] {
       const Vb::Variant id = RecordID();
       long long count = 0;
-      if (!modUtil::IsBlank(id) && mainDb()) {
-        auto rs = mainDb()->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Cnt FROM Kontaktlink WHERE ") +
-                                              modDBUtil::SqlIdCondition(QStringLiteral("Kontaktnr"), id),
-                                          Jet::dbOpenSnapshot);
+      if (!modUtil::IsBlank(id) && DatabaseContext::instance().Database()) {
+        auto rs = MainDatabase()->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Cnt FROM Kontaktlink WHERE ") +
+                                                    modDBUtil::SqlIdCondition(QStringLiteral("Kontaktnr"), id),
+                                                Jet::dbOpenSnapshot);
         count = rs->Fields(QStringLiteral("Cnt")).Value().toLongLong();
       }
       ui->chkUser->setText(count > 0 ? QString::number(count) : QStringLiteral("..."));
@@ -401,10 +396,10 @@ void kontaktk::SplitFullName() {
 
 void kontaktk::ZipLookup() {
   const QString typed = ui->Text1_3->Text().trimmed();
-  if (typed.isEmpty() || !mainDb()) return;
+  if (typed.isEmpty() || !DatabaseContext::instance().Database()) return;
   ResumeNext(QStringLiteral("kontaktk.ZipLookup"), [&] {
     const QString pattern = typed.contains(u'*') ? typed : typed + u'*';
-    auto rs = mainDb()->OpenRecordset(
+    auto rs = MainDatabase()->OpenRecordset(
         QStringLiteral("SELECT TOP 1 [postnummer], [by] FROM postnummer WHERE [postnummer] LIKE ") +
             modDBUtil::SqlValue(Vb::Variant(pattern), Vb::vbString) + QStringLiteral(" ORDER BY [postnummer]"),
         Jet::dbOpenSnapshot);
@@ -475,7 +470,7 @@ bool kontaktk::SaveContact() {
   if (!isNew && customerMovedByUser_ && SearchConditions::Chosen(loadedCustomer_) &&
       loadedCustomer_ != ui->dcbCustomer->Value())
     oldCustomer = loadedCustomer_;
-  const std::shared_ptr<Jet::Database>& db = mainDb();
+  const std::shared_ptr<Jet::Database>& db = DatabaseContext::instance().Database();
   if (!db) return false;
 
   // What the save adds to the row stands in the boxes only while it is being stored: a save that
@@ -522,10 +517,12 @@ bool kontaktk::SaveContact() {
   }
   if (!saved) return false;  // the transaction rolled back: nothing moved
   const QVariant customer = ui->dcbCustomer->Value();
-  refreshCustomer(customer);
+  announce(contact, customer);
   if (SearchConditions::Chosen(oldCustomer)) {
-    refreshCustomer(oldCustomer);
-    if (deactivated > 0) Areas::Campaigns().ParticipantsChanged(true);
+    announce(contact, oldCustomer);
+    // The contact's participations went with it: of campaigns not named.
+    if (deactivated > 0)
+      ResumeNext([&] { Changes::Announce(Changes::Record::Participant, 0, CustomerNo(Vb::Variant(oldCustomer))); });
   }
   ResumeNext([] { NvtLib::globalContext().Contacts().Refresh(); });
   loadedCustomer_ = customer;
@@ -535,9 +532,10 @@ bool kontaktk::SaveContact() {
   return true;
 }
 
-void kontaktk::refreshCustomer(const QVariant& customer) {
-  refreshLoaded(QStringLiteral("kontaktform"), Vb::Variant(customer));
-  refreshLoaded(QStringLiteral("kundeform"), Vb::Variant(customer));
+void kontaktk::announce(const Vb::Variant& contact, const QVariant& customer) {
+  ResumeNext([&] {
+    Changes::Announce(Changes::Record::Contact, ContactNo(contact).Number(), CustomerNo(Vb::Variant(customer)));
+  });
 }
 
 void kontaktk::NewContact() {
@@ -552,7 +550,7 @@ void kontaktk::NewContact() {
     QCoreApplication::processEvents();
     ui->Text1_14->SetValue(Desktop::appClock().now().date());
     ui->dcbCustomer->SetValue(loadedCustomer_);
-    const int userNo = NvtLib::databaseContext().CurrentUserNo();
+    const int userNo = DatabaseContext::instance().CurrentUserNo();
     ui->dcbUser->SetValue(userNo > 0 ? QVariant(userNo) : QVariant());
     ui->Text1_17->SetValue(Session().CurrentUserId);
     lockSalesperson();
@@ -566,9 +564,9 @@ QString kontaktk::ContactInUseKey(const Vb::Variant& contact) {
   const QString key = modDBUtil::SqlValue(contact, Vb::vbLong);
   for (const Reference& r : kReferences) {
     try {
-      auto rs = mainDb()->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Cnt FROM %1 WHERE %2 = %3")
-                                            .arg(QLatin1String(r.table), QLatin1String(r.column), key),
-                                        Jet::dbOpenSnapshot);
+      auto rs = MainDatabase()->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Cnt FROM %1 WHERE %2 = %3")
+                                                  .arg(QLatin1String(r.table), QLatin1String(r.column), key),
+                                              Jet::dbOpenSnapshot);
       if (rs->Fields(QStringLiteral("Cnt")).Value().toLongLong() > 0) return QString::fromLatin1(r.key);
     } catch (const std::exception&) {
       // A count that cannot be made blocks the delete as a hit would.
@@ -609,7 +607,7 @@ void kontaktk::DeleteContact() {
         Desktop::MsgButtons::YesNo, Desktop::MsgIcon::Question);
     if (answer != Desktop::MsgResult::Yes) return;
     const QVariant customer = ui->dcbCustomer->Value();
-    const std::shared_ptr<Jet::Database>& db = mainDb();
+    const std::shared_ptr<Jet::Database>& db = MainDatabase();
     bool deleted = false;
     {
       // The contact and its extra salesperson links go together; the customer links and the
@@ -624,7 +622,7 @@ void kontaktk::DeleteContact() {
       if (deleted) tx.Commit();
     }
     if (!deleted) return;
-    refreshCustomer(customer);
+    announce(id, customer);
     ResumeNext([] { NvtLib::globalContext().Contacts().Refresh(); });
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.118"), Desktop::MsgBox::OKOnly);
   } catch (const std::exception& e) {
@@ -638,7 +636,7 @@ void kontaktk::ContactQuickSearch() {
   modStdDataCtl::SetDataMutex(true);
   try {
     updateContactButtons();
-    auto rs = mainDb()->OpenRecordset(
+    auto rs = MainDatabase()->OpenRecordset(
         rowQuery() + QStringLiteral(" WHERE ") +
             modDBUtil::SqlLikeCondition(QStringLiteral("kontakt_navn"), ui->txtQuickSearch->text()) +
             QStringLiteral(" ORDER BY Kontakt_navn"),

@@ -93,7 +93,8 @@ class kontaktk : public QWidget, public StdRecordForm {
   void customerChanged(bool byUser);
   void askMailStop();
   void notesChanged();
-  void refreshCustomer(const QVariant& customer);
+  // Announces the contact person stored or deleted, as one of the customer's.
+  void announce(const Vb::Variant& contact, const QVariant& customer);
   bool editing() const;
   bool adding() const;
 

@@ -2,6 +2,7 @@
 
 #include "ActivitiesFace.h"
 #include "BoundControl.h"
+#include "Changes.h"
 #include "Clock.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -62,8 +63,6 @@ QString editorQuery() {
 
 QString longSql(const Vb::Variant& id) { return modDBUtil::SqlValue(id, Vb::vbLong); }
 
-const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
-
 bool yes(int answer) { return answer == static_cast<int>(Desktop::MsgResult::Yes); }
 
 // The rows of a set, counted on a clone moved to the last row.
@@ -80,11 +79,6 @@ RecordForm* recordForm(const char* name) {
   RecordForm* form = FormRegistry::Record(formName);
   if (!form) FormCalls::NotAvailable(formName);
   return form;
-}
-
-// The customer card re-reads the row when it is open.
-void cardUpdated(const Vb::Variant& id) {
-  if (RecordForm* card = FormRegistry::Record(QStringLiteral("kontaktform"), false)) card->DataUpdated(id);
 }
 
 }  // namespace
@@ -105,6 +99,13 @@ kundeform::kundeform(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
   wire();
   modCommonTypes::InstallDefaultButtons(this);
   load();
+  // A contact person of the customer stored or deleted: the row again; new customer codes: the lists too.
+  Changes::Follow(this, {Changes::Record::Contact, Changes::Record::CustomerCodes}, [this](const Changes::Change& c) {
+    if (c.record == Changes::Record::CustomerCodes)
+      DataRecalc();
+    else
+      DataUpdated(Vb::Variant(c.customer));
+  });
 }
 
 kundeform::~kundeform() = default;
@@ -623,18 +624,17 @@ void kundeform::restoreSalesperson() {
 
 void kundeform::SaveCustomer() {
   const Vb::Variant before = RecordID();
-  auto finish = [this] { cardUpdated(RecordID()); };
   if (ui->txtQuickSearch->hasFocus()) {
     CustomerQuickSearch();
-    return finish();
+    return;
   }
-  if (modCommonTypes::HandleEnterKey(focusWidget())) return finish();
+  if (modCommonTypes::HandleEnterKey(focusWidget())) return;
   // A name changed and not yet tested (OK came straight from the name field): tested now.
   // Whoever chose to inspect the namesakes has not saved yet.
   if (ui->txe_4->DataChanged() && CustomerDuplicateCheck(ui->txe_4->Text())) return;
   // A blank zip code and a blank number of employees are stored as "0".
   blanksToZero();
-  if (!ValidateCustomer()) return finish();
+  if (!ValidateCustomer()) return;
 
   // The questions come first, before the file is locked; what they decide is written with the row,
   // in one transaction. What the user answered counts only once the save is stored: after a failed
@@ -657,7 +657,7 @@ void kundeform::SaveCustomer() {
     again = false;
     auto outcome = modStdDataCtl::SaveOutcome::Failed;
     try {
-      auto db = mainDatabase();
+      auto db = MainDatabase();
       Jet::Transaction transaction(*db);
       if (mailStopCode != 0) modMailStop::prg_mailstop(before, mailStopCode);
       if (cascade == Cascade::AlsoContacts) modNvtDbFuncs::DBExecuteSql(cascadeSql(), false);
@@ -677,7 +677,7 @@ void kundeform::SaveCustomer() {
   if (saved) rememberedMailStop_ = mailStop;
   if (saved && cascade == Cascade::AlsoContacts) tim_->start();
   ResumeNext([] { NvtLib::globalContext().Customers().Refresh(); });
-  finish();
+  if (saved) Changes::Announce(Changes::Record::Customer, CustomerNo(RecordID()).Number());
 }
 
 bool kundeform::leavingForOkOrCancel() const {
@@ -754,7 +754,7 @@ void kundeform::DeleteCustomer() {
   const Vb::Variant id = RecordID();
   bool deleted = false;
   try {
-    auto db = mainDatabase();
+    auto db = MainDatabase();
     Jet::Transaction transaction(*db);
     DeleteCustomerLinks(*db, id);
     deleted = modStdDataCtl::Std_Data_Delete(ui->Data1);
@@ -764,7 +764,7 @@ void kundeform::DeleteCustomer() {
     deleted = false;
   }
   if (!deleted) return;
-  cardUpdated(id);
+  Changes::Announce(Changes::Record::Customer, CustomerNo(id).Number());
   ResumeNext([] { NvtLib::globalContext().Customers().Refresh(); });
   modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.236"), QStringLiteral("Kunden er slettet"), QString(),
                                        Desktop::MsgBox::OKOnly);

@@ -31,7 +31,7 @@ bool prg_mailstop(const Vb::Variant& CustomerNumber, int Code) {
   const auto key = customerKey(CustomerNumber);
   if (!key) return false;
   try {
-    const auto& db = DatabaseContext::instance().RequireDatabase();
+    const auto& db = MainDatabase();
     db->Execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Mailstop = %1 WHERE Kontakt_KundeNummer = %2")
                     .arg(Code == kSetForAllContacts ? QStringLiteral("True") : QStringLiteral("False"),
                          modDBUtil::SqlValue(Vb::Variant(*key))));
@@ -69,7 +69,7 @@ MailStops ReadMailStops(Jet::Database& db) {
 MailStops ReadMailStops() {
   try {
     if (!modVersionCheck::DbVersionAtLeast(5, 10)) return {};
-    return ReadMailStops(*DatabaseContext::instance().RequireDatabase());
+    return ReadMailStops(*MainDatabase());
   } catch (...) {
     return {};
   }

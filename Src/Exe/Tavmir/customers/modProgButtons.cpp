@@ -23,8 +23,6 @@ namespace {
 
 const QString kClickWhere = QStringLiteral("kontaktform.command2.click");
 
-const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
-
 QString textOf(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
 QString idText(const Vb::Variant& value) { return value.isNull() || value.isEmpty() ? QString() : value.toString(); }
@@ -49,7 +47,7 @@ struct Definition {
 };
 
 std::optional<Definition> readDefinition(int buttonNumber) {
-  auto rs = mainDatabase()->OpenRecordset(
+  auto rs = MainDatabase()->OpenRecordset(
       QStringLiteral("SELECT * FROM ProgButtons WHERE ButtonNumber = ") + modDBUtil::SqlValue(buttonNumber),
       Jet::dbOpenDynaset);
   if (rs->EOF()) return std::nullopt;
@@ -67,7 +65,7 @@ std::array<ButtonFace, ButtonCount> LoadButtonFaces(bool userHasRights) {
   std::array<ButtonFace, ButtonCount> faces{};
   // The rows are walked until the end or the first error; what was read until then stands.
   ResumeNext([&] {
-    auto rs = mainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ProgButtons ORDER BY ButtonNumber"),
+    auto rs = MainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ProgButtons ORDER BY ButtonNumber"),
                                             Jet::dbOpenDynaset);
     int index = -1;
     for (; !rs->EOF(); rs->MoveNext()) {

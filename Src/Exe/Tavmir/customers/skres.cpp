@@ -1,5 +1,6 @@
 #include "skres.h"
 
+#include "Changes.h"
 #include "CustomerReport.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -234,10 +235,7 @@ void skres::DeleteAllFound() {
   for (QWidget* w : {static_cast<QWidget*>(ui->Command3D1), static_cast<QWidget*>(ui->Command3D5),
                      static_cast<QWidget*>(ui->Command3D7), static_cast<QWidget*>(ui->SSCommand2)})
     w->setEnabled(true);
-  // The customer card shows none of them any more.
-  ResumeNext([] {
-    if (QWidget* card = FormRegistry::Loaded(QStringLiteral("kontaktform")))
-      if (auto* record = dynamic_cast<RecordForm*>(card)) record->DataUpdated(Vb::Variant::null());
-  });
+  // Many customers went: announced once, for none in particular.
+  Changes::Announce(Changes::Record::Customer);
   busy_ = false;
 }

@@ -228,7 +228,7 @@ QString frmDebug::pageText(int page) {
 }
 
 void frmDebug::RunUtility() {
-  auto& ctx = NvtLib::databaseContext();
+  auto& ctx = DatabaseContext::instance();
   Translator& tr = NvtLib::translator();
   ResumeNext([&] { ctx.SetWorkspace(nullptr); });
   switch (page_) {
@@ -308,13 +308,13 @@ void frmDebug::CopyFormToClipboard(int which) {
 
 void frmDebug::ShowDebugText(int page) {
   ResumeNext([&] {
-    const QString body = page == 0 ? NvtLib::databaseContext().DebugText() : NvtGValue::DebugText();
+    const QString body = page == 0 ? DatabaseContext::instance().DebugText() : NvtGValue::DebugText();
     Desktop::Dialogs().messageBox(body, windowTitle());
   });
 }
 
 void frmDebug::DisconnectAll() {
-  auto& ctx = NvtLib::databaseContext();
+  auto& ctx = DatabaseContext::instance();
   Translator& tr = NvtLib::translator();
   ResumeNext([&] { tr.SetLanguageID(0); });
   ResumeNext([&] { ctx.SetCurrentUserNo(0); });

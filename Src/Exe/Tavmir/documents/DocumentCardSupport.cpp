@@ -1,15 +1,12 @@
 #include "DocumentCardSupport.h"
 
-#include "ActivitiesFace.h"
 #include "Clock.h"
-#include "CustomersFace.h"
 #include "DialogService.h"
 #include "JetDatabase.h"
 #include "MsgBoxStyle.h"
 #include "NvtCombos.h"
 #include "NvtLib.h"
 #include "ResumeNext.h"
-#include "SalesFace.h"
 #include "SessionState.h"
 #include "modDBUtil.h"
 #include "modFormUtil.h"
@@ -69,8 +66,7 @@ void SetTemplateList(nvtBasicCombo* combo, int kind) {
 
 QString ContactPosition(const QVariant& contact) {
   if (modUtil::IsBlank(Vb::Variant(contact))) return QString();
-  const auto rows = NvtLib::databaseContext()
-                        .RequireDatabase()
+  const auto rows = MainDatabase()
                         ->Select(QStringLiteral("SELECT Kontakt_Stilling FROM Kontakt WHERE Kontakt_nummer = ") +
                                  modDBUtil::SqlValue(Vb::Variant(contact)))
                         .rows;
@@ -88,12 +84,6 @@ bool ConfirmSync(bool move, bool common, const QString& folder) {
             t("Text.DokumentMoved_6") + u'\n' + t("Text.DokumentMoved_7");
   return Desktop::Dialogs().messageBox(text, t("Text.DokumentMoved_0"), Desktop::MsgButtons::OkCancel,
                                        Desktop::MsgIcon::Information) == Desktop::MsgResult::Ok;
-}
-
-void UpdateDependantForms(const Vb::Variant& customer, const Vb::Variant& offerNo, const Vb::Variant& caseNo) {
-  if (!modUtil::IsBlankOrZero(offerNo)) Areas::Sales().OfferActivitiesChanged();
-  if (!modUtil::IsBlankOrZero(caseNo)) Areas::Activities().CaseDocumentsChanged();
-  Areas::Customers().CustomerCardUpdated(customer);
 }
 
 bool Validate(const CardControls& c, bool attach, const std::function<bool()>& chooseName) {

@@ -36,9 +36,6 @@ void SetTemplateList(nvtBasicCombo* combo, int kind);
 QString ContactPosition(const QVariant& contact);
 // The question before an attached file is moved (move) or copied into the folder; True for OK.
 bool ConfirmSync(bool move, bool common, const QString& folder);
-// The open offer editor (an offer's document), the open case card (a case's document) and
-// the customer card read their data again.
-void UpdateDependantForms(const Vb::Variant& customer, const Vb::Variant& offerNo, const Vb::Variant& caseNo);
 
 // The controls both cards have.
 struct CardControls {

@@ -1,5 +1,6 @@
 #include "DocumentRecords.h"
 
+#include "Changes.h"
 #include "DialogService.h"
 #include "JetDatabase.h"
 #include "JetTransaction.h"
@@ -67,24 +68,26 @@ bool below(const QString& path, const QString& folder, QString& rest) {
 }  // namespace
 
 void Insert(Kind kind, const Row& row, bool alsoForCustomer) {
-  auto db = NvtLib::databaseContext().RequireDatabase();
+  auto db = MainDatabase();
   Jet::Transaction tx(*db);
   if (kind == OfferDocument) {
     db->Execute(offerRow(row));
-    if (alsoForCustomer) {
-      const auto owner = db->Select(QStringLiteral("SELECT t_peger_til_kunde FROM Tilbud WHERE t_recordnummer = ") +
-                                    value(row.offerNo))
-                             .rows;
-      const QVariant offerCustomer = owner.empty() ? QVariant() : owner.front().front();
-      if (offerCustomer.isNull() || offerCustomer.toString() != row.customer.toString()) {
-        Row copy = row;
-        copy.caseNo = Vb::Variant();
-        copy.moved = false;
-        db->Execute(customerRow(copy));
-      }
+    const auto owner =
+        db->Select(QStringLiteral("SELECT t_peger_til_kunde FROM Tilbud WHERE t_recordnummer = ") + value(row.offerNo))
+            .rows;
+    const QVariant offerCustomer = owner.empty() ? QVariant() : owner.front().front();
+    // The offer's document is its customer's.
+    Changes::Announce(Changes::Record::Document, 0, CustomerNo(Vb::Variant(offerCustomer)));
+    if (alsoForCustomer && (offerCustomer.isNull() || offerCustomer.toString() != row.customer.toString())) {
+      Row copy = row;
+      copy.caseNo = Vb::Variant();
+      copy.moved = false;
+      db->Execute(customerRow(copy));
+      Changes::Announce(Changes::Record::Document, 0, CustomerNo(row.customer));
     }
   } else {
     db->Execute(customerRow(row));
+    Changes::Announce(Changes::Record::Document, 0, CustomerNo(row.customer));
   }
   tx.Commit();
 }
@@ -109,8 +112,7 @@ Placement Classify(const QString& path) {
   }
   if (below(full, modStdDisk::ToSlashes(Session().DocumentPath), rest) && rest.contains(u'/')) {
     const QString id = rest.left(rest.indexOf(u'/'));
-    const auto users = NvtLib::databaseContext()
-                           .RequireDatabase()
+    const auto users = MainDatabase()
                            ->Select(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = ") +
                                     modDBUtil::SqlValue(Vb::Variant(id)))
                            .rows;

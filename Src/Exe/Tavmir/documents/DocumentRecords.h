@@ -35,7 +35,8 @@ struct Row {
 
 // Writes the row into the table of the kind. An offer's letter made for a customer other than
 // the offer's own gets a second row among that customer's documents; both rows are one
-// transaction. Throws the engine's error when nothing could be written.
+// transaction, announced (Changes::Record::Document, for the customer each row belongs to)
+// when it commits. Throws the engine's error when nothing could be written.
 void Insert(Kind kind, const Row& row, bool alsoForCustomer);
 
 // Where a whole path lies: in the common folder (the name below it), in a known user's folder

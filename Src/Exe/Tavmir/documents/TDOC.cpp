@@ -223,14 +223,8 @@ bool TDOC::save(DocumentRecords::Row r) {
     DocumentCardSupport::SaveFailed(QStringLiteral("TDOC.cmdOk"), e);
     return false;
   }
-  updateDependantForms();
   modFormUtil::UnloadForm(this);
   return true;
-}
-
-void TDOC::updateDependantForms() {
-  DocumentCardSupport::UpdateDependantForms(Vb::Variant(ui->dcbCustomer->Value()), Vb::Variant(offerNo_),
-                                            Vb::Variant(caseNo_));
 }
 
 void TDOC::Cancel() {

@@ -44,7 +44,6 @@ class TDOC : public QWidget {
   bool save(DocumentRecords::Row row);
   DocumentRecords::Row row() const;
   DocumentCardSupport::CardControls controls() const;
-  void updateDependantForms();
   bool confirmSync(bool common, const QString& folder);
 
   std::unique_ptr<Ui::TDOC> ui;

@@ -29,15 +29,14 @@ constexpr std::array<Register, 3> kRegisters{{
 
 QString name(const char* text) { return QString::fromLatin1(text); }
 
-std::shared_ptr<Jet::Database> db() { return NvtLib::databaseContext().RequireDatabase(); }
-
 void refuse(const QString& key) {
   modTranslateUtil::ShowTextMessage(key, Desktop::MsgBox::OKOnly | Desktop::MsgBox::Critical);
 }
 
 // The short name of a row; "" when there is none.
 QString shortNameOf(const Register& r, const QVariant& recordId) {
-  const auto rows = db()->Select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = prmKey")
+  const auto rows = MainDatabase()
+                        ->Select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = prmKey")
                                      .arg(name(r.nameColumn), name(r.table), name(r.keyColumn)),
                                  {recordId})
                         .rows;
@@ -68,7 +67,7 @@ Refusal Validate(int kind, const QVariant& recordId, const QString& shortName, c
     sql += QStringLiteral(" AND %1 <> prmKey").arg(name(r.keyColumn));
     parameters.push_back(recordId);
   }
-  const auto rows = db()->Select(sql, parameters).rows;
+  const auto rows = MainDatabase()->Select(sql, parameters).rows;
   if (!rows.empty() && rows.front().front().toInt() > 0) {
     refuse(QStringLiteral("Text.74"));
     return Refusal::Duplicate;
@@ -79,7 +78,7 @@ Refusal Validate(int kind, const QVariant& recordId, const QString& shortName, c
 QVariant Add(int kind, const QString& shortName, const QString& text) {
   const Register& r = Of(kind);
   try {
-    auto database = db();
+    auto database = MainDatabase();
     Jet::Transaction tx(*database);
     database->Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (prmName, prmText)")
                           .arg(name(r.table), name(r.nameColumn), name(r.textColumn)),
@@ -100,9 +99,9 @@ QVariant Add(int kind, const QString& shortName, const QString& text) {
 bool Update(int kind, const QVariant& recordId, const QString& text) {
   const Register& r = Of(kind);
   try {
-    db()->Execute(QStringLiteral("UPDATE %1 SET %2 = prmText WHERE %3 = prmKey")
-                      .arg(name(r.table), name(r.textColumn), name(r.keyColumn)),
-                  std::vector<QVariant>{text, recordId});
+    MainDatabase()->Execute(QStringLiteral("UPDATE %1 SET %2 = prmText WHERE %3 = prmKey")
+                                .arg(name(r.table), name(r.textColumn), name(r.keyColumn)),
+                            std::vector<QVariant>{text, recordId});
     return true;
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("frmTemplates.Update"), e);
@@ -115,8 +114,8 @@ bool Delete(int kind, const QVariant& recordId) {
   QString shortName;
   try {
     shortName = shortNameOf(r, recordId);
-    db()->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = prmKey").arg(name(r.table), name(r.keyColumn)),
-                  std::vector<QVariant>{recordId});
+    MainDatabase()->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = prmKey").arg(name(r.table), name(r.keyColumn)),
+                            std::vector<QVariant>{recordId});
   } catch (const std::exception& e) {
     modTavmirLog::ReportError(QStringLiteral("frmTemplates.Delete"), e);
     modTranslateUtil::ShowTextMessage(QStringLiteral("Template.DeleteFailed"),

@@ -327,7 +327,6 @@ bool frmDocument::save(const DocumentRecords::Row& r) {
     return false;
   }
   fileCheck_.stop();
-  DocumentCardSupport::UpdateDependantForms(r.customer, r.offerNo, r.caseNo);
   hide();
   return true;
 }

@@ -37,7 +37,7 @@ bool UsedByOfferLines(const QString& itemNo) {
 }
 
 void Delete(const QString& itemNo) {
-  DatabaseContext::instance().Database()->Execute(QStringLiteral("DELETE FROM items WHERE ") + ItemCondition(itemNo));
+  MainDatabase()->Execute(QStringLiteral("DELETE FROM items WHERE ") + ItemCondition(itemNo));
 }
 
 void SetUpColumns(nvtRecordGrid* grid, const QString& captionsKey, const QString& captions, bool showNote) {

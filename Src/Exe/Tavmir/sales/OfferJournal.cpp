@@ -77,7 +77,7 @@ QString TotalsSql(const State& s, bool currencies) {
 }
 
 Totals Compute(const State& s, bool currencies, double standardRate, double chosenRate) {
-  return ComputeOn(*DatabaseContext::instance().RequireDatabase(), s, currencies, standardRate, chosenRate);
+  return ComputeOn(*MainDatabase(), s, currencies, standardRate, chosenRate);
 }
 
 Totals ComputeOn(Jet::Database& db, const State& s, bool currencies, double standardRate, double chosenRate) {

@@ -41,7 +41,7 @@ QString Format(const QString& userId, int number) {
 
 std::optional<QString> Proposed(const QString& userId, int userNo) {
   try {
-    auto db = DatabaseContext::instance().Database();
+    const auto& db = MainDatabase();
     const int last = counter(*db, userId, userNo);
     if (last >= kLastNumber) throw full();
     return Format(userId, last + 1);
@@ -52,7 +52,7 @@ std::optional<QString> Proposed(const QString& userId, int userNo) {
 }
 
 QString Reserve(const QString& userId, int userNo) {
-  auto db = DatabaseContext::instance().Database();
+  const auto& db = MainDatabase();
   const int last = counter(*db, userId, userNo);
   if (last >= kLastNumber) throw full();
   db->Execute(QStringLiteral("UPDATE [bruger tilbudsnummer] SET tu_tnummer = %1").arg(last + 1) +

@@ -53,7 +53,7 @@ std::optional<CardFailure> CheckCard(const CardValues& v) {
 double BoxNumber(const QString& text) { return modVarUtil::Val(text.trimmed()); }
 
 bool NameTaken(int customer, const QString& name, int exceptProject) {
-  const auto db = DatabaseContext::instance().Database();
+  const auto& db = MainDatabase();
   const QString statement = QStringLiteral("SELECT COUNT(*) FROM projekter WHERE Projekt_firmanummer = ") +
                             QString::number(customer) + QStringLiteral(" AND Projekt_kortnavn = ") +
                             modDBUtil::SqlValue(Vb::Variant(name), Vb::vbString) +

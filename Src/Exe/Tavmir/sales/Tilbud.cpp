@@ -1,5 +1,6 @@
 #include "Tilbud.h"
 
+#include "Changes.h"
 #include "Clock.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
@@ -45,8 +46,6 @@ constexpr int kTabDocuments = 4;
 constexpr int kTabOptional = 5;
 constexpr int kTabStatusHistory = 7;
 
-const std::shared_ptr<Jet::Database>& mainDb() { return DatabaseContext::instance().Database(); }
-
 bool from63() { return modVersionCheck::DbVersionAtLeast(6, 3); }
 
 // A key of a chosen record: neither empty nor 0.
@@ -54,7 +53,7 @@ bool chosen(const QVariant& key) { return !modUtil::IsBlank(Vb::Variant(key)) &&
 
 // The first value of the first row of sql; Null when there is none.
 QVariant firstValue(const QString& sql) {
-  const auto table = mainDb()->Select(sql);
+  const auto table = MainDatabase()->Select(sql);
   if (table.rows.empty() || table.rows.front().empty()) return QVariant();
   return table.rows.front().front();
 }
@@ -125,6 +124,11 @@ Tilbud::Tilbud(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tilbu
   setUpTabs();
   modCommonTypes::InstallDefaultButtons(this);
   load();
+  // The activities and documents of the offer's customer may be the offer's own.
+  Changes::Follow(this, {Changes::Record::Activity, Changes::Record::Document}, [this](const Changes::Change& c) {
+    if (c.customer.IsNone() || c.customer == CustomerNo(Vb::Variant(ui->dcbCustomer->Value())))
+      DataUpdated(Vb::Variant::null());
+  });
 }
 
 Tilbud::~Tilbud() = default;
@@ -322,7 +326,7 @@ bool Tilbud::AddToStatusHistory(const Vb::Variant& OfferId, const QString& Comme
 }
 
 void Tilbud::Updatepercantage(const Vb::Variant& OfferId, int percantage) {
-  auto db = mainDb();
+  auto db = MainDatabase();
   const auto lines =
       db->Select(QStringLiteral("SELECT RecordId, [Number], Item_price, Discount FROM Offer_Lines WHERE ") +
                  modDBUtil::SqlIdCondition(QStringLiteral("Offer_no"), OfferId));
@@ -345,8 +349,8 @@ bool Tilbud::askBeforeSaving(Answers& answers) {
   answers.probability = typedProbability().value_or(0);
   if (adding()) return true;
   const Vb::Variant id = RecordID();
-  const auto stored = mainDb()->Select(QStringLiteral("SELECT t_Sandsynlighed, t_Status FROM Tilbud WHERE ") +
-                                       modDBUtil::SqlIdCondition(QStringLiteral("t_recordnummer"), id));
+  const auto stored = MainDatabase()->Select(QStringLiteral("SELECT t_Sandsynlighed, t_Status FROM Tilbud WHERE ") +
+                                             modDBUtil::SqlIdCondition(QStringLiteral("t_recordnummer"), id));
   if (stored.rows.empty()) return true;
   const QVariant storedProbability = stored.rows.front().at(0);
   const QVariant storedStatus = stored.rows.front().at(1);
@@ -375,8 +379,8 @@ bool Tilbud::askBeforeSaving(Answers& answers) {
   // No comment, no save.
   if (answers.comment.isEmpty()) return false;
   if (storedStatus.isNull()) return true;
-  const auto old = mainDb()->Select(QStringLiteral("select t_status_tekst from tstatus where t_status_nummer=") +
-                                    modDBUtil::SqlValue(Vb::Variant(storedStatus), Vb::vbLong));
+  const auto old = MainDatabase()->Select(QStringLiteral("select t_status_tekst from tstatus where t_status_nummer=") +
+                                          modDBUtil::SqlValue(Vb::Variant(storedStatus), Vb::vbLong));
   if (old.rows.empty()) {
     modTranslateUtil::ShowTextMessage(QStringLiteral("Text.203"), Desktop::MsgBox::Critical);
     return false;
@@ -405,7 +409,7 @@ bool Tilbud::SaveOffer() {
   }
   if (modCommonTypes::HandleEnterKey(focus)) return false;
   if (!ValidateOffer()) return false;
-  const std::shared_ptr<Jet::Database>& db = mainDb();
+  const std::shared_ptr<Jet::Database>& db = DatabaseContext::instance().Database();
   if (!db) return false;
   Answers answers;
   try {
@@ -456,7 +460,10 @@ bool Tilbud::SaveOffer() {
     return false;
   }
   updateButtons();
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
+  ResumeNext([this] {
+    Changes::Announce(Changes::Record::Offer, OfferNo(RecordID()).Number(),
+                      CustomerNo(Vb::Variant(ui->dcbCustomer->Value())));
+  });
   return true;
 }
 

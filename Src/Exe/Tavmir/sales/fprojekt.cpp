@@ -1,8 +1,6 @@
 #include "fprojekt.h"
 
-#include "CustomersFace.h"
-#include "FormCalls.h"
-#include "FormRegistry.h"
+#include "Changes.h"
 #include "JetError.h"
 #include "JetRecordset.h"
 #include "MsgBoxStyle.h"
@@ -244,7 +242,7 @@ bool fprojekt::Ok() {
     modTavmirLog::ReportError(QStringLiteral("fprojekt.OK"), e);
     return false;
   }
-  RefreshProjectViews();
+  announce();
   modFormUtil::UnloadForm(this);
   return true;
 }
@@ -292,18 +290,14 @@ void fprojekt::Delete() {
     deleted = true;
   });
   if (!deleted) return;
-  RefreshProjectViews();
+  announce();
   modFormUtil::UnloadForm(this);
 }
 
 void fprojekt::Cancel() { modFormUtil::UnloadForm(this); }
 
-void fprojekt::RefreshProjectViews() {
-  ResumeNext([] { Areas::Customers().CustomerCardUpdated(Vb::Variant::null()); });
-  ResumeNext([] {
-    // The list reads its rows again when it is open (it opens this card, so it is reached by its member's name).
-    if (QWidget* list = FormRegistry::Loaded(QStringLiteral("oprojekt"))) FormCalls::Invoke(list, "DataUpdated");
-  });
+void fprojekt::announce() {
+  ResumeNext([this] { Changes::Announce(Changes::Record::Project, projectNo_, CustomerNo(customer_)); });
 }
 
 void fprojekt::showEvent(QShowEvent* event) {

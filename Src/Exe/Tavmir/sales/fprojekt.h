@@ -33,8 +33,6 @@ class fprojekt : public QWidget {
   Q_INVOKABLE void DisplayAddNew(int Customer);
   // Reads the products again, keeping the chosen one.
   Q_INVOKABLE void ReCalc();
-  // The customer card's projects page and the project list read their rows again.
-  static void RefreshProjectViews();
 
   // The card's checks; the first that fails is shown and its box focused.
   bool ValidateProject();
@@ -70,6 +68,8 @@ class fprojekt : public QWidget {
   void clearBoxes();
   void loadProject();
   void store();
+  // Announces the project stored or deleted, for the customer card and the project list.
+  void announce();
   void focusBox(QWidget* box);
 
   std::unique_ptr<Ui::fprojekt> ui;

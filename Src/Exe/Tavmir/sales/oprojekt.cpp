@@ -1,5 +1,6 @@
 #include "oprojekt.h"
 
+#include "Changes.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "FormRegistry.h"
@@ -49,6 +50,7 @@ oprojekt::oprojekt(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::o
   connect(ui->SSDataGrid1, &nvtRecordGrid::MouseUp, this,
           [this](int button, int, int x, int y) { gridMouseUp(button, x, y); });
   modGrdUtil::ConnectStandardEvents(ui->SSDataGrid1);
+  Changes::Follow(this, {Changes::Record::Project}, [this](const Changes::Change&) { DataUpdated(); });
   connect(ui->Command3D1, &QPushButton::clicked, this, [this] {
     if (!modCommonTypes::HandleEnterKey(focusWidget())) UpdateCriteria();
   });

@@ -28,8 +28,8 @@ class oprojekt : public QWidget {
   explicit oprojekt(QWidget* parent = nullptr);
   ~oprojekt() override;
 
-  // Reads the list and its figures again (after the project card saved).
-  Q_INVOKABLE void DataUpdated();
+  // Reads the list and its figures again (a project was stored or deleted).
+  void DataUpdated();
   // The Update button: the criteria from the boxes, then the list.
   void UpdateCriteria();
   // A sort option (0 to 4).

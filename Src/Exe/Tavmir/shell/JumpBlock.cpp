@@ -74,7 +74,7 @@ JumpBlock::JumpBlock(QWidget* parent) : QFrame(parent), tim_(new QTimer(this)), 
   tim_->setObjectName(QStringLiteral("tim"));
   tim_->setInterval(firstIntervalMs);
   connect(tim_, &QTimer::timeout, this, [this] { timerTick(); });
-  connect(&NvtLib::databaseContext().Events(), &DatabaseContext::JumpRequest, this,
+  connect(&DatabaseContext::instance().Events(), &DatabaseContext::JumpRequest, this,
           [this](JumpRequestItem* item) { onJumpRequest(item); });
   connect(&NvtLib::workStatus().Current(), &WorkStatus::DropHandlerNeeded, this,
           [this](const QString& name, bool* handled) { onDropHandlerNeeded(name, handled); });
@@ -213,7 +213,7 @@ void JumpBlock::PerformJump(int JR, int SS, Vb::Variant OwnerID, Vb::Variant Rec
     if (RecordID.isEmpty()) RecordID = Vb::Variant::null();
     if (OwnerID.isEmpty()) OwnerID = Vb::Variant::null();
     const KindNames& names = NvtLib::kindNames();
-    if (names.RightsNeeded(SS) && !NvtLib::databaseContext().HasRights()) {
+    if (names.RightsNeeded(SS) && !DatabaseContext::instance().HasRights()) {
       UserNotification(2, {});
       return;
     }
@@ -284,6 +284,6 @@ void JumpBlock::UserNotification(int un, const QString& source, const QString& e
       {"Notification.FormExposureProblem", "Form Exposure Problem"}};
   if (un < 0 || un > 6) return;
   QString text = modTranslateUtil::GetText(QString::fromLatin1(texts[un].first), QString::fromLatin1(texts[un].second));
-  if (!error.isEmpty() && NvtLib::databaseContext().HasRights()) text += QStringLiteral("\r\n") + error;
+  if (!error.isEmpty() && DatabaseContext::instance().HasRights()) text += QStringLiteral("\r\n") + error;
   Desktop::Dialogs().messageBox(text, source);
 }

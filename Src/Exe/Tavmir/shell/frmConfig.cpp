@@ -179,7 +179,7 @@ void frmConfig::save() {
   });
   ResumeNext([this] { modFormUtil::UnloadForm(this); });
   ResumeNext([] {
-    DatabaseContext& context = NvtLib::databaseContext();
+    DatabaseContext& context = DatabaseContext::instance();
     if (!context.Database()) return;
     auto reopened = context.Workspace().OpenDatabase(context.Database()->Name());
     context.SetDatabase(reopened);

@@ -31,7 +31,7 @@ void BindExternalComponents() {
   auto& work = NvtLib::workStatus();
   const QString entry = QStringLiteral("Binding External Components");
   work.Push(entry);
-  auto& ctx = NvtLib::databaseContext();
+  auto& ctx = DatabaseContext::instance();
   const SessionState& s = Session();
   const char* where = "BindExternalComponents";
   step(where, [&] { ctx.SetWorkspace(nullptr); });
@@ -58,7 +58,7 @@ void BindExternalComponents() {
 }
 
 void ReleaseExternalComponents() {
-  auto& ctx = NvtLib::databaseContext();
+  auto& ctx = DatabaseContext::instance();
   auto& tr = NvtLib::translator();
   const char* where = "ReleaseExternalComponents";
   step(where, [&] { tr.SetLanguageID(0); });

@@ -9,6 +9,7 @@
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "HeardChanges.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "MainWindowFixture.h"
@@ -33,16 +34,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-
-// Counts the customer cards told that something of a customer changed.
-class CountingCustomers : public CustomersFace {
- public:
-  explicit CountingCustomers(int& count) : count_(count) {}
-  void CustomerCardUpdated(const Vb::Variant&) override { ++count_; }
-
- private:
-  int& count_;
-};
 
 template <class T>
 inline T* child(QWidget* w, const char* name) {

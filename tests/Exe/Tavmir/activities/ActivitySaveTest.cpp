@@ -5,7 +5,6 @@
 // delete, the groupware appointment of a meeting, the question on leaving a
 // changed row, and the windows told about the change.
 #include "ActivityFixture.h"
-#include "CustomersFace.h"
 #include "RecordingGroupware.h"
 #include "modPersistenceUtil.h"
 
@@ -425,12 +424,13 @@ TEST_F(ActivitySaveTest, LeavingATypedNewActivityAsksAndAnUntouchedOneGoes) {
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
 }
 
-TEST_F(ActivitySaveTest, SaveTellsTheCustomerCardAndNewActivityStartsTheFollowUp) {
-  int told = 0;
-  Areas::InstallCustomers(std::make_unique<CountingCustomers>(told));
+TEST_F(ActivitySaveTest, EachSaveAnnouncesTheActivityAndNewActivityStartsTheFollowUp) {
+  HeardChanges told{Changes::Record::Activity};
   frmActivity* w = newMeeting();
   ASSERT_TRUE(press(w, 2));
-  EXPECT_EQ(told, 1);
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_EQ(told.changes[0].key, value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt());
+  EXPECT_EQ(told.changes[0].customer, CustomerNo(hansen));
 
   // A planned activity: stored, and the result is asked for first.
   w = newMeeting();
@@ -439,8 +439,9 @@ TEST_F(ActivitySaveTest, SaveTellsTheCustomerCardAndNewActivityStartsTheFollowUp
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 2);
   EXPECT_EQ(child<QTabWidget>(w, "tabPages")->currentIndex(), 1);
+  EXPECT_EQ(told.count(), 2) << "what is stored is announced";
 
-  // Done: stored, and the follow-up opens in the same window, telling nobody.
+  // Done: stored, and the follow-up opens in the same window.
   complete(w);
   EXPECT_TRUE(press(w, 1));
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_Udført")), 1);
@@ -449,7 +450,7 @@ TEST_F(ActivitySaveTest, SaveTellsTheCustomerCardAndNewActivityStartsTheFollowUp
   EXPECT_EQ(field(w, "dcbCustomer").toInt(), hansen);
   EXPECT_EQ(w->ActivityType(), 2);
   EXPECT_EQ(field(w, "dteDate").toDate(), QDate(2026, 12, 13)) << "the follow-up is today's";
-  EXPECT_EQ(told, 1);
+  EXPECT_EQ(told.count(), 3);
 }
 
 TEST_F(ActivitySaveTest, APlainUserMayNotStoreOrDeleteAnotherUsersActivity) {

@@ -104,20 +104,20 @@ TEST_F(CaseCardTest, ACustomerWithoutACustomerNumberGetsNoCase) {
   EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Sagskartotek")).toInt(), 0);
 }
 
-TEST_F(CaseCardTest, OkStoresTheCaseAndTellsTheCustomerCard) {
-  int told = 0;
-  Areas::InstallCustomers(std::make_unique<CountingCustomers>(told));
+TEST_F(CaseCardTest, OkStoresTheCaseAndAnnouncesIt) {
+  HeardChanges told{Changes::Record::Case};
   TimeSag* w = newCase();
   child<nvtBasicCombo>(w, "dcbType")->SetValue(QVariant());
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("case type"));
   child<QPushButton>(w, "cmdOk")->click();
   EXPECT_EQ(dialogs.unanswered(), 0);
-  EXPECT_EQ(told, 0);
+  EXPECT_EQ(told.count(), 0);
   EXPECT_EQ(child<QTabWidget>(w, "SSIndexTab1")->currentIndex(), TimeSag::pgMaster);
 
   child<nvtBasicCombo>(w, "dcbType")->SetValue(caseType);
   child<QPushButton>(w, "cmdOk")->click();
-  EXPECT_EQ(told, 1);
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_EQ(told.changes[0].customer, CustomerNo(customer));
   EXPECT_EQ(caseState(w), modStdDataCtl::dsOnRow);
   EXPECT_TRUE(w->isVisible()) << "the card stays open";
   EXPECT_EQ(value(QStringLiteral("SELECT SAGSNUMMER & '|' & EJDNR & '|' & SAGSTYPE & '|' & MEDOPRET & '|' & "

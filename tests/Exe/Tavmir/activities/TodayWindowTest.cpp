@@ -3,6 +3,7 @@
 // versions, sorting by a heading, Print, the clicks of the list, the phones-only
 // window of the alarm, new activities on another user's list and the date field.
 #include "ActivityFixture.h"
+#include "Changes.h"
 #include "MDIForm1.h"
 #include "RecordingGroupware.h"
 #include "RecordingReports.h"
@@ -438,7 +439,7 @@ TEST_F(TodayWindowTest, AnActivitySavedElsewhereShowsAtOnce) {
   frmTavmirToday* w = open();
   EXPECT_TRUE(listed(w).isEmpty());
   const int task = add(me, ActivityRules::Task, false, sunday);
-  editor()->UpdateDependantForms(Vb::Variant::null());
+  Changes::Announce(Changes::Record::Activity, task);
   EXPECT_EQ(listed(w), QList<int>{task});
 }
 

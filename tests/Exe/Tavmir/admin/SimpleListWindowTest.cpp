@@ -1,11 +1,13 @@
 // The code-list windows driven as a user drives them: the in-use checks before
-// a delete or a change, the duplicate and number checks, the open editors told
-// to reload, and a failed save that keeps what was typed.
+// a delete or a change, the duplicate and number checks, the changed codes
+// announced for the open editors, and a failed save that keeps what was typed.
 #include "AdminFixture.h"
 
+#include "Changes.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "FormRegistry.h"
+#include "HeardChanges.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "NvtPanels.h"
@@ -52,17 +54,12 @@ class SimpleListWindowTest : public AdminFixture {
   }
 };
 
-TEST_F(SimpleListWindowTest, AUsedBranchStaysAndAnUnusedOneGoesAndTheOpenEditorsReload) {
+TEST_F(SimpleListWindowTest, AUsedBranchStaysAndAnUnusedOneGoesAndIsAnnounced) {
   exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Retail')"));
   exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Unused')"));
   const int retail = count(QStringLiteral("SELECT brancher_nummer FROM brancher WHERE Brancher_branche = 'Retail'"));
   exec(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_branche) VALUES ('Shop', %1)").arg(retail));
-  auto* editor = new ReloadCounter;
-  auto* card = new ReloadCounter;
-  FormRegistry::Register(QStringLiteral("kundeform"), [editor] { return editor; });
-  FormRegistry::Register(QStringLiteral("kontaktform"), [card] { return card; });
-  FormRegistry::Load(QStringLiteral("kundeform"));
-  FormRegistry::Load(QStringLiteral("kontaktform"));
+  HeardChanges heard{Changes::Record::CustomerCodes, Changes::Record::ContactCodes};
 
   frmSimpleList1* w = list1(5);
   ASSERT_NE(w, nullptr);
@@ -77,7 +74,7 @@ TEST_F(SimpleListWindowTest, AUsedBranchStaysAndAnUnusedOneGoesAndTheOpenEditors
   w->DeleteClick();
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM brancher")), 2);
-  EXPECT_EQ(editor->recalcs, 0);
+  EXPECT_EQ(heard.count(), 0);
   w->UndoClick();
   EXPECT_FALSE(w->Editing());
 
@@ -95,8 +92,8 @@ TEST_F(SimpleListWindowTest, AUsedBranchStaysAndAnUnusedOneGoesAndTheOpenEditors
   EXPECT_FALSE(w->Editing());
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM brancher WHERE Brancher_branche = 'Unused'")), 0);
   EXPECT_EQ(w->grd()->Rows(), 1);
-  EXPECT_EQ(editor->recalcs, 1);
-  EXPECT_EQ(card->updates, 1);
+  ASSERT_EQ(heard.count(), 1);
+  EXPECT_EQ(heard.changes[0].record, Changes::Record::CustomerCodes);
 }
 
 TEST_F(SimpleListWindowTest, AGroupInUseIsNotRenamedAndAGroupStartingTheSameIs) {
@@ -130,33 +127,24 @@ TEST_F(SimpleListWindowTest, AGroupInUseIsNotRenamedAndAGroupStartingTheSameIs) 
   EXPECT_EQ(dialogs.unanswered(), 0);
 }
 
-TEST_F(SimpleListWindowTest, EachListTellsItsOwnEditorsToReload) {
+TEST_F(SimpleListWindowTest, EachListAnnouncesWhatItsCodesDescribe) {
   const struct {
     int list;
-    int editorRecalcs;   // the customer editor
-    int cardUpdates;     // the customer card
-    int contactRecalcs;  // the contact editor
-  } cases[] = {{1, 0, 0, 1}, {6, 0, 0, 1}, {3, 1, 1, 0}, {7, 1, 1, 0}, {9, 1, 1, 0}, {4, 0, 0, 0}, {10, 0, 0, 0}};
+    int customerCodes;  // announced for the customer card and editor
+    int contactCodes;   // announced for the contact editor
+  } cases[] = {{1, 0, 1}, {6, 0, 1}, {3, 1, 0}, {7, 1, 0}, {9, 1, 0}, {4, 0, 0}, {10, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
-    auto* editor = new ReloadCounter;
-    auto* card = new ReloadCounter;
-    auto* contact = new ReloadCounter;
-    FormRegistry::Register(QStringLiteral("kundeform"), [editor] { return editor; });
-    FormRegistry::Register(QStringLiteral("kontaktform"), [card] { return card; });
-    FormRegistry::Register(QStringLiteral("kontaktk"), [contact] { return contact; });
-    for (const char* form : {"kundeform", "kontaktform", "kontaktk"}) FormRegistry::Load(QString::fromLatin1(form));
+    HeardChanges customers{Changes::Record::CustomerCodes};
+    HeardChanges contacts{Changes::Record::ContactCodes};
     frmSimpleList1* w = list1(c.list);
     ASSERT_NE(w, nullptr);
     w->NewClick();
     type(w->txt(), QStringLiteral("Code %1").arg(c.list));
     w->OkClick();
     ASSERT_FALSE(w->Editing());
-    EXPECT_EQ(editor->recalcs, c.editorRecalcs);
-    EXPECT_EQ(card->updates, c.cardUpdates);
-    EXPECT_EQ(contact->recalcs, c.contactRecalcs);
-    for (const char* form : {"kundeform", "kontaktform", "kontaktk"})
-      FormRegistry::Unregister(QString::fromLatin1(form));
+    EXPECT_EQ(customers.count(), c.customerCodes);
+    EXPECT_EQ(contacts.count(), c.contactCodes);
   }
 }
 

@@ -147,7 +147,6 @@ std::vector<NamedCall> defaultFaceCalls() {
   campaigns.AddParticipant(none, 1, none);
   campaigns.AddParticipantsFromSet(nullptr, {}, {}, {});
   campaigns.DisplayResponse(1, 1, 1, 1);
-  campaigns.ParticipantsChanged(true);
   campaigns.OpenCriteriaSelection();
   campaigns.NewElement(1, nullptr);
   campaigns.ShowElement(nullptr);
@@ -165,9 +164,6 @@ std::vector<NamedCall> defaultFaceCalls() {
   integration.CreateMail(1, 1, 0, 0, 0);
   CustomersFace customers;
   customers.ShowCustomerCard(1);
-  customers.CustomerCodesChanged();
-  customers.ContactCodesChanged();
-  customers.CustomerCardUpdated(1);
   customers.ShowContact(1);
   customers.EditOfferPartners(nullptr, 1, true);
   customers.EditOfferPartners(nullptr, 1, false);

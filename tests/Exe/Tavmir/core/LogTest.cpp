@@ -251,10 +251,10 @@ TEST_F(LogTest, ResumeNextReportsWhatItDoesNotPassOver) {
 }
 
 TEST_F(LogTest, TheMainDatabaseIsRequiredWhereItMustBeOpen) {
-  EXPECT_EQ(DatabaseContext::instance().RequireDatabase(), DatabaseContext::instance().Database());
+  EXPECT_EQ(MainDatabase(), DatabaseContext::instance().Database());
   logOff();
   try {
-    DatabaseContext::instance().RequireDatabase();
+    MainDatabase();
     ADD_FAILURE() << "no database is open";
   } catch (const Vb::Error& e) {
     EXPECT_EQ(e.number(), 91);

@@ -5,6 +5,7 @@
 // open the card (the search's result list, the tool bar and menu, the standard
 // list's customer column). Windows of other areas are stand-ins that record
 // their calls.
+#include "Changes.h"
 #include "ControlSupport.h"
 #include "CustomersTestSupport.h"
 #include "DataControl.h"
@@ -15,6 +16,7 @@
 #include "InstallationSettings.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
+#include "JetTransaction.h"
 #include "MDIForm1.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
@@ -228,6 +230,59 @@ TEST_F(KontaktformTest, NothingOfTheCustomerBeforeStaysInSightOnTheNext) {
   w->DataUpdated(Vb::Variant::null());
   EXPECT_EQ(g->Rows(), 1);
   EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("Text5"))->text(), QStringLiteral("Grossist"));
+}
+
+// Another window's save of something of the shown customer: the card reads its customer again once
+// the save is committed; a save of another customer's leaves it as it is, and a card that is gone
+// hears nothing.
+TEST_F(KontaktformTest, TheCardFollowsWhatIsStoredForItsCustomer) {
+  kontaktform* w = card();
+  ASSERT_NE(w, nullptr);
+  w->Display(Vb::Variant(customers[0]));
+  ASSERT_EQ(name(w), QStringLiteral("Hansen A/S"));
+  const auto renamedElsewhere = [this](int customer, const char* to) {
+    execute(QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_1 = '%1' WHERE Firma_Nummer = %2")
+                .arg(QString::fromUtf8(to))
+                .arg(customer));
+  };
+  const auto saved = [](Changes::Record record, int customer) {
+    Jet::Transaction tx(*db());
+    Changes::Announce(record, 7, CustomerNo(customer));
+    tx.Commit();
+  };
+
+  renamedElsewhere(customers[0], "Hansen & Co");
+  saved(Changes::Record::Activity, customers[2]);
+  EXPECT_EQ(name(w), QStringLiteral("Hansen A/S")) << "another customer's activity";
+  {
+    Jet::Transaction tx(*db());
+    Changes::Announce(Changes::Record::Offer, 9, CustomerNo(customers[0]));
+    EXPECT_EQ(name(w), QStringLiteral("Hansen A/S")) << "not before the commit";
+  }
+  EXPECT_EQ(name(w), QStringLiteral("Hansen A/S")) << "nothing of work that rolled back";
+  saved(Changes::Record::Offer, customers[0]);
+  EXPECT_EQ(name(w), QStringLiteral("Hansen & Co"));
+
+  // Each kind of record the card shows.
+  const char* names[] = {"Hansen 1", "Hansen 2", "Hansen 3", "Hansen 4", "Hansen 5", "Hansen 6", "Hansen 7"};
+  int i = 0;
+  for (Changes::Record record :
+       {Changes::Record::Customer, Changes::Record::Contact, Changes::Record::Activity, Changes::Record::Case,
+        Changes::Record::Document, Changes::Record::Project, Changes::Record::Participant}) {
+    renamedElsewhere(customers[0], names[i]);
+    saved(record, customers[0]);
+    EXPECT_EQ(name(w), QString::fromUtf8(names[i])) << static_cast<int>(record);
+    ++i;
+  }
+  // New customer codes name no customer: every card reads its customer again.
+  renamedElsewhere(customers[0], "Hansen A/S");
+  Changes::Announce(Changes::Record::CustomerCodes);
+  EXPECT_EQ(name(w), QStringLiteral("Hansen A/S"));
+
+  EXPECT_TRUE(modFormUtil::OuterWindow(w)->close());
+  settle();
+  ASSERT_EQ(loaded(), nullptr);
+  saved(Changes::Record::Activity, customers[0]);  // no card to call
 }
 
 TEST_F(KontaktformTest, ClosedThroughItsFrameTheCardReadsTheSwitchesAnewWhenItOpensAgain) {

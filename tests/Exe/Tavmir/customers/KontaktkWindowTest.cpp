@@ -4,6 +4,7 @@
 // save that fails moving nothing), the delete guards and the delete with the
 // contact's links, and the roads that open the editor. The customer card and
 // the customer editor are stand-ins that record their refreshes.
+#include "Changes.h"
 #include "ControlSupport.h"
 #include "CustomersTestSupport.h"
 #include "DataControl.h"
@@ -46,11 +47,14 @@
 
 namespace {
 
-// Stands in for the customer card and the customer editor: records
-// "<form>.DataUpdated:<customer>" and "<form>.Display:<customer>".
+// Stands in for the customer card and the customer editor, following the contact persons
+// stored as they do: records "<form>.DataUpdated:<customer>" and "<form>.Display:<customer>".
 class FakeCustomerWindow : public QWidget, public RecordForm {
  public:
-  FakeCustomerWindow(QString name, QStringList* calls) : name_(std::move(name)), calls_(calls) {}
+  FakeCustomerWindow(QString name, QStringList* calls) : name_(std::move(name)), calls_(calls) {
+    Changes::Follow(this, {Changes::Record::Contact},
+                    [this](const Changes::Change& c) { DataUpdated(Vb::Variant(c.customer)); });
+  }
   unsigned Members() const override { return mDisplay | mDataUpdated; }
   void DataUpdated(const Vb::Variant& id) override {
     *calls_ << name_ + QStringLiteral(".DataUpdated:") + id.toString();
@@ -453,6 +457,17 @@ TEST_F(KontaktkTest, BeforeVersion57TheSalespersonIsFoundByTheStoredName) {
   EXPECT_TRUE(
       value(QStringLiteral("SELECT Kontakt_Peger_til_sælger FROM Kontakt WHERE Kontakt_nummer = %1").arg(unknown))
           .isNull());
+}
+
+// New contact codes stored elsewhere: the editor reads its lists and its row again.
+TEST_F(KontaktkTest, NewContactCodesStoredElsewhereReadTheRowAgain) {
+  kontaktk* w = open(jens);
+  ASSERT_NE(w, nullptr);
+  execute(QStringLiteral("UPDATE Kontakt SET Kontakt_navn = 'Jens Peter Hansen' WHERE Kontakt_nummer = %1").arg(jens));
+  Changes::Announce(Changes::Record::CustomerCodes);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Jens Hansen")) << "not the contacts' codes";
+  Changes::Announce(Changes::Record::ContactCodes);
+  EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Jens Peter Hansen"));
 }
 
 TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {

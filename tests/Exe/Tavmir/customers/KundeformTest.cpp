@@ -2,6 +2,7 @@
 // a valid row, the number's uniqueness, the salesperson and mail-stop hand-over
 // to the contacts in the customer's own transaction, the delete guard, the
 // duplicate check, and the ways the editor is opened.
+#include "Changes.h"
 #include "ControlSupport.h"
 #include "CustomersTestSupport.h"
 #include "DataControl.h"
@@ -569,6 +570,31 @@ TEST_F(KundeformTest, AnOwnFieldOffersTheValuesOtherCustomersHoldWhenSwitchedOn)
   EXPECT_EQ(dialogs.unanswered(), 0);
   EXPECT_EQ(value(QStringLiteral("SELECT egen_3 FROM Kunder WHERE Firma_Nummer = %1").arg(customer)).toString(),
             QStringLiteral("Grøn"));
+}
+
+// The editor follows what is stored elsewhere: a contact person of its customer, and new customer codes,
+// make it read its row again; another customer's contact does not.
+TEST_F(KundeformTest, AContactOfItsCustomerOrNewCodesStoredElsewhereReadTheRowAgain) {
+  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int other = addCustomer(QStringLiteral("Jensen ApS"));
+  kundeform* w = openOn(customer);
+  const auto renamed = [&](const char* to) {
+    execute(QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_1 = '%1' WHERE Firma_Nummer = %2")
+                .arg(QString::fromUtf8(to))
+                .arg(customer));
+  };
+  const auto name = [&] { return child<nvtTextBox>(w, "txe_4")->Text(); };
+  renamed("Hansen & Co");
+  Changes::Announce(Changes::Record::Contact, 3, CustomerNo(other));
+  EXPECT_EQ(name(), QStringLiteral("Hansen A/S"));
+  Changes::Announce(Changes::Record::Contact, 3, CustomerNo(customer));
+  EXPECT_EQ(name(), QStringLiteral("Hansen & Co"));
+  renamed("Hansen og Søn");
+  Changes::Announce(Changes::Record::CustomerCodes);
+  EXPECT_EQ(name(), QStringLiteral("Hansen og Søn"));
+  Changes::Announce(Changes::Record::ContactCodes);  // not the customer's codes
+  renamed("Hansen");
+  EXPECT_EQ(name(), QStringLiteral("Hansen og Søn"));
 }
 
 TEST_F(KundeformTest, TheContactsGridKeepsTheColumnWidthsTheUserLeft) {

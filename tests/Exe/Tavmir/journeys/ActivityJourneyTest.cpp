@@ -1,6 +1,6 @@
 // The activity editor's roads as a user walks them: File > New > Meeting with the
-// times typed into the real fields, saved onto an open customer card, and a row of a
-// customer card's Activity page.
+// times typed into the real fields, saved onto an open customer card (and onto an
+// open offer it is attached to), and a row of a customer card's Activity page.
 #include "JourneyFixture.h"
 
 #include <QLineEdit>
@@ -105,6 +105,61 @@ TEST_F(ActivityJourney, ASavedMeetingShowsOnTheOpenCustomerCard) {
   ASSERT_NE(card, nullptr);
   wait(800);  // the card re-reads its page on its timer
   EXPECT_EQ(rows(QStringLiteral("grd_1")), before + 1) << "the open card shows the new meeting";
+}
+
+// With a customer's card and one of its offers open, File > New > Meeting attached to
+// the offer and saved: both open windows show the new meeting in their grids without
+// the user asking them to read again.
+TEST_F(ActivityJourney, AMeetingSavedForAnOfferShowsOnTheOpenCardAndOffer) {
+  // An open demo offer whose customer has no other offer.
+  const QString offer = db.value(QStringLiteral(
+      "SELECT TOP 1 t_recordnummer FROM Tilbud WHERE t_tilbudsnummer LIKE 'DEMO*' AND t_afsluttet Is Null AND "
+      "t_peger_til_kunde IN (SELECT t_peger_til_kunde FROM Tilbud GROUP BY t_peger_til_kunde HAVING COUNT(*) = 1) "
+      "ORDER BY t_recordnummer"));
+  ASSERT_FALSE(offer.isEmpty()) << "the demo has such an offer";
+  const QString offerNumber =
+      db.value(QStringLiteral("SELECT t_tilbudsnummer FROM Tilbud WHERE t_recordnummer = %1").arg(offer));
+  const QString customer = db.value(
+      QStringLiteral("SELECT Kunder.Firma_Firmanavn_1 FROM Tilbud INNER JOIN Kunder ON Tilbud.t_peger_til_kunde = "
+                     "Kunder.Firma_Nummer WHERE Tilbud.t_recordnummer = %1")
+          .arg(offer));
+
+  // The card, its offer opened from the Offers page and shown on its Activities page.
+  ASSERT_NO_FATAL_FAILURE(openFirstOfferOfCard(customer));
+  tab(QStringLiteral("Activities"));
+  wait(500);
+  const int offerBefore = rows(QStringLiteral("grdActivities"));
+  // Back to the card through the offer's customer button, on its Activity page.
+  press(QStringLiteral("cmdContact"));
+  wait(50);
+  ASSERT_EQ(active(), window(QStringLiteral("kontaktform")));
+  tab(QStringLiteral("Activity"));
+  wait(800);
+  const int cardBefore = rows(QStringLiteral("grd_1"));
+
+  menu("File", "New", "Meeting");
+  ASSERT_NE(window(QStringLiteral("frmActivity")), nullptr) << visibleWindows().join(u'|').toStdString();
+  typeInto(QStringLiteral("dcbCustomer"), customer);
+  typeInto(QStringLiteral("dcbFollowUp"), QStringLiteral("Demonstration"));
+  typeInto(QStringLiteral("dteDate"), QStringLiteral("15-12-2026"));
+  typeInto(QStringLiteral("tmeStart"), QStringLiteral("09:00"));
+  typeInto(QStringLiteral("tmeEnd"), QStringLiteral("10:00"));
+  typeInto(QStringLiteral("txtPurpose"), QStringLiteral("Gennemgå tilbuddet"));
+  tab(QStringLiteral("Attach"));
+  typeInto(QStringLiteral("valOffer"), offerNumber);
+  press(QStringLiteral("Save"));
+  wait(50);
+  EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+  EXPECT_EQ(window(QStringLiteral("frmActivity")), nullptr) << "Save closes the editor";
+  EXPECT_EQ(db.value(QStringLiteral("SELECT task_OfferNumber FROM Tasks WHERE Task_fuld_tekst = 'Gennemgå tilbuddet'")),
+            offer);
+
+  wait(800);  // the windows read their pages again on their timers
+  ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr);
+  ASSERT_NE(window(QStringLiteral("Tilbud")), nullptr);
+  EXPECT_EQ(rows(QStringLiteral("grd_1")), cardBefore + 1) << "the open card shows the new meeting";
+  EXPECT_EQ(rows(QStringLiteral("grdActivities")), offerBefore + 1) << "the open offer shows the new meeting";
+  EXPECT_TRUE(emptyFrames().isEmpty()) << emptyFrames().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -304,6 +304,17 @@ void Journey::searchContact(const QString& name) {
   press(QStringLiteral("OK"));
 }
 
+void Journey::openFirstOfferOfCard(const QString& customer) {
+  searchContact(customer);
+  ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
+  tab(QStringLiteral("Offers"));
+  wait(800);  // the page fills on the card's timer
+  ASSERT_GE(rows(QStringLiteral("grd_5")), 1);
+  gridType(0, 0, {}, QStringLiteral("grd_5"));
+  wait(50);
+  ASSERT_NE(window(QStringLiteral("Tilbud")), nullptr) << visibleWindows().join(u'|').toStdString();
+}
+
 void Journey::closeWindow() {
   QWidget* w = active();
   ASSERT_NE(w, nullptr) << "no window is active";

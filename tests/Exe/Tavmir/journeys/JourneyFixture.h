@@ -76,6 +76,9 @@ class Journey : public SessionFixture {
   // Search > Search Contact with the name typed in "Company name 1" and OK: the
   // card of the one customer found, or the result list of several.
   void searchContact(const QString& name);
+  // The card of the customer of that name (searchContact), its Offers page, and the first
+  // offer listed there opened in the offer editor.
+  void openFirstOfferOfCard(const QString& customer);
   // Closes the active window through its frame (the workspace's sub-window close).
   void closeWindow();
   // Lets the program run its timers and posted events for a while.

@@ -23,14 +23,7 @@ TEST_F(OfferTabsJourney, ANewPartnerOfADemoOfferIsStoredForThatOffer) {
   const QString partner = QStringLiteral("Havblik Transport & Co");
   const QString partnerNo =
       db.value(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Firmanavn_1 = '%1'").arg(partner));
-  searchContact(customer);
-  ASSERT_NE(window(QStringLiteral("kontaktform")), nullptr) << visibleWindows().join(u'|').toStdString();
-  tab(QStringLiteral("Offers"));
-  wait(800);  // the page fills on the card's timer
-  ASSERT_GE(rows(QStringLiteral("grd_5")), 1);
-  gridType(0, 0, {}, QStringLiteral("grd_5"));
-  wait(50);
-  ASSERT_NE(window(QStringLiteral("Tilbud")), nullptr) << visibleWindows().join(u'|').toStdString();
+  ASSERT_NO_FATAL_FAILURE(openFirstOfferOfCard(customer));
 
   // The pages fill as they are shown.
   tab(QStringLiteral("Activities"));

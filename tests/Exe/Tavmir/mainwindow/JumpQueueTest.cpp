@@ -58,7 +58,7 @@ class JumpQueueTest : public MainWindowFixture {
     FormRegistry::Register(name, [this, members] { return new JumpTarget(calls, members); });
   }
   bool request(int JR, int SS, const Vb::Variant& owner, const Vb::Variant& id) {
-    return NvtLib::databaseContext().RaiseJumpRequest(JR, SS, owner, id);
+    return DatabaseContext::instance().RaiseJumpRequest(JR, SS, owner, id);
   }
   // Lets the queue's timer run until the queue is empty (at most a second).
   void runQueue() {

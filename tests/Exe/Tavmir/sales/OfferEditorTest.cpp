@@ -8,6 +8,7 @@
 #include "FormRegistry.h"
 #include "FrmNotes.h"
 #include "GlobalContext.h"
+#include "HeardChanges.h"
 #include "ItemLookup.h"
 #include "JetDatabase.h"
 #include "NvtCombos.h"
@@ -36,13 +37,6 @@
 namespace {
 
 // Stands in for the customer card: counts what it was told.
-class CardStandIn : public QWidget, public RecordForm {
- public:
-  unsigned Members() const override { return mDataUpdated; }
-  void DataUpdated(const Vb::Variant& customer) override { told << customer.toQVariant(); }
-  QVariantList told;
-};
-
 class OfferEditorTest : public WindowFixture {
  protected:
   void registerWindows() override { RegisterSales(); }
@@ -399,20 +393,20 @@ TEST_F(OfferEditorTest, TheFaceOpensAnOfferAndANewOneForACustomer) {
   EXPECT_EQ(number(w), QStringLiteral("KQ0000001"));
 }
 
-TEST_F(OfferEditorTest, ASavedOfferTellsTheOpenCustomerCard) {
-  FormRegistry::Register(QStringLiteral("kontaktform"), [] { return new CardStandIn; });
-  auto* card = dynamic_cast<CardStandIn*>(FormRegistry::Load(QStringLiteral("kontaktform")));
-  ASSERT_NE(card, nullptr);
+TEST_F(OfferEditorTest, ASavedOfferIsAnnouncedForItsCustomer) {
+  HeardChanges heard{Changes::Record::Offer};
   Tilbud* w = newOffer();
   ASSERT_NE(w, nullptr);
   child<nvtBasicCombo>(w, "dcbDistrict")->SetValue(QVariant());
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("choose a district"));
   EXPECT_FALSE(w->SaveOffer());
-  EXPECT_TRUE(card->told.isEmpty());
+  EXPECT_EQ(heard.count(), 0) << "nothing stored, nothing announced";
   child<nvtBasicCombo>(w, "dcbDistrict")->SetValue(district);
   ASSERT_TRUE(w->SaveOffer());
-  ASSERT_EQ(card->told.size(), 1);
-  EXPECT_TRUE(card->told.front().isNull());
+  ASSERT_EQ(heard.count(), 1);
+  EXPECT_EQ(heard.changes[0].key, value(QStringLiteral("SELECT t_recordnummer FROM Tilbud")).toInt());
+  EXPECT_EQ(heard.changes[0].customer,
+            CustomerNo(Vb::Variant(value(QStringLiteral("SELECT t_peger_til_kunde FROM Tilbud")))));
 }
 
 TEST_F(OfferEditorTest, AProbabilityChangedOnAnOfferWithoutLinesIsSavedWithoutAsking) {

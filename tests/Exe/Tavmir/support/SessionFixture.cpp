@@ -6,6 +6,7 @@
 #include "JetDatabase.h"
 #include "JetError.h"
 #include "JetWorkspace.h"
+#include "LogSupport.h"
 #include "NvtLib.h"
 #include "SessionState.h"
 #include "TestSupport.h"
@@ -38,6 +39,7 @@ void SessionFixture::SetUp() {
   dialogs.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
   dialogScope_ = std::make_unique<Desktop::ScopedDialogs>(dialogs);
   clockScope_ = std::make_unique<Desktop::ScopedClock>(clock);
+  LogSupport::Install();
 
   Session() = SessionState{};
   Jet::Engine::ClearErrors();

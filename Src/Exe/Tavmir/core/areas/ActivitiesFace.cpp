@@ -52,12 +52,6 @@ void ActivitiesFace::CaseSearch() { AreaCalls::Open("SagSoeg"); }
 
 void ActivitiesFace::CaseJournal() { AreaCalls::Call("sagsj", "Display", {0, QString(), QString(), QVariant()}); }
 
-void ActivitiesFace::CaseDocumentsChanged() {
-  AreaCalls::Loaded("TimeSag", "DataUpdated", [](RecordForm& f) {
-    if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(Vb::Variant::null());
-  });
-}
-
 void ActivitiesFace::ShowActivityHistory(int taskNo) { AreaCalls::Call("historik", "Display", {taskNo}); }
 
 void ActivitiesFace::Dial(const QString& number) { AreaCalls::Call("frmPhoneDialer", "Dial", {number, 0}); }

@@ -47,9 +47,6 @@ class ActivitiesFace {
   // Throws on an error of the database.
   virtual bool HasDuePhoneTask(int userNo, const QDateTime& now);
 
-  // A loaded case card reads its pages again: a document of its case was added.
-  virtual void CaseDocumentsChanged();
-
   // The history view of one activity.
   virtual void ShowActivityHistory(int taskNo);
 };

@@ -46,13 +46,6 @@ void Record(const char* form, const char* member, const std::function<void(Recor
   call(*target);
 }
 
-void Loaded(const char* form, const char* member, const std::function<void(RecordForm&)>& call) {
-  if (!go(form, member, -1)) return;
-  const QString name = QString::fromLatin1(form);
-  if (!FormRegistry::Loaded(name)) return;
-  if (RecordForm* target = FormRegistry::Record(name, false)) call(*target);
-}
-
 void CallKeyed(const char* form, const QString& key, const char* member, const QVariantList& args) {
   if (!go(form, member, static_cast<int>(args.size()))) return;
   const QString name = QString::fromLatin1(form);

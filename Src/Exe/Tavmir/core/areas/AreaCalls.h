@@ -23,8 +23,6 @@ bool Open(const char* form);
 // Calls a record-form member of the window (loading it); "not available" when the
 // window is not registered or offers no protocol.
 void Record(const char* form, const char* member, const std::function<void(RecordForm&)>& call);
-// The same on the window only when it is loaded; nothing otherwise.
-void Loaded(const char* form, const char* member, const std::function<void(RecordForm&)>& call);
 // The window under the key (made when it is not open), its member called and the
 // window brought to the front; "not available" when the window is not registered.
 void CallKeyed(const char* form, const QString& key, const char* member, const QVariantList& args);

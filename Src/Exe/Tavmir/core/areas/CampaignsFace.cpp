@@ -1,7 +1,6 @@
 #include "CampaignsFace.h"
 
 #include "AreaCalls.h"
-#include "ResumeNext.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,12 +27,6 @@ void CampaignsFace::DisplayResponse(const Vb::Variant& customer, const Vb::Varia
 bool CampaignsFace::ResponsesAvailable() { return AreaCalls::Available("frmCampResp"); }
 
 Vb::Variant CampaignsFace::LastAttachedCampaign() { return Vb::Variant::null(); }
-
-void CampaignsFace::ParticipantsChanged(bool withElements) {
-  const auto refresh = [](RecordForm& f) { f.DataUpdated(Vb::Variant::null()); };
-  ResumeNext([&] { AreaCalls::Loaded("frmCamp", "DataUpdated", refresh); });
-  if (withElements) ResumeNext([&] { AreaCalls::Loaded("frmCampElm", "DataUpdated", refresh); });
-}
 
 void CampaignsFace::NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements) {
   AreaCalls::Call("frmCampElm", "DisplayNew", {campaign.toQVariant(), AreaCalls::SetArg(elements)});

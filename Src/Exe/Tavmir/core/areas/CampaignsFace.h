@@ -1,7 +1,7 @@
 #pragma once
 // What the other areas ask of the campaigns and the criteria queries: adding
-// participants (one customer or contact, or a whole found set), a response, the
-// refresh of an open campaign, the criteria selection. The campaigns area installs
+// participants (one customer or contact, or a whole found set), a response, an
+// element, the response search, the criteria selection. The campaigns area installs
 // its own face in RegisterCampaigns(); until then the default below answers.
 #include "Variant.h"
 
@@ -33,9 +33,6 @@ class CampaignsFace {
   virtual bool ResponsesAvailable();
   // The campaign the add-participants dialog last attached to; Null when none (or cancelled).
   virtual Vb::Variant LastAttachedCampaign();
-  // An open campaign window reads its participants again; withElements: an open
-  // campaign element window too.
-  virtual void ParticipantsChanged(bool withElements);
   // The element card on a new element of the campaign, within the campaign's element list.
   virtual void NewElement(const Vb::Variant& campaign, const std::shared_ptr<Jet::Recordset>& elements);
   // The element card on the current row of an element list.

@@ -1,7 +1,6 @@
 #include "CustomersFace.h"
 
 #include "AreaCalls.h"
-#include "ResumeNext.h"
 #include "modFormUtil.h"
 #include "modUtil.h"
 
@@ -14,33 +13,6 @@ void CustomersFace::ShowCustomerCard(const Vb::Variant& customer) {
     shown = true;
   });
   if (shown) modFormUtil::GotoForm(QStringLiteral("kontaktform"));
-}
-
-void CustomersFace::CustomerCodesChanged() {
-  ResumeNext([] {
-    AreaCalls::Loaded("kontaktform", "DataUpdated", [](RecordForm& f) {
-      if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(Vb::Variant::null());
-    });
-  });
-  ResumeNext([] {
-    AreaCalls::Loaded("kundeform", "DataRecalc", [](RecordForm& f) {
-      if (f.Offers(RecordForm::mDataRecalc)) f.DataRecalc();
-    });
-  });
-}
-
-void CustomersFace::ContactCodesChanged() {
-  ResumeNext([] {
-    AreaCalls::Loaded("kontaktk", "DataRecalc", [](RecordForm& f) {
-      if (f.Offers(RecordForm::mDataRecalc)) f.DataRecalc();
-    });
-  });
-}
-
-void CustomersFace::CustomerCardUpdated(const Vb::Variant& customer) {
-  AreaCalls::Loaded("kontaktform", "DataUpdated", [&](RecordForm& f) {
-    if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(customer);
-  });
 }
 
 void CustomersFace::ShowContact(const Vb::Variant& contact) {

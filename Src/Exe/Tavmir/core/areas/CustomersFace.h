@@ -1,8 +1,9 @@
 #pragma once
 // What the other areas and the core ask of the customers: the customer card on a
-// customer, and the refresh of the open customer windows after their code lists
-// changed. The customers area installs its own face in RegisterCustomers(); the
-// default below reaches the same windows by name.
+// customer, the contact editor on a contact, whether an address is mail-stopped,
+// the partner links of an offer. The customers area installs its own face in
+// RegisterCustomers(); the default below reaches the same windows by name. (The
+// open customer windows follow the change notices, Changes.h, for their refresh.)
 #include "Variant.h"
 
 #include <QSet>
@@ -28,13 +29,6 @@ class CustomersFace {
 
   // The customer card on the customer, brought to the front.
   virtual void ShowCustomerCard(const Vb::Variant& customer);
-  // The open customer card and editor read the customer codes again.
-  virtual void CustomerCodesChanged();
-  // The open contact editor reads the contact codes again.
-  virtual void ContactCodesChanged();
-  // The open customer card reads its customer again when it is that one (or any, for Null):
-  // another window stored or deleted an activity, offer or project of it.
-  virtual void CustomerCardUpdated(const Vb::Variant& customer);
   // The contact editor on the contact person.
   virtual void ShowContact(const Vb::Variant& contact);
   // Whether mailings to the contact (when given) or else the customer are stopped.

@@ -18,12 +18,6 @@ void SalesFace::OfferJournal() {
   AreaCalls::Call("tilbudj", "Display", {0, QString(), QString(), QString(), QString(), QVariant(), 0});
 }
 
-void SalesFace::OfferActivitiesChanged() {
-  AreaCalls::Loaded("Tilbud", "DataUpdated", [](RecordForm& f) {
-    if (f.Offers(RecordForm::mDataUpdated)) f.DataUpdated(Vb::Variant::null());
-  });
-}
-
 void SalesFace::DisplayProject(int customer, int projectNo, bool fromCard) {
   AreaCalls::Call("fprojekt", "Display", {customer, fromCard, projectNo});
 }

@@ -18,8 +18,6 @@ class SalesFace {
   virtual void DisplayOfferSet(const std::shared_ptr<Jet::Recordset>& set);
   virtual void NewOffer(const Vb::Variant& customer);
   virtual void OfferJournal();
-  // An open offer editor reads its offer again: the activities of its customer changed.
-  virtual void OfferActivitiesChanged();
 
   // The project card on the customer's project; fromCard: the caller is the customer card.
   virtual void DisplayProject(int customer, int projectNo, bool fromCard);

@@ -22,7 +22,7 @@ void showMessage(const QString& text) {
                                 Desktop::MsgIcon::Exclamation);
 }
 
-QString mainDatabasePath() { return DatabaseContext::instance().RequireDatabase()->Name(); }
+QString mainDatabasePath() { return MainDatabase()->Name(); }
 
 QString idText(const Vb::Variant& recordId) {
   return recordId.isNull() || recordId.isEmpty() ? QString() : recordId.toString();

@@ -15,7 +15,7 @@ namespace modContactList {
 QString FieldList() {
   QStringList fields;
   try {
-    const Jet::TableInfo table = DatabaseContext::instance().RequireDatabase()->TableDef(QStringLiteral("Kontakt"));
+    const Jet::TableInfo table = MainDatabase()->TableDef(QStringLiteral("Kontakt"));
     for (const Jet::ColumnInfo& c : table.columns)
       if (c.name.compare(QStringLiteral("Kontakt_nummer"), Qt::CaseInsensitive) != 0)
         fields << QStringLiteral("kontakt.[") + c.name + u']';

@@ -15,18 +15,18 @@ namespace modNvtDbFuncs {
 
 namespace {
 
-Jet::Database& bound(const std::shared_ptr<Jet::Database>& db) {
+// The user's merge database where it must be open (error 91 while nobody is logged on), as MainDatabase.
+const std::shared_ptr<Jet::Database>& mergeDb() {
+  const auto& db = DatabaseContext::instance().MergeDatabase();
   if (!db) throw Vb::objectNotSet();
-  return *db;
+  return db;
 }
 
-Jet::Database& mainDb() { return *DatabaseContext::instance().RequireDatabase(); }
-Jet::Database& mergeDb() { return bound(DatabaseContext::instance().MergeDatabase()); }
+using DatabaseOf = const std::shared_ptr<Jet::Database>& (*)();
 
-std::shared_ptr<Jet::Recordset> openOn(Jet::Database& (*database)(), const char* name, const QString& sql,
-                                       bool readOnly) {
+std::shared_ptr<Jet::Recordset> openOn(DatabaseOf database, const char* name, const QString& sql, bool readOnly) {
   try {
-    Jet::Database& db = database();
+    Jet::Database& db = *database();
     return readOnly ? db.OpenRecordset(sql, Jet::dbOpenSnapshot)
                     : db.OpenRecordset(sql, Jet::dbOpenDynaset, Jet::dbSeeChanges);
   } catch (const std::exception& e) {
@@ -34,7 +34,7 @@ std::shared_ptr<Jet::Recordset> openOn(Jet::Database& (*database)(), const char*
     const auto* jet = dynamic_cast<const Jet::JetError*>(&e);
     if (jet && jet->number() == Jet::Err::TooFewParameters) {
       try {
-        auto q = database().CreateQueryDef(QString(), sql);
+        auto q = database()->CreateQueryDef(QString(), sql);
         modTavmirLog::WriteLog(QStringLiteral("The missing parameter is: ") + q->ParameterName(0));
       } catch (...) {
       }
@@ -43,10 +43,10 @@ std::shared_ptr<Jet::Recordset> openOn(Jet::Database& (*database)(), const char*
   return nullptr;
 }
 
-bool executeOn(Jet::Database& (*database)(), const QString& sql, bool quiet, const QString& procedure,
+bool executeOn(DatabaseOf database, const QString& sql, bool quiet, const QString& procedure,
                const QString& whileText) {
   try {
-    database().Execute(sql, Jet::dbSeeChanges);
+    database()->Execute(sql, Jet::dbSeeChanges);
     return true;
   } catch (const std::exception& e) {
     if (quiet) return false;
@@ -67,7 +67,7 @@ bool executeOn(Jet::Database& (*database)(), const QString& sql, bool quiet, con
 }  // namespace
 
 std::shared_ptr<Jet::Recordset> nvtOpenRs(const QString& sql, bool readOnly) {
-  return openOn(mainDb, "nvtOpenRs", sql, readOnly);
+  return openOn(MainDatabase, "nvtOpenRs", sql, readOnly);
 }
 
 std::shared_ptr<Jet::Recordset> nvtMergeOpenRs(const QString& sql, bool readOnly) {
@@ -75,7 +75,8 @@ std::shared_ptr<Jet::Recordset> nvtMergeOpenRs(const QString& sql, bool readOnly
 }
 
 bool DBExecuteSql(const QString& sql, bool quiet) {
-  return executeOn(mainDb, sql, quiet, QStringLiteral("DBExecuteSql"), QStringLiteral("(while executing db sql '"));
+  return executeOn(MainDatabase, sql, quiet, QStringLiteral("DBExecuteSql"),
+                   QStringLiteral("(while executing db sql '"));
 }
 
 bool MergeDBExecuteSql(const QString& sql, bool quiet) {
@@ -85,7 +86,7 @@ bool MergeDBExecuteSql(const QString& sql, bool quiet) {
 
 bool RetrieveSqlField(Vb::Variant& result, const QString& fieldName, const QString& sql, bool quiet) {
   try {
-    auto rs = mainDb().OpenRecordset(sql, Jet::dbOpenSnapshot);
+    auto rs = MainDatabase()->OpenRecordset(sql, Jet::dbOpenSnapshot);
     result = Vb::Variant(rs->Fields(fieldName).Value());
     return true;
   } catch (const std::exception& e) {
@@ -109,7 +110,7 @@ bool CopyTableToMergeDb(const QString& targetTable, const QString& sourceTable, 
                         const QString& condition) {
   QString mergeFile;
   try {
-    mergeFile = mergeDb().Name();
+    mergeFile = mergeDb()->Name();
   } catch (...) {
     return false;
   }
@@ -124,7 +125,7 @@ bool CopyTableToMergeDb(const QString& targetTable, const QString& sourceTable, 
   // merge database's connection changed the file's tables, it reads them again.
   auto mainRereads = [] {
     try {
-      mainDb().schemaChanged();
+      MainDatabase()->schemaChanged();
     } catch (...) {
     }
   };

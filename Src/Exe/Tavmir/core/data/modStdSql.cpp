@@ -153,7 +153,7 @@ QString StdRecordDisplay(const Vb::Variant& id, int SS) {
   const QString sql = StdRecordSql(SS, 1);
   if (sql.isEmpty() || modUtil::IsBlank(id)) return {};
   try {
-    const auto& db = NvtLib::databaseContext().RequireDatabase();
+    const auto& db = MainDatabase();
     auto query = db->CreateQueryDef(QString(), sql);
     // A case is found by its number, a text; every other kind by a Long.
     query->SetParameter(0, StdKindKeyType(SS) == Vb::vbString ? QVariant(id.toString()) : QVariant(id.toLong()));

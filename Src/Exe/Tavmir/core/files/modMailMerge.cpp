@@ -77,7 +77,7 @@ bool asFlag(const Vb::Variant& v) {
 
 // How many rows of both document tables name the file with the common flag.
 long long rowsNaming(const QString& fileName, bool common) {
-  auto db = NvtLib::databaseContext().RequireDatabase();
+  auto db = MainDatabase();
   const QString name = modDBUtil::SqlValue(Vb::Variant(fileName));
   const QString flag = common ? QStringLiteral("True") : QStringLiteral("False");
   long long count = 0;
@@ -114,8 +114,7 @@ QString CommonDirectory() { return dataFolder(QStringLiteral("Common"), "Documen
 QString UserDirectory(const Vb::Variant& userNo) {
   if (modUtil::IsBlank(userNo)) return QString();
   const auto rows =
-      NvtLib::databaseContext()
-          .RequireDatabase()
+      MainDatabase()
           ->Select(QStringLiteral("SELECT User_ID FROM [user] WHERE User_Nummer = ") + modDBUtil::SqlValue(userNo))
           .rows;
   const QString id = rows.empty() ? QString() : rows.front().front().toString().trimmed();
@@ -300,7 +299,7 @@ std::vector<DocumentFileRef> SelectedDocuments(QObject* grid, const std::shared_
 bool DeleteDocuments(const std::vector<DocumentFileRef>& rows, const QString& table, const QString& keyColumn) {
   if (rows.empty()) return true;
   try {
-    auto db = NvtLib::databaseContext().RequireDatabase();
+    auto db = MainDatabase();
     Jet::Transaction tx(*db);
     for (const DocumentFileRef& row : rows)
       db->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(table, keyColumn, modDBUtil::SqlValue(row.key)));

@@ -33,11 +33,7 @@ void RecordForm::SetButtonsState(bool) {}
 
 // ---- the standard behaviour ----
 
-namespace {
-
-const std::shared_ptr<Jet::Database>& mainDatabase() { return DatabaseContext::instance().RequireDatabase(); }
-
-}  // namespace
+namespace {}  // namespace
 
 QString StdRecordForm::formName() const {
   auto* self = const_cast<StdRecordForm*>(this);
@@ -55,7 +51,7 @@ void StdRecordForm::Display(const Vb::Variant& id, const QString& sqlFilter, con
     const QString condition = keyField() + QStringLiteral(" = ") + modDBUtil::SqlValue(id);
     std::shared_ptr<Jet::Recordset> set;
     if (!modUtil::IsBlank(sqlFilter)) {
-      set = mainDatabase()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE ") + sqlFilter, Jet::dbOpenDynaset,
+      set = MainDatabase()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE ") + sqlFilter, Jet::dbOpenDynaset,
                                           Jet::dbSeeChanges);
       set = modStdDataCtl::SortRecordset(set, modUtil::IsBlank(sqlOrderBy) ? QString() : sqlOrderBy);
     } else if (data && data->Recordset()) {
@@ -64,7 +60,7 @@ void StdRecordForm::Display(const Vb::Variant& id, const QString& sqlFilter, con
     }
     if (set) set->FindFirst(condition);
     if (!set || set->NoMatch())
-      set = mainDatabase()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE ") + condition, Jet::dbOpenDynaset,
+      set = MainDatabase()->OpenRecordset(rowQuery() + QStringLiteral(" WHERE ") + condition, Jet::dbOpenDynaset,
                                           Jet::dbSeeChanges);
     DisplaySet(set, 0);
     modFormUtil::GotoForm(form);
@@ -99,7 +95,7 @@ void StdRecordForm::displayNewSet(std::shared_ptr<Jet::Recordset> set, const Vb:
     if (!set && dataControl()) set = dataControl()->Recordset();
     if (!set)
       set =
-          mainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ") + tableName() + QStringLiteral(" WHERE (1=2)"),
+          MainDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM ") + tableName() + QStringLiteral(" WHERE (1=2)"),
                                         Jet::dbOpenDynaset, Jet::dbSeeChanges);
     DisplaySet(set, 0);
     if (modStdDataCtl::Std_Data_AddNew(dataControl())) presetOwnerFields(ownerKey);

@@ -71,8 +71,6 @@ class DefaultButtons : public QObject {
   QWidget* form_;
 };
 
-std::shared_ptr<Jet::Database> mainDb() { return DatabaseContext::instance().Database(); }
-
 }  // namespace
 
 bool HandleEnterKey(QWidget* activeControl) {
@@ -164,8 +162,7 @@ void InsertNoteStamp(QWidget* notes) {
 Vb::Variant CustomerNumberOfRecord(const Vb::Variant& key) {
   if (modUtil::IsBlank(key)) return Vb::Variant::null();
   try {
-    auto db = mainDb();
-    if (!db) return Vb::Variant::null();
+    const auto& db = MainDatabase();
     auto rs = db->OpenRecordset(QStringLiteral("SELECT Firma_Kundenummer FROM Kunder WHERE Firma_Nummer =") +
                                     modDBUtil::SqlValue(key, Vb::vbLong),
                                 Jet::dbOpenSnapshot);
@@ -180,8 +177,7 @@ Vb::Variant RecordOfCustomerNumber(const QString& number) {
   const QString text = number.trimmed();
   if (text.isEmpty()) return Vb::Variant::null();
   try {
-    auto db = mainDb();
-    if (!db) return Vb::Variant::null();
+    const auto& db = MainDatabase();
     auto rs = db->OpenRecordset(QStringLiteral("SELECT Firma_Nummer FROM Kunder WHERE Firma_Kundenummer LIKE ") +
                                     modDBUtil::SqlValue(Jet::Text::likeLiteral(text, true)),
                                 Jet::dbOpenSnapshot);

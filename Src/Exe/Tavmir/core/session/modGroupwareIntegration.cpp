@@ -76,7 +76,7 @@ int GroupwareIntegrationInUse(int userNo) {
 
 bool GroupwareEnabled() {
   try {
-    const int kind = GroupwareIntegrationInUse(NvtLib::databaseContext().CurrentUserNo());
+    const int kind = GroupwareIntegrationInUse(DatabaseContext::instance().CurrentUserNo());
     return kind != 0 && Backend().Ready(kind);
   } catch (const std::exception& e) {
     report("GroupwareEnabled", e);

@@ -70,7 +70,7 @@ bool IsOutsideUserLevel(const Vb::Variant& userNo) {
 bool IsOtherUser(const Vb::Variant& userNo) {
   bool ok = false;
   const qlonglong n = userNo.toQVariant().toLongLong(&ok);
-  return !ok || n != NvtLib::databaseContext().CurrentUserNo();
+  return !ok || n != DatabaseContext::instance().CurrentUserNo();
 }
 
 }  // namespace modStdUser

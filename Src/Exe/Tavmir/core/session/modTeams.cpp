@@ -132,7 +132,7 @@ QString TeamTreeText(const Vb::Variant& team, const QString& indent, const QStri
 void DeleteTeamRows(const Vb::Variant& team) {
   const QString id = idText(team);
   if (id.isEmpty()) return;
-  const auto& db = DatabaseContext::instance().RequireDatabase();
+  const auto& db = MainDatabase();
   db->Execute(QStringLiteral("DELETE FROM TeamMembers WHERE Team = ") + id);
   db->Execute(QStringLiteral("DELETE FROM TeamLinks WHERE Team = ") + id + QStringLiteral(" OR SubTeam = ") + id);
 }

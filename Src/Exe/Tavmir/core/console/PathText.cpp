@@ -1,8 +1,7 @@
 #include "PathText.h"
 
-#include "modUtil.h"
-
 #include <QDir>
+#include <algorithm>
 
 namespace modStdDisk {
 
@@ -49,9 +48,13 @@ QString FileExtension(const QString& path) {
   return dot < 0 ? QString() : name.mid(dot);
 }
 
+bool IsBlankPath(const QString& path) {
+  return std::all_of(path.begin(), path.end(), [](QChar c) { return c == u' '; });
+}
+
 QString JoinPath(const QString& folder, const QString& name) {
-  const bool folderSep = modUtil::IsBlank(folder) || (!folder.isEmpty() && isSeparator(folder.back()));
-  const bool nameSep = modUtil::IsBlank(name) || (!name.isEmpty() && isSeparator(name.front()));
+  const bool folderSep = IsBlankPath(folder) || (!folder.isEmpty() && isSeparator(folder.back()));
+  const bool nameSep = IsBlankPath(name) || (!name.isEmpty() && isSeparator(name.front()));
   if (folderSep && nameSep) return folder + name.mid(1);
   if (folderSep || nameSep) return folder + name;
   return folder + u'/' + name;

@@ -1,17 +1,14 @@
 #include "modTavmirLog.h"
 
-#include "Clock.h"
-#include "DialogService.h"
 #include "JetError.h"
 #include "PathText.h"
 #include "ProgramInfo.h"
 #include "SessionState.h"
 #include "Variant.h"
-#include "modUtil.h"
 
 #include <QFile>
-#include <QMdiSubWindow>
-#include <QWidget>
+#include <QObject>
+#include <QVariant>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,9 +34,39 @@ InstanceCounters& counters() {
   return c;
 }
 
+Surroundings& surroundings() {
+  static Surroundings installed;
+  return installed;
+}
+
+QDateTime now() {
+  const Surroundings& s = surroundings();
+  return s.now ? s.now() : QDateTime::currentDateTime();
+}
+
+bool isForm(const QObject* object) {
+  const Surroundings& s = surroundings();
+  return s.isForm ? s.isForm(object) : object->parent() == nullptr;
+}
+
+// Shows the developer an error not suppressed, and remembers it when the answer says so
+// (or when showing it failed, so that a broken box is not met again and again).
+void showDeveloper(const QString& where, const QString& errorText) {
+  const Surroundings& s = surroundings();
+  if (!s.askToSuppress || errorText == lastSuppressedError()) return;
+  try {
+    if (s.askToSuppress(QStringLiteral("Problem in '") + where + QStringLiteral("': \r\n") + errorText +
+                            QStringLiteral("\r\n\r\nSupress further error messages if this problem is repeated?"),
+                        ProgramInfo::Title() + QStringLiteral(" - DevUser")))
+      lastSuppressedError() = errorText;
+  } catch (...) {
+    lastSuppressedError() = errorText;
+  }
+}
+
 QString logFolder() {
   const QString data = Session().DataPath;
-  if (!modUtil::IsBlank(data)) return modStdDisk::ToSlashes(data);
+  if (!modStdDisk::IsBlankPath(data)) return modStdDisk::ToSlashes(data);
   return modStdDisk::GetTempFolder() + u'/';
 }
 
@@ -75,23 +102,11 @@ QString errorTextOf(const std::exception* error) {
   return text;
 }
 
-void report(const QString& whereText, const std::exception* error, const QWidget* control) noexcept {
+void report(const QString& whereText, const std::exception* error, const QObject* control) noexcept {
   try {
     const QString errorText = errorTextOf(error);
     const QString where = control ? whereText + QStringLiteral(", ") + ControlDescription(control) : whereText;
-    if (Session().UserIsDev && errorText != lastSuppressedError()) {
-      try {
-        Desktop::DialogService& dialogs = Desktop::Dialogs();
-        dialogs.beep();
-        const auto answer = dialogs.messageBox(
-            QStringLiteral("Problem in '") + where + QStringLiteral("': \r\n") + errorText +
-                QStringLiteral("\r\n\r\nSupress further error messages if this problem is repeated?"),
-            ProgramInfo::Title() + QStringLiteral(" - DevUser"), Desktop::MsgButtons::YesNo, Desktop::MsgIcon::None, 2);
-        if (answer == Desktop::MsgResult::Yes) lastSuppressedError() = errorText;
-      } catch (...) {
-        lastSuppressedError() = errorText;
-      }
-    }
+    if (Session().UserIsDev) showDeveloper(where, errorText);
     WriteLog(where + QStringLiteral(": \t") + errorText);
   } catch (...) {
     // The error report never fails its caller.
@@ -102,7 +117,7 @@ void report(const QString& whereText, const std::exception* error, const QWidget
 
 void AppendLogLine(const QString& path, const QString& text) {
   try {
-    const QString stamp = Desktop::appClock().now().toString(QStringLiteral("dd-MM-yy h:mm"));
+    const QString stamp = now().toString(QStringLiteral("dd-MM-yy h:mm"));
     const QByteArray line = (stamp + u'\t' + text + QStringLiteral("\r\n")).toUtf8();
     // One open, one write, one close: lines of several workstations interleave whole.
     const int fd = openLogFile(modStdDisk::ToSlashes(path));
@@ -123,7 +138,7 @@ QString ProgramLogFile() { return logFolder() + ProgramInfo::FileName() + QStrin
 
 QString UserLogFile() {
   const QString id = Session().CurrentUserId;
-  if (modUtil::IsBlank(id) || !modStdDisk::IsPathElement(id)) return QString();
+  if (modStdDisk::IsBlankPath(id) || !modStdDisk::IsPathElement(id)) return QString();
   return logFolder() + id + QStringLiteral(".log");
 }
 
@@ -154,9 +169,9 @@ QString ErrorText(const std::exception& error) {
   return QStringLiteral("Err #%1 - %2").arg(ErrorNumber(error)).arg(ErrorDescription(error));
 }
 
-void ReportError(const QString& where, const QWidget* control) { report(where, nullptr, control); }
+void ReportError(const QString& where, const QObject* control) { report(where, nullptr, control); }
 
-void ReportError(const QString& where, const std::exception& error, const QWidget* control) {
+void ReportError(const QString& where, const std::exception& error, const QObject* control) {
   report(where, &error, control);
 }
 
@@ -166,13 +181,12 @@ int LogError(int number, const QString& text, const QString& where) {
   return 0;
 }
 
-QString ControlDescription(const QWidget* control) {
+QString ControlDescription(const QObject* control) {
   if (!control) return QString();
-  // The form: the nearest window, or the content of an MDI child window.
-  const QWidget* form = nullptr;
-  for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
-    if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w->parentWidget())) {
-      form = w;
+  const QObject* form = nullptr;
+  for (const QObject* o = control->parent(); o; o = o->parent()) {
+    if (isForm(o)) {
+      form = o;
       break;
     }
   }
@@ -196,5 +210,7 @@ void InstanceDec(const QString&) { ++counters().ended; }
 qint16 LiveInstanceCount() { return static_cast<qint16>(counters().created - counters().ended); }
 
 void ResetSuppressedError() { lastSuppressedError().clear(); }
+
+void Install(Surroundings installed) { surroundings() = std::move(installed); }
 
 }  // namespace modTavmirLog

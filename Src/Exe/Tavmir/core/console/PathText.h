@@ -1,7 +1,8 @@
 #pragma once
 // The text of paths: taking paths apart and joining them, "\\" read as "/", the test for one
 // plain path element, and the temporary folder. Nothing here writes to the disk or logs, so
-// the log can use it (modStdDisk.h, the file operations, includes it for its callers).
+// the log can use it (modStdDisk.h, the file operations, includes it for its callers), and
+// nothing needs a GUI, so the tools can.
 #include <QString>
 
 namespace modStdDisk {
@@ -14,7 +15,10 @@ QString FolderOfPath(const QString& path);
 QString FileNameOfPath(const QString& path);
 // The file-name part's text from its last "." on; "" when it has no dot.
 QString FileExtension(const QString& path);
-// Folder and name with exactly one separator between them ("/" when one is added).
+// True when the text holds nothing but spaces (or nothing): no path at all.
+bool IsBlankPath(const QString& path);
+// Folder and name with exactly one separator between them ("/" when one is added); a blank
+// folder or name adds nothing but itself.
 QString JoinPath(const QString& folder, const QString& name);
 
 // The temporary folder, without a trailing "/".
