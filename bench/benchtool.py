@@ -9,7 +9,9 @@ A benchmark's name says what it measures: BM_<work>[_<variant>]_Engine[<variant>
 is the engine's side, BM_<work>_Raw raw SQLite doing the same work. An engine
 figure's partner is the raw figure whose work is the longest beginning of its
 own (BM_Walk200k_Dynaset_Engine and BM_Walk200k_Raw). A name with neither ending
-is a figure of its own (the engine's share of a work, a check of a plan).
+is a figure of its own (the engine's share of a work, a check of a plan); the
+table shows those of a program that has no pairs (window_bench: the windows'
+openings, with the first opening of each after the logon).
 """
 
 import glob
@@ -149,6 +151,15 @@ def medians(results):
     return got
 
 
+def firsts(results):
+    """{base name: seconds} of the first_ms counter (the first time a window opened in the run)."""
+    got = {}
+    for b in results.get("benchmarks", []):
+        if "first_ms" in b and not b.get("error_occurred"):
+            got.setdefault(base_name(b.get("run_name", b["name"])), b["first_ms"] / 1000)
+    return got
+
+
 def load():
     with open("/proc/loadavg", encoding="ascii") as f:
         return " ".join(f.read().split()[:3])
@@ -173,9 +184,11 @@ def table(argv):
         found, _ = pairs(names)
         chosen = [(e, r) for e, r in found
                   if pattern.search(prog + "/" + e) or (r and pattern.search(prog + "/" + r))]
-        if not chosen:
+        # A program of figures of their own (the windows' openings) shows them alone.
+        own = [n for n in names if role(n) is None and pattern.search(prog + "/" + n)] if not found else []
+        if not chosen and not own:
             continue
-        wanted = sorted({n for e, r in chosen for n in (e, r) if n})
+        wanted = sorted({n for e, r in chosen for n in (e, r) if n} | set(own))
         code, results, output = run_json(program, [
             "--benchmark_filter=^(" + "|".join(wanted) + ")(/.*)?$",
             "--benchmark_repetitions=%d" % REPETITIONS,
@@ -188,6 +201,16 @@ def table(argv):
             failed = True
             continue
         got = medians(results)
+        for name in own:
+            figure = got.get(name)
+            if figure is None:
+                print("%-22s %-40s %s" % (prog, name[3:], "no figure"))
+                failed = True
+                continue
+            first = firsts(results).get(name)
+            print("%-22s %-40s %10s %10s %7s %10s %10s %7s%s" %
+                  (prog, name[3:], time_text(figure[0]), "", "", time_text(figure[1]), "", "",
+                   "   first %s" % time_text(first) if first is not None else ""))
         for engine, raw in chosen:
             e, r = got.get(engine), got.get(raw) if raw else None
             if e is None or r is None:
