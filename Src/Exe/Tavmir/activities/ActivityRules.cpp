@@ -4,6 +4,8 @@
 
 namespace ActivityRules {
 
+int Whole(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)) ? 0 : Vb::Variant(v).toLong(); }
+
 Flags FlagsOfType(int type) { return Flags{type != Meeting, type == Phone}; }
 
 int TypeOfFlags(bool tidsfastsat, bool telefon) {

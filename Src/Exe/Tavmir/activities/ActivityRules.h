@@ -18,6 +18,9 @@ enum Type : int { Task = 0, Phone = 1, Meeting = 2 };
 // Attachment_Type: what the activity belongs to.
 enum Attachment : int { NoAttachment = 0, CaseAttachment = 1, CampaignAttachment = 2, OfferAttachment = 3 };
 
+// A field's value as a whole number (a type, a user, a key), 0 when blank.
+int Whole(const QVariant& v);
+
 // The old flags written together with Task_Type.
 struct Flags {
   bool tidsfastsat = true;  // Task_Tidsfastsat: not a meeting

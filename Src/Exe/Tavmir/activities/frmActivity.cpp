@@ -1,10 +1,10 @@
 #include "frmActivity.h"
 
 #include "ActivitiesFace.h"
-#include "ActivityAttach.h"
+#include "ActivityAttachPage.h"
+#include "ActivityChecks.h"
 #include "ActivityRules.h"
-#include "CampaignsFace.h"
-#include "CaseRules.h"
+#include "ActivityWrites.h"
 #include "Changes.h"
 #include "Clock.h"
 #include "DataControl.h"
@@ -28,10 +28,8 @@
 #include "modDBUtil.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
-#include "modNvtDbFuncs.h"
 #include "modPersistenceUtil.h"
 #include "modStdDataCtl.h"
-#include "modStdUser.h"
 #include "modTavmirLog.h"
 #include "modTranslateUtil.h"
 #include "modUtil.h"
@@ -46,7 +44,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTabBar>
 
 namespace {
 
@@ -60,9 +57,6 @@ const char* const kLogCaptions = "Dato|Tidspunkt|Type|Tekst";
 
 int currentUser() { return DatabaseContext::instance().CurrentUserNo(); }
 
-// A value as a whole number, 0 when blank.
-int whole(const QVariant& v) { return modUtil::IsBlank(Vb::Variant(v)) ? 0 : Vb::Variant(v).toLong(); }
-
 }  // namespace
 
 frmActivity::frmActivity(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmActivity>()) {
@@ -74,14 +68,7 @@ frmActivity::frmActivity(QWidget* parent) : QWidget(parent), ui(std::make_unique
   ui->dcbFollowUp->setLookupsql(QStringLiteral(
       "SELECT Opfølgning_nummer AS ValueField, Opfølgning_art AS DisplayField FROM opfølgningstyper WHERE "
       "Opfølgning_nummer = prm"));
-  for (int i = 0; i <= ActivityAttach::ElementList; ++i) {
-    attachCombo(i)->setLookupsql(ActivityAttach::LookupSql(i));
-    attachCombo(i)->setListsql(
-        ActivityAttach::ListSql(i, Vb::Variant::null(), Vb::Variant::null(), Vb::Variant::null(), Vb::Variant::null()));
-    // A list is read again when its combo gets the focus.
-    attachCombo(i)->editor()->installEventFilter(this);
-  }
-  ui->cmdCampAttach->installEventFilter(this);
+  attach_ = new ActivityAttachPage(this, *this, *ui);
   ui->Data1->BindFormControls(this);
   ui->grdTlf->SetDataSource(ui->datTlf);
   ui->calDate->setWindowFlags(Qt::Widget);
@@ -138,11 +125,7 @@ void frmActivity::wire() {
   connect(ui->dcbContact, &Controls::NvtControl::Change, this, [this](bool byUser) {
     ResumeNext([this] { contactChanged(); });
     // A campaign of another contact person goes.
-    if (byUser && !modUtil::IsBlank(Vb::Variant(ui->valCamp->Value())))
-      ResumeNext([this] {
-        RefreshAttachList(ActivityAttach::CampaignList);
-        clearAttachUnlessListed(ActivityAttach::CampaignList);
-      });
+    if (byUser) attach_->ContactChosen();
   });
   connect(ui->dcbFollowUp, &Controls::NvtControl::Change, this,
           [this](bool) { ResumeNext([this] { followUpChanged(); }); });
@@ -158,28 +141,6 @@ void frmActivity::wire() {
           [this](int page) { ResumeNext([this, page] { pageChanged(page); }); });
   connect(ui->cmdStamp, &QPushButton::clicked, this, [this] {
     modCommonTypes::InsertNoteStamp(ui->tabPages->currentIndex() == 1 ? ui->txtResult : ui->txtPurpose);
-  });
-  for (int i = 0; i <= ActivityAttach::ElementList; ++i)
-    connect(attachCombo(i), &Controls::NvtControl::Change, this, [this, i](bool byUser) {
-      if (!attachCombo(i)->isLoading())
-        ResumeNext([this, i, byUser] {
-          attachChanged(i);
-          if (byUser)
-            ui->valAttachmentType->SetValue(AttachmentTypeOf(Vb::Variant(ui->valCase->Value()),
-                                                             Vb::Variant(ui->valOffer->Value()),
-                                                             Vb::Variant(ui->valCamp->Value())));
-        });
-    });
-  connect(ui->valAttachmentType, &Controls::NvtControl::Change, this,
-          [this](bool) { ResumeNext([this] { attachmentTypeChanged(); }); });
-  connect(ui->cmdCampAttach, &QPushButton::clicked, this, [this] {
-    Areas::Campaigns().AddParticipant(Vb::Variant::null(), Vb::Variant(ui->dcbCustomer->Value()),
-                                      Vb::Variant(ui->dcbContact->Value()));
-  });
-  connect(ui->cmdResponse, &QPushButton::clicked, this, [this] {
-    Areas::Campaigns().DisplayResponse(Vb::Variant(ui->dcbCustomer->Value()), Vb::Variant(ui->dcbContact->Value()),
-                                       Vb::Variant(ui->valCamp->Value()), Vb::Variant(ui->valCampElm->Value()),
-                                       ui->lblResponse->text());
   });
   QPushButton* commands[] = {ui->cmdActivity_0, ui->cmdActivity_1, ui->cmdActivity_2, ui->cmdActivity_3};
   for (int i = 0; i < 4; ++i) connect(commands[i], &QPushButton::clicked, this, [this, i] { ActivityCommand(i); });
@@ -323,27 +284,12 @@ void frmActivity::DisplayNew(const std::shared_ptr<Jet::Recordset>& CurrentSet, 
   DisplaySet(addableSet(CurrentSet), false);
   if (!modStdDataCtl::Std_Data_AddNew(ui->Data1)) return;
   ResumeNext([&] { SetActivityType(tt); });
-  ResumeNext([&] { ui->dcbCustomer->SetValue(whole(Kunde_Nummer) == 0 ? QVariant() : QVariant(whole(Kunde_Nummer))); });
+  ResumeNext([&] { ui->dcbCustomer->SetValue(Whole(Kunde_Nummer) == 0 ? QVariant() : QVariant(Whole(Kunde_Nummer))); });
   ResumeNext([this] { ui->dcbContact->SetValue(QVariant()); });
   ResumeNext([&] { ui->dcbUser->SetValue(UserNummer == 0 ? currentUser() : UserNummer); });
   ResumeNext([this] { ui->dcbFollowUp->SetValue(QVariant()); });
   ResumeNext([this] { ui->txtPurpose->SetValue(QString()); });
-  ResumeNext([&] {
-    switch (ta) {
-      case OfferAttachment:
-        ui->valOffer->SetValue(TilknyttetNummer);
-        break;
-      case CampaignAttachment:
-        ui->valCamp->SetValue(TilknyttetNummer);
-        break;
-      case CaseAttachment:
-        ui->valCase->SetValue(TilknyttetNummer);
-        break;
-      default:
-        break;
-    }
-    ui->valAttachmentType->SetValue(ta);
-  });
+  ResumeNext([&] { attach_->Preset(ta, TilknyttetNummer); });
   ResumeNext([&] {
     const NewTimes times = NewActivityTimes(Vb::Variant(Dato), tt, Desktop::appClock().now().date());
     ui->calDate->SetValue(times.date);
@@ -367,7 +313,7 @@ void frmActivity::DisplayNewFollowUp(const std::shared_ptr<Jet::Recordset>& Curr
   int type = Task, attachment = NoAttachment;
   ResumeNext([&] {
     auto field = [&](const char* name) { return CurrentSet->Fields(QString::fromLatin1(name)).Value(); };
-    attachment = whole(field("Attachment_Type"));
+    attachment = Whole(field("Attachment_Type"));
     switch (attachment) {
       case CaseAttachment:
         key = field("Feedback_Case");
@@ -384,10 +330,10 @@ void frmActivity::DisplayNewFollowUp(const std::shared_ptr<Jet::Recordset>& Curr
     customer = field("task_kundenummer");
     user = field("task_bruger");
     type = modVersionCheck::DbVersionAtLeast(6, 2)
-               ? whole(field("task_type"))
+               ? Whole(field("task_type"))
                : TypeOfFlags(field("Task_Tidsfastsat").toBool(), field("task_telefon").toBool());
   });
-  DisplayNew(CurrentSet, customer, key, type, attachment, whole(user), 0);
+  DisplayNew(CurrentSet, customer, key, type, attachment, Whole(user), 0);
 }
 
 void frmActivity::DisplayNewPhone() {
@@ -459,32 +405,13 @@ bool frmActivity::adding() const { return modStdDataCtl::DataState(ui->Data1->Re
 
 bool frmActivity::onRow() const { return modStdDataCtl::DataState(ui->Data1->Recordset()) >= modStdDataCtl::dsOnRow; }
 
-bool frmActivity::ownRow() const { return whole(ui->dcbUser->Value()) == currentUser() && currentUser() != 0; }
+bool frmActivity::ownRow() const { return Whole(ui->dcbUser->Value()) == currentUser() && currentUser() != 0; }
 
-int frmActivity::ActivityType() const { return whole(ui->valType->Value()); }
+int frmActivity::ActivityType() const { return Whole(ui->valType->Value()); }
 
-ActivityRules::RowValues frmActivity::rowValues() const {
-  RowValues row;
-  row.type = ActivityType();
-  row.start = ui->tmeStart->Value();
-  row.end = ui->tmeEnd->Value();
-  row.date = ui->dteDate->Value();
-  row.customer = ui->dcbCustomer->Value();
-  row.followUpType = ui->dcbFollowUp->Value();
-  row.user = ui->dcbUser->Value();
-  row.caseNo = ui->valCase->Value();
-  row.job = ui->valJob->Value();
-  row.purpose = ui->txtPurpose->Value().toString();
-  row.done = ui->chkDone->Value().toBool();
-  row.timeUsed = ui->txtTimeUsed->Text();
-  row.result = ui->txtResult->Value().toString();
-  row.currentUser = currentUser();
-  // Before 6.2 there is no end time to check.
-  if (before62_ && row.type == Meeting) row.end = row.start;
-  return row;
-}
+QString frmActivity::ValidationKey() const { return CheckKey(ActivityChecks::ReadRow(*ui, before62_)); }
 
-QString frmActivity::ValidationKey() const { return CheckKey(rowValues()); }
+bool frmActivity::Validate() { return ActivityChecks::Validate(*ui, before62_); }
 
 void frmActivity::setTitle(const QString& key, const QString& defaultText) {
   titleKey_ = key;
@@ -526,10 +453,8 @@ void frmActivity::SetHistoryMode(int mode) {
     ui->chkDone->setEnabled(editable);
   });
   ResumeNext([this] { lockResult(); });
-  ResumeNext([&] {
-    for (int i = 0; i <= ActivityAttach::ElementList; ++i) attachCombo(i)->SetLocked(!editable);
-  });
-  ResumeNext([this] { updateAttachButtons(); });
+  ResumeNext([&] { attach_->SetLocked(!editable); });
+  ResumeNext([this] { attach_->UpdateButtons(); });
 }
 
 void frmActivity::lockResult() {
@@ -629,8 +554,8 @@ void frmActivity::repositioned() {
   lockResult();
   ownActivitiesOnly();
   UpdateButtons();
-  attachmentTypeChanged();
-  updateAttachButtons();
+  attach_->KindChanged();
+  attach_->UpdateButtons();
 }
 
 void frmActivity::keyPressEvent(QKeyEvent* event) {
@@ -670,21 +595,9 @@ void frmActivity::customerChanged(bool byUser) {
     } else if (!modUtil::IsBlank(Vb::Variant(ui->dcbContact->Value())) && !ui->dcbContact->ValueInList()) {
       ui->dcbContact->SetValue(QVariant());
     }
-    customerChangedByUser_ = true;
-    const bool onPage = ui->tabPages->currentIndex() == 3;
-    for (int i : {ActivityAttach::CaseList, ActivityAttach::OfferList, ActivityAttach::CampaignList}) {
-      if (onPage) RefreshAttachList(i);
-      if (modUtil::IsBlank(Vb::Variant(attachCombo(i)->Value()))) continue;
-      if (!chosen) {
-        attachCombo(i)->SetValue(QVariant());
-      } else {
-        RefreshAttachList(i);
-        clearAttachUnlessListed(i);
-      }
-    }
-    if (onPage) customerChangedByUser_ = false;
+    attach_->CustomerChosen(chosen);
   }
-  updateAttachButtons();
+  attach_->UpdateButtons();
   ui->txtPhone_0->SetText(chosen ? ui->dcbCustomer->Field(QStringLiteral("Firma_Telefonnummer")).toString()
                                  : QString());
 }
@@ -784,11 +697,7 @@ void frmActivity::showCalendar(bool on) {
 
 void frmActivity::pageChanged(int page) {
   stampVisibility();
-  if (page == 3 && customerChangedByUser_) {
-    customerChangedByUser_ = false;
-    for (int i : {ActivityAttach::CaseList, ActivityAttach::OfferList, ActivityAttach::CampaignList})
-      ResumeNext([this, i] { RefreshAttachList(i); });
-  }
+  if (page == ActivityAttachPage::Page) attach_->Shown();
   if (page != 2) return;
   const bool add = adding();
   ui->lblNotSaved->setVisible(add);
@@ -798,142 +707,19 @@ void frmActivity::pageChanged(int page) {
   if (!rs || (rs->BOF() && rs->EOF())) return;
   modStdDataCtl::Std_Pick_Data_Assign_Sql(
       ui->datTlf, QStringLiteral("select * from tlf where tlf.tlf_tasknummer=") +
-                      QString::number(whole(rs->Fields(QStringLiteral("Task_Nummer")).Value())) +
+                      QString::number(Whole(rs->Fields(QStringLiteral("Task_Nummer")).Value())) +
                       QStringLiteral(" order by tlf_dato, tlf_tidspunkt"));
 }
 
 // ---- the attachment page ----
 
-nvtBasicCombo* frmActivity::attachCombo(int index) const {
-  switch (index) {
-    case ActivityAttach::CaseList:
-      return ui->valCase;
-    case ActivityAttach::JobList:
-      return ui->valJob;
-    case ActivityAttach::OfferList:
-      return ui->valOffer;
-    case ActivityAttach::CampaignList:
-      return ui->valCamp;
-    default:
-      return ui->valCampElm;
-  }
-}
+void frmActivity::RefreshAttachList(int index) { attach_->RefreshList(index); }
 
-void frmActivity::RefreshAttachList(int index) {
-  const QString sql =
-      ActivityAttach::ListSql(index, Vb::Variant(ui->dcbCustomer->Value()), Vb::Variant(ui->dcbContact->Value()),
-                              Vb::Variant(ui->valCase->Value()), Vb::Variant(ui->valCamp->Value()));
-  if (attachCombo(index)->listsql() != sql) attachCombo(index)->setListsql(sql);
-}
+void frmActivity::CampAttachLeft() { attach_->CampAttachLeft(); }
 
-void frmActivity::clearAttachUnlessListed(int index) {
-  nvtBasicCombo* combo = attachCombo(index);
-  if (!modUtil::IsBlank(Vb::Variant(combo->Value())) && !combo->ValueInList()) combo->SetValue(QVariant());
-}
+bool frmActivity::attachEditable() const { return historyMode_ == 0; }
 
-void frmActivity::attachChanged(int index) {
-  // A case brings its jobs, a campaign its elements; a child not among them goes.
-  if (index == ActivityAttach::CaseList || index == ActivityAttach::CampaignList) {
-    const int child = index + 1;
-    RefreshAttachList(child);
-    if (modUtil::IsBlank(Vb::Variant(attachCombo(index)->Value())))
-      attachCombo(child)->SetValue(QVariant());
-    else
-      clearAttachUnlessListed(child);
-  }
-  if (index == ActivityAttach::CampaignList) updateAttachButtons();
-}
-
-void frmActivity::attachmentTypeChanged() {
-  // The page's caption is red while the activity is attached to something.
-  const bool attached = whole(ui->valAttachmentType->Value()) != NoAttachment;
-  ui->tabPages->tabBar()->setTabTextColor(3, attached ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText));
-}
-
-void frmActivity::updateAttachButtons() {
-  const bool editable = historyMode_ == 0;
-  ui->cmdCampAttach->setEnabled(editable && !modUtil::IsBlankOrZero(Vb::Variant(ui->dcbCustomer->Value())));
-  ui->cmdResponse->setEnabled(!modUtil::IsBlank(Vb::Variant(ui->valCamp->Value())) &&
-                              (editable || (ownRow() && Session().UserTimeFixed)) &&
-                              Areas::Campaigns().ResponsesAvailable());
-}
-
-void frmActivity::CampAttachLeft() {
-  RefreshAttachList(ActivityAttach::CampaignList);
-  const Vb::Variant last = Areas::Campaigns().LastAttachedCampaign();
-  if (modUtil::IsBlank(last) || historyMode_ != 0) return;
-  ui->valCamp->SetValue(last.toQVariant());
-  attachChanged(ActivityAttach::CampaignList);
-  ui->valAttachmentType->SetValue(
-      AttachmentTypeOf(Vb::Variant(ui->valCase->Value()), Vb::Variant(ui->valOffer->Value()), Vb::Variant(last)));
-}
-
-bool frmActivity::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn)
-    for (int i = 0; i <= ActivityAttach::ElementList; ++i)
-      if (watched == attachCombo(i)->editor()) ResumeNext([this, i] { RefreshAttachList(i); });
-  if (event->type() == QEvent::FocusOut && watched == ui->cmdCampAttach) ResumeNext([this] { CampAttachLeft(); });
-  return QWidget::eventFilter(watched, event);
-}
-
-// ---- validation ----
-
-bool frmActivity::Validate() {
-  NvtLib::WorkScope work(QStringLiteral("frmActivity.Validate"));
-  Failure failure;
-  try {
-    failure = Check(rowValues());
-  } catch (const std::exception& e) {
-    // What cannot be checked is not stored.
-    modTavmirLog::ReportError(QStringLiteral("frmActivity.Validate"), e);
-    return false;
-  }
-  if (failure.key.isEmpty()) return true;
-  ResumeNext([&] { modTranslateUtil::ShowTextMessageArg(failure.key, QString(), QString(), Desktop::MsgBox::OKOnly); });
-  ResumeNext([&] {
-    if (failure.page >= 0) ui->tabPages->setCurrentIndex(failure.page);
-    QWidget* focus = nullptr;
-    switch (failure.focus) {
-      case Field::Start:
-        focus = ui->tmeStart;
-        break;
-      case Field::End:
-        focus = ui->tmeEnd;
-        break;
-      case Field::Date:
-        focus = ui->dteDate;
-        break;
-      case Field::Customer:
-        focus = ui->dcbCustomer;
-        break;
-      case Field::FollowUpType:
-        focus = ui->dcbFollowUp;
-        break;
-      case Field::User:
-        focus = ui->dcbUser;
-        break;
-      case Field::Case:
-        focus = ui->valCase;
-        break;
-      case Field::Job:
-        focus = ui->valJob;
-        break;
-      case Field::Purpose:
-        focus = ui->txtPurpose;
-        break;
-      case Field::TimeUsed:
-        focus = ui->txtTimeUsed;
-        break;
-      case Field::Result:
-        focus = ui->txtResult;
-        break;
-      case Field::Unchanged:
-        break;
-    }
-    if (focus) focus->setFocus();
-  });
-  return false;
-}
+bool frmActivity::ownResultEditable() const { return ownRow() && Session().UserTimeFixed; }
 
 // ---- the commands ----
 
@@ -951,7 +737,7 @@ bool frmActivity::ActivityCommand(int Index) {
     try {
       switch (Index) {
         case 0:
-          if (refusedAsOthers() || !deleteActivity()) break;
+          if (ActivityChecks::RefusedAsOthers(adding(), ownRow()) || !deleteActivity()) break;
           hide();
           done = true;
           break;
@@ -970,7 +756,7 @@ bool frmActivity::ActivityCommand(int Index) {
           done = true;
           break;
         case 2:
-          if (refusedAsOthers() || !Validate() || !saveActivity()) break;
+          if (ActivityChecks::RefusedAsOthers(adding(), ownRow()) || !Validate() || !saveActivity()) break;
           hide();
           done = true;
           break;
@@ -995,13 +781,6 @@ void frmActivity::failed(const QString& key, const QString& error) {
   });
 }
 
-bool frmActivity::refusedAsOthers() {
-  if (Session().UserMayEditOthers || adding() || ownRow()) return false;
-  modTranslateUtil::ShowTextMessageArg(QStringLiteral("Text.120"), QStringLiteral("Du må kun se egne aftaler."),
-                                       QString(), Desktop::MsgBox::OKOnly);
-  return true;
-}
-
 void frmActivity::BeforeSave() {
   try {
     if (ui->txtTimeUsed->Text().trimmed().isEmpty()) ui->txtTimeUsed->SetText(QStringLiteral("0"));
@@ -1023,7 +802,7 @@ GroupwareAppointment frmActivity::Appointment() const {
 }
 
 QString frmActivity::CreateGroupwareAppointment() {
-  const int user = whole(ui->dcbUser->Value());
+  const int user = Whole(ui->dcbUser->Value());
   if (ActivityType() != Meeting || modGroupwareIntegration::GroupwareIntegrationInUse(user) <= 0) return {};
   const QString before = ui->valEntryId->Value().toString();
   QString entryId = before;
@@ -1031,75 +810,6 @@ QString frmActivity::CreateGroupwareAppointment() {
     return {};
   if (entryId != before) ui->valEntryId->SetValue(entryId);
   return before.isEmpty() ? entryId : QString();
-}
-
-void frmActivity::UpdateLastContactDates() {
-  if (!ui->chkDone->Value().toBool()) return;
-  const QVariant day = ui->dteDate->Value();
-  if (modUtil::IsBlank(Vb::Variant(day))) return;
-  // A later date stays: the last contact is the latest done activity's.
-  auto advance = [&day](const QString& sql, const QString& field) {
-    const auto rs = modNvtDbFuncs::nvtOpenRs(sql);
-    if (!rs || rs->EOF()) return;
-    const QVariant last = rs->Fields(field).Value();
-    if (!modUtil::IsBlank(Vb::Variant(last)) && last.toDate() >= day.toDate()) return;
-    rs->Edit();
-    rs->Fields(field).SetValue(day);
-    rs->Update();
-  };
-  if (modVersionCheck::DbVersionAtLeast(5, 6))
-    advance(QStringLiteral("select firma_last from kunder where firma_nummer=") +
-                modDBUtil::SqlValue(Vb::Variant(ui->dcbCustomer->Value()), Vb::vbLong),
-            QStringLiteral("firma_last"));
-  const QVariant contact = ui->dcbContact->Value();
-  if (!modUtil::IsBlankOrZero(Vb::Variant(contact)))
-    advance(QStringLiteral("select kontakt_last from kontakt where kontakt_nummer=") +
-                modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong),
-            QStringLiteral("kontakt_last"));
-}
-
-std::shared_ptr<Jet::Recordset> frmActivity::contactRow() const {
-  const QVariant contact = ui->dcbContact->Value();
-  if (modUtil::IsBlankOrZero(Vb::Variant(contact))) return nullptr;
-  auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Kontakt WHERE kontakt_nummer=") +
-                                     modDBUtil::SqlValue(Vb::Variant(contact), Vb::vbLong));
-  return rs && !rs->EOF() ? rs : nullptr;
-}
-
-void frmActivity::UpdateContactNextAction() {
-  const auto rs = contactRow();
-  if (!rs) return;
-  rs->Edit();
-  rs->Fields(QStringLiteral("kontakt_next")).SetValue(ui->dteDate->Value());
-  rs->Fields(QStringLiteral("kontakt_what")).SetValue(ui->txtPurpose->Value());
-  rs->Update();
-}
-
-bool frmActivity::storedDone() const {
-  if (adding()) return false;
-  const Vb::Variant id = RecordID();
-  if (modUtil::IsBlank(id)) return false;
-  const auto rows = MainDatabase()->Select(QStringLiteral("SELECT Task_Udført FROM Tasks WHERE Task_Nummer = ") +
-                                           modDBUtil::SqlValue(id, Vb::vbLong));
-  return !rows.rows.empty() && rows.rows.front().front().toBool();
-}
-
-void frmActivity::CreateTimePosting(bool wasDone) {
-  if (wasDone || !ui->chkDone->Value().toBool() || whole(ui->valAttachmentType->Value()) != CaseAttachment) return;
-  const auto rs = modNvtDbFuncs::nvtOpenRs(QStringLiteral("SELECT * FROM Posteringskartotek WHERE (1=2)"));
-  if (!rs) throw Jet::JetError(Jet::Err::NoCurrentRecord, QStringLiteral("Posteringskartotek"));
-  const auto minutes = CaseRules::MinutesOfText(ui->txtTimeUsed->Text());
-  rs->AddNew();
-  auto set = [&rs](const char* field, const QVariant& v) { rs->Fields(QString::fromUtf8(field)).SetValue(v); };
-  set("ejdnr", modCommonTypes::CustomerNumberOfRecord(Vb::Variant(ui->dcbCustomer->Value())).toQVariant());
-  set("jobnr", ui->valJob->Value().toString().trimmed());
-  set("medint", modStdUser::UserIdOfNumber(whole(ui->dcbUser->Value())));
-  set("Dato", ui->dteDate->Value());
-  set("tid", minutes ? QVariant(*minutes) : QVariant(0));
-  set("bem", ui->txtResult->Value());
-  set("Description", ui->txtPurpose->Value());
-  set("sagnr", ui->valCase->Value().toString().trimmed());
-  rs->Update();
 }
 
 void frmActivity::AfterSave() {
@@ -1118,7 +828,7 @@ bool frmActivity::saveActivity() {
   if (!db) return false;
   const QVariant entryBefore = ui->valEntryId->Value();
   // Only the save that makes a case activity done posts its time.
-  const bool wasDone = storedDone();
+  const bool wasDone = !adding() && ActivityWrites::StoredDone(RecordID());
   bool saved = false;
   for (bool again = true; again;) {
     again = false;
@@ -1128,9 +838,9 @@ bool frmActivity::saveActivity() {
       // The row, the customer's and the contact's dates and the contact's next action
       // are stored together or not at all. The appointment's entry id is stored with the row.
       Jet::Transaction tx(*db);
-      UpdateLastContactDates();
-      UpdateContactNextAction();
-      CreateTimePosting(wasDone);
+      ActivityWrites::UpdateLastContactDates(*ui);
+      ActivityWrites::UpdateContactNextAction(*ui);
+      ActivityWrites::CreateTimePosting(*ui, wasDone);
       made = CreateGroupwareAppointment();
       outcome = modStdDataCtl::Std_Data_TrySave(ui->Data1);
       if (outcome == modStdDataCtl::SaveOutcome::Saved) {
@@ -1146,7 +856,7 @@ bool frmActivity::saveActivity() {
     if (!saved) {
       // Nothing was stored: an appointment this save made goes again.
       if (!made.isEmpty()) {
-        ResumeNext([&] { modGroupwareIntegration::DeleteAppointment(made, whole(ui->dcbUser->Value())); });
+        ResumeNext([&] { modGroupwareIntegration::DeleteAppointment(made, Whole(ui->dcbUser->Value())); });
         ResumeNext([&] { ui->valEntryId->SetValue(entryBefore); });
       }
       if (outcome == modStdDataCtl::SaveOutcome::Failed) failed(QStringLiteral("Activity.SaveFailed"), error);
@@ -1159,33 +869,18 @@ bool frmActivity::saveActivity() {
   return saved;
 }
 
-void frmActivity::PrepareDelete() {
-  const auto rs = contactRow();
-  if (!rs) return;
-  // Only the next action this activity set: a later activity's stays.
-  const QVariant next = rs->Fields(QStringLiteral("kontakt_next")).Value();
-  const QVariant what = rs->Fields(QStringLiteral("kontakt_what")).Value();
-  if (modUtil::IsBlank(Vb::Variant(next)) || next.toDate() != ui->dteDate->Value().toDate() ||
-      what.toString() != ui->txtPurpose->Value().toString())
-    return;
-  rs->Edit();
-  rs->Fields(QStringLiteral("kontakt_next")).SetValue(QVariant());
-  rs->Fields(QStringLiteral("kontakt_what")).SetValue(QVariant());
-  rs->Update();
-}
-
 bool frmActivity::deleteActivity() {
   const auto db = DatabaseContext::instance().Database();
   if (!db) return false;
   const QString entryId = ui->valEntryId->Value().toString();
-  const int user = whole(ui->dcbUser->Value());
+  const int user = Whole(ui->dcbUser->Value());
   bool deleted = false;
   QString error;
   try {
     // The row and the contact's next action go together or not at all.
     Jet::Transaction tx(*db);
     const Vb::Variant id = RecordID();
-    PrepareDelete();
+    ActivityWrites::ClearContactNextAction(*ui);
     if (modStdDataCtl::Std_Data_Delete(ui->Data1)) {
       announce(id);
       tx.Commit();

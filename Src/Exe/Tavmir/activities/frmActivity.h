@@ -9,7 +9,10 @@
 // meeting's times lie on the quarter hour; the customer, contact and follow-up
 // type leave copies of their names in the row and rebuild its list text; a
 // typed result ticks "Done"; a user who may not edit other users' activities
-// sees only the header of another user's planned activity.
+// sees only the header of another user's planned activity. The attachment page
+// (ActivityAttachPage), the checks before a save (ActivityChecks) and what a save
+// or a delete writes besides the row (ActivityWrites) are units of their own.
+#include "ActivityAttachPage.h"
 #include "ActivityRules.h"
 #include "RecordForm.h"
 #include "modGroupwareIntegration.h"
@@ -25,7 +28,7 @@ class frmActivity;
 class QComboBox;
 class nvtBasicCombo;
 
-class frmActivity : public QWidget, public RecordForm {
+class frmActivity : public QWidget, public RecordForm, private ActivityAttachHost {
   Q_OBJECT
   Q_PROPERTY(int LanguageID READ LanguageID WRITE SetLanguageID)
 
@@ -69,8 +72,7 @@ class frmActivity : public QWidget, public RecordForm {
   int ActivityType() const;
   // The text key of the first check the row fails, "" when it may be stored.
   QString ValidationKey() const;
-  // True when the activity may be stored; else the first failed check's message, its
-  // page and the focus on its field. An error while checking counts as a failure.
+  // True when the activity may be stored; else the first failed check said (see ActivityChecks).
   bool Validate();
 
   // The four buttons: 0 delete, 1 save and start the follow-up, 2 save, 3 cancel.
@@ -82,21 +84,10 @@ class frmActivity : public QWidget, public RecordForm {
   // entry id goes into the row. The entry id of an appointment this call created,
   // else "".
   QString CreateGroupwareAppointment();
-  // What a save changes besides the row, in the save's transaction: the last-contact
-  // dates of a done activity, and the contact's next action. Throw on a failure.
-  void UpdateLastContactDates();
-  void UpdateContactNextAction();
-  // A done case activity posts its time on the case, once: on the save that makes it
-  // done (wasDone: the stored row was done already). In the save's transaction.
-  void CreateTimePosting(bool wasDone);
   // Remembers the type the user saved last (after the save).
   void AfterSave();
-  // Clears the contact's next action when it is still this activity's (in the delete's transaction).
-  void PrepareDelete();
-  // The attachment page: the list of combo i for the shown customer, contact, case and
-  // campaign, read again only when it differs from the one the combo holds.
+  // The attachment page's (see ActivityAttachPage).
   void RefreshAttachList(int index);
-  // Camp-Attach has lost the focus: the campaigns again, the one attached to chosen.
   void CampAttachLeft();
   // Announces the activity (stored or deleted) for the customer it shows; delivered when the
   // transaction around it commits.
@@ -117,7 +108,6 @@ class frmActivity : public QWidget, public RecordForm {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void load();
@@ -145,21 +135,11 @@ class frmActivity : public QWidget, public RecordForm {
   void showCalendar(bool on);
   void pageChanged(int page);
   void stampVisibility();
-  nvtBasicCombo* attachCombo(int index) const;
-  void attachChanged(int index);
-  void clearAttachUnlessListed(int index);
-  void attachmentTypeChanged();
-  void updateAttachButtons();
-  // Whether the stored row is done (a new row is not).
-  bool storedDone() const;
+  // What the attachment page asks of the editor.
+  bool attachEditable() const override;
+  bool ownResultEditable() const override;
   bool saveActivity();
   bool deleteActivity();
-  // A plain user may not store or delete another user's activity (Text.120).
-  bool refusedAsOthers();
-  // The shown contact's row of Kontakt, editable; nothing without a contact.
-  std::shared_ptr<Jet::Recordset> contactRow() const;
-  // What the checks before a save read: the fields as they stand.
-  ActivityRules::RowValues rowValues() const;
   // Says that a save or a delete changed nothing, with the error when it is known.
   void failed(const QString& key, const QString& error);
   void dropUntouchedNewRow();
@@ -167,6 +147,7 @@ class frmActivity : public QWidget, public RecordForm {
   static std::shared_ptr<Jet::Recordset> addableSet(const std::shared_ptr<Jet::Recordset>& set);
 
   std::unique_ptr<Ui::frmActivity> ui;
+  ActivityAttachPage* attach_ = nullptr;  // the attachment page (a child of the editor)
   int historyMode_ = 0;
   int languageId_ = 0;
   int previousType_ = 0;
@@ -175,7 +156,6 @@ class frmActivity : public QWidget, public RecordForm {
   bool priorityGuard_ = false;
   bool typeGuard_ = false;
   bool before62_ = false;
-  bool customerChangedByUser_ = false;
   QString titleKey_;
   QString titleDefault_;
   QString title_;

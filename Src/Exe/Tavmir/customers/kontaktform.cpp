@@ -3,6 +3,7 @@
 #include "ActivitiesFace.h"
 #include "CampaignsFace.h"
 #include "Changes.h"
+#include "CustomerCardPages.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
 #include "DialogService.h"
@@ -14,6 +15,7 @@
 #include "MsgBoxStyle.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "RecordWindows.h"
 #include "ReportsFace.h"
 #include "ResumeNext.h"
 #include "Rights.h"
@@ -56,64 +58,6 @@ const QString kSetColumns =
     QStringLiteral("SELECT *, [Firma_ændret] AS [ChangedAt], [Firma_Ændret_Af] AS [ChangedBy] ");
 const QString kSetOrder = QStringLiteral(" ORDER BY Firma_Firmanavn_1, Firma_Adresse_1");
 
-// The grid columns of pages 0 .. 8: the data fields, in order. The captions are
-// the parts of the page grid's text key.
-const char* const kPageColumns[kontaktform::GridPages] = {
-    "Kontakt_navn|Kontakt_Stilling|Kontakt_Afdeling|Kontakt_Telefax|Kontakt_Telefonnummer|kontakt_email|"
-    "Kontakt_MailStop",
-    "Task_Dato|Task_aktivitet|task_kontaktnavn|task_fuld_tekst|User_Navn",
-    "Task_Dato|Task_aktivitet|task_kontaktnavn|task_fuld_tekst|User_Navn|task_tidsforbrug",
-    "Dokument_Dato|Dokument_Attention|Dokument_art|Dokument_Beskrivelse|User_Navn|Dokument_nummer",
-    "Projekt_kortnavn|Status_tekst|Kontakt_navn|projekt_beslutning|Projekt_sandsynlighed|Projekt_beløbsramme|"
-    "Produkt_kortnavn|user_navn",
-    "t_oprettelsesdato|t_tilbudsnummer|t_navn|t_kunde_klartekst|t_kontaktperson_klartekst|LinkTypeText|"
-    "t_status_klartekst|t_Sandsynlighed|t_afsluttet",
-    "SAGSNUMMER|User_Navn|SAGNAVN|STARTDATO|DEADL1|DEADL2|SLUTDATO",
-    "_Customer|Name|Start|End|Active ?|Element|Leader|Kontakt_navn|_Person|_Camp|_CampElm",
-    "RecID|Customer|Owner|Contact|LinkType|Firma_Firmanavn_1|Firma_Adresse_1|Kontakt_navn|LinkTypeText",
-};
-const char* const kPageCaptions[kontaktform::GridPages] = {
-    "Kontaktperson|Stilling|Afdeling|Bil telefon|Direkte tlf.|Email|MailStop",
-    "Dato|Aktivitet|Kontaktperson|Formål|Sælger",
-    "Dato|Aktivitet|Kontaktperson|Formål|Sælger|Tid",
-    "Dato|Attention|Type|Beskrivelse|Forfatter|Dokument_nummer",
-    "Kortnavn|Status|Kontaktperson|Beslutning|%|Beløb|Produkt|Sælger",
-    "Oprettet|Tilbudsnummer|t_navn|t_kunde_klartekst|t_kontaktperson_klartekst|LinkTypeText|t_status_klartekst|%|"
-    "Afsluttet",
-    "Sagsnr.|Ansvarlig|Sagstype|Start|Deadline 1|Deadline 2|Afsluttet",
-    "_Customer|Name|Start|End|Active ?|Element|Leader|Kontakt_navn|_Person|_Camp|_CampElm",
-    "",
-};
-const QString kPageSorts[kontaktform::GridPages] = {
-    QStringLiteral("Kontakt_navn ASC"),
-    QStringLiteral("Task_Dato ASC"),
-    QStringLiteral("Task_Dato DESC"),
-    QStringLiteral("Dokument_Dato DESC"),
-    QStringLiteral("Projekt_kortnavn ASC"),
-    QStringLiteral("t_oprettelsesdato DESC"),
-    QStringLiteral("SAGSNUMMER ASC"),
-    QString(),
-    QString(),
-};
-// The switch that shows (or, when `off`, hides) a page; -1: always shown.
-struct PageSwitch {
-  int sw;
-  bool shownWhenOn;
-};
-constexpr PageSwitch kPageSwitches[kontaktform::PageCount] = {
-    {-1, true},
-    {tcfgDisableActivites, false},
-    {tcfgDisableActivites, false},
-    {tcfgDisableDocuments, false},
-    {tcfgEnableProjects, true},
-    {tcfgDisableOffers, false},
-    {tcfgDisableTimeReg, false},
-    {tcfgDisableCampaigns, false},
-    {tcfgCustLinks, true},
-    {tcfgDisableCustomsFields, false},
-    {tcfgDisableLinkButtons, false},
-};
-
 QStringList split(const char* text) { return QString::fromUtf8(text).split(u'|'); }
 
 // Errors that mean only "nothing to show here".
@@ -132,21 +76,6 @@ QString lookUp(const QString& sql) {
   const QVariant v = rs->Fields(0).Value();
   return v.isNull() ? QString() : v.toString();
 }
-
-// True when the row's user number is another user than the logged-on one.
-bool otherUser(const Vb::Variant& userNo) { return modStdUser::IsOtherUser(userNo); }
-
-// Calls a record-form member of another window, or says that it is not built yet.
-void recordCall(const QString& form, const std::function<void(RecordForm&)>& call) {
-  RecordForm* target = FormRegistry::IsAvailable(form) ? FormRegistry::Record(form) : nullptr;
-  if (!target) {
-    FormCalls::NotAvailable(form);
-    return;
-  }
-  call(*target);
-}
-
-QVariant setArg(const std::shared_ptr<Jet::Recordset>& rs) { return QVariant::fromValue(rs); }
 
 }  // namespace
 
@@ -324,7 +253,7 @@ void kontaktform::load() {
     modFormUtil::CenterForm(this);
     modTranslateUtil::TranslateForm(this);
   });
-  for (int p = 0; p < GridPages; ++p) pageSort_[p] = kPageSorts[p];
+  for (int p = 0; p < GridPages; ++p) pageSort_[p] = QString::fromUtf8(CustomerCardPages::At(p).order);
   campaignPeriod_ = 2;
   setupMode_ = false;
   ui->optPage_2->setChecked(true);
@@ -356,8 +285,8 @@ void kontaktform::load() {
                                                    kSetOrder);
   });
   for (int p = 1; p < PageCount; ++p) {
-    const PageSwitch& s = kPageSwitches[p];
-    ui->SSIndexTab1->setTabVisible(p, modConfig::GetConfigSwitch(s.sw) == s.shownWhenOn);
+    const CustomerCardPages::Page& page = CustomerCardPages::At(p);
+    ui->SSIndexTab1->setTabVisible(p, modConfig::GetConfigSwitch(page.configSwitch) == page.shownWhenOn);
   }
   ui->fltUser->raise();
   lastTab_ = ui->SSIndexTab1->currentIndex();
@@ -370,9 +299,10 @@ void kontaktform::load() {
 void kontaktform::setUpColumns() {
   for (int p = 0; p < GridPages; ++p) {
     nvtRecordGrid* g = grid(p);
-    const QStringList fields = split(kPageColumns[p]);
+    const CustomerCardPages::Page& page = CustomerCardPages::At(p);
+    const QStringList fields = split(page.columns);
     const QStringList captions =
-        modTranslateUtil::GetText(modTranslateUtil::Tag(g), QString::fromUtf8(kPageCaptions[p])).split(u'|');
+        modTranslateUtil::GetText(modTranslateUtil::Tag(g), QString::fromUtf8(page.captions)).split(u'|');
     g->RemoveAllColumns();
     for (int i = 0; i < fields.size(); ++i) {
       nvtGridColumn* col = g->AddColumn(fields[i]);
@@ -671,146 +601,10 @@ void kontaktform::repositionRefresh() {
     w->setEnabled(customer);
 }
 
-namespace {
-
-// The pages of the card whose rows are one statement: up to its WHERE, the field that holds the
-// customer, what follows the customer's condition, and the field the user filter compares with the
-// user (the salesperson's name on the contacts' page, else the user's number).
-struct PageRows {
-  int page;
-  const char* select;
-  const char* customerField;
-  const char* after;
-  const char* userField;
-};
-
-const PageRows kPageRows[] = {
-    {0,
-     "SELECT *, [Kontakt_ændret] AS [ChangedAt], [Kontakt_Ændret_af] AS [ChangedBy], [Kontakt_Sælger] AS "
-     "[EmployeeName] from kontakt WHERE ",
-     "kontakt.kontakt_kundenummer", "", "[Kontakt_Sælger]"},
-    {1,
-     "SELECT DISTINCTROW tasks.*, user.User_Navn FROM tasks INNER JOIN user ON tasks.Task_Bruger = user.User_Nummer "
-     "WHERE (tasks.task_udført = FALSE) AND ",
-     "tasks.task_kundenummer", "", "tasks.Task_Bruger"},
-    {2,
-     "SELECT DISTINCTROW tasks.*, user.User_Navn, user.user_tidsfastsatte FROM tasks INNER JOIN user ON "
-     "tasks.Task_Bruger = user.User_Nummer WHERE (tasks.task_udført = TRUE) AND ",
-     "tasks.task_kundenummer", "", "tasks.Task_Bruger"},
-    {3,
-     "SELECT DISTINCTROW dokument.*,  dokument.Dokument_filnavn AS FileName, dokument.Dokument_common AS IScommon, "
-     "dokument.Dokument_tilknyt as TilKnyt,  user.User_Navn  FROM dokument LEFT JOIN user ON dokument.Dokument_user "
-     "= user.User_Nummer WHERE ",
-     "dokument_kunde", " AND (dokument_sagsnr IS NULL)", "dokument.Dokument_user"},
-    {4,
-     "SELECT DISTINCTROW projekter.Projekt_kortnavn, statuskoder.Status_tekst, Kunder.Firma_Firmanavn_1, "
-     "Kontakt.Kontakt_navn, projekter.Projekt_igangsættelse, projekter.projekt_beslutning, "
-     "projekter.Projekt_sandsynlighed, projekter.Projekt_beløbsramme, produkter.Produkt_kortnavn, "
-     "projekter.Projekt_nummer, Kunder.Firma_Nummer, projekter.Projekt_bruger, projekter.Projekt_kontaktperson, "
-     "user.user_brugerniveau, user.user_navn, projekter.Projekt_videregivet_til, statuskoder.Status_kode FROM "
-     "((((projekter LEFT JOIN Kontakt ON projekter.Projekt_kontaktperson = Kontakt.Kontakt_nummer) INNER JOIN "
-     "produkter ON projekter.Projekt_produktnummer = produkter.Produkt_nummer) INNER JOIN Kunder ON "
-     "projekter.Projekt_firmanummer = Kunder.Firma_Nummer) INNER JOIN statuskoder ON projekter.projekt_statuskode = "
-     "statuskoder.Status_nummer) INNER JOIN user ON projekter.Projekt_bruger = user.User_Nummer WHERE ",
-     "projekt_firmanummer", "", "projekter.Projekt_bruger"},
-    {6,
-     "SELECT DISTINCTROW SagsKartotek.nummer, SagsKartotek.SAGSNUMMER, user.User_Navn, SagsTypeKartotek.SAGNAVN, "
-     "SagsKartotek.STARTDATO, SagsKartotek.SLUTDATO, SagsKartotek.DEADL1, SagsKartotek.DEADL2, SagsKartotek.EJDNR "
-     "FROM (SagsKartotek INNER JOIN user ON SagsKartotek.MEDANSVAR = user.User_Nummer) INNER JOIN SagsTypeKartotek "
-     "ON SagsKartotek.SAGSTYPE = SagsTypeKartotek.nummer WHERE ",
-     "sagskartotek.ejdnr", "", "SagsKartotek.MEDANSVAR"},
-};
-
-QString customerCondition(const char* field, const Vb::Variant& customer) {
-  return modDBUtil::SqlIdCondition(QString::fromUtf8(field), customer);
-}
-
-// The offers of the customer, or (attached) the offers linked to the customer.
-QString offerRows(bool attached, const Vb::Variant& customer) {
-  // Tilbud.* holds every column the page and the offer editor read; naming one of them again would
-  // give both copies the table's name ("Tilbud.t_navn"), and the plain name would find nothing.
-  const QString first = QStringLiteral("SELECT DISTINCTROW Tilbud.*, ");
-  if (!attached)
-    return first + QStringLiteral("'' AS [LinkTypeText] FROM Tilbud WHERE ") +
-           customerCondition("t_peger_til_kunde", customer);
-  return first +
-         QStringLiteral(
-             "Cust_Offer_Link_types.Type AS [LinkTypeText] FROM Tilbud INNER JOIN "
-             "(Cust_Offer_Link_types RIGHT JOIN Customer_Offer_link ON Cust_Offer_Link_types.Number = "
-             "Customer_Offer_link.Linktype) ON Tilbud.t_recordnummer = Customer_Offer_link.Offer_no "
-             "WHERE ") +
-         customerCondition("Customer_Offer_link.Customer_no", customer);
-}
-
-// The campaigns the customer takes part in, of the period chosen (0: all); the user's own when filtered.
-QString campaignRows(int period, const QString& filterUser, const Vb::Variant& customer) {
-  QString q = QStringLiteral(
-                  "SELECT cp.CampParticip & ':' & cpe.CampParticipElm AS ValueField, cp.Customer AS _Customer, "
-                  "cp.Contact AS _Person, c.Camp AS _Camp, ce.CampElm AS _CampElm, c.Name, c.Start, c.End, "
-                  "((c.Start<=Now()) And ((c.End>=DateValue(Now())) Or (c.End Is Null))) AS [Active ?], u.User_Navn "
-                  "AS Leader, k.Kontakt_navn, ('' & ce.Name) AS Element FROM (Kontakt AS k RIGHT JOIN (([User] AS u "
-                  "RIGHT JOIN Camps AS c ON u.User_Nummer = c.Leader) INNER JOIN (CampParticips AS cp LEFT JOIN "
-                  "(CampElms AS ce RIGHT JOIN CampParticipElms AS cpe ON ce.CampElm = cpe.CampElm) ON cp.CampParticip "
-                  "= cpe.CampParticip) ON c.Camp = cp.Camp) ON k.Kontakt_nummer = cp.Contact)  WHERE ") +
-              customerCondition("cp.Customer", customer);
-  if (period != 0)
-    q += QStringLiteral(" AND ") +
-         modStdSql::SqlActiveCondition(period, QStringLiteral("c.[Start]"), QStringLiteral("c.[End]"));
-  if (!filterUser.isEmpty()) q += QStringLiteral(" AND (Leader=") + filterUser + u')';
-  return q;
-}
-
-// The customer's links: up to its owners (0), down to what it owns (1), or both ways (2).
-QString linkRows(int direction, const Vb::Variant& customer) {
-  const QString upSelect = QStringLiteral(
-      "SELECT l.RecID, l.Owner AS Customer, l.OwnerContact AS Contact, l.OwnerLinkType AS LinkType, l.Customer "
-      "AS Owner, l.Contact AS OwnerContact, l.LinkType AS OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, "
-      "p.Kontakt_navn, lt.Name AS LinkTypeText  FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt "
-      "ON l.OwnerLinkType = lt.LinkType) LEFT JOIN Kunder AS c ON l.Owner = c.Firma_Nummer) LEFT JOIN Kontakt AS "
-      "p ON l.OwnerContact = p.Kontakt_nummer ");
-  const QString downFrom = QStringLiteral(
-      " FROM ((Cust_Cust_Links AS l LEFT JOIN Cust_Cust_Link_Types AS lt ON l.LinkType = lt.LinkType) LEFT JOIN "
-      "Kunder AS c ON l.Customer = c.Firma_Nummer) LEFT JOIN Kontakt AS p ON l.Contact = p.Kontakt_nummer ");
-  if (direction == 0) return upSelect + QStringLiteral("WHERE ") + customerCondition("l.Customer", customer);
-  if (direction == 1)
-    return QStringLiteral(
-               "SELECT l.RecID, l.Owner, l.OwnerContact, l.OwnerLinkType, l.Customer, l.Contact, "
-               "l.LinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
-               "LinkTypeText ") +
-           downFrom + QStringLiteral("WHERE ") + customerCondition("l.Owner", customer);
-  return upSelect + QStringLiteral(" WHERE ") + customerCondition("l.Customer", customer) + QStringLiteral(" UNION ") +
-         QStringLiteral(
-             " SELECT l.RecID, l.Customer, l.Contact, l.LinkType, l.Owner, l.OwnerContact, "
-             "l.OwnerLinkType, c.Firma_Firmanavn_1, c.Firma_Adresse_1, p.Kontakt_navn, lt.Name AS "
-             "LinkTypeText ") +
-         downFrom + QStringLiteral(" WHERE ") + customerCondition("l.Owner", customer);
-}
-
-}  // namespace
-
 QString kontaktform::PageQuery(int page) const {
-  const Vb::Variant id = RecordID();
-  const bool filter = ui->fltUser->FilterOn();
-  const QString userNo = QString::number(DatabaseContext::instance().CurrentUserNo());
-  for (const PageRows& p : kPageRows) {
-    if (p.page != page) continue;
-    const QString user = page == 0 ? modDBUtil::SqlQuote(Vb::Variant(Session().CurrentUserName)) : userNo;
-    const QString userFilter = QStringLiteral("AND (") + QString::fromUtf8(p.userField) +
-                               (page == 0 ? QStringLiteral(" LIKE ") : QStringLiteral(" = ")) + user + u')';
-    return QString::fromUtf8(p.select) + customerCondition(p.customerField, id) + QString::fromUtf8(p.after) + u' ' +
-           (filter ? userFilter : QString());
-  }
-  switch (page) {
-    case 5:
-      return offerRows(ui->optOffer_1->isChecked(), id) + u' ' +
-             (filter ? QStringLiteral("AND (Tilbud.t_følges_op_af = ") + userNo + u')' : QString());
-    case 7:
-      return campaignRows(campaignPeriod_, filter ? userNo : QString(), id) + u' ';
-    case 8:
-      return linkRows(ui->optConcern_0->isChecked() ? 0 : ui->optConcern_1->isChecked() ? 1 : 2, id) + u' ';
-    default:
-      return {};
-  }
+  if (page < 0 || page >= PageCount) return {};
+  const auto query = CustomerCardPages::At(page).query;
+  return query ? query(*this) : QString();
 }
 
 void kontaktform::refreshDirty(int page) {
@@ -986,50 +780,7 @@ void kontaktform::addNew(int page) {
   NvtLib::WorkScope work(QStringLiteral("AddNew"));
   ResumeNext(QStringLiteral("kontaktform.cmdAddNew"), [&] {
     if (!RequireCustomerSelected()) return;
-    const Vb::Variant id = RecordID();
-    const int k = id.toLong();
-    const auto set = page < GridPages ? pageData(page)->Recordset() : nullptr;
-    const int userNo = DatabaseContext::instance().CurrentUserNo();
-    switch (page) {
-      case 0:
-        FormCalls::Call(QStringLiteral("kontaktk"), "DisplayNew", {id.toQVariant(), setArg(set)});
-        break;
-      case 1: {
-        const int type =
-            modPersistenceUtil::GetUserSetting(QString::number(userNo), QStringLiteral("Acttype"), QStringLiteral("0"))
-                .toInt();
-        Areas::Activities().NewActivity(set, k, Vb::Variant(0), type);
-        break;
-      }
-      case 3:
-        if (!modMailMerge::CheckMergeDbShortPath()) break;
-        Areas::Documents().NewDocument(k, userNo, false);
-        break;
-      case 4:
-        Areas::Sales().NewProject(k);
-        break;
-      case 5:
-        Areas::Sales().NewOffer(id);
-        break;
-      case 6:
-        Areas::Activities().NewCase(id, modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
-        break;
-      case 7:
-        Areas::Campaigns().AddParticipant(Vb::Variant::null(), id, Vb::Variant::null());
-        break;
-      case 8:
-        if (ui->optConcern_2->isChecked()) {
-          // "All" cannot take a new link: the up-links set can.
-          ui->optConcern_0->setChecked(true);
-          QCoreApplication::processEvents();
-          TimerTick();
-          if (Dirty(8)) refreshDirty(8);
-        }
-        FormCalls::Call(QStringLiteral("frmCustLink"), "DisplayNew", {setArg(pageData(8)->Recordset()), k, 0});
-        break;
-      default:
-        break;
-    }
+    if (const auto add = CustomerCardPages::At(page).addNew) add(*this, RecordID());
   });
 }
 
@@ -1075,95 +826,48 @@ void kontaktform::gridMouseUp(int page, int button, int x, int y) {
 void kontaktform::rowClick(int page, const QString& column, const QString& cell, QString& messageKey) {
   const auto set = pageData(page)->Recordset();
   if (!set || set->BOF() || set->EOF()) return;
-  const Vb::Variant id = RecordID();
-  const QString name = column.toLower();
-  switch (page) {
-    case 0:
-      if (name == u"kontakt_email") {
-        if (!cell.isEmpty()) TARGET::OpenMailTo(cell, this);
-      } else if (name == u"kontakt_telefonnummer" || name == u"kontakt_telefax") {
-        if (!cell.isEmpty()) dial(cell);
-      } else {
-        recordCall(QStringLiteral("kontaktk"), [&](RecordForm& f) { f.DisplaySet(set); });
-      }
-      break;
-    case 1:
-    case 2: {
-      // Whose activity it is goes by the user number of the row, not by the shown name.
-      const bool others = otherUser(field(set, QStringLiteral("Task_Bruger")));
-      const bool mayEditOthers = Session().UserMayEditOthers;
-      if (page == 1 && name == u"ok") {
-        if (others)
-          messageKey = QStringLiteral("Text.119");
-        else
-          Areas::Activities().DisplayActivity(field(set, QStringLiteral("task_nummer")), true, false);
-      } else if (!mayEditOthers && others) {
-        messageKey = QStringLiteral("Text.120");
-      } else if (page == 2) {
-        Areas::Activities().DisplayHistorySet(set);
-      } else if (!modUtil::IsBlank(field(set, QStringLiteral("Task_Dato")))) {
-        Areas::Activities().DisplayActivitySet(set, false);
-      }
-      break;
-    }
-    case 3:
-      Areas::Documents().OpenDocument(
-          field(set, QStringLiteral("FileName")).toQVariant(), field(set, QStringLiteral("TilKnyt")).toQVariant(),
-          field(set, QStringLiteral("IScommon")).toBoolean(), field(set, QStringLiteral("dokument_user")).toQVariant());
-      break;
-    case 4:
-      if (modStdUser::IsOutsideUserLevel(field(set, QStringLiteral("projekt_bruger"))))
-        messageKey = QStringLiteral("Text.126");
-      else
-        Areas::Sales().DisplayProject(id.toLong(), field(set, QStringLiteral("Projekt_nummer")).toLong(), true);
-      break;
-    case 5:
-      if (offerOpenBusy_) break;
-      offerOpenBusy_ = true;
-      ResumeNext([&] {
-        if (set->Updatable())
-          Areas::Sales().DisplayOfferSet(set);
-        else
-          Areas::Sales().DisplayOffer(field(set, QStringLiteral("t_recordnummer")));
-      });
-      offerOpenBusy_ = false;
-      break;
-    case 6:
-      Areas::Activities().DisplayCase(field(set, QStringLiteral("nummer")),
-                                      modDBUtil::SqlIdCondition(QStringLiteral("ejdnr"), id), pageSort_[6]);
-      break;
-    case 7:
-      Areas::Campaigns().DisplayResponse(field(set, QStringLiteral("_Customer")), field(set, QStringLiteral("_Person")),
-                                         field(set, QStringLiteral("_Camp")), field(set, QStringLiteral("_CampElm")));
-      break;
-    case 8:
-      if (name == u"firma_firmanavn_1" || name == u"firma_adresse_1") {
-        const Vb::Variant other = field(set, QStringLiteral("Customer"));
-        if (modUtil::IsBlank(other)) break;
-        Display(other);
-        // The same link, seen from the other customer.
-        if (ui->optConcern_0->isChecked())
-          ui->optConcern_1->setChecked(true);
-        else if (ui->optConcern_1->isChecked())
-          ui->optConcern_0->setChecked(true);
-      } else if (name == u"kontakt_navn") {
-        const Vb::Variant contact = field(set, QStringLiteral("Contact"));
-        if (!modUtil::IsBlank(contact))
-          recordCall(QStringLiteral("kontaktk"), [&](RecordForm& f) { f.Display(contact); });
-      } else {
-        FormCalls::Call(QStringLiteral("frmCustLink"), "DisplaySet", {setArg(set), id.toLong(), 0});
-      }
-      break;
-    default:
-      break;
-  }
+  if (const auto open = CustomerCardPages::At(page).open) open(*this, {set, column.toLower(), cell}, messageKey);
+}
+
+// ---- what the pages ask of the card ---------------------------------------------------------
+
+bool kontaktform::userFilterOn() const { return ui->fltUser->FilterOn(); }
+
+bool kontaktform::attachedOffers() const { return ui->optOffer_1->isChecked(); }
+
+int kontaktform::linkDirection() const {
+  return ui->optConcern_0->isChecked() ? 0 : ui->optConcern_1->isChecked() ? 1 : 2;
+}
+
+QString kontaktform::pageOrder(int page) const { return page >= 0 && page < GridPages ? pageSort_[page] : QString(); }
+
+std::shared_ptr<Jet::Recordset> kontaktform::pageSet(int page) const {
+  Controls::DataControl* d = pageData(page);
+  return d ? d->Recordset() : nullptr;
+}
+
+void kontaktform::showLinkedCustomer(const Vb::Variant& customer) {
+  Display(customer);
+  // The same link, seen from the other customer.
+  if (ui->optConcern_0->isChecked())
+    ui->optConcern_1->setChecked(true);
+  else if (ui->optConcern_1->isChecked())
+    ui->optConcern_0->setChecked(true);
+}
+
+void kontaktform::leaveLinksBothWays() {
+  if (!ui->optConcern_2->isChecked()) return;
+  ui->optConcern_0->setChecked(true);
+  QCoreApplication::processEvents();
+  TimerTick();
+  if (Dirty(8)) refreshDirty(8);
 }
 
 void kontaktform::editCustomer(int flap) {
   ResumeNext(QStringLiteral("kontaktform.cmdEdit"), [&] {
     if (!RequireCustomerSelected()) return;
     const auto set = data()->Recordset();
-    recordCall(QStringLiteral("kundeform"), [&](RecordForm& f) { f.DisplaySet(set, flap); });
+    RecordWindows::Call(QStringLiteral("kundeform"), [&](RecordForm& f) { f.DisplaySet(set, flap); });
   });
 }
 

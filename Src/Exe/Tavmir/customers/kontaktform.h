@@ -15,9 +15,11 @@
 // Quick search (Ctrl+F, or the "?.." box) turns the header boxes into search
 // fields; Enter searches with LIKE on every filled box and shows the hits.
 //
-// Other areas' windows (activities, documents, offers, cases, campaigns, the
-// contact and customer editors, reports) are reached by name through the form
-// registry; one that is not built yet says so and nothing opens.
+// What each page lists, reads, adds and opens is one row of a table
+// (CustomerCardPages.h). Other areas' windows are reached through their faces,
+// the contact and customer editors through the form registry; one that is not
+// built yet says so and nothing opens.
+#include "CustomerCardPages.h"
 #include "RecordForm.h"
 #include "modProgButtons.h"
 
@@ -40,13 +42,13 @@ class nvtRecordGrid;
 class QLineEdit;
 class QPushButton;
 
-class kontaktform : public QWidget, public RecordForm {
+class kontaktform : public QWidget, public RecordForm, private CustomerCardHost {
   Q_OBJECT
   Q_PROPERTY(int LanguageID READ LanguageID WRITE SetLanguageID)
 
  public:
-  static constexpr int PageCount = 11;
-  static constexpr int GridPages = 9;  // pages 0 .. 8 list rows; 9 and 10 do not
+  static constexpr int PageCount = CustomerCardPages::Count;
+  static constexpr int GridPages = CustomerCardPages::GridPages;  // pages 0 .. 8 list rows; 9 and 10 do not
 
   explicit kontaktform(QWidget* parent = nullptr);
   ~kontaktform() override;
@@ -71,7 +73,8 @@ class kontaktform : public QWidget, public RecordForm {
 
   // False (after "No customer selected") when no customer is shown.
   bool RequireCustomerSelected();
-  // The query a page is read with: its own query and the user condition; "" for pages 9 and 10.
+  // The query a page is read with: its own query and the user condition; "" for pages 9 and 10
+  // (CustomerCardPages.h).
   QString PageQuery(int page) const;
   // One tick of the refresh timer (the timer itself calls it after 300 ms).
   void TimerTick();
@@ -121,7 +124,20 @@ class kontaktform : public QWidget, public RecordForm {
   // Empties the looked-up boxes and the page lists of the customer shown before.
   void clearCustomerViews();
 
-  // Actions.
+  // What the pages ask of the card (CustomerCardPages.h).
+  Vb::Variant shownCustomer() const override { return RecordID(); }
+  bool userFilterOn() const override;
+  bool attachedOffers() const override;
+  int campaignPeriod() const override { return campaignPeriod_; }
+  int linkDirection() const override;
+  QString pageOrder(int page) const override;
+  std::shared_ptr<Jet::Recordset> pageSet(int page) const override;
+  QWidget* cardWindow() override { return this; }
+  void dial(const QString& number) override;
+  void showLinkedCustomer(const Vb::Variant& customer) override;
+  void leaveLinksBothWays() override;
+
+  // Actions: "New" of a page, and a click on one of its rows (the page's row of CustomerCardPages).
   void addNew(int page);
   void deleteRows(int page);
   void gridMouseUp(int page, int button, int x, int y);
@@ -131,7 +147,6 @@ class kontaktform : public QWidget, public RecordForm {
   void historyReport();
   void search();
   void cancel();
-  void dial(const QString& number);
   void salespersonLinks();
   void loadProgramButtons();
   void setupClick();
@@ -154,7 +169,6 @@ class kontaktform : public QWidget, public RecordForm {
   int quickSearchTab_ = 0;
   int lastTab_ = 0;
   bool rowClickBusy_ = false;
-  bool offerOpenBusy_ = false;
   modProgButtons::ButtonRunner runner_;
   std::function<void(int, const QString&)> pageReadHook_;
 };

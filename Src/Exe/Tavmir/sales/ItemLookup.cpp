@@ -1,11 +1,9 @@
 #include "ItemLookup.h"
 
 #include "DataControl.h"
-#include "FormRegistry.h"
 #include "NvtLib.h"
 #include "OfferItems.h"
 #include "ResumeNext.h"
-#include "Tilbud.h"
 #include "modCommonTypes.h"
 #include "modFormUtil.h"
 #include "modGrdUtil.h"
@@ -50,9 +48,11 @@ void ItemLookup::columnSetUp() {
                            QStringLiteral("Item no.|Short name|Unit|Price|Cost price"), false);
 }
 
-void ItemLookup::Display(const QString& FilterText) {
+void ItemLookup::Display(const QString& FilterText, QWidget* opener, Chosen chosen) {
   NvtLib::WorkScope work(QStringLiteral("Display ItemLookup"));
   filterText_ = FilterText;
+  opener_ = opener;
+  chosen_ = std::move(chosen);
   modFormUtil::LoadFormSafe(this);
   ResumeNext(QStringLiteral("ItemLookup.Display"),
              [&] { modStdDataCtl::Std_Data_Assign_Sql(ui->dat, OfferItems::MatchSql(FilterText)); });
@@ -64,11 +64,11 @@ void ItemLookup::ChooseItem() {
   ResumeNext(QStringLiteral("ItemLookup.ChooseItem"), [&] {
     if (nvtGridColumn* first = ui->grd->Columns(0)) itemNo = first->Text();
   });
-  auto* offer = qobject_cast<Tilbud*>(FormRegistry::Loaded(QStringLiteral("Tilbud")));
-  if (offer) offer->ItemLookupReturn(itemNo, filterText_);
+  const QPointer<QWidget> opener = opener_;
+  if (opener && chosen_) chosen_(itemNo, filterText_);
   modFormUtil::UnloadForm(this);
   // The user goes on in the offer's line.
-  if (offer) modFormUtil::GotoForm(offer);
+  if (opener) modFormUtil::GotoForm(opener);
 }
 
 bool ItemLookup::eventFilter(QObject* watched, QEvent* event) {

@@ -13,8 +13,13 @@
 #include "NvtCombos.h"
 #include "NvtFields.h"
 #include "NvtLib.h"
+#include "OfferActivitiesPage.h"
+#include "OfferDocumentsPage.h"
+#include "OfferHistoryPage.h"
 #include "OfferLineCalc.h"
+#include "OfferLinesPage.h"
 #include "OfferNumbers.h"
+#include "OfferPartnersPage.h"
 #include "ResumeNext.h"
 #include "SessionState.h"
 #include "TARGET.h"
@@ -34,17 +39,14 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <functional>
 
 namespace {
 
 constexpr int kHelpContext = 77;
-constexpr int kTabActivities = 2;
-constexpr int kTabHistory = 3;
-constexpr int kTabDocuments = 4;
-constexpr int kTabOptional = 5;
-constexpr int kTabStatusHistory = 7;
 
 bool from63() { return modVersionCheck::DbVersionAtLeast(6, 3); }
 
@@ -120,8 +122,13 @@ Tilbud::Tilbud(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::Tilbu
     if (key == 8 || (key >= '0' && key <= '9')) return;
     key = 0;
   });
-  setUpLines();
-  setUpTabs();
+  lines_ = new OfferLinesPage(this, *this, *ui);
+  partners_ = new OfferPartnersPage(this, *this, *ui);
+  activities_ = new OfferActivitiesPage(this, *this, *ui);
+  history_ = new OfferHistoryPage(this, *this, *ui);
+  documents_ = new OfferDocumentsPage(this, *this, *ui);
+  statusHistory_ = new OfferStatusHistoryPage(this, *this, *ui);
+  connect(tim_, &QTimer::timeout, this, [this] { TimerTick(); });
   modCommonTypes::InstallDefaultButtons(this);
   load();
   // The activities and documents of the offer's customer may be the offer's own.
@@ -153,15 +160,15 @@ void Tilbud::load() {
   step([this] {
     QTabWidget* tabs = ui->SSIndexTab1;
     const bool activities = !modConfig::GetConfigSwitch(tcfgDisableActivites);
-    tabs->setTabVisible(kTabActivities, activities);
-    tabs->setTabVisible(kTabHistory, activities);
-    tabs->setTabVisible(kTabDocuments, !modConfig::GetConfigSwitch(tcfgDisableDocuments));
-    tabs->setTabVisible(kTabOptional, from63() && !modConfig::GetConfigSwitch(tcfgDisableOfferOptional));
-    tabs->setTabVisible(kTabStatusHistory, from63());
+    tabs->setTabVisible(OfferTab::Activities, activities);
+    tabs->setTabVisible(OfferTab::History, activities);
+    tabs->setTabVisible(OfferTab::Documents, !modConfig::GetConfigSwitch(tcfgDisableDocuments));
+    tabs->setTabVisible(OfferTab::Optional, from63() && !modConfig::GetConfigSwitch(tcfgDisableOfferOptional));
+    tabs->setTabVisible(OfferTab::Status, from63());
     ui->txtReference->setVisible(from63());
     ui->lblReference->setVisible(from63());
   });
-  step([this] { setUpTotalsCurrency(); });
+  step([this] { lines_->SetUpTotalsCurrency(); });
   loaded_ = true;
 }
 
@@ -403,10 +410,7 @@ bool Tilbud::SaveOffer() {
     return false;
   }
   // Enter in the line grid belongs to the grid: on the item number it searches the item.
-  if (focus && (focus == ui->grdLines || ui->grdLines->isAncestorOf(focus))) {
-    if (ui->grdLines->Col() == ui->grdLines->ColumnIndex(QStringLiteral("Item_no"))) DoGridItemSearch();
-    return false;
-  }
+  if (lines_->TakeEnter(focus)) return false;
   if (modCommonTypes::HandleEnterKey(focus)) return false;
   if (!ValidateOffer()) return false;
   const std::shared_ptr<Jet::Database>& db = DatabaseContext::instance().Database();
@@ -482,7 +486,7 @@ void Tilbud::keyPressEvent(QKeyEvent* event) {
 
 void Tilbud::closeEvent(QCloseEvent* event) {
   // A line being typed is stored as when the user leaves the grid.
-  if (ui->grdLines->DataChanged() && !ui->grdLines->Update()) {
+  if (!lines_->StoreTypedLine()) {
     event->ignore();
     return;
   }
@@ -493,4 +497,72 @@ void Tilbud::closeEvent(QCloseEvent* event) {
   ResumeNext([this] { modPersistenceUtil::SaveFormPosition(this); });
   loaded_ = false;
   QWidget::closeEvent(event);
+}
+
+// ---- the tabs ----
+
+Vb::Variant Tilbud::shownOffer() const { return adding() ? Vb::Variant::null() : RecordID(); }
+
+QVariant Tilbud::offerField(const QString& name) const { return ui->Data1->Recordset()->Fields(name).Value(); }
+
+QVariant Tilbud::offerCustomer() const { return ui->dcbCustomer->Value(); }
+
+QVariant Tilbud::offerFollowUpUser() const { return ui->dcbFollowUp->Value(); }
+
+QString Tilbud::exportTitle() const {
+  return ui->lblTitle->text() + QStringLiteral(": ") + ui->lblNumber->text() + u' ' + ui->txtNumber->Text() +
+         QStringLiteral(", ") + ui->dcbCustomer->DisplayText() + QStringLiteral(" - ") +
+         ui->SSIndexTab1->tabText(ui->SSIndexTab1->currentIndex());
+}
+
+void Tilbud::tabRead(int tab, const QString& sql) {
+  if (tabReadHook_) tabReadHook_(tab, sql);
+}
+
+OfferGridPage* Tilbud::gridPage(int tab) const {
+  for (OfferGridPage* page :
+       {partners_, activities_, history_, static_cast<OfferGridPage*>(documents_), statusHistory_})
+    if (page->tab() == tab) return page;
+  return nullptr;
+}
+
+void Tilbud::SumOfferlinesCurrency() { lines_->SumOfferlinesCurrency(); }
+OfferLines::Totals Tilbud::SumOfferlines() { return lines_->SumOfferlines(); }
+void Tilbud::LoadLines() { lines_->LoadLines(); }
+void Tilbud::NewOfferDocument(bool attach) { documents_->NewOfferDocument(attach); }
+
+void Tilbud::TabRowClick(int tab, const QString& field) {
+  if (OfferGridPage* page = gridPage(tab)) page->RowClick(field);
+}
+
+void Tilbud::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  wireActivation();
+}
+
+void Tilbud::wireActivation() {
+  if (activationWired_) return;
+  auto* frame = qobject_cast<QMdiSubWindow*>(modFormUtil::OuterWindow(this));
+  if (!frame || !frame->mdiArea()) return;
+  activationWired_ = true;
+  connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow* active) {
+    if (active == frame && ui->SSIndexTab1->currentIndex() >= TabActivities) tim_->start();
+  });
+}
+
+bool Tilbud::TimerActive() const { return tim_->isActive(); }
+
+void Tilbud::TimerTick() {
+  tim_->stop();
+  const int tab = ui->SSIndexTab1->currentIndex();
+  if (tab == TabLines) {
+    tabRead(tab, QString());
+    ResumeNext([this] { LoadLines(); });
+    return;
+  }
+  readTab(tab);
+}
+
+void Tilbud::readTab(int tab) {
+  if (OfferGridPage* page = gridPage(tab)) page->Read();
 }

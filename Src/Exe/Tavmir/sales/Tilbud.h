@@ -1,13 +1,15 @@
 #pragma once
 // The offer editor: one row of Tilbud on a clone of the caller's set, one instance
 // per program. Its header holds the offer's own fields; its tabs what belongs to the
-// offer (usable once the offer is saved).
+// offer (usable once the offer is saved), each tab a page of its own (OfferPage.h) that
+// the editor's refresh timer asks to read once a burst of moves and tab clicks has settled.
 //
 // A save checks the header, asks whether a changed probability goes into the lines
 // and, from 6.3, a comment on a changed status, before anything is written; then the
 // number of a new offer (taken from the user's counter), the row, the lines' new
 // probability and the status history row are one transaction.
 #include "OfferLines.h"
+#include "OfferPage.h"
 #include "RecordForm.h"
 
 #include <QWidget>
@@ -21,11 +23,10 @@ class Tilbud;
 }
 
 class QTimer;
-class frmDrp;
-class nvtGridColumn;
-class nvtRecordGrid;
+class OfferDocumentsPage;
+class OfferLinesPage;
 
-class Tilbud : public QWidget, public StdRecordForm {
+class Tilbud : public QWidget, public StdRecordForm, private OfferPageHost {
   Q_OBJECT
 
  public:
@@ -55,48 +56,32 @@ class Tilbud : public QWidget, public StdRecordForm {
   // Gives every line of the offer the probability, its weighted amount computed anew.
   static void Updatepercantage(const Vb::Variant& OfferId, int percantage);
 
-  // ---- the lines (tab "Lines") ----
-  // The item chosen in the item look-up (opened with the pattern) fills the current line.
-  void ItemLookupReturn(const QString& item_no, const QString& filter_text);
-  // Fills the current line from the item the item look-up set stands on.
-  void UpdateOfferLines();
-  // The item number typed into the current line: no item says so, one fills the
-  // line, more open the item look-up.
-  void DoGridItemSearch();
-  // Recomputes the current line's amounts.
-  void CalcOfferLine();
-  // The totals, converted into the totals currency (from 6.3), into their boxes.
+  // ---- the tabs ----
+  // The lines' (see OfferLinesPage).
   void SumOfferlinesCurrency();
-  // The lines' plain sums.
   OfferLines::Totals SumOfferlines();
-  // Reads the lines of the offer shown into the grid.
   void LoadLines();
 
-  // ---- the other tabs (partners, activities, history, documents, status history) ----
   // The tabs by their index.
-  enum Tab : int { TabLines = 0, TabPartners = 1, TabActivities = 2, TabHistory = 3, TabDocuments = 4, TabStatus = 7 };
+  enum Tab : int {
+    TabLines = OfferTab::Lines,
+    TabPartners = OfferTab::Partners,
+    TabActivities = OfferTab::Activities,
+    TabHistory = OfferTab::History,
+    TabDocuments = OfferTab::Documents,
+    TabStatus = OfferTab::Status
+  };
   // One tick of the refresh timer (the timer calls it 300 ms after its last start):
   // the tab in front is read for the offer shown.
   void TimerTick();
   bool TimerActive() const;
-  // The statement a tab's grid is read with ("" for a tab without one).
-  QString TabQuery(int tab) const;
   // Called with the tab and its statement each time a tab's grid is read.
   void SetTabReadHook(std::function<void(int, const QString&)> hook) { tabReadHook_ = std::move(hook); }
   // A row of a tab's grid clicked with the left button over the column of that field
   // ("OK" for the activities' conclusion column).
   void TabRowClick(int tab, const QString& field);
-  // The tabs' buttons.
-  void NewPartner();
-  void DeletePartners();
-  void NewOfferActivity();
-  void HistoryReport();
-  // The documents tab: the offer's documents read again (an offer without follow-up user
-  // shows none); a new letter or an attached file (the offer saved first).
-  void RefreshOfferDocs();
-  QString DocumentsQuery() const;
+  // A new letter or an attached file of the offer (see OfferDocumentsPage).
   void NewOfferDocument(bool attach);
-  void DeleteOfferDocuments();
 
  protected:
   QWidget* formWidget() override { return this; }
@@ -111,6 +96,18 @@ class Tilbud : public QWidget, public StdRecordForm {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What the pages ask of the editor.
+  Vb::Variant shownOffer() const override;
+  Vb::Variant offerRecord() const override { return RecordID(); }
+  QVariant offerField(const QString& name) const override;
+  bool addingOffer() const override { return adding(); }
+  QVariant offerCustomer() const override;
+  QVariant offerFollowUpUser() const override;
+  std::optional<int> offerProbability() const override { return typedProbability(); }
+  QString exportTitle() const override;
+  bool storeOffer() override { return SaveOffer(); }
+  void tabRead(int tab, const QString& sql) override;
+
   void load();
   void repositioned();
   void customerChanged(bool byUser);
@@ -130,41 +127,22 @@ class Tilbud : public QWidget, public StdRecordForm {
   // The probability typed (nothing when the box is empty or holds no number).
   std::optional<int> typedProbability() const;
 
-  // The lines tab: its grid's columns, events and totals box.
-  void setUpLines();
-  void setUpTotalsCurrency();
-  void lineKeyPress(int column, int& key);
-  void lineBeforeColUpdate(int column, const QVariant& old, QVariant& value, bool& cancel);
-  void lineAfterColUpdate(int column, const QVariant& old);
-  void lineBeforeUpdate();
-  void editLineNote();
-  // The lines' figures as the grid shows them.
-  std::vector<OfferLines::LineFigures> lineFigures() const;
-  // The current line's cell of the column named (nothing when there is none).
-  nvtGridColumn* lineColumn(const QString& name) const;
-  void setLineCell(const QString& name, const QVariant& value);
-
-  // The other tabs: their grids' columns and events, the read of one, a released mouse button.
-  void setUpTabs();
-  void setUpDocuments();
+  // The page of a tab with a grid of its own (nullptr for the lines and the others).
+  OfferGridPage* gridPage(int tab) const;
   void readTab(int tab);
-  void tabMouseUp(int tab, int button, int x, int y);
-  void partnerKeyPress(int column, int& key);
   // Activating the editor's frame reads an activity or document tab in front again.
   void wireActivation();
-  nvtRecordGrid* tabGrid(int tab) const;
-  Controls::DataControl* tabData(int tab) const;
-  // The offer shown, Null while one is being added.
-  Vb::Variant shownOffer() const;
-  // The title of an export of a tab's grid: the offer and the tab.
-  QString exportTitle() const;
 
   std::unique_ptr<Ui::Tilbud> ui;
   QTimer* tim_ = nullptr;
   bool loaded_ = false;
-  frmDrp* currencyDrop_ = nullptr;  // the currencies of the lines' currency column (from 6.3)
-  bool lineWidthsApplied_ = false;  // the line grid's currency list and saved widths come once
+  // The tabs' pages (children of the editor).
+  OfferLinesPage* lines_ = nullptr;
+  OfferGridPage* partners_ = nullptr;
+  OfferGridPage* activities_ = nullptr;
+  OfferGridPage* history_ = nullptr;
+  OfferDocumentsPage* documents_ = nullptr;
+  OfferGridPage* statusHistory_ = nullptr;
   std::function<void(int, const QString&)> tabReadHook_;
-  bool tabClickBusy_ = false;  // a row click still being handled
   bool activationWired_ = false;
 };

@@ -13,31 +13,32 @@ class ActivityAttachTest : public CaseFixture {
  protected:
   void SetUp() override {
     CaseFixture::SetUp();
-    ole = addContact(QStringLiteral("Ole Jensen"), customer, QStringLiteral("21 00 00 01"));
+    ole = Rows::Contact(QStringLiteral("Ole Jensen"), customer).phone(QStringLiteral("21 00 00 01")).add();
     openCase = addCase(QStringLiteral("KQ0000001"), customer);
     addCase(QStringLiteral("KQ0000002"), customer, QStringLiteral("#11/30/2026#"));
     addCase(QStringLiteral("KQ0000003"), hansen);
     execute(QStringLiteral("INSERT INTO tstatus (t_status_kode, t_status_tekst) VALUES (1, 'Sendt')"));
     const int status = value(QStringLiteral("SELECT MAX(t_status_nummer) FROM tstatus")).toInt();
-    offer = addOffer(QStringLiteral("KQ0000011"), customer, status);
-    hansenOffer = addOffer(QStringLiteral("KQ0000012"), hansen, status);
+    offer = Rows::Offer(customer)
+                .number(QStringLiteral("KQ0000011"))
+                .status(status)
+                .createdBy(Session().CurrentUserNo)
+                .created(QDate(2026, 12, 1))
+                .add();
+    hansenOffer = Rows::Offer(hansen)
+                      .number(QStringLiteral("KQ0000012"))
+                      .status(status)
+                      .createdBy(Session().CurrentUserNo)
+                      .created(QDate(2026, 12, 1))
+                      .add();
     const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("#M/d/yyyy#"));
     wholeCustomer = addCampaign(QStringLiteral("Messe"), QStringLiteral("Null"), customer, QStringLiteral("Null"));
     otherContact = addCampaign(QStringLiteral("Kontaktdag"), QStringLiteral("Null"), customer, QString::number(ole));
     ended = addCampaign(QStringLiteral("Sommerfest"), yesterday, customer, QStringLiteral("Null"));
   }
   void TearDown() override {
-    sqlite3_exec(db()->handle(), "DROP TRIGGER IF EXISTS refuse_posting", nullptr, nullptr, nullptr);
+    sqlite3_exec(database().handle(), "DROP TRIGGER IF EXISTS refuse_posting", nullptr, nullptr, nullptr);
     CaseFixture::TearDown();
-  }
-  int addOffer(const QString& number, int owner, int status) {
-    execute(QStringLiteral("INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde, t_Status, t_Oprettet_af, "
-                           "t_oprettelsesdato) VALUES ('%1', %2, %3, %4, #12/1/2026#)")
-                .arg(number)
-                .arg(owner)
-                .arg(status)
-                .arg(Session().CurrentUserNo));
-    return value(QStringLiteral("SELECT MAX(t_recordnummer) FROM Tilbud")).toInt();
   }
   int addCampaign(const QString& name, const QString& end, int owner, const QString& person) {
     execute(QStringLiteral("INSERT INTO Camps ([Name], [Start], [End]) VALUES ('%1', #11/1/2026#, %2)").arg(name, end));
@@ -207,12 +208,12 @@ TEST_F(TimePostingTest, AnOfferOrCampaignActivityPostsNothing) {
 }
 
 TEST_F(TimePostingTest, APostingThatCannotBeStoredLeavesTheActivityUndone) {
-  ASSERT_EQ(sqlite3_exec(db()->handle(),
+  ASSERT_EQ(sqlite3_exec(database().handle(),
                          "CREATE TRIGGER refuse_posting BEFORE INSERT ON Posteringskartotek BEGIN SELECT "
                          "RAISE(ABORT, 'refused'); END",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  db()->schemaChanged();
+  database().schemaChanged();
   frmActivity* w = doneOnCase();
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("refused"));
   EXPECT_FALSE(w->ActivityCommand(2));

@@ -354,7 +354,7 @@ TEST_F(ActivityEditorTest, TheFaceOpensTheEditor) {
 
   // The card's pages join the users: a new row goes into a set of activities alone.
   const int a = addTask(Session().CurrentUserNo, 0, false);
-  const auto joined = db()->OpenRecordset(
+  const auto joined = database().OpenRecordset(
       QStringLiteral("SELECT DISTINCTROW tasks.*, user.User_Navn FROM tasks INNER JOIN user ON tasks.Task_Bruger = "
                      "user.User_Nummer"),
       Jet::dbOpenDynaset, Jet::dbSeeChanges);

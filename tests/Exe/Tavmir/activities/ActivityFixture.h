@@ -4,7 +4,6 @@
 // the contact "Jens Hansen", the follow-up type "Demonstration", and helpers that
 // add activities and type into the editor's fields as a user does.
 #include "ActivitiesFace.h"
-#include "ControlSupport.h"
 #include "CustomersFace.h"
 #include "DataControl.h"
 #include "DatabaseContext.h"
@@ -15,15 +14,13 @@
 #include "MainWindowFixture.h"
 #include "NvtCombos.h"
 #include "NvtFields.h"
-#include "NvtLib.h"
 #include "QZRKalender.h"
 #include "RegisterActivities.h"
 #include "SessionState.h"
-#include "Translator.h"
+#include "TestRows.h"
 #include "frmActivity.h"
 #include "modStdDataCtl.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -35,74 +32,47 @@
 #include <QTabWidget>
 #include <QTest>
 
-template <class T>
-inline T* child(QWidget* w, const char* name) {
-  T* c = w ? w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
 class ActivityFixture : public MainWindowFixture {
+ public:
+  // For the tables of cases outside the fixture.
+  using WindowFixture::child;
+
  protected:
+  ActivityFixture() { textLanguage = 1; }
+  void registerWindows() override { RegisterActivities(); }
   void SetUp() override {
     MainWindowFixture::SetUp();
-    NvtLib::translator().Open(dataPath + QStringLiteral("hobrim.mdb"));
-    NvtLib::translator().SetLanguageID(1);
-    ControlSupport::Install();
     logOnAs(Who::Administrator);
     Session().UserMayEditOthers = true;
-    RegisterActivities();
-    customer = addCustomer(QStringLiteral("Østergaard Maskinfabrik og Søn A/S"), QStringLiteral("70 20 30 40"));
-    contact = addContact(QStringLiteral("Jens Hansen"), customer, QStringLiteral("21 22 23 24"));
+    customer =
+        Rows::Customer(QStringLiteral("Østergaard Maskinfabrik og Søn A/S")).phone(QStringLiteral("70 20 30 40")).add();
+    contact = Rows::Contact(QStringLiteral("Jens Hansen"), customer).phone(QStringLiteral("21 22 23 24")).add();
     execute(QStringLiteral("INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Demonstration')"));
     followUp = value(QStringLiteral("SELECT MAX(Opfølgning_nummer) FROM opfølgningstyper")).toInt();
   }
   void TearDown() override {
-    FormRegistry::Unregister(QStringLiteral("frmActivity"));
     Areas::InstallActivities(nullptr);
-    ControlSupport::UnloadDropHandlers();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainWindowFixture::TearDown();
   }
 
-  static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  static QVariant value(const QString& sql) {
-    const auto rows = db()->Select(sql).rows;
-    return rows.empty() ? QVariant() : rows.front().front();
-  }
-  int addCustomer(const QString& name, const QString& phone) {
-    db()->Execute(
-        QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Telefonnummer) VALUES (prmName, prmPhone)"),
-        std::vector<QVariant>{name, phone});
-    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
-  }
-  int addContact(const QString& name, int owner, const QString& phone) {
-    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, Kontakt_Telefonnummer) "
-                                 "VALUES (prmName, prmCustomer, prmPhone)"),
-                  std::vector<QVariant>{name, owner, phone});
-    return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
-  }
-  // An activity of the user, of that type, done or not; its number.
+  // An activity of the user with the customer, the contact and the follow-up type above, on
+  // 10 December 2026 10:00 to 11:00, of that type (0 task, 1 call, 2 meeting), done or not, and
+  // attached to the case when one is named; its number.
   int addTask(int user, int type, bool done, const QString& caseNo = {}) {
-    execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
-                           "Task_kundenummer, Task_kontaktnummer, task_opfølgningsnummer, Task_Type, task_high, "
-                           "Task_Tidsfastsat, task_telefon, Task_fuld_tekst, Task_konklussion, Attachment_Type, "
-                           "Feedback_Case, Feedback_Job) VALUES (#12/10/2026#, #10:00#, #11:00#, %1, %2, %3, %4, %5, "
-                           "%6, 2, %7, %8, 'Vis nyt system', 'Godt møde', %9, %10, %11)")
-                .arg(done ? "True" : "False")
-                .arg(user)
-                .arg(customer)
-                .arg(contact)
-                .arg(followUp)
-                .arg(type)
-                .arg(type != 2 ? "True" : "False", type == 1 ? "True" : "False")
-                .arg(caseNo.isEmpty() ? 0 : 1)
-                .arg(caseNo.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + caseNo + QLatin1Char('\''),
-                     caseNo.isEmpty() ? QStringLiteral("Null") : QStringLiteral("4")));
-    return value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt();
+    Rows::Activity task(user);
+    task.on(QDate(2026, 12, 10)).from(QTime(10, 0)).until(QTime(11, 0)).done(done).type(type);
+    task.customer(customer).contact(contact).set(QStringLiteral("task_opfølgningsnummer"), followUp);
+    task.set(QStringLiteral("task_high"), 2)
+        .set(QStringLiteral("Task_Tidsfastsat"), type != 2)
+        .set(QStringLiteral("task_telefon"), type == 1)
+        .set(QStringLiteral("Task_fuld_tekst"), QStringLiteral("Vis nyt system"))
+        .set(QStringLiteral("Task_konklussion"), QStringLiteral("Godt møde"))
+        .set(QStringLiteral("Attachment_Type"), caseNo.isEmpty() ? 0 : 1);
+    if (!caseNo.isEmpty()) task.set(QStringLiteral("Feedback_Case"), caseNo).set(QStringLiteral("Feedback_Job"), 4);
+    return task.add();
   }
   static std::shared_ptr<Jet::Recordset> tasks(const QString& where = QStringLiteral("1=1")) {
-    return db()->OpenRecordset(
+    return database().OpenRecordset(
         QStringLiteral("SELECT * FROM Tasks WHERE ") + where + QStringLiteral(" ORDER BY Task_Nummer"),
         Jet::dbOpenDynaset, Jet::dbSeeChanges);
   }

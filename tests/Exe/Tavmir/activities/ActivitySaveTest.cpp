@@ -14,17 +14,17 @@ namespace {
 
 // Done, with that result and time used as typed.
 void finish(frmActivity* w, const QString& result, const QString& minutes) {
-  child<nvtBoolField>(w, "chkDone")->SetValue(true);
-  child<nvtMemoField>(w, "txtResult")->SetValue(result);
-  child<nvtTextBox>(w, "txtTimeUsed")->SetText(minutes);
+  ActivityFixture::child<nvtBoolField>(w, "chkDone")->SetValue(true);
+  ActivityFixture::child<nvtMemoField>(w, "txtResult")->SetValue(result);
+  ActivityFixture::child<nvtTextBox>(w, "txtTimeUsed")->SetText(minutes);
 }
 
 class ActivitySaveTest : public ActivityFixture {
  protected:
   void SetUp() override {
     ActivityFixture::SetUp();
-    hansen = addCustomer(QStringLiteral("Hansen A/S"), QStringLiteral("70 11 22 33"));
-    jens = addContact(QStringLiteral("Jens Hansen"), hansen, QStringLiteral("21 11 22 33"));
+    hansen = Rows::Customer(QStringLiteral("Hansen A/S")).phone(QStringLiteral("70 11 22 33")).add();
+    jens = Rows::Contact(QStringLiteral("Jens Hansen"), hansen).phone(QStringLiteral("21 11 22 33")).add();
     execute(QStringLiteral("INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Møde')"));
     meeting = value(QStringLiteral("SELECT MAX(Opfølgning_nummer) FROM opfølgningstyper")).toInt();
     me = Session().CurrentUserNo;
@@ -33,7 +33,7 @@ class ActivitySaveTest : public ActivityFixture {
     RecordingGroupware::Uninstall();
     Areas::InstallCustomers(nullptr);
     for (const char* trigger : {"refuse_contact", "refuse_delete", "refuse_insert"})
-      sqlite3_exec(db()->handle(), (QByteArray("DROP TRIGGER IF EXISTS ") + trigger).constData(), nullptr, nullptr,
+      sqlite3_exec(database().handle(), (QByteArray("DROP TRIGGER IF EXISTS ") + trigger).constData(), nullptr, nullptr,
                    nullptr);
     ActivityFixture::TearDown();
   }
@@ -51,8 +51,8 @@ class ActivitySaveTest : public ActivityFixture {
   static void complete(frmActivity* w) { finish(w, QStringLiteral("Ordre"), QStringLiteral("45")); }
   static bool press(frmActivity* w, int index) { return w->ActivityCommand(index); }
   void refuse(const char* sql) {
-    ASSERT_EQ(sqlite3_exec(db()->handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    db()->schemaChanged();
+    ASSERT_EQ(sqlite3_exec(database().handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    database().schemaChanged();
   }
   int count(const QString& sql) { return value(sql).toInt(); }
   // The user works with that groupware, reached through the recording backend.
@@ -67,10 +67,6 @@ class ActivitySaveTest : public ActivityFixture {
     dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("Appointment created or updated in Outlook."));
     EXPECT_TRUE(press(w, 2));
     return w;
-  }
-  int addUser(const QString& id) {
-    execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('%1', 'Anden Sælger')").arg(id));
-    return value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = '%1'").arg(id)).toInt();
   }
   QString contactNext() {
     return value(QStringLiteral("SELECT Format(kontakt_next, 'dd-mm-yyyy') & ' ' & kontakt_what FROM Kontakt "
@@ -96,7 +92,7 @@ struct CheckCase {
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 void set(frmActivity* w, const char* control, const QVariant& value) {
-  child<Controls::NvtControl>(w, control)->SetValue(value);
+  ActivityFixture::child<Controls::NvtControl>(w, control)->SetValue(value);
 }
 
 std::function<void(frmActivity*, int)> doneWith(const char* result, const char* minutes) {
@@ -157,7 +153,7 @@ class ActivityChecks : public ActivitySaveTest, public ::testing::WithParamInter
 
 TEST_P(ActivityChecks, TheFirstFailedCheckSaysWhatIsMissingWhere) {
   const CheckCase& c = GetParam();
-  const int other = addUser(QStringLiteral("AN"));
+  const int other = Rows::User(QStringLiteral("AN")).name(QStringLiteral("Anden Sælger")).add();
   frmActivity* w = newMeeting();
   GetParam().change(w, other);
   auto* priority = child<QWidget>(w, "cboPriority");
@@ -186,8 +182,9 @@ TEST_F(ActivitySaveTest, ANewMeetingIsStoredWithItsFlagsAndTheUsersLastType) {
   frmActivity* w = newMeeting();
   EXPECT_TRUE(press(w, 2));
   EXPECT_FALSE(w->isVisible()) << "Save hides the editor";
-  const auto rows = db()->Select(QStringLiteral("SELECT Task_Type, Task_Tidsfastsat, task_telefon, Task_tidsforbrug, "
-                                                "Format(Task_Start, 'hh:nn'), Format(Task_End, 'hh:nn') FROM Tasks"))
+  const auto rows = database()
+                        .Select(QStringLiteral("SELECT Task_Type, Task_Tidsfastsat, task_telefon, Task_tidsforbrug, "
+                                               "Format(Task_Start, 'hh:nn'), Format(Task_End, 'hh:nn') FROM Tasks"))
                         .rows;
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][0].toInt(), 2);
@@ -302,14 +299,14 @@ TEST_F(ActivitySaveTest, ARefusedContactUpdateStoresNothing) {
       value(QStringLiteral("SELECT Format(Firma_Last, 'dd-mm-yyyy') FROM Kunder WHERE Firma_Nummer = %1").arg(hansen))
           .toString(),
       QStringLiteral("05-03-2026"));
-  EXPECT_EQ(db()->TransactionLevel(), 0);
+  EXPECT_EQ(database().TransactionLevel(), 0);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(state(w), modStdDataCtl::dsAdding) << "the editor stays on the row with what was typed";
   EXPECT_EQ(field(w, "txtResult").toString(), QStringLiteral("Ordre"));
 
   // Once the contact may be written, the same row is stored.
-  sqlite3_exec(db()->handle(), "DROP TRIGGER refuse_contact", nullptr, nullptr, nullptr);
-  db()->schemaChanged();
+  sqlite3_exec(database().handle(), "DROP TRIGGER refuse_contact", nullptr, nullptr, nullptr);
+  database().schemaChanged();
   EXPECT_TRUE(press(w, 2));
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
 }
@@ -328,7 +325,7 @@ TEST_F(ActivitySaveTest, ARefusedDeleteKeepsTheRowTheNextActionAndTheAppointment
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Tasks")), 1);
   EXPECT_EQ(contactNext(), next);
   EXPECT_TRUE(groupware.deleted.empty()) << "the appointment stays with its row";
-  EXPECT_EQ(db()->TransactionLevel(), 0);
+  EXPECT_EQ(database().TransactionLevel(), 0);
   EXPECT_TRUE(w->isVisible());
 }
 

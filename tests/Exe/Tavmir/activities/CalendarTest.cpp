@@ -63,21 +63,21 @@ class CalendarTest : public ActivityFixture {
   // An open meeting of the user on the day, from start to end, with its customer.
   int addMeeting(int user, QTime start, QTime end, const QVariant& firm, const QString& firmName, bool done = false) {
     const QString list = end.toString(QStringLiteral("hh:mm")) + QStringLiteral(" Demonstrat ") + firmName;
-    db()->Execute(
-        QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
-                       "Task_kundenummer, Task_Type, Task_Tidsfastsat, task_telefon, Task_Tekst, "
-                       "Task_firmanavn, Task_fuld_tekst, task_opfølgningsnummer) VALUES (prmDay, prmStart, "
-                       "prmEnd, prmDone, prmUser, prmFirm, 2, False, False, prmList, prmName, 'Besøg', "
-                       "prmFollow)"),
-        std::vector<QVariant>{kDay, QDateTime(QDate(1899, 12, 30), start), QDateTime(QDate(1899, 12, 30), end), done,
-                              user, firm, left(list), firmName, followUp});
-    return value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt();
+    return Rows::Activity(user)
+        .on(kDay)
+        .from(start)
+        .until(end)
+        .done(done)
+        .set(QStringLiteral("Task_kundenummer"), firm)
+        .type(2)
+        .set(QStringLiteral("Task_Tekst"), left(list))
+        .set(QStringLiteral("Task_firmanavn"), firmName)
+        .set(QStringLiteral("Task_fuld_tekst"), QStringLiteral("Besøg"))
+        .set(QStringLiteral("task_opfølgningsnummer"), followUp)
+        .add();
   }
   static QString left(const QString& s) { return s.left(40); }
-  int otherUser() {
-    execute(QStringLiteral("INSERT INTO [user] (User_ID, User_navn) VALUES ('OLE', 'Ole Olsen')"));
-    return value(QStringLiteral("SELECT MAX(User_Nummer) FROM [user]")).toInt();
-  }
+  static int otherUser() { return Rows::User(QStringLiteral("OLE")).name(QStringLiteral("Ole Olsen")).add(); }
   kalender2* open(const QDate& day = kDay) {
     auto* k = qobject_cast<kalender2*>(FormRegistry::Load(QStringLiteral("kalender2")));
     k->Display(day);
@@ -135,8 +135,8 @@ TEST_F(CalendarTest, AnotherDayOrUserShowsNothingOfTheMeeting) {
 
 TEST_F(CalendarTest, TwoMeetingsInOneRowAreOfferedByThePicker) {
   // The longer name first: a look-up of the picked name as a prefix would find it first.
-  const int nord = addCustomer(QStringLiteral("Hansen A/S Nord"), {});
-  const int hansen = addCustomer(QStringLiteral("Hansen A/S"), {});
+  const int nord = Rows::Customer(QStringLiteral("Hansen A/S Nord")).add();
+  const int hansen = Rows::Customer(QStringLiteral("Hansen A/S")).add();
   addMeeting(me, QTime(9, 0), QTime(10, 0), nord, QStringLiteral("Hansen A/S Nord"));
   const int second = addMeeting(me, QTime(9, 0), QTime(9, 30), hansen, QStringLiteral("Hansen A/S"));
   kalender2* k = open();

@@ -12,7 +12,7 @@ class CaseCardTest : public CaseFixture {
  protected:
   void TearDown() override {
     Areas::InstallCustomers(nullptr);
-    sqlite3_exec(db()->handle(), "DROP TRIGGER IF EXISTS refuse_counter", nullptr, nullptr, nullptr);
+    sqlite3_exec(database().handle(), "DROP TRIGGER IF EXISTS refuse_counter", nullptr, nullptr, nullptr);
     CaseFixture::TearDown();
   }
   QString counter() {
@@ -51,12 +51,12 @@ TEST_F(CaseCardTest, ACounterThatCannotBeTakenStartsNoCase) {
   execute(QStringLiteral("INSERT INTO bruger_sagsnummer (Id, brugernummer, snummer) VALUES ('%1', %2, 4)")
               .arg(me)
               .arg(Session().CurrentUserNo));
-  ASSERT_EQ(sqlite3_exec(db()->handle(),
+  ASSERT_EQ(sqlite3_exec(database().handle(),
                          "CREATE TRIGGER refuse_counter BEFORE UPDATE ON bruger_sagsnummer BEGIN SELECT "
                          "RAISE(ABORT, 'refused'); END",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  db()->schemaChanged();
+  database().schemaChanged();
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("No case number"));
   Areas::Activities().NewCase(customer, QString(), QString());
   TimeSag* w = card();

@@ -11,7 +11,7 @@ class CaseFixture : public ActivityFixture {
   void SetUp() override {
     ActivityFixture::SetUp();
     execute(QStringLiteral("UPDATE Kunder SET Firma_Kundenummer = 'K-7' WHERE Firma_Nummer = %1").arg(customer));
-    hansen = addCustomer(QStringLiteral("Hansen A/S"), QStringLiteral("70 11 22 33"));
+    hansen = Rows::Customer(QStringLiteral("Hansen A/S")).phone(QStringLiteral("70 11 22 33")).add();
     execute(QStringLiteral("INSERT INTO SagsTypeKartotek (SAGNAVN) VALUES ('Service')"));
     caseType = value(QStringLiteral("SELECT MAX(nummer) FROM SagsTypeKartotek")).toInt();
     execute(QStringLiteral("INSERT INTO JobKartotek (JOBNR, JOBNAVN, GRUPPE) VALUES (10, 'Montage', 1)"));

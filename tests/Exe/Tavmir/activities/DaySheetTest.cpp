@@ -129,7 +129,7 @@ TEST_F(DaySheetTest, ARefusedRowKeepsTheSheetOpen) {
 }
 
 TEST_F(DaySheetTest, TheCasesOfACustomerNumberAreMatchedExactly) {
-  const int other = addCustomer(QStringLiteral("Andersen"), QStringLiteral("70 00 00 01"));
+  const int other = Rows::Customer(QStringLiteral("Andersen")).phone(QStringLiteral("70 00 00 01")).add();
   execute(QStringLiteral("UPDATE Kunder SET Firma_Kundenummer = 'K-70' WHERE Firma_Nummer = %1").arg(other));
   addCase(QStringLiteral("KQ0000002"), other);
   addCase(QStringLiteral("KQ0000003"), customer, QStringLiteral("#12/12/2026#"));  // ended yesterday
@@ -196,7 +196,7 @@ TEST_F(DaySheetTest, TheCustomerListOffersCustomersWithACaseOpenTodayOrLater) {
   };
   for (const Other& o : {Other{"Andersen", "K-70", "#12/12/2026#"}, Other{"Berg", "K-80", "#12/13/2026#"},
                          Other{"Carlsen", nullptr, "Null"}}) {
-    const int id = addCustomer(QString::fromLatin1(o.name), QStringLiteral("70 00 00 09"));
+    const int id = Rows::Customer(QString::fromLatin1(o.name)).phone(QStringLiteral("70 00 00 09")).add();
     execute(QStringLiteral("UPDATE Kunder SET Firma_Kundenummer = %1 WHERE Firma_Nummer = %2")
                 .arg(o.number ? QStringLiteral("'%1'").arg(QLatin1String(o.number)) : QStringLiteral("Null"))
                 .arg(id));

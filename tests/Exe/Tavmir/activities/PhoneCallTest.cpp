@@ -58,7 +58,7 @@ class PhoneCallTest : public ActivityFixture {
   void TearDown() override {
     Desktop::InstallTelephony(nullptr);
     for (const char* name : {"frmPhoneDialer", "frmPhoneResult"}) FormRegistry::Unregister(QString::fromLatin1(name));
-    sqlite3_exec(db()->handle(), "DROP TRIGGER IF EXISTS refuse_task", nullptr, nullptr, nullptr);
+    sqlite3_exec(database().handle(), "DROP TRIGGER IF EXISTS refuse_task", nullptr, nullptr, nullptr);
     ActivityFixture::TearDown();
   }
 
@@ -329,11 +329,11 @@ TEST_F(CallResultTest, SuccessClearsTheCallLogAndOpensTheConclusion) {
 }
 
 TEST_F(CallResultTest, ARefusedUpdateOfTheActivityLogsNoCall) {
-  ASSERT_EQ(sqlite3_exec(db()->handle(),
+  ASSERT_EQ(sqlite3_exec(database().handle(),
                          "CREATE TRIGGER refuse_task BEFORE UPDATE ON Tasks BEGIN SELECT RAISE(ABORT, 'locked'); END",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  db()->schemaChanged();
+  database().schemaChanged();
   frmPhoneResult* w = open();
   child<QPushButton>(w, "cmdNoSuccess")->click();
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("locked"));

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, ToDoRefusalTest,
                                                          "INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) "
                                                          "VALUES ('HI', 'Hilde', 90)"));
                                                      ToDoWindowTest::choose(w, 1);
-                                                     child<nvtUserCombo>(w, "dcbUser")
+                                                     ToDoWindowTest::child<nvtUserCombo>(w, "dcbUser")
                                                          ->SetValue(ToDoWindowTest::lookup(QStringLiteral(
                                                              "SELECT User_Nummer FROM [user] WHERE User_ID = 'HI'")));
                                                    },
@@ -384,7 +384,7 @@ TEST_F(HistoryViewTest, DisplaySetShowsTheCallersSetAndAnswersFalse) {
   const int me = Session().CurrentUserNo;
   addTask(me, 2, true);
   const int second = addTask(me, 0, true);
-  auto set = db()->OpenRecordset(
+  auto set = database().OpenRecordset(
       QStringLiteral("SELECT Tasks.*, [user].user_navn FROM Tasks LEFT JOIN [user] ON Tasks.task_bruger = "
                      "[user].User_Nummer ORDER BY Task_Nummer"),
       Jet::dbOpenDynaset);

@@ -1,10 +1,18 @@
 // The today overview's rules as tables: the periods of a shown day and their moves,
-// the WHERE clause over every type mask, both database versions and the three
-// states, the ORDER BY of every sort column, the headings that sort and the
-// report's formula.
+// the rows the list's condition selects over every type mask, both database
+// versions and the three states, the list's order, the ORDER BY of every sort
+// column, the headings that sort and the report's formula.
 #include "TodayRules.h"
 
+#include "DatabaseContext.h"
+#include "JetDatabase.h"
+#include "JetRecordset.h"
+#include "SessionFixture.h"
+#include "TestRows.h"
+
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include <ostream>
 #include <utility>
@@ -50,48 +58,118 @@ INSTANTIATE_TEST_SUITE_P(
                    QDate(2026, 12, 17)}),
     [](const ::testing::TestParamInfo<PeriodCase>& c) { return std::string(c.param.name); });
 
-TEST(TodayRules, TheWhereClauseOfOneUsersOpenMeetingsOfADay) {
-  const Filter f{2, QDate(2026, 12, 13), Day, MeetingBit, Open};
-  EXPECT_EQ(WhereClause(f, true),
-            "1=1 and task_bruger=2 and task_dato>=#12/13/2026# and task_dato<=#12/13/2026# and task_type=2 and "
-            "task_udført=False");
-  const Filter everyone{0, QDate(2026, 12, 13), Week, AllTypes, All};
-  EXPECT_EQ(WhereClause(everyone, true), "1=1 and task_dato>=#12/13/2026# and task_dato<=#12/19/2026#")
-      << "no user, every type, every state: no further condition";
-  const Filter done{5, QDate(2026, 12, 13), Past, TaskBit | PhoneBit, Done};
-  EXPECT_EQ(WhereClause(done, false),
-            "1=1 and task_bruger=5 and task_dato>=#01/01/1900# and task_dato<=#12/13/2026# and "
-            "task_tidsfastsat=True and task_udført=True");
-}
+// ---------------------------------------------------------------- the rows the list selects
 
-TEST(TodayRules, EveryTypeMaskHasItsConditionInBothVersions) {
+const QDate kSunday(2026, 12, 13);
+
+// User 2's activities on Sunday 13 December 2026, one of each type open and done, and beside them
+// one of another user, one the day before, one the day after and one eight days later. Each type
+// has the flags the databases before 6.2 tell it by (a meeting has no fixed time, a call is a
+// phone task); a done one has the high priority, an open one the low.
+class TodayRows : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    const std::pair<const char*, int> types[] = {{"meeting", 2}, {"task", 0}, {"call", 1}};
+    for (const auto& [name, type] : types) {
+      add(QString::fromLatin1(name), 2, kSunday, type, false);
+      add(QString::fromLatin1(name) + QStringLiteral("Done"), 2, kSunday, type, true);
+    }
+    add(QStringLiteral("otherUser"), 5, kSunday, 2, false);
+    add(QStringLiteral("dayBefore"), 2, kSunday.addDays(-1), 2, false);
+    add(QStringLiteral("dayAfter"), 2, kSunday.addDays(1), 2, false);
+    add(QStringLiteral("eightDaysLater"), 2, kSunday.addDays(8), 2, false);
+  }
+  static void add(const QString& name, int user, const QDate& day, int type, bool done) {
+    Rows::Activity(user)
+        .on(day)
+        .type(type)
+        .done(done)
+        .set(QStringLiteral("Task_Tidsfastsat"), type != 2)
+        .set(QStringLiteral("task_telefon"), type == 1)
+        .set(QStringLiteral("task_high"), done ? 2 : 0)
+        .what(name)
+        .add();
+  }
+  // The activities a statement selects, by name, in its order.
+  static QStringList selected(const QString& sql) {
+    QStringList names;
+    auto rs = MainDatabase()->OpenRecordset(sql, Jet::dbOpenSnapshot);
+    for (; !rs->EOF(); rs->MoveNext()) names << rs->Fields(QStringLiteral("Task_aktivitet")).Value().toString();
+    return names;
+  }
+  // The activities the condition selects, by name, sorted.
+  static QStringList where(const Filter& f, bool from62) {
+    QStringList names = selected(QStringLiteral("SELECT Task_aktivitet FROM tasks WHERE ") + WhereClause(f, from62));
+    names.sort();
+    return names;
+  }
+};
+
+TEST_F(TodayRows, TheConditionSelectsTheUsersActivitiesOfThePeriodAndState) {
   struct Case {
-    int mask;
-    const char* from62;
-    const char* before62;
+    const char* name;
+    Filter filter;
+    QStringList selected;
   };
   const Case cases[] = {
-      {1, " and task_type=2", " and task_tidsfastsat=False and task_telefon=0"},
-      {2, " and task_type=0", " and task_tidsfastsat=True and task_telefon=0"},
-      {3, " and ((task_type=2) or (task_type=0))", " and task_telefon=0"},
-      {4, " and task_type=1", " and task_tidsfastsat=True and task_telefon=True"},
-      {5, " and ((task_type=2) or (task_type=1))",
-       " and ((task_tidsfastsat=False and task_telefon=0) or (task_tidsfastsat=True and task_telefon=True))"},
-      {6, " and ((task_type=1) or (task_type=0))", " and task_tidsfastsat=True"},
-      {7, "", ""},
+      {"one user's open meetings of a day", {2, kSunday, Day, MeetingBit, Open}, {"meeting"}},
+      {"everyone's activities of a week, every type and state",
+       {0, kSunday, Week, AllTypes, All},
+       {"call", "callDone", "dayAfter", "meeting", "meetingDone", "otherUser", "task", "taskDone"}},
+      {"one user's done tasks and calls of the past",
+       {2, kSunday, Past, TaskBit | PhoneBit, Done},
+       {"callDone", "taskDone"}},
+      {"one user's open meetings of the future",
+       {2, kSunday, Future, MeetingBit, Open},
+       {"dayAfter", "eightDaysLater", "meeting"}},
   };
-  const QString period = "1=1 and task_bruger=2 and task_dato>=#12/13/2026# and task_dato<=#12/13/2026#";
   for (const Case& c : cases)
+    for (bool from62 : {true, false}) EXPECT_EQ(where(c.filter, from62), c.selected) << c.name << ", 6.2: " << from62;
+}
+
+TEST_F(TodayRows, EveryTypeMaskSelectsItsTypesInBothVersions) {
+  const std::pair<int, QStringList> types[] = {
+      {MeetingBit, {"meeting"}},
+      {TaskBit, {"task"}},
+      {MeetingBit | TaskBit, {"meeting", "task"}},
+      {PhoneBit, {"call"}},
+      {MeetingBit | PhoneBit, {"call", "meeting"}},
+      {TaskBit | PhoneBit, {"call", "task"}},
+      {AllTypes, {"call", "meeting", "task"}},
+  };
+  for (const auto& [mask, names] : types)
     for (int state : {Open, All, Done}) {
-      const QString tail =
-          state == Open ? " and task_udført=False" : (state == Done ? " and task_udført=True" : QString());
-      const Filter f{2, QDate(2026, 12, 13), Day, c.mask, state};
-      EXPECT_EQ(WhereClause(f, true), period + QString::fromUtf8(c.from62) + tail) << c.mask << "/" << state;
-      EXPECT_EQ(WhereClause(f, false), period + QString::fromUtf8(c.before62) + tail) << c.mask << "/" << state;
+      QStringList expected;
+      for (const QString& name : names) {
+        if (state != Done) expected << name;
+        if (state != Open) expected << name + QStringLiteral("Done");
+      }
+      expected.sort();
+      for (bool from62 : {true, false})
+        EXPECT_EQ(where(Filter{2, kSunday, Day, mask, state}, from62), expected)
+            << "mask " << mask << ", state " << state << ", 6.2: " << from62;
     }
   for (bool from62 : {true, false})
     for (int state : {Open, All, Done})
-      EXPECT_EQ(WhereClause(Filter{2, kWednesday, Future, 0, state}, from62), "1=2") << "no type: nothing listed";
+      EXPECT_TRUE(where(Filter{2, kWednesday, Future, 0, state}, from62).isEmpty()) << "no type: nothing listed";
+}
+
+TEST_F(TodayRows, TheListSortsByDateTypeAndPriority) {
+  const Filter week{2, kSunday, Week, AllTypes, All};
+  const QStringList sunday{"taskDone", "task", "callDone", "call", "meetingDone", "meeting"};
+  EXPECT_EQ(selected(ListSql(week, ByDate, false, true)), sunday + QStringList{"dayAfter"})
+      << "by day, then a task, a call, a meeting, the higher priority first";
+  EXPECT_EQ(selected(ListSql(week, ByDate, true, true)), QStringList{"dayAfter"} + sunday)
+      << "descending: the later day first, the rest as before";
+  // Before 6.2 the list has an empty task_end of its own and no order by type: by day, then priority.
+  const Filter day{2, kSunday, Day, AllTypes, All};
+  auto rs = MainDatabase()->OpenRecordset(ListSql(day, ByDate, false, false), Jet::dbOpenSnapshot);
+  EXPECT_EQ(rs->Fields(0).Name().toLower(), QStringLiteral("task_end"));
+  EXPECT_EQ(rs->Fields(0).Value().toString(), QString());
+  const QStringList names = selected(ListSql(day, ByDate, false, false));
+  ASSERT_EQ(names.size(), 6);
+  for (const QString& name : names.mid(0, 3)) EXPECT_TRUE(name.endsWith(QStringLiteral("Done"))) << name.toStdString();
 }
 
 TEST(TodayRules, TheSortClauseOfEveryColumn) {
@@ -129,14 +207,6 @@ TEST(TodayRules, TheSortClauseOfEveryColumn) {
   }
   EXPECT_EQ(SortClause(ByDate, true, false), "task_dato DESC, task_start asc, task_high DESC");
   EXPECT_EQ(SortClause(ByType, true, false), "task_dato ASC, task_start asc") << "before 6.2 the type has no order";
-}
-
-TEST(TodayRules, TheStatementOfTheList) {
-  const Filter f{3, QDate(2026, 12, 13), Day, AllTypes, All};
-  EXPECT_EQ(ListSql(f, ByDate, false, true),
-            "SELECT * FROM tasks WHERE 1=1 and task_bruger=3 and task_dato>=#12/13/2026# and "
-            "task_dato<=#12/13/2026# ORDER BY task_dato ASC, task_start asc, Task_Type ASC, task_high DESC");
-  EXPECT_TRUE(ListSql(f, ByDate, false, false).startsWith("SELECT '' as task_end, * FROM tasks WHERE 1=1"));
 }
 
 TEST(TodayRules, TheHeadingsThatSort) {

@@ -5,6 +5,7 @@
 #include "ActivityFixture.h"
 #include "Changes.h"
 #include "MDIForm1.h"
+#include "NvtLib.h"
 #include "RecordingGroupware.h"
 #include "RecordingReports.h"
 #include "TodayRules.h"
@@ -35,7 +36,7 @@ class TodayWindowTest : public ActivityFixture {
   void SetUp() override {
     ActivityFixture::SetUp();
     me = Session().CurrentUserNo;
-    other = addUser(QStringLiteral("OTH"), 0);
+    other = Rows::User(QStringLiteral("OTH")).name(QStringLiteral("User ") + QStringLiteral("OTH")).level(0).add();
     auto reports = std::make_unique<RecordingReports>();
     reports_ = reports.get();
     Areas::InstallReports(std::move(reports));
@@ -52,25 +53,21 @@ class TodayWindowTest : public ActivityFixture {
     ActivityFixture::TearDown();
   }
 
-  int addUser(const QString& id, int level) {
-    execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) VALUES ('%1', 'User %1', %2)")
-                .arg(id)
-                .arg(level));
-    return value(QStringLiteral("SELECT MAX(User_Nummer) FROM [user]")).toInt();
-  }
   // An activity of the user on the day at the time; its number.
-  int add(int user, int type, bool done, const QDate& day, const QString& start = QStringLiteral("10:00"),
-          int customerNo = -1) {
+  int add(int user, int type, bool done, const QDate& day, const QTime& start = QTime(10, 0), int customerNo = -1) {
     const ActivityRules::Flags f = ActivityRules::FlagsOfType(type);
-    execute(QStringLiteral("INSERT INTO Tasks (Task_Dato, Task_Start, Task_End, Task_Udført, Task_Bruger, "
-                           "Task_kundenummer, Task_firmanavn, Task_Type, task_high, Task_Tidsfastsat, task_telefon) "
-                           "VALUES (#%1#, #%2#, #%2#, %3, %4, %5, 'Havblik', %6, 1, %7, %8)")
-                .arg(day.toString(QStringLiteral("MM/dd/yyyy")), start, done ? "True" : "False")
-                .arg(user)
-                .arg(customerNo < 0 ? customer : customerNo)
-                .arg(type)
-                .arg(f.tidsfastsat ? "True" : "False", f.telefon ? "True" : "False"));
-    return value(QStringLiteral("SELECT MAX(Task_Nummer) FROM Tasks")).toInt();
+    return Rows::Activity(user)
+        .on(day)
+        .from(start)
+        .until(start)
+        .done(done)
+        .customer(customerNo < 0 ? customer : customerNo)
+        .set(QStringLiteral("Task_firmanavn"), QStringLiteral("Havblik"))
+        .type(type)
+        .set(QStringLiteral("task_high"), 1)
+        .set(QStringLiteral("Task_Tidsfastsat"), f.tidsfastsat)
+        .set(QStringLiteral("task_telefon"), f.telefon)
+        .add();
   }
   frmTavmirToday* open(int user = 0, bool onlyPhones = false) {
     Areas::Activities().ShowToday(user, onlyPhones);
@@ -110,9 +107,9 @@ TEST_F(TodayWindowTest, EachFilterListsItsRowsOnBothVersions) {
     setDbVersion(QString::fromLatin1(version));
     execute(QStringLiteral("DELETE FROM Tasks"));
     const int meeting = add(me, ActivityRules::Meeting, false, sunday);
-    const int task = add(me, ActivityRules::Task, false, sunday, QStringLiteral("11:00"));
-    const int call = add(me, ActivityRules::Phone, false, sunday, QStringLiteral("12:00"));
-    const int doneTask = add(me, ActivityRules::Task, true, sunday, QStringLiteral("13:00"));
+    const int task = add(me, ActivityRules::Task, false, sunday, QTime(11, 0));
+    const int call = add(me, ActivityRules::Phone, false, sunday, QTime(12, 0));
+    const int doneTask = add(me, ActivityRules::Task, true, sunday, QTime(13, 0));
     add(other, ActivityRules::Meeting, false, sunday);
     add(me, ActivityRules::Meeting, false, sunday.addDays(1));
     frmTavmirToday* w = open();
@@ -176,9 +173,9 @@ TEST_F(TodayWindowTest, ThePeriodButtonsMoveAndTheCaptionFollows) {
 }
 
 TEST_F(TodayWindowTest, AHeadingSortsAndAgainReverses) {
-  const int early = add(me, ActivityRules::Task, false, sunday, QStringLiteral("08:00"));
+  const int early = add(me, ActivityRules::Task, false, sunday, QTime(8, 0));
   execute(QStringLiteral("UPDATE Tasks SET Task_firmanavn='Zeta' WHERE Task_Nummer=%1").arg(early));
-  const int late = add(me, ActivityRules::Task, false, sunday, QStringLiteral("15:00"));
+  const int late = add(me, ActivityRules::Task, false, sunday, QTime(15, 0));
   frmTavmirToday* w = open();
   EXPECT_EQ(listed(w), (QList<int>{early, late}));
   sortBy(w, "Task_firmanavn");
@@ -228,7 +225,8 @@ TEST_F(TodayWindowTest, PrintHandsThePeriodStateAndUserToTheReport) {
   EXPECT_EQ(value(QStringLiteral("SELECT system_tekst FROM system")).toString(), "For User OTH");
 
   // A user outside the level range is refused, after the selection row is written.
-  const int high = addUser(QStringLiteral("HIG"), 9);
+  const int high =
+      Rows::User(QStringLiteral("HIG")).name(QStringLiteral("User ") + QStringLiteral("HIG")).level(9).add();
   Session().UserLevel = 1;
   Session().UserLevelFrom = 1;
   Session().UserLevelTo = 5;
@@ -242,7 +240,7 @@ TEST_F(TodayWindowTest, PrintHandsThePeriodStateAndUserToTheReport) {
 
 TEST_F(TodayWindowTest, ACustomerOrContactCellOpensItsCard) {
   const int task = add(me, ActivityRules::Task, false, sunday);
-  const int none = add(me, ActivityRules::Task, false, sunday, QStringLiteral("11:00"), 0);
+  const int none = add(me, ActivityRules::Task, false, sunday, QTime(11, 0), 0);
   frmTavmirToday* w = open();
   goTo(w, task);
   w->CellClicked(QStringLiteral("Task_firmanavn"));
@@ -270,9 +268,9 @@ TEST_F(TodayWindowTest, ACustomerOrContactCellOpensItsCard) {
 
 TEST_F(TodayWindowTest, TheDoneCellAndTheRowsOpenTheActivityByItsOwner) {
   const int othersOpen = add(other, ActivityRules::Task, false, sunday);
-  const int othersDone = add(other, ActivityRules::Task, true, sunday, QStringLiteral("11:00"));
-  const int ownDone = add(me, ActivityRules::Task, true, sunday, QStringLiteral("12:00"));
-  const int ownOpen = add(me, ActivityRules::Task, false, sunday, QStringLiteral("13:00"));
+  const int othersDone = add(other, ActivityRules::Task, true, sunday, QTime(11, 0));
+  const int ownDone = add(me, ActivityRules::Task, true, sunday, QTime(12, 0));
+  const int ownOpen = add(me, ActivityRules::Task, false, sunday, QTime(13, 0));
 
   // Another user's open activity is completed by its own user only, whatever the rights.
   frmTavmirToday* w = open(other);
@@ -323,11 +321,11 @@ TEST_F(TodayWindowTest, TheDoneCellAndTheRowsOpenTheActivityByItsOwner) {
 }
 
 TEST_F(TodayWindowTest, TheAlarmsWindowListsTodaysOpenCallsAndRearmsOnClosing) {
-  const int due = add(me, ActivityRules::Phone, false, sunday, QStringLiteral("08:30"));
-  const int later = add(me, ActivityRules::Phone, false, sunday, QStringLiteral("14:00"));
-  add(me, ActivityRules::Phone, true, sunday, QStringLiteral("08:00"));
-  add(me, ActivityRules::Task, false, sunday, QStringLiteral("08:00"));
-  add(me, ActivityRules::Phone, false, sunday.addDays(1), QStringLiteral("08:00"));
+  const int due = add(me, ActivityRules::Phone, false, sunday, QTime(8, 30));
+  const int later = add(me, ActivityRules::Phone, false, sunday, QTime(14, 0));
+  add(me, ActivityRules::Phone, true, sunday, QTime(8, 0));
+  add(me, ActivityRules::Task, false, sunday, QTime(8, 0));
+  add(me, ActivityRules::Phone, false, sunday.addDays(1), QTime(8, 0));
   main().UpdateMenuEnabling();
   ASSERT_TRUE(main().WakeUpTimer());
   main().ShowPhonePopup();

@@ -1,9 +1,13 @@
 // The standard record kinds' statements and captions, the date windows of
 // campaigns (in SQL and in the program, on the fixture's clock of 13 December
-// 2026 9:05) and the campaign list builders, run by the engine on the template.
+// 2026 9:05) and the rows every list builder selects on a small fixture.
+#include "DatabaseContext.h"
+#include "GlobalContext.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "NvtLib.h"
+#include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "WindowFixture.h"
 #include "modStdSql.h"
@@ -12,6 +16,8 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -82,12 +88,8 @@ TEST_F(StdSqlTest, PeriodsOfTheListsAndOfTheProgramAgree) {
   }
 }
 
-TEST_F(StdSqlTest, TextsOfTheKindsAndConditions) {
+TEST_F(StdSqlTest, TextsOfTheKindsWithoutAStatementAndTheirCaptions) {
   const std::pair<QString, QString> cases[] = {
-      {modStdSql::StdRecordSql(8, 2),
-       "SELECT CampType AS ValueField, Name AS DisplayField FROM CampTypes ORDER BY Name"},
-      {modStdSql::StdRecordSql(17, 1),
-       "SELECT t_recordnummer AS ValueField, t_tilbudsnummer AS DisplayField FROM Tilbud WHERE (t_recordnummer = prm)"},
       {modStdSql::StdRecordSql(9, 1), ""},
       {modStdSql::StdRecordSql(7, 2), ""},
       {modStdSql::StdRecordSql(15, 2), ""},
@@ -99,25 +101,31 @@ TEST_F(StdSqlTest, TextsOfTheKindsAndConditions) {
       {modStdSql::StdKindCaption(4, 1), "Caption.Campaign"},
       {QString::number(modStdSql::StdKindKeyType(15)), "8"},
       {QString::number(modStdSql::StdKindKeyType(2)), "3"},
-      {modStdSql::SqlActiveCondition(2, "[Start]", "[End]"),
-       "(([Start]<=Now()) AND (([End]>=Date()) OR ([End] IS Null)))"},
-      {modStdSql::SqlActiveCondition(1, "C.Start", "C.End"), "((C.Start>Now()) OR (C.Start IS Null))"},
-      {modStdSql::SqlActiveCondition(3, "[Start]", "[End]"), "([End]<Date())"},
-      {modStdSql::SqlDateCondition(1, "[ElmDate]"), "([ElmDate]>=Now()) OR ([ElmDate] IS Null)"},
-      {modStdSql::SqlDateCondition(2, "[ElmDate]"), "([ElmDate]<=Now())"},
-      {modStdSql::SqlDateCondition(3, "[ElmDate]"), "(1=1)"},
-      {modStdSql::CampElmResponseReportSql(12),
-       "SELECT Camp, CampElm, ElmName AS Element, RespName AS Response, Frequency, Average FROM vReportCampElmResps "
-       "WHERE Camp = 12"},
-      {modStdSql::CampaignListSql(7, 3),
-       "SELECT C.Camp AS ValueField, C.Name AS DisplayField, C.Name, C.Start, C.End FROM Camps AS C WHERE "
-       "([End]<Date()) AND (Leader = 7)"},
-      {modStdSql::ParticipantCampaignsSql(3, Vb::Variant::null()),
-       "SELECT DISTINCT Camps.Camp AS ValueField, Camps.Name, ((Camps.Start<=Now()) AND ((Camps.End>=Date()) OR "
-       "(Camps.End IS Null))) AS [Active ?] FROM Camps INNER JOIN CampParticips ON Camps.Camp = CampParticips.Camp "
-       "WHERE (Customer = 3) ORDER BY Camps.Name;"},
   };
   for (const auto& [got, wanted] : cases) EXPECT_EQ(got, wanted);
+}
+
+// An element's date against the fixture's clock: 1 from now on or none, 2 up to now, any other mode every one.
+TEST_F(StdSqlTest, TheElementDateConditionsSelectTheirElements) {
+  const std::pair<const char*, const char*> elements[] = {{"Yesterday", "#12/12/2026 15:00#"},
+                                                          {"EarlierToday", "#12/13/2026 08:00#"},
+                                                          {"Now", "#12/13/2026 09:05#"},
+                                                          {"LaterToday", "#12/13/2026 10:00#"},
+                                                          {"Undated", "Null"}};
+  for (const auto& [name, date] : elements)
+    exec(QStringLiteral("INSERT INTO CampElms (Camp, [Name], ElmDate) VALUES (1, '%1', %2)")
+             .arg(QLatin1String(name), QLatin1String(date)));
+  const std::pair<int, QStringList> cases[] = {
+      {1, {"Now", "LaterToday", "Undated"}},
+      {2, {"Yesterday", "EarlierToday", "Now"}},
+      {3, {"Yesterday", "EarlierToday", "Now", "LaterToday", "Undated"}},
+  };
+  for (const auto& [mode, wanted] : cases)
+    EXPECT_EQ(rows(QStringLiteral("SELECT [Name] FROM CampElms WHERE ") +
+                   onFixtureClock(modStdSql::SqlDateCondition(mode, QStringLiteral("[ElmDate]"))) +
+                   QStringLiteral(" ORDER BY CampElm")),
+              wanted)
+        << "mode " << mode;
 }
 
 TEST_F(StdSqlTest, KindsListAndDisplayTheirRecords) {
@@ -161,36 +169,280 @@ TEST_F(StdSqlTest, ElementListShowsTheTranslatedKindAndTheSummaryCountsTheElemen
   EXPECT_TRUE(rows(modStdSql::CampElmSummarySql(9)).isEmpty());
 }
 
-// Every builder gives a statement the engine runs on the template's tables.
-TEST_F(StdSqlTest, EveryBuilderRuns) {
-  const QString statements[] = {
-      modStdSql::CampaignListSql(Vb::Variant::null(), 0),
-      modStdSql::CampaignListSql(1, 2),
-      modStdSql::CampElmSummarySql(1),
-      modStdSql::CampElmResponseReportSql(1),
-      modStdSql::CampElmGridSql(1),
-      modStdSql::CampParticipGridSql(1),
-      modStdSql::CampElmParticipGridSql(1, Vb::Variant::null()),
-      modStdSql::CampElmParticipGridSql(1, 1),
-      modStdSql::CampParticipantsSql(1, 2),
-      modStdSql::CampParticipantsSql(1, 0),
-      modStdSql::CustomerCampParticipSql(1, 0, 1),
-      modStdSql::CustomerCampParticipSql(1, 3, Vb::Variant::null()),
-      modStdSql::ParticipantCampaignsSql(1, 2),
-      modStdSql::CampCustomersSql(1),
-      modStdSql::CustomerOpenCasesSql(1),
-      modStdSql::CustomerOpenOffersSql(1),
-      modStdSql::CustomerContactListSql(1),
-      modStdSql::StdRecordSql(1, 2),
-      modStdSql::StdRecordSql(4, 2),
-      modStdSql::StdRecordSql(12, 2),
-  };
-  for (const QString& sql : statements) {
-    EXPECT_NO_THROW(database().OpenRecordset(sql, Jet::dbOpenSnapshot)) << sql.toStdString();
+// Two campaigns of Lea's (one running, one over) and one of Sam's still to come, with
+// participants, elements and responses; cases, offers and contact persons of the customers.
+class StdSqlRows : public StdSqlTest {
+ protected:
+  void SetUp() override {
+    StdSqlTest::SetUp();
+    lea = Rows::User(QStringLiteral("LEA")).name(QStringLiteral("Lea")).add();
+    sam = Rows::User(QStringLiteral("SAM")).name(QStringLiteral("Sam")).add();
+    havblik = Rows::Customer(QStringLiteral("Havblik")).salesperson(sam).add();
+    fjordlys = Rows::Customer(QStringLiteral("Fjordlys")).salesperson(QVariant()).add();
+    Rows::Customer(QStringLiteral("Hav og Fjord")).add();  // in no campaign
+    bo = Rows::Contact(QStringLiteral("Bo"), havblik).add();
+    const int anne = Rows::Contact(QStringLiteral("Anne"), havblik).add();
+    const int carl = Rows::Contact(QStringLiteral("Carl"), fjordlys).add();
+
+    running = camp(QStringLiteral("Running"), lea, QStringLiteral("#12/1/2026#"), QStringLiteral("Null"));
+    coming = camp(QStringLiteral("Coming"), sam, QStringLiteral("#1/10/2027#"), QStringLiteral("Null"));
+    over = camp(QStringLiteral("Over"), lea, QStringLiteral("#11/1/2026#"), QStringLiteral("#12/1/2026#"));
+    const int boRunning = participant(running, havblik, bo);
+    const int havblikRunning = participant(running, havblik, 0);
+    const int carlRunning = participant(running, fjordlys, carl);
+    participant(coming, havblik, anne);
+    participant(over, fjordlys, 0);
+
+    exec(QStringLiteral("INSERT INTO CampElms (Camp, [Name], CampElmType, Employee, Budget) VALUES (%1, 'Call', 1, "
+                        "%2, 100)")
+             .arg(running)
+             .arg(sam));
+    call = count(QStringLiteral("SELECT MAX(CampElm) FROM CampElms"));
+    exec(QStringLiteral("INSERT INTO CampElms (Camp, [Name], CampElmType, Budget) VALUES (%1, 'Letter', 2, 50)")
+             .arg(running));
+    const int letter = count(QStringLiteral("SELECT MAX(CampElm) FROM CampElms"));
+    exec(QStringLiteral("INSERT INTO CampElms (Camp, [Name], CampElmType) VALUES (%1, 'Mail', 3)").arg(coming));
+    const std::pair<int, int> elementsOf[] = {{boRunning, call}, {carlRunning, call}, {havblikRunning, letter}};
+    for (const auto& [who, element] : elementsOf)
+      exec(
+          QStringLiteral("INSERT INTO CampParticipElms (CampParticip, CampElm) VALUES (%1, %2)").arg(who).arg(element));
+    const int yes = response(QStringLiteral("Yes")), no = response(QStringLiteral("No"));
+    for (int type : {yes, no})
+      exec(QStringLiteral("INSERT INTO CampElmResps (CampElm, CampRespType) VALUES (%1, %2)").arg(call).arg(type));
+    const auto answer = [&](int who, int type, bool confirmed) {
+      exec(QStringLiteral("INSERT INTO CampParticipResps (CampParticip, CampElm, CampRespType, Confirmed) VALUES "
+                          "(%1, %2, %3, %4)")
+               .arg(who)
+               .arg(call)
+               .arg(type)
+               .arg(confirmed ? QStringLiteral("True") : QStringLiteral("False")));
+    };
+    answer(boRunning, yes, true);
+    answer(carlRunning, yes, false);
+    answer(carlRunning, no, true);
+
+    exec(QStringLiteral("INSERT INTO SagsTypeKartotek (SAGNAVN) VALUES ('Service')"));
+    const int service = count(QStringLiteral("SELECT MAX(nummer) FROM SagsTypeKartotek"));
+    const std::tuple<const char*, int, const char*> caseRows[] = {
+        {"S1", havblik, "Null"}, {"S2", havblik, "#12/1/2026#"}, {"S3", fjordlys, "Null"}};
+    for (const auto& [number, customer, ended] : caseRows)
+      exec(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR, SAGSTYPE, SLUTDATO) VALUES ('%1', %2, %3, %4)")
+               .arg(QLatin1String(number))
+               .arg(customer)
+               .arg(service)
+               .arg(QLatin1String(ended)));
+
+    exec(QStringLiteral("INSERT INTO tstatus (t_status_tekst) VALUES ('Sent')"));
+    const int sent = count(QStringLiteral("SELECT MAX(t_status_nummer) FROM tstatus"));
+    const auto offer = [&](const char* number, int customer) {
+      return Rows::Offer(customer).number(QString::fromLatin1(number)).status(sent).createdBy(Session().CurrentUserNo);
+    };
+    offer("T1", havblik).add();
+    offer("T2", havblik).closed(QDate(2026, 12, 1)).add();
+    offer("T3", fjordlys).add();
+    for (const char* text : {"Att B", "Att A"})
+      exec(QStringLiteral("INSERT INTO Attention (attention_tekst) VALUES ('%1')").arg(QLatin1String(text)));
+    // Two rows of every other kind, the later name first.
+    for (const char* sql :
+         {"INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Visit')",
+          "INSERT INTO opfølgningstyper (Opfølgning_art) VALUES ('Call back')",
+          "INSERT INTO CampTypes ([Name]) VALUES ('Fair')", "INSERT INTO CampTypes ([Name]) VALUES ('Dinner')",
+          "INSERT INTO Flettedokumenter (flet_kortnavn) VALUES ('Xmas')",
+          "INSERT INTO Flettedokumenter (flet_kortnavn) VALUES ('Autumn')",
+          "INSERT INTO JobKartotek (JOBNR, JOBNAVN) VALUES (20, 'Repair')",
+          "INSERT INTO JobKartotek (JOBNR, JOBNAVN) VALUES (10, 'Montage')",
+          "INSERT INTO CCQCriterias (Description) VALUES ('Trade is Retail')"})
+      exec(QString::fromUtf8(sql));
+    // Searches of Lea's and of Sam's, the older one first.
+    exec(QStringLiteral("INSERT INTO CCQueries ([Name], Creator, Created) VALUES ('Big ones', %1, #12/1/2026 "
+                        "10:00#)")
+             .arg(lea));
+    exec(QStringLiteral("INSERT INTO CCQueries ([Name], Creator, Created) VALUES ('Abroad', %1, #12/10/2026 "
+                        "11:00#)")
+             .arg(sam));
+    // The user names the element grid shows come from the users the global object read.
+    NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
   }
-  EXPECT_NO_THROW(database().OpenRecordset(
-      QString(modStdSql::CampCustomerLookupSql()).replace(QStringLiteral("prm"), QStringLiteral("'a*'")),
-      Jet::dbOpenSnapshot));
+  void TearDown() override {
+    NvtLib::globalContext().Bind(nullptr, 0);
+    StdSqlTest::TearDown();
+  }
+
+  int camp(const QString& name, int leader, const QString& start, const QString& end) {
+    exec(QStringLiteral("INSERT INTO Camps ([Name], Leader, [Start], [End]) VALUES ('%1', %2, %3, %4)")
+             .arg(name)
+             .arg(leader)
+             .arg(start, end));
+    return count(QStringLiteral("SELECT MAX(Camp) FROM Camps"));
+  }
+  int participant(int camp, int customer, int contact) {
+    exec(QStringLiteral("INSERT INTO CampParticips (Camp, Customer, Contact) VALUES (%1, %2, %3)")
+             .arg(camp)
+             .arg(customer)
+             .arg(contact ? QString::number(contact) : QStringLiteral("Null")));
+    return count(QStringLiteral("SELECT MAX(CampParticip) FROM CampParticips"));
+  }
+  int response(const QString& name) {
+    exec(QStringLiteral("INSERT INTO CampRespTypes ([Name]) VALUES ('%1')").arg(name));
+    return count(QStringLiteral("SELECT MAX(CampRespType) FROM CampRespTypes"));
+  }
+  // The named columns of the rows a statement selects on the fixture's clock, each row's joined
+  // by "|", in the statement's order.
+  QStringList selected(const QString& sql, const QStringList& columns) {
+    QStringList out;
+    auto rs = database().OpenRecordset(onFixtureClock(sql), Jet::dbOpenSnapshot);
+    for (; !rs->EOF(); rs->MoveNext()) {
+      QStringList cells;
+      for (const QString& column : columns) cells << rs->Fields(column).Value().toString();
+      out << cells.join(u'|');
+    }
+    return out;
+  }
+
+  int lea = 0, sam = 0, havblik = 0, fjordlys = 0, bo = 0, running = 0, coming = 0, over = 0, call = 0;
+};
+
+TEST_F(StdSqlRows, EveryBuilderSelectsItsRows) {
+  using namespace modStdSql;
+  const QStringList name{"DisplayField"};
+  struct Case {
+    const char* name;
+    QString sql;
+    QStringList columns;
+    QStringList selected;
+  };
+  const Case cases[] = {
+      {"every campaign with its leader",
+       CampaignListSql(Vb::Variant::null(), 0),
+       {"DisplayField", "Leader"},
+       {"Coming|Sam", "Over|Lea", "Running|Lea"}},
+      {"the campaign list of the kinds", StdRecordSql(4, 2), name, {"Coming", "Over", "Running"}},
+      {"Lea's running campaigns", CampaignListSql(lea, 2), name, {"Running"}},
+      {"Lea's campaigns that are over", CampaignListSql(lea, 3), name, {"Over"}},
+      {"Sam's campaigns to come", CampaignListSql(sam, 1), name, {"Coming"}},
+      {"the element summary", CampElmSummarySql(running), {"Elements", "TotalBudget"}, {"2|150"}},
+      {"the responses to the elements",
+       CampElmResponseReportSql(running),
+       {"Element", "Response", "Frequency"},
+       {"Call|No|1", "Call|Yes|1"}},
+      {"the elements with their employee",
+       CampElmGridSql(running),
+       {"DisplayField", "User_Navn"},
+       {"Call|Sam", "Letter|"}},
+      {"the participants with their customer's salesperson",
+       CampParticipGridSql(running),
+       {"Firma_Firmanavn_1", "Kontakt_navn", "User_Navn"},
+       {"Fjordlys|Carl|", "Havblik||Sam", "Havblik|Bo|Sam"}},
+      {"an element's participants with their customer's salesperson",
+       CampElmParticipGridSql(call, Vb::Variant::null()),
+       {"Firma_Firmanavn_1", "Kontakt_navn", "User_Navn"},
+       {"Fjordlys|Carl|", "Havblik|Bo|Sam"}},
+      {"an element's participants under one user",
+       CampElmParticipGridSql(call, lea),
+       {"Firma_Firmanavn_1", "Kontakt_navn", "User_Navn"},
+       {"Fjordlys|Carl|Lea", "Havblik|Bo|Lea"}},
+      {"the participants of a running campaign",
+       CampParticipantsSql(running, 2),
+       name,
+       {" -  Havblik", "Bo -  Havblik", "Carl -  Fjordlys"}},
+      {"a campaign to come is not running", CampParticipantsSql(coming, 2), name, {}},
+      {"the participants of a campaign to come", CampParticipantsSql(coming, 1), name, {"Anne -  Havblik"}},
+      {"a customer's participations",
+       CustomerCampParticipSql(havblik, 0, Vb::Variant::null()),
+       {"Name", "Kontakt_navn", "Leader"},
+       {"Coming|Anne|Sam", "Running||Lea", "Running|Bo|Lea"}},
+      {"a customer's participations in Lea's campaigns",
+       CustomerCampParticipSql(havblik, 0, lea),
+       {"Name", "Kontakt_navn"},
+       {"Running|", "Running|Bo"}},
+      {"a customer's campaigns that are over",
+       CustomerCampParticipSql(fjordlys, 3, Vb::Variant::null()),
+       name,
+       {"Over"}},
+      {"the campaigns of a customer",
+       ParticipantCampaignsSql(havblik, Vb::Variant::null()),
+       {"Name"},
+       {"Coming", "Running"}},
+      {"the campaigns of a contact person", ParticipantCampaignsSql(havblik, bo), {"Name"}, {"Running"}},
+      {"the customers of a campaign", CampCustomersSql(running), name, {"Fjordlys", "Havblik"}},
+      {"the customers in campaigns by name",
+       QString(CampCustomerLookupSql()).replace(QStringLiteral("prm"), QStringLiteral("'Hav*'")),
+       name,
+       {"Havblik"}},
+      {"a customer's open cases", CustomerOpenCasesSql(havblik), name, {"S1, Service"}},
+      {"a customer's open offers",
+       CustomerOpenOffersSql(havblik),
+       {"DisplayField", "t_status_tekst", "User_ID"},
+       {"T1|Sent|KQ"}},
+      {"a customer's contact persons", CustomerContactListSql(havblik), name, {"Anne", "Bo"}},
+      {"the users but the built-in administrator", StdRecordSql(1, 2), name, {"Lea", "Sam"}},
+      {"the attentions", StdRecordSql(12, 2), name, {"Att A", "Att B"}},
+  };
+  for (const Case& c : cases) {
+    QStringList got = selected(c.sql, c.columns);
+    QStringList wanted = c.selected;
+    if (!c.sql.contains(QStringLiteral("ORDER BY"), Qt::CaseInsensitive)) {
+      got.sort();  // a statement that does not sort: the rows in any order
+      wanted.sort();
+    }
+    EXPECT_EQ(got, wanted) << c.name;
+  }
+}
+
+// Every kind's list statement selects its rows in its order, and its one-record statement finds the
+// display text of a key; the searches' list of everyone or of their creator.
+TEST_F(StdSqlRows, EveryKindListsItsRowsAndShowsOne) {
+  using namespace modStdSql;
+  const auto withPrm = [](int kind, const char* like) {
+    return StdRecordSql(kind, 2).replace(QStringLiteral("prm"), QLatin1String(like));
+  };
+  const QStringList name{"DisplayField"};
+  struct ListCase {
+    const char* name;
+    QString sql;
+    QStringList columns;
+    QStringList selected;
+  };
+  const ListCase lists[] = {
+      {"customers by name", withPrm(2, "'Hav*'"), name, {"Hav og Fjord", "Havblik"}},
+      {"contact persons by name", withPrm(3, "'*n*'"), name, {"Anne"}},
+      {"the searches with their creator",
+       StdRecordSql(5, 2),
+       {"DisplayField", "Creator"},
+       {"Abroad|Sam", "Big ones|Lea"}},
+      {"the follow-up types", StdRecordSql(6, 2), name, {"Call back", "Visit"}},
+      {"the campaign types", StdRecordSql(8, 2), name, {"Dinner", "Fair"}},
+      {"the response types", StdRecordSql(10, 2), name, {"No", "Yes"}},
+      {"the merge documents", StdRecordSql(11, 2), name, {"Autumn", "Xmas"}},
+      {"the jobs by number", StdRecordSql(16, 2), {"JOBNR", "JOBNAVN"}, {"10|Montage", "20|Repair"}},
+      {"every search, the newest first",
+       CCQueryListSql(Vb::Variant::null()),
+       {"DisplayField", "User_Navn"},
+       {"Abroad|Sam", "Big ones|Lea"}},
+      {"Lea's searches", CCQueryListSql(lea), name, {"Big ones"}},
+  };
+  for (const ListCase& c : lists) EXPECT_EQ(selected(c.sql, c.columns), c.selected) << c.name;
+
+  const auto key = [](const char* sql) { return Vb::Variant(value(QString::fromUtf8(sql))); };
+  const std::tuple<int, Vb::Variant, const char*> records[] = {
+      {1, lea, "Lea"},
+      {2, havblik, "Havblik"},
+      {3, bo, "Bo"},
+      {4, running, "Running"},
+      {5, key("SELECT CCQuery FROM CCQueries WHERE [Name] = 'Abroad'"), "Abroad"},
+      {6, key("SELECT Opfølgning_nummer FROM opfølgningstyper WHERE Opfølgning_art = 'Visit'"), "Visit"},
+      {7, call, "Call"},
+      {8, key("SELECT CampType FROM CampTypes WHERE [Name] = 'Fair'"), "Fair"},
+      {10, key("SELECT CampRespType FROM CampRespTypes WHERE [Name] = 'No'"), "No"},
+      {11, key("SELECT flet_nummer FROM Flettedokumenter WHERE flet_kortnavn = 'Xmas'"), "Xmas"},
+      {12, key("SELECT attention_nummer FROM Attention WHERE attention_tekst = 'Att B'"), "Att B"},
+      {15, QStringLiteral("S3"), "S3, Service"},
+      {16, 20, "20"},
+      {17, key("SELECT t_recordnummer FROM Tilbud WHERE t_tilbudsnummer = 'T2'"), "T2"},
+      {18, key("SELECT MAX(Criteria) FROM CCQCriterias"), "Trade is Retail"},
+  };
+  for (const auto& [kind, id, display] : records)
+    EXPECT_EQ(StdRecordDisplay(id, kind), QString::fromUtf8(display)) << "kind " << kind;
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ struct StringCall {
 };
 constexpr StringCall kStringCalls[] = {
     {"admin/bruger.cpp", "frmTeam", "Display", 1},
+    {"customers/CustomerCardPages.cpp", "frmCustLink", "DisplayNew", 3},
+    {"customers/CustomerCardPages.cpp", "frmCustLink", "DisplaySet", 3},
+    {"customers/CustomerCardPages.cpp", "kontaktk", "DisplayNew", 2},
     {"customers/kontaktform.cpp", "KundeLnk", "DisplayModal", 4},
-    {"customers/kontaktform.cpp", "frmCustLink", "DisplayNew", 3},
-    {"customers/kontaktform.cpp", "frmCustLink", "DisplaySet", 3},
     {"customers/kontaktform.cpp", "frmProgButtons", "Display", 1},
-    {"customers/kontaktform.cpp", "kontaktk", "DisplayNew", 2},
     {"customers/kontaktform.cpp", "skund", "Display", 1},
     {"customers/kontaktk.cpp", "KundeLnk", "DisplayContact", 4},
     {"customers/kontaktk.cpp", "frmFlytAlt", "Display", 2},

@@ -6,6 +6,7 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "SessionFixture.h"
+#include "TestRows.h"
 
 #include <QStringList>
 
@@ -17,31 +18,29 @@ class ContactSearchTest : public SessionFixture {
  protected:
   void SetUp() override {
     SessionFixture::SetUp();
-    alfa = addCustomer(QStringLiteral("Alfa A/S"));
-    beta = addCustomer(QStringLiteral("Beta ApS"));
-    anne = addContact(QStringLiteral("Anne"), alfa, QStringLiteral("Salg") + kSep, 2);
-    addContact(QStringLiteral("Bo"), alfa, QStringLiteral("Salgschef") + kSep, 3);
-    addContact(QStringLiteral("Carl"), beta, QStringLiteral("Indkøb") + kSep + QStringLiteral("Salg") + kSep, 2);
-    addContact(QStringLiteral("Dora"), beta, QStringLiteral("Top*") + kSep, 3);
-    addContact(QStringLiteral("Erik"), beta, QStringLiteral("Topstyring") + kSep, 3);
-    addContact(QStringLiteral("Finn"), 99999, QString(), 3);  // the customer is gone
-    db()->Execute(QStringLiteral("UPDATE Kontakt SET kontakt_materiale = prmM WHERE Kontakt_navn = 'Erik'"),
-                  std::vector<QVariant>{QStringLiteral("Nyhedsbrev[1]") + kSep});
-    db()->Execute(QStringLiteral("UPDATE Kontakt SET kontakt_email = 'bo@beta.dk' WHERE Kontakt_navn = 'Bo'"));
+    alfa = Rows::Customer(QStringLiteral("Alfa A/S")).add();
+    beta = Rows::Customer(QStringLiteral("Beta ApS")).add();
+    anne =
+        Rows::Contact(QStringLiteral("Anne"), alfa).responsibility(QStringLiteral("Salg") + kSep).salesperson(2).add();
+    Rows::Contact(QStringLiteral("Bo"), alfa)
+        .responsibility(QStringLiteral("Salgschef") + kSep)
+        .salesperson(3)
+        .set(QStringLiteral("kontakt_email"), QStringLiteral("bo@beta.dk"))
+        .add();
+    Rows::Contact(QStringLiteral("Carl"), beta)
+        .responsibility(QStringLiteral("Indkøb") + kSep + QStringLiteral("Salg") + kSep)
+        .salesperson(2)
+        .add();
+    Rows::Contact(QStringLiteral("Dora"), beta).responsibility(QStringLiteral("Top*") + kSep).salesperson(3).add();
+    Rows::Contact(QStringLiteral("Erik"), beta)
+        .responsibility(QStringLiteral("Topstyring") + kSep)
+        .salesperson(3)
+        .set(QStringLiteral("kontakt_materiale"), QStringLiteral("Nyhedsbrev[1]") + kSep)
+        .add();
+    Rows::Contact(QStringLiteral("Finn"), 99999).salesperson(3).add();  // the customer is gone
     db()->Execute(QStringLiteral("INSERT INTO Kontaktlink (Kontaktnr, linktype, Saelger) VALUES (%1, 1, 5)").arg(anne));
   }
   static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  int addCustomer(const QString& name) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"),
-                  std::vector<QVariant>{name});
-    return db()->Select(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).rows.front().front().toInt();
-  }
-  int addContact(const QString& name, int customer, const QString& ansvar, int salesperson) {
-    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, kontakt_ansvar, "
-                                 "Kontakt_Peger_til_sælger) VALUES (prmName, prmCustomer, prmAnsvar, prmUser)"),
-                  std::vector<QVariant>{name, customer, ansvar.isEmpty() ? QVariant() : QVariant(ansvar), salesperson});
-    return db()->Select(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).rows.front().front().toInt();
-  }
   // The names the statement finds, in its order.
   static QString found(const ContactSearch::Criteria& c) {
     const ContactSearch::Statement st = ContactSearch::Build(c);

@@ -15,6 +15,7 @@
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "frmCustLink.h"
 #include "frmDrp.h"
@@ -73,29 +74,6 @@ class CustomerLinksTest : public MainWindowFixture {
       out << cells.join(u'|');
     }
     return out;
-  }
-
-  int addCustomer(const QString& name, int key = 0) {
-    auto db = DatabaseContext::instance().Database();
-    if (key)
-      db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Nummer, Firma_Firmanavn_1, Firma_Peger_til_sælger) "
-                                 "VALUES (%1, prmName, %2)")
-                      .arg(key)
-                      .arg(Session().CurrentUserNo),
-                  std::vector<QVariant>{name});
-    else
-      db->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, %1)")
-                      .arg(Session().CurrentUserNo),
-                  std::vector<QVariant>{name});
-    return number(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder"));
-  }
-  int addContact(int customer, const QString& name) {
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_kundenummer, Kontakt_navn, Kontakt_Peger_til_sælger) "
-                           "VALUES (%1, '%2', %3)")
-                .arg(customer)
-                .arg(name)
-                .arg(Session().CurrentUserNo));
-    return number(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt"));
   }
 
   static KundeLnk* links() { return qobject_cast<KundeLnk*>(FormRegistry::Loaded(QStringLiteral("KundeLnk"))); }
@@ -162,7 +140,7 @@ class CustomerLinksTest : public MainWindowFixture {
 // ==== the salesperson links ====================================================================
 
 TEST_F(CustomerLinksTest, OnCustomer7AddingJensAndClickingTheEditorClosesThePopUpAndStoresTheLink) {
-  ASSERT_EQ(addCustomer(QStringLiteral("Seven A/S"), 7), 7);
+  ASSERT_EQ(Rows::Customer(QStringLiteral("Seven A/S")).key(7).add(), 7);
   kundeform* w = customerEditorOn(7);
   ASSERT_NE(w, nullptr);
   QCheckBox* box = child<QCheckBox>(w, QStringLiteral("chkUser"));
@@ -200,13 +178,13 @@ class LinkOwnerTest : public CustomerLinksTest, public ::testing::WithParamInter
 
 TEST_P(LinkOwnerTest, ANewRowTakesTheOwnersKeyAndTheBoxCountsTheLinks) {
   const OwnerCase& c = GetParam();
-  const int customer = addCustomer(QStringLiteral("Owner A/S"));
-  const int other = addCustomer(QStringLiteral("Other A/S"));
-  const int person = addContact(customer, QStringLiteral("Per"));
+  const int customer = Rows::Customer(QStringLiteral("Owner A/S")).add();
+  const int other = Rows::Customer(QStringLiteral("Other A/S")).add();
+  const int person = Rows::Contact(QStringLiteral("Per"), customer).add();
   // A link of another owner must stay out of this owner's list and count.
   execute(QStringLiteral("INSERT INTO %1 (%2, Saelger, linktype) VALUES (%3, %4, 1)")
               .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.keyColumn))
-              .arg(c.contact ? addContact(other, QStringLiteral("Eva")) : other)
+              .arg(c.contact ? Rows::Contact(QStringLiteral("Eva"), other).add() : other)
               .arg(ole));
   const int owner = c.contact ? person : customer;
   const int type = c.contact ? backup : keyAccount;
@@ -267,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Owners, LinkOwnerTest,
                                            OwnerCase{"Contact", true, "Kontaktlink", "Kontaktnr"}));
 
 TEST_F(CustomerLinksTest, FromTheCardThePopUpIsReadOnlyAndLeavesTheCardsBoxAlone) {
-  const int customer = addCustomer(QStringLiteral("Card A/S"));
+  const int customer = Rows::Customer(QStringLiteral("Card A/S")).add();
   execute(QStringLiteral("INSERT INTO Kundelink (Kundenr, Saelger, linktype) VALUES (%1, %2, %3)")
               .arg(customer)
               .arg(jens)
@@ -306,7 +284,7 @@ TEST_F(CustomerLinksTest, ABlankOrZeroOwnerOpensNothing) {
 }
 
 TEST_F(CustomerLinksTest, ALinkWithoutSalespersonIsRefusedAndEscapeDropsIt) {
-  const int customer = addCustomer(QStringLiteral("Owner A/S"));
+  const int customer = Rows::Customer(QStringLiteral("Owner A/S")).add();
   kundeform* w = customerEditorOn(customer);
   ASSERT_NE(w, nullptr);
   KundeLnk* l = openLinksFrom(w);
@@ -328,7 +306,7 @@ TEST_F(CustomerLinksTest, ALinkWithoutSalespersonIsRefusedAndEscapeDropsIt) {
 }
 
 TEST_F(CustomerLinksTest, TheSalespersonListIsShortUntilDroppedDownAndComesBackOnAnotherRow) {
-  const int customer = addCustomer(QStringLiteral("Owner A/S"));
+  const int customer = Rows::Customer(QStringLiteral("Owner A/S")).add();
   execute(QStringLiteral("INSERT INTO Kundelink (Kundenr, Saelger, linktype) VALUES (%1, %2, %3)")
               .arg(customer)
               .arg(ole)
@@ -382,7 +360,7 @@ TEST_F(CustomerLinksTest, TheSalespersonListIsShortUntilDroppedDownAndComesBackO
 }
 
 TEST_F(CustomerLinksTest, TheSalespersonListShowsNamesAndNoFieldNames) {
-  const int customer = addCustomer(QStringLiteral("Owner A/S"));
+  const int customer = Rows::Customer(QStringLiteral("Owner A/S")).add();
   kundeform* w = customerEditorOn(customer);
   ASSERT_NE(w, nullptr);
   KundeLnk* l = openLinksFrom(w);
@@ -409,8 +387,8 @@ TEST_F(CustomerLinksTest, TheSalespersonListShowsNamesAndNoFieldNames) {
 // ==== the customer-to-customer and partner links ==============================================
 
 TEST_F(CustomerLinksTest, AnUpLinkMadeOnAsCardIsADownLinkOnBsCard) {
-  const int a = addCustomer(QStringLiteral("Alpha A/S"));
-  const int b = addCustomer(QStringLiteral("Beta A/S"));
+  const int a = Rows::Customer(QStringLiteral("Alpha A/S")).add();
+  const int b = Rows::Customer(QStringLiteral("Beta A/S")).add();
   kontaktform* card = cardOn(a);
   ASSERT_NE(card, nullptr);
   nvtRecordGrid* page = linksPage(card, 0);
@@ -440,8 +418,8 @@ TEST_F(CustomerLinksTest, AnUpLinkMadeOnAsCardIsADownLinkOnBsCard) {
 }
 
 TEST_F(CustomerLinksTest, TheAllSetIsOnlyShown) {
-  const int a = addCustomer(QStringLiteral("Alpha A/S"));
-  const int b = addCustomer(QStringLiteral("Beta A/S"));
+  const int a = Rows::Customer(QStringLiteral("Alpha A/S")).add();
+  const int b = Rows::Customer(QStringLiteral("Beta A/S")).add();
   execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (%1, %2)").arg(b).arg(a));
   kontaktform* card = cardOn(a);
   ASSERT_NE(card, nullptr);
@@ -456,8 +434,8 @@ TEST_F(CustomerLinksTest, TheAllSetIsOnlyShown) {
 }
 
 TEST_F(CustomerLinksTest, CancelAfterNewLeavesNoRowAndAMissingCustomerIsRefused) {
-  const int a = addCustomer(QStringLiteral("Alpha A/S"));
-  const int b = addCustomer(QStringLiteral("Beta A/S"));
+  const int a = Rows::Customer(QStringLiteral("Alpha A/S")).add();
+  const int b = Rows::Customer(QStringLiteral("Beta A/S")).add();
   kontaktform* card = cardOn(a);
   ASSERT_NE(card, nullptr);
   nvtRecordGrid* page = linksPage(card, 0);
@@ -488,10 +466,10 @@ void PrintTo(const CustomerChange& c, std::ostream* os) { *os << c.name; }
 class ContactFollowsCustomerTest : public CustomerLinksTest, public ::testing::WithParamInterface<CustomerChange> {};
 
 TEST_P(ContactFollowsCustomerTest, ChangingTheCustomerClearsAContactOfTheOldOne) {
-  const int a = addCustomer(QStringLiteral("Alpha A/S"));
-  const int b = addCustomer(QStringLiteral("Beta A/S"));
-  const int c = addCustomer(QStringLiteral("Gamma A/S"));
-  const int bContact = addContact(b, QStringLiteral("Bo"));
+  const int a = Rows::Customer(QStringLiteral("Alpha A/S")).add();
+  const int b = Rows::Customer(QStringLiteral("Beta A/S")).add();
+  const int c = Rows::Customer(QStringLiteral("Gamma A/S")).add();
+  const int bContact = Rows::Contact(QStringLiteral("Bo"), b).add();
   kontaktform* card = cardOn(a);
   ASSERT_NE(card, nullptr);
   nvtRecordGrid* page = linksPage(card, 0);
@@ -519,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ContactFollowsCustomerTest,
                                            CustomerChange{"NoCustomer", false}));
 
 TEST_F(CustomerLinksTest, ANewPartnerLinkBelongsToTheOfferAndNeedsOnlyTheCustomer) {
-  const int a = addCustomer(QStringLiteral("Alpha A/S"));
+  const int a = Rows::Customer(QStringLiteral("Alpha A/S")).add();
   const int offer = 5;
   auto set = DatabaseContext::instance().Database()->OpenRecordset(
       QStringLiteral("SELECT RecID, Offer_no, Customer_no AS Owner, Contact_no AS OwnerContact, Linktype AS "

@@ -6,6 +6,7 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "SessionFixture.h"
+#include "TestRows.h"
 #include "modTeams.h"
 
 #include <QStringList>
@@ -232,24 +233,30 @@ class CustomerSearchDatabase : public SessionFixture {
     SessionFixture::SetUp();
     exec(QStringLiteral("INSERT INTO brancher (Brancher_branche) VALUES ('Byggeri')"));
     exec(QStringLiteral("INSERT INTO kundekategorier (kategori_text) VALUES ('A-kunde')"));
-    // name, share, e-mail, salesperson, trade, target group
-    addCustomer(QStringLiteral("Hansen A/S"), 10, QStringLiteral("info@hansen.dk"), 2, 1, 1);
-    addCustomer(QStringLiteral("hANSEN"), 25, QString(), 3, 1, 0);
-    addCustomer(QStringLiteral("Østergaard"), 50, QString(), 4, 0, 1);
-    addCustomer(QStringLiteral("O'Brien"), 0, QStringLiteral("sales@obrien.ie"), 5, 0, 0);
+    Rows::Customer(QStringLiteral("Hansen A/S"))
+        .set(QStringLiteral("Firma_Andel_af_ejerforhold"), 10)
+        .mail(QStringLiteral("info@hansen.dk"))
+        .salesperson(2)
+        .trade(1)
+        .category(1)
+        .add();
+    Rows::Customer(QStringLiteral("hANSEN"))
+        .set(QStringLiteral("Firma_Andel_af_ejerforhold"), 25)
+        .salesperson(3)
+        .trade(1)
+        .add();
+    Rows::Customer(QStringLiteral("Østergaard"))
+        .set(QStringLiteral("Firma_Andel_af_ejerforhold"), 50)
+        .salesperson(4)
+        .category(1)
+        .add();
+    Rows::Customer(QStringLiteral("O'Brien"))
+        .set(QStringLiteral("Firma_Andel_af_ejerforhold"), 0)
+        .mail(QStringLiteral("sales@obrien.ie"))
+        .salesperson(5)
+        .add();
   }
   void exec(const QString& sql) { DatabaseContext::instance().Database()->Execute(sql); }
-  void addCustomer(const QString& name, int share, const QString& mail, int user, int trade, int target) {
-    auto& db = *DatabaseContext::instance().Database();
-    db.Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Andel_af_ejerforhold, firma_email, "
-                              "Firma_Peger_til_sælger, Firma_branche, Firma_kategori) VALUES (prmName, %1, prmMail, "
-                              "%2, %3, %4)")
-                   .arg(share)
-                   .arg(user)
-                   .arg(trade ? QString::number(trade) : QStringLiteral("NULL"))
-                   .arg(target ? QString::number(target) : QStringLiteral("NULL")),
-               std::vector<QVariant>{name, mail.isEmpty() ? QVariant() : QVariant(mail)});
-  }
   // The names found by the criteria (sorted here: the order is the collation's business).
   QStringList found(const Criteria& c, const CustomerSearch::TeamUsers& teamUsers = noTeam) {
     const auto st = CustomerSearch::Build(c, teamUsers);

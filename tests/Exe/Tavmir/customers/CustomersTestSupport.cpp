@@ -23,20 +23,6 @@ void CustomersWindowFixture::setUpCustomers(int language) {
 
 std::shared_ptr<Jet::Database> CustomersWindowFixture::db() { return DatabaseContext::instance().Database(); }
 
-int CustomersWindowFixture::addCustomer(const QString& name) {
-  db()->Execute(
-      QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, prmUser)"),
-      std::vector<QVariant>{name, Session().CurrentUserNo});
-  return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
-}
-
-int CustomersWindowFixture::addContact(const QString& name, int customer) {
-  db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, Kontakt_Peger_til_sælger, "
-                               "kontakt_MailStop) VALUES (prmName, prmCustomer, prmUser, False)"),
-                std::vector<QVariant>{name, customer, Session().CurrentUserNo});
-  return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
-}
-
 Desktop::MsgResult LockPeekingDialogs::messageBox(const Desktop::MessageBoxRequest& request) {
   freeWhenAsked.push_back(sqlite3_get_autocommit(DatabaseContext::instance().Database()->handle()) != 0);
   return ScriptedDialogService::messageBox(request);

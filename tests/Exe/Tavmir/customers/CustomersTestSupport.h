@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the customers' windows share: a
 // logged-on session with the main window in which the texts are open and the
-// customers' windows registered, rows of customers and contact persons, and a
-// stand-in for the campaign dialog and the report window.
+// customers' windows registered (rows of customers and contact persons come from
+// TestRows.h), and a stand-in for the campaign dialog and the report window.
 #include "DialogService.h"
 #include "MainWindowFixture.h"
 
@@ -27,9 +27,6 @@ class CustomersWindowFixture : public MainWindowFixture {
   // customers' windows registered.
   void setUpCustomers(int language);
   static std::shared_ptr<Jet::Database> db();
-  // A customer, and a contact person of a customer, with the current user as salesperson; the new key.
-  static int addCustomer(const QString& name);
-  static int addContact(const QString& name, int customer);
 };
 
 // Notes whether the main database's file was free (no transaction open) when each question came.

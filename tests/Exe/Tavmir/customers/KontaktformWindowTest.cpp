@@ -22,6 +22,7 @@
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "kontaktform.h"
 #include "modConfig.h"
@@ -69,13 +70,7 @@ class KontaktformTest : public CustomersWindowFixture {
       FormRegistry::Register(form, [this, form] { return new RecordingWindow(form, &calls); });
     }
     for (const char* name : {"Hansen A/S", "hansen og søn", "Jensen"})
-      customers << addSellersCustomer(QString::fromUtf8(name));
-  }
-  // A customer whose salesperson is user 1.
-  static int addSellersCustomer(const QString& name) {
-    db()->Execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Peger_til_sælger) VALUES (prmName, 1)"),
-                  std::vector<QVariant>{name});
-    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
+      customers << Rows::Customer(QString::fromUtf8(name)).salesperson(1).add();  // user 1 sells to them
   }
   static kontaktform* loaded() {
     return qobject_cast<kontaktform*>(FormRegistry::Loaded(QStringLiteral("kontaktform")));
@@ -197,7 +192,7 @@ TEST_F(KontaktformTest, NothingOfTheCustomerBeforeStaysInSightOnTheNext) {
               .arg(Session().CurrentUserNo)
               .arg(customers[0]));
   execute(QStringLiteral("UPDATE Kunder SET Firma_Peger_til_sælger = Null WHERE Firma_Nummer = %1").arg(customers[2]));
-  addContact(QStringLiteral("Anne Hansen"), customers[0]);
+  Rows::Contact(QStringLiteral("Anne Hansen"), customers[0]).add();
 
   kontaktform* w = card();
   ASSERT_NE(w, nullptr);

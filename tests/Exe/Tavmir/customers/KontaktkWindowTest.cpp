@@ -23,6 +23,7 @@
 #include "RecordForm.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "kontaktform.h"
 #include "kontaktk.h"
@@ -77,9 +78,9 @@ class KontaktkTest : public CustomersWindowFixture {
       const QString form = QString::fromLatin1(name);
       FormRegistry::Register(form, [this, form] { return new FakeCustomerWindow(form, &calls); });
     }
-    alfa = addCustomer(QStringLiteral("Alfa A/S"));
-    beta = addCustomer(QStringLiteral("Beta ApS"));
-    jens = addContact(QStringLiteral("Jens Hansen"), alfa);
+    alfa = Rows::Customer(QStringLiteral("Alfa A/S")).add();
+    beta = Rows::Customer(QStringLiteral("Beta ApS")).add();
+    jens = Rows::Contact(QStringLiteral("Jens Hansen"), alfa).add();
   }
   QVariant contactField(const char* field) const {
     return value(
@@ -114,7 +115,7 @@ class KontaktkTest : public CustomersWindowFixture {
 // The caption names the place of the row in the set and its contact, after
 // every move through the navigator.
 TEST_F(KontaktkTest, TheCaptionFollowsTheRowMovedTo) {
-  addContact(QStringLiteral("Karen Jensen"), beta);
+  Rows::Contact(QStringLiteral("Karen Jensen"), beta).add();
   kontaktk* w = editor();
   ASSERT_NE(w, nullptr);
   w->DisplaySet(db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt ORDER BY Kontakt_nummer"), Jet::dbOpenDynaset,
@@ -126,7 +127,7 @@ TEST_F(KontaktkTest, TheCaptionFollowsTheRowMovedTo) {
   data->MovePrevious();
   EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 2] - Jens Hansen"))) << w->windowTitle().toStdString();
   // A set larger than the keys read at open.
-  for (int i = 0; i < 300; ++i) addContact(QStringLiteral("Kontakt %1").arg(i, 3, 10, QChar(u'0')), beta);
+  for (int i = 0; i < 300; ++i) Rows::Contact(QStringLiteral("Kontakt %1").arg(i, 3, 10, QChar(u'0')), beta).add();
   w->DisplaySet(db()->OpenRecordset(QStringLiteral("SELECT * FROM Kontakt"), Jet::dbOpenDynaset, Jet::dbSeeChanges));
   EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" [1 / 302] - Jens Hansen"))) << w->windowTitle().toStdString();
   data->MoveNext();
@@ -357,7 +358,7 @@ TEST_F(KontaktkTest, AContactStillReferredToIsNotDeletedAndTheAdministratorIsOff
 }
 
 TEST_F(KontaktkTest, ADeletedContactTakesItsLinksAlongAndRefreshesItsCustomer) {
-  const int other = addContact(QStringLiteral("Anne Olsen"), alfa);
+  const int other = Rows::Contact(QStringLiteral("Anne Olsen"), alfa).add();
   execute(QStringLiteral("INSERT INTO Kontaktlink (Kontaktnr, linktype, Saelger) VALUES (%1, 1, 2)").arg(jens));
   execute(QStringLiteral("INSERT INTO Kontaktlink (Kontaktnr, linktype, Saelger) VALUES (%1, 1, 2)").arg(other));
   for (const char* name : {"kontaktform", "kundeform"}) FormRegistry::Load(QString::fromLatin1(name));
@@ -379,8 +380,8 @@ TEST_F(KontaktkTest, ADeletedContactTakesItsLinksAlongAndRefreshesItsCustomer) {
 }
 
 TEST_F(KontaktkTest, TheQuickSearchShowsTheContactsOfTheTypedNameOrSaysThereAreNone) {
-  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
-  addContact(QStringLiteral("Anders And"), beta);
+  const int anne = Rows::Contact(QStringLiteral("Anne Olsen"), beta).add();
+  Rows::Contact(QStringLiteral("Anders And"), beta).add();
   kontaktk* w = open(jens);
   ASSERT_NE(w, nullptr);
   auto* box = child<QLineEdit>(w, "txtQuickSearch");
@@ -435,8 +436,8 @@ TEST_F(KontaktkTest, AnOlderDatabaseHidesTheControlsOfColumnsItDoesNotHave) {
 
 TEST_F(KontaktkTest, BeforeVersion57TheSalespersonIsFoundByTheStoredName) {
   setDbVersion(QStringLiteral("5.6"));
-  const int known = addContact(QStringLiteral("Anne Olsen"), alfa);
-  const int unknown = addContact(QStringLiteral("Bo Berg"), alfa);
+  const int known = Rows::Contact(QStringLiteral("Anne Olsen"), alfa).add();
+  const int unknown = Rows::Contact(QStringLiteral("Bo Berg"), alfa).add();
   execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = Null"));
   execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Sælger = 'user ad' WHERE Kontakt_nummer = %1").arg(known));
   execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Sælger = 'Ingen Sælger' WHERE Kontakt_nummer = %1").arg(unknown));
@@ -472,7 +473,7 @@ TEST_F(KontaktkTest, NewContactCodesStoredElsewhereReadTheRowAgain) {
 
 TEST_F(KontaktkTest, AnOwnFieldOffersTheValuesOtherContactsHoldWhenSwitchedOn) {
   execute(QStringLiteral("UPDATE Kontakt SET Egen_12 = 'Rød'"));
-  addContact(QStringLiteral("Anne Olsen"), alfa);
+  Rows::Contact(QStringLiteral("Anne Olsen"), alfa).add();
   execute(QStringLiteral("UPDATE Kontakt SET Egen_12 = 'Blå' WHERE Kontakt_navn = 'Anne Olsen'"));
   kontaktk* w = open(jens);
   ASSERT_NE(w, nullptr);
@@ -532,7 +533,7 @@ TEST_F(KontaktkTest, TheCustomerCardTheMenuAndTheJumpQueueReachTheEditor) {
   FormRegistry::Record(QStringLiteral("kontaktk"))->DisplaySet(set);
   EXPECT_EQ(w->RecordID().toLong(), jens);
   // The jump queue opens a contact by its key.
-  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
+  const int anne = Rows::Contact(QStringLiteral("Anne Olsen"), beta).add();
   FormRegistry::Record(QStringLiteral("kontaktk"))->DisplayRecord(Vb::Variant(anne));
   EXPECT_EQ(w->RecordID().toLong(), anne);
   EXPECT_EQ(child<nvtTextBox>(w, "txe_4")->Text(), QStringLiteral("Anne Olsen"));
@@ -549,8 +550,8 @@ class ContactRoadsTest : public CustomersWindowFixture {
   void SetUp() override {
     setUpCustomers(1);
     logOnAs(Who::PlainUser);
-    alfa = addCustomer(QStringLiteral("Alfa A/S"));
-    jens = addContact(QStringLiteral("Jens Hansen"), alfa);
+    alfa = Rows::Customer(QStringLiteral("Alfa A/S")).add();
+    jens = Rows::Contact(QStringLiteral("Jens Hansen"), alfa).add();
   }
   static kontaktk* loaded() { return qobject_cast<kontaktk*>(FormRegistry::Loaded(QStringLiteral("kontaktk"))); }
   static modStdDataCtl::DataStateCode state(kontaktk* w) {
@@ -617,7 +618,7 @@ TEST_F(KontaktkTest, TheUserLevelRuleLocksTheSalespersonAndRefusesTheDelete) {
   execute(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) VALUES ('IN', 'Inside', 1150)"));
   const QVariant outside = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'OUT'"));
   const QVariant inside = value(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = 'IN'"));
-  const int anne = addContact(QStringLiteral("Anne Olsen"), alfa);
+  const int anne = Rows::Contact(QStringLiteral("Anne Olsen"), alfa).add();
   execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Peger_til_sælger = %1 WHERE Kontakt_nummer = %2")
               .arg(outside.toInt())
               .arg(jens));
@@ -645,7 +646,7 @@ TEST_F(KontaktkTest, TheUserLevelRuleLocksTheSalespersonAndRefusesTheDelete) {
 // A save that fails leaves the notes as the user left them, so the next OK adds one line.
 TEST_F(KontaktkTest, AMoveWhoseSaveFailedGetsOneNoteLineWhenItIsSaved) {
   execute(QStringLiteral("CREATE UNIQUE INDEX OnePosition ON Kontakt (Kontakt_Stilling)"));
-  const int anne = addContact(QStringLiteral("Anne Olsen"), beta);
+  const int anne = Rows::Contact(QStringLiteral("Anne Olsen"), beta).add();
   execute(QStringLiteral("UPDATE Kontakt SET Kontakt_Stilling = 'Chef' WHERE Kontakt_nummer = %1").arg(anne));
   kontaktk* w = open(jens);
   ASSERT_NE(w, nullptr);

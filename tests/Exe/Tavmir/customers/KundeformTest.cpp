@@ -19,6 +19,7 @@
 #include "RecordForm.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "kundeform.h"
 #include "modConfig.h"
@@ -62,21 +63,12 @@ class KundeformTest : public CustomersWindowFixture {
 
   static int number(const QString& sql) { return value(sql).toInt(); }
 
-  // A valid customer row; its key.
-  int addCustomer(const QString& name, const QString& customerNumber = {}) {
-    execute(QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer, Firma_branche, Firma_kategori, "
-                           "Firma_Peger_til_sælger, Firma_prio, Firma_antal_ansatte, Firma_MailStop) "
-                           "VALUES ('%1', %2, 1, 1, %3, 'F', 5, False)")
-                .arg(name, customerNumber.isEmpty() ? QStringLiteral("Null") : u'\'' + customerNumber + u'\'')
-                .arg(Session().CurrentUserNo));
-    return number(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder"));
-  }
-  void addContact(int customer, const QString& name) {
-    execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_kundenummer, Kontakt_navn, Kontakt_Peger_til_sælger, "
-                           "Kontakt_MailStop) VALUES (%1, '%2', %3, False)")
-                .arg(customer)
-                .arg(name)
-                .arg(Session().CurrentUserNo));
+  // A customer the editor finds valid: trade, target group, priority and staff filled in.
+  static Rows::Customer validCustomer(const QString& name) {
+    Rows::Customer customer(name);
+    customer.trade(1).category(1).set(QStringLiteral("Firma_prio"), QStringLiteral("F"));
+    customer.set(QStringLiteral("Firma_antal_ansatte"), 5);
+    return customer;
   }
 
   kundeform* editor() {
@@ -139,7 +131,7 @@ class CustomerNumberTest : public KundeformTest, public ::testing::WithParamInte
 
 TEST_P(CustomerNumberTest, IsUniqueWithoutRegardToCaseAndTakenAsTyped) {
   const NumberCase& c = GetParam();
-  addCustomer(QStringLiteral("First A/S"), QStringLiteral("K-7"));
+  validCustomer(QStringLiteral("First A/S")).number(QStringLiteral("K-7")).add();
   kundeform* w = openNew(QStringLiteral("Second A/S"));
   child<nvtTextBox>(w, "Text1_0")->SetText(QString::fromUtf8(c.typed));
   if (!c.saved) dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("already used by another customer"));
@@ -225,9 +217,9 @@ class CascadeTest : public KundeformTest, public ::testing::WithParamInterface<C
 
 TEST_P(CascadeTest, TheNewSalespersonGoesToTheContactsOnlyOnYes) {
   const CascadeCase& c = GetParam();
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addContact(customer, QStringLiteral("Anna"));
-  addContact(customer, QStringLiteral("Bo"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
+  Rows::Contact(QStringLiteral("Bo"), customer).add();
   kundeform* w = openOn(customer);
   child<nvtUserCombo>(w, "dcbUser")->SetValue(newSeller);
   dialogs.expectMessageBox(c.answer, QStringLiteral("also be responsible for all contact persons"));
@@ -254,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CascadeTest,
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(KundeformTest, ACustomerWithoutContactsIsNotAskedAboutThem) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   kundeform* w = openOn(customer);
   child<nvtUserCombo>(w, "dcbUser")->SetValue(newSeller);
   ok(w);
@@ -263,8 +255,8 @@ TEST_F(KundeformTest, ACustomerWithoutContactsIsNotAskedAboutThem) {
 }
 
 TEST_F(KundeformTest, TheMailStopGoesToTheContactsOnYesAndTheCustomerKeepsItsOwnFlagOnNo) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addContact(customer, QStringLiteral("Anna"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
   kundeform* w = openOn(customer);
   child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
   dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("mail stop apply to every person"));
@@ -284,11 +276,11 @@ TEST_F(KundeformTest, TheMailStopGoesToTheContactsOnYesAndTheCustomerKeepsItsOwn
 
 TEST_F(KundeformTest, AFailingSaveLeavesEveryContactAsItWas) {
   execute(QStringLiteral("CREATE UNIQUE INDEX OneTelex ON Kunder (Firma_Telex)"));
-  addCustomer(QStringLiteral("First A/S"));
+  validCustomer(QStringLiteral("First A/S")).add();
   execute(QStringLiteral("UPDATE Kunder SET Firma_Telex = 'T1'"));
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addContact(customer, QStringLiteral("Anna"));
-  addContact(customer, QStringLiteral("Bo"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
+  Rows::Contact(QStringLiteral("Bo"), customer).add();
   kundeform* w = openOn(customer);
   child<nvtTextBox>(w, "Text1_31")->SetText(QStringLiteral("T1"));
   child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
@@ -305,8 +297,8 @@ TEST_F(KundeformTest, AFailingSaveLeavesEveryContactAsItWas) {
 }
 
 TEST_F(KundeformTest, SavingOnAMoveStampsTheRowAndStoresBlanksAsZero) {
-  const int first = addCustomer(QStringLiteral("Alfa A/S"));
-  addCustomer(QStringLiteral("Beta A/S"));
+  const int first = validCustomer(QStringLiteral("Alfa A/S")).add();
+  validCustomer(QStringLiteral("Beta A/S")).add();
   kundeform* w = editor();
   ASSERT_EQ(w->RecordID().toString(), QString::number(first));
   child<nvtTextBox>(w, "Text1_6")->SetText(QString());
@@ -331,9 +323,9 @@ TEST_F(KundeformTest, TheDuplicateCheckLooksForTheLongestWord) {
   EXPECT_EQ(kundeform::DuplicateCheckWord(QStringLiteral("Ole Bo Kim")), QStringLiteral("Kim"));
   EXPECT_EQ(kundeform::DuplicateCheckWord(QStringLiteral("A")), QString());
 
-  addCustomer(QStringLiteral("Hansen A/S"));
-  addCustomer(QStringLiteral("Jens Hansens Eftf."));
-  addCustomer(QStringLiteral("Søn og Co"));
+  validCustomer(QStringLiteral("Hansen A/S")).add();
+  validCustomer(QStringLiteral("Jens Hansens Eftf.")).add();
+  validCustomer(QStringLiteral("Søn og Co")).add();
   kundeform* w = editor();
   dialogs.expectMessageBox(Desktop::MsgResult::No, QStringLiteral("2 customers with a similar name"));
   w->CustomerDuplicateCheck(QStringLiteral("Hansen og Søn A/S"));
@@ -355,7 +347,7 @@ TEST_P(DeleteGuardTest, ACustomerWithDependentRowsStaysAndAnAdministratorIsOffer
   logOnAs(Who::Administrator);
   auto* move = new FakeMoveForm;
   FormRegistry::Register(QStringLiteral("frmFlytAlt"), [move] { return move; });
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   execute(QString::fromLatin1(c.insert).arg(customer));
   kundeform* w = openOn(customer);
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QString::fromLatin1(c.message));
@@ -380,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(KundeformTest, AnOrdinaryUserOnlySeesWhyTheCustomerStays) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   execute(QStringLiteral("INSERT INTO CampParticips (Customer) VALUES (%1)").arg(customer));
   kundeform* w = openOn(customer);
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("takes part in campaigns"));
@@ -389,8 +381,8 @@ TEST_F(KundeformTest, AnOrdinaryUserOnlySeesWhyTheCustomerStays) {
 }
 
 TEST_F(KundeformTest, DeletingACustomerTakesItsLinksAlong) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  const int other = addCustomer(QStringLiteral("Other A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  const int other = validCustomer(QStringLiteral("Other A/S")).add();
   for (int key : {customer, other}) {
     execute(QStringLiteral("INSERT INTO Kundelink (Kundenr) VALUES (%1)").arg(key));
     execute(QStringLiteral("INSERT INTO Cust_Cust_Links (Owner, Customer) VALUES (%1, 999)").arg(key));
@@ -437,7 +429,7 @@ class NumberLockTest : public KundeformTest, public ::testing::WithParamInterfac
 TEST_P(NumberLockTest, DecidesWhetherTheNumberCanBeChanged) {
   const LockCase& c = GetParam();
   setSwitch(tcfgCustomerNumberLocked, c.switchOn);
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"), QString::fromLatin1(c.number));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).number(QString::fromLatin1(c.number)).add();
   if (c.caseRefers) execute(QStringLiteral("INSERT INTO Sagskartotek (EJDNR) VALUES (%1)").arg(customer));
   kundeform* w = openOn(customer);
   refresh(w);
@@ -452,8 +444,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberLockTest,
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(KundeformTest, TheFirstRefreshAfterABindOnlyCompletesTheCount) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"), QStringLiteral("K-1"));
-  addContact(customer, QStringLiteral("Anna"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).number(QStringLiteral("K-1")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
   kundeform* w = openOn(customer);
   w->RepositionRefresh();  // the pages' state settles
   w->RepositionRefresh();  // the first run after the bind
@@ -465,11 +457,11 @@ TEST_F(KundeformTest, TheFirstRefreshAfterABindOnlyCompletesTheCount) {
 
 TEST_F(KundeformTest, TheLinkButtonShowsTheNumberOfExtraSalespersonLinks) {
   setSwitch(tcfgLinksOn, true);
-  const int linked = addCustomer(QStringLiteral("Alfa A/S"));
-  const int other = addCustomer(QStringLiteral("Beta A/S"));
+  const int linked = validCustomer(QStringLiteral("Alfa A/S")).add();
+  const int other = validCustomer(QStringLiteral("Beta A/S")).add();
   for (int key : {linked, linked, linked, other})
     execute(QStringLiteral("INSERT INTO Kundelink (Kundenr) VALUES (%1)").arg(key));
-  const int none = addCustomer(QStringLiteral("Gamma A/S"));
+  const int none = validCustomer(QStringLiteral("Gamma A/S")).add();
   kundeform* w = openOn(linked);
   refresh(w);
   EXPECT_EQ(child<QCheckBox>(w, "chkUser")->text(), QStringLiteral("3"));
@@ -479,9 +471,9 @@ TEST_F(KundeformTest, TheLinkButtonShowsTheNumberOfExtraSalespersonLinks) {
 }
 
 TEST_F(KundeformTest, TheQuickSearchShowsTheCustomersOfThePatternOrSaysThereAreNone) {
-  addCustomer(QStringLiteral("Hansen A/S"));
-  addCustomer(QStringLiteral("Jensen ApS"));
-  addCustomer(QStringLiteral("hansen og søn"));
+  validCustomer(QStringLiteral("Hansen A/S")).add();
+  validCustomer(QStringLiteral("Jensen ApS")).add();
+  validCustomer(QStringLiteral("hansen og søn")).add();
   kundeform* w = editor();
   auto* box = child<QLineEdit>(w, "txtQuickSearch");
   box->setText(QStringLiteral("hansen*"));
@@ -510,7 +502,7 @@ TEST_F(KundeformTest, TheQuickSearchShowsTheCustomersOfThePatternOrSaysThereAreN
 
 TEST_F(KundeformTest, LeavingTheZipCodeFillsTheCityOfThatZipCodeOnly) {
   execute(QStringLiteral("INSERT INTO postnummer (postnummer, [by]) VALUES ('8000', 'Aarhus C')"));
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   kundeform* w = openOn(customer);
   auto type = [w](const QString& zip) {
     QLineEdit* e = child<nvtTextBox>(w, "Text1_6")->editor();
@@ -527,7 +519,7 @@ TEST_F(KundeformTest, LeavingTheZipCodeFillsTheCityOfThatZipCodeOnly) {
 }
 
 TEST_F(KundeformTest, SwitchedToStartEmptyTheEditorOpensOnNoRowAndNewStillWorks) {
-  addCustomer(QStringLiteral("Hansen A/S"));
+  validCustomer(QStringLiteral("Hansen A/S")).add();
   setSwitch(tcfgCustomerSetStartEmpty, true);
   kundeform* w = editor();
   EXPECT_TRUE(w->RecordID().isNull());
@@ -542,8 +534,8 @@ TEST_F(KundeformTest, SwitchedToStartEmptyTheEditorOpensOnNoRowAndNewStillWorks)
 }
 
 TEST_F(KundeformTest, AnOwnFieldOffersTheValuesOtherCustomersHoldWhenSwitchedOn) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addCustomer(QStringLiteral("Jensen ApS"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  validCustomer(QStringLiteral("Jensen ApS")).add();
   execute(QStringLiteral("UPDATE Kunder SET egen_3 = 'Rød'"));
   execute(QStringLiteral("UPDATE Kunder SET egen_3 = 'Blå' WHERE Firma_Nummer = %1").arg(customer));
   kundeform* w = openOn(customer);
@@ -575,8 +567,8 @@ TEST_F(KundeformTest, AnOwnFieldOffersTheValuesOtherCustomersHoldWhenSwitchedOn)
 // The editor follows what is stored elsewhere: a contact person of its customer, and new customer codes,
 // make it read its row again; another customer's contact does not.
 TEST_F(KundeformTest, AContactOfItsCustomerOrNewCodesStoredElsewhereReadTheRowAgain) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  const int other = addCustomer(QStringLiteral("Jensen ApS"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  const int other = validCustomer(QStringLiteral("Jensen ApS")).add();
   kundeform* w = openOn(customer);
   const auto renamed = [&](const char* to) {
     execute(QStringLiteral("UPDATE Kunder SET Firma_Firmanavn_1 = '%1' WHERE Firma_Nummer = %2")
@@ -598,7 +590,7 @@ TEST_F(KundeformTest, AContactOfItsCustomerOrNewCodesStoredElsewhereReadTheRowAg
 }
 
 TEST_F(KundeformTest, TheContactsGridKeepsTheColumnWidthsTheUserLeft) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   kundeform* w = openOn(customer);
   auto* grid = child<nvtRecordGrid>(w, "SSDBGrid1");
   grid->horizontalHeader()->resizeSection(1, 173);
@@ -612,8 +604,8 @@ TEST_F(KundeformTest, TheContactsGridKeepsTheColumnWidthsTheUserLeft) {
 }
 
 TEST_F(KundeformTest, TheCustomerSearchOfTheSearchMenuOpensItsHitInTheEditor) {
-  addCustomer(QStringLiteral("Jensen ApS"));
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  validCustomer(QStringLiteral("Jensen ApS")).add();
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   main().UpdateMenuEnabling();
   action(QStringLiteral("mnuSearchCustomers"))->trigger();
   EXPECT_EQ(Session().SearchOrigin, 3);
@@ -630,8 +622,8 @@ TEST_F(KundeformTest, TheCustomerSearchOfTheSearchMenuOpensItsHitInTheEditor) {
 }
 
 TEST_F(KundeformTest, TheCustomerCardOpensTheEditorOnItsRowAndPage) {
-  addCustomer(QStringLiteral("Alfa A/S"));
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  validCustomer(QStringLiteral("Alfa A/S")).add();
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   RecordForm* card = FormRegistry::Record(QStringLiteral("kontaktform"));
   ASSERT_NE(card, nullptr);
   card->Display(Vb::Variant(customer));
@@ -647,7 +639,7 @@ TEST_F(KundeformTest, TheCustomerCardOpensTheEditorOnItsRowAndPage) {
 }
 
 TEST_F(KundeformTest, OpensFromFileNewTheJumpQueueAndTheProtocol) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   main().UpdateMenuEnabling();
   action(QStringLiteral("mnuNew_5"))->trigger();
   auto* w = qobject_cast<kundeform*>(FormRegistry::Loaded(QStringLiteral("kundeform")));
@@ -676,10 +668,10 @@ TEST_F(KundeformTest, OpensFromFileNewTheJumpQueueAndTheProtocol) {
 // The answers the user gave before a save that failed count again on the next OK.
 TEST_F(KundeformTest, AfterAFailedSaveTheNextOkAsksAboutTheMailStopAgainAndHandsItOn) {
   execute(QStringLiteral("CREATE UNIQUE INDEX OneTelex ON Kunder (Firma_Telex)"));
-  addCustomer(QStringLiteral("First A/S"));
+  validCustomer(QStringLiteral("First A/S")).add();
   execute(QStringLiteral("UPDATE Kunder SET Firma_Telex = 'T1'"));
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addContact(customer, QStringLiteral("Anna"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
   kundeform* w = openOn(customer);
   child<nvtTextBox>(w, "Text1_31")->SetText(QStringLiteral("T1"));
   child<nvtBoolField>(w, "chkMailStop")->SetValue(true);
@@ -698,8 +690,8 @@ TEST_F(KundeformTest, AfterAFailedSaveTheNextOkAsksAboutTheMailStopAgainAndHands
 }
 
 TEST_F(KundeformTest, ARowAnotherUserChangedIsAskedAboutWithTheFileFreeAndNoWritesItOver) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addContact(customer, QStringLiteral("Anna"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
   kundeform* w = openOn(customer);
   LockPeekingDialogs peeking;
   peeking.setFailureHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
@@ -729,7 +721,7 @@ void PrintTo(const NamesakeCase& c, std::ostream* os) { *os << c.name; }
 class NamesakeTest : public KundeformTest, public ::testing::WithParamInterface<NamesakeCase> {};
 
 TEST_P(NamesakeTest, OkFromTheNameFieldAsksOnceAndSavesUnlessTheUserInspects) {
-  addCustomer(QStringLiteral("Hansen A/S"));
+  validCustomer(QStringLiteral("Hansen A/S")).add();
   kundeform* w = openNew(QStringLiteral("Hansen og Søn"));
   modFormUtil::OuterWindow(w)->show();
   QApplication::setActiveWindow(w->window());
@@ -752,7 +744,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, NamesakeTest,
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KundeformTest, AnUntouchedNewCustomerClosesWithoutAQuestionAndStoresNothing) {
-  addCustomer(QStringLiteral("Hansen A/S"));
+  validCustomer(QStringLiteral("Hansen A/S")).add();
   kundeform* w = editor();
   w->DisplayNew(nullptr);
   ASSERT_EQ(w->dat()->Recordset()->EditMode(), Jet::dbEditAdd);
@@ -769,7 +761,7 @@ TEST_F(KundeformTest, AnUntouchedNewCustomerClosesWithoutAQuestionAndStoresNothi
 }
 
 TEST_F(KundeformTest, CancelAndEscapeHideTheWholeWindow) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
   main().show();
   kundeform* w = openOn(customer);
   QWidget* frame = modFormUtil::OuterWindow(w);
@@ -818,10 +810,10 @@ TEST_F(KundeformTest, TheEditorFitsASmallScreenWithBoxesWideEnoughForTheirConten
 }
 
 TEST_F(KundeformTest, TheContactsPagesNewOpensTheContactEditorOnThePagesSet) {
-  const int customer = addCustomer(QStringLiteral("Hansen A/S"));
-  addContact(customer, QStringLiteral("Anna"));
-  addContact(customer, QStringLiteral("Bo"));
-  addContact(addCustomer(QStringLiteral("Other ApS")), QStringLiteral("Carl"));
+  const int customer = validCustomer(QStringLiteral("Hansen A/S")).add();
+  Rows::Contact(QStringLiteral("Anna"), customer).add();
+  Rows::Contact(QStringLiteral("Bo"), customer).add();
+  Rows::Contact(QStringLiteral("Carl"), validCustomer(QStringLiteral("Other ApS")).add()).add();
   kundeform* w = openOn(customer);
   refresh(w);
   QTest::mouseClick(child<QPushButton>(w, "cmdNewP"), Qt::LeftButton);

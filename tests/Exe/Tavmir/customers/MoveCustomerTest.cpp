@@ -14,6 +14,7 @@
 #include "NvtLib.h"
 #include "RecordForm.h"
 #include "RegisterCustomers.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "frmFlytAlt.h"
 #include "kontaktk.h"
@@ -67,26 +68,11 @@ class MoveCustomerTest : public MainWindowFixture {
     logOnAs(Who::Administrator);
     setDbVersion(QStringLiteral("5.7"));
     RegisterCustomers();
-    source = addCustomer(QStringLiteral("Hansen A/S"), QStringLiteral("A1"));
-    target = addCustomer(QStringLiteral("Hansen og Søn"), QStringLiteral("B2"));
-    other = addCustomer(QStringLiteral("Andersen ApS"), QStringLiteral("C3"));
+    source = Rows::Customer(QStringLiteral("Hansen A/S")).number(QStringLiteral("A1")).add();
+    target = Rows::Customer(QStringLiteral("Hansen og Søn")).number(QStringLiteral("B2")).add();
+    other = Rows::Customer(QStringLiteral("Andersen ApS")).number(QStringLiteral("C3")).add();
   }
   static std::shared_ptr<Jet::Database> db() { return DatabaseContext::instance().Database(); }
-  static int lastKey(const char* key, const char* table) {
-    return value(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(key), QLatin1String(table))).toInt();
-  }
-  static int addCustomer(const QString& name, const QVariant& number) {
-    db()->Execute(
-        QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1, Firma_Kundenummer) VALUES (prmName, prmNumber)"),
-        std::vector<QVariant>{name, number});
-    return lastKey("Firma_Nummer", "Kunder");
-  }
-  static int addContact(const QString& name, int customer, const QVariant& notes = QVariant()) {
-    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, kontakt_noter) "
-                                 "VALUES (prmName, prmCustomer, prmNotes)"),
-                  std::vector<QVariant>{name, customer, notes});
-    return lastKey("Kontakt_nummer", "Kontakt");
-  }
   static void run(const QString& sql) { db()->Execute(sql); }
   static QString snapshot() {
     QString all;
@@ -114,9 +100,9 @@ class MoveCustomerTest : public MainWindowFixture {
 };
 
 TEST_F(MoveCustomerTest, ACustomerMoveTakesEverythingAlongAndKeepsTheSource) {
-  const int anna = addContact(QStringLiteral("Anna Berg"), source, QStringLiteral("Met at the fair"));
-  const int bo = addContact(QStringLiteral("Bo Holm"), source);
-  const int stays = addContact(QStringLiteral("Carl Dam"), other, QStringLiteral("Other notes"));
+  const int anna = Rows::Contact(QStringLiteral("Anna Berg"), source).notes(QStringLiteral("Met at the fair")).add();
+  const int bo = Rows::Contact(QStringLiteral("Bo Holm"), source).add();
+  const int stays = Rows::Contact(QStringLiteral("Carl Dam"), other).notes(QStringLiteral("Other notes")).add();
   for (int i = 0; i < 3; ++i)
     run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_firmanavn) VALUES (%1, 'Hansen A/S')").arg(source));
   run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_firmanavn) VALUES (%1, 'Andersen ApS')").arg(other));
@@ -205,7 +191,7 @@ TEST_F(MoveCustomerTest, BeforeVersion56TheSalespersonLinksStay) {
 }
 
 TEST_F(MoveCustomerTest, ACustomerOrContactIsNotMovedOntoItself) {
-  const int anna = addContact(QStringLiteral("Anna Berg"), source, QStringLiteral("Notes"));
+  const int anna = Rows::Contact(QStringLiteral("Anna Berg"), source).notes(QStringLiteral("Notes")).add();
   run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_kontaktnummer) VALUES (%1, %2)").arg(source).arg(anna));
   const QString before = snapshot();
   frmFlytAlt* w = openOn(source, source);
@@ -222,8 +208,8 @@ TEST_F(MoveCustomerTest, ACustomerOrContactIsNotMovedOntoItself) {
 }
 
 TEST_F(MoveCustomerTest, TheButtonsFollowWhatIsChosen) {
-  const int anna = addContact(QStringLiteral("Anna Berg"), source);
-  const int bo = addContact(QStringLiteral("Bo Holm"), source);
+  const int anna = Rows::Contact(QStringLiteral("Anna Berg"), source).add();
+  const int bo = Rows::Contact(QStringLiteral("Bo Holm"), source).add();
   frmFlytAlt* w = window();
   ASSERT_NE(w, nullptr);
   QPushButton* moveCustomer = button(w, "cmdMoveCustomer");
@@ -294,7 +280,7 @@ TEST_F(MoveCustomerTest, TheCustomerEditorsGuardAndTheAdminMenuOpenTheWindow) {
 }
 
 TEST_F(MoveCustomerTest, TheEditorsDeleteGuardsOpenTheWindowOnWhatCannotBeDeleted) {
-  const int anna = addContact(QStringLiteral("Anna Berg"), source);
+  const int anna = Rows::Contact(QStringLiteral("Anna Berg"), source).add();
   run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer, Task_kontaktnummer) VALUES (%1, %2)").arg(other).arg(anna));
   run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer) VALUES (%1)").arg(target));
 
@@ -344,9 +330,9 @@ TEST_F(MoveCustomerTest, AWindowLeftOpenByAnAdministratorMovesNothingForAnotherU
 }
 
 TEST_F(MoveCustomerTest, AContactMoveRenamesDocumentsOfItsOwnCustomerOnly) {
-  const int jens = addContact(QStringLiteral("Jens Hansen"), source);
-  const int namesake = addContact(QStringLiteral("Jens Hansen"), other);
-  const int keeper = addContact(QStringLiteral("J. Hansen"), source);
+  const int jens = Rows::Contact(QStringLiteral("Jens Hansen"), source).add();
+  const int namesake = Rows::Contact(QStringLiteral("Jens Hansen"), other).add();
+  const int keeper = Rows::Contact(QStringLiteral("J. Hansen"), source).add();
   run(QStringLiteral(
           "INSERT INTO dokument (Dokument_kunde, Dokument_kontakt, Dokument_Attention) VALUES (%1, %2, 'Jens Hansen')")
           .arg(source)
@@ -498,7 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MoveCustomerTest, NoToTheEmptyNumberWarningChangesNothing) {
   run(QStringLiteral("UPDATE Kunder SET Firma_Kundenummer = Null WHERE Firma_Nummer = %1").arg(target));
-  addContact(QStringLiteral("Anna Berg"), source, QStringLiteral("Notes"));
+  Rows::Contact(QStringLiteral("Anna Berg"), source).notes(QStringLiteral("Notes")).add();
   run(QStringLiteral("INSERT INTO Posteringskartotek (SAGNR, ejdnr) VALUES ('S1', 'A1')"));
   const QString before = snapshot();
   frmFlytAlt* w = openOn(source, target);
@@ -512,7 +498,7 @@ TEST_F(MoveCustomerTest, NoToTheEmptyNumberWarningChangesNothing) {
 }
 
 TEST_F(MoveCustomerTest, NoToTheQuestionChangesNothing) {
-  addContact(QStringLiteral("Anna Berg"), source);
+  Rows::Contact(QStringLiteral("Anna Berg"), source).add();
   const QString before = snapshot();
   frmFlytAlt* w = openOn(source, target);
   ASSERT_NE(w, nullptr);
@@ -523,7 +509,7 @@ TEST_F(MoveCustomerTest, NoToTheQuestionChangesNothing) {
 }
 
 TEST_F(MoveCustomerTest, AStepTheDatabaseRefusesUndoesTheWholeMove) {
-  addContact(QStringLiteral("Anna Berg"), source, QStringLiteral("Notes"));
+  Rows::Contact(QStringLiteral("Anna Berg"), source).notes(QStringLiteral("Notes")).add();
   run(QStringLiteral("INSERT INTO Sagskartotek (SAGSNUMMER, EJDNR) VALUES ('S1', %1)").arg(source));
   run(QStringLiteral("INSERT INTO dokument (Dokument_kunde) VALUES (%1)").arg(source));
   run(QStringLiteral("INSERT INTO Tasks (Task_kundenummer) VALUES (%1)").arg(source));

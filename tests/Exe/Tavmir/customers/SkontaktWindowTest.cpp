@@ -17,6 +17,7 @@
 #include "NvtLib.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "kontaktk.h"
 #include "modFormUtil.h"
@@ -43,22 +44,17 @@ class SkontaktTest : public CustomersWindowFixture {
     logOnAs(Who::Administrator);
     for (const char* name : {"frmCampParticipAdd", "rapporter", "kontaktform", "kundeform"})
       FormRegistry::Register(QString::fromLatin1(name), [this] { return new FakeCampaignAndReports(&called); });
-    const int alfa = addCustomer(QStringLiteral("Alfa A/S"));
-    const int beta = addCustomer(QStringLiteral("Beta ApS"));
+    const int alfa = Rows::Customer(QStringLiteral("Alfa A/S")).add();
+    const int beta = Rows::Customer(QStringLiteral("Beta ApS")).add();
     for (const char* text : {"Indkøb", "Salg", "Salgschef"})
       execute(
           QStringLiteral("INSERT INTO kontaktkategori (KKategori_tekst) VALUES ('%1')").arg(QString::fromUtf8(text)));
-    addContact(QStringLiteral("Anne"), alfa, QStringLiteral("Salg") + kSep);
-    addContact(QStringLiteral("Bo"), alfa, QStringLiteral("Salgschef") + kSep);
-    addContact(QStringLiteral("Carl"), beta, QString::fromUtf8("Indkøb") + kSep + QStringLiteral("Salg") + kSep);
-    addContact(QStringLiteral("Dorte"), 99999, QString());  // her customer is gone
-  }
-  int addContact(const QString& name, int customer, const QString& ansvar) {
-    db()->Execute(QStringLiteral("INSERT INTO Kontakt (Kontakt_navn, Kontakt_Kundenummer, kontakt_ansvar, "
-                                 "Kontakt_Peger_til_sælger) VALUES (prmName, prmCustomer, prmAnsvar, prmUser)"),
-                  std::vector<QVariant>{name, customer, ansvar.isEmpty() ? QVariant() : QVariant(ansvar),
-                                        Session().CurrentUserNo});
-    return value(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt")).toInt();
+    Rows::Contact(QStringLiteral("Anne"), alfa).responsibility(QStringLiteral("Salg") + kSep).add();
+    Rows::Contact(QStringLiteral("Bo"), alfa).responsibility(QStringLiteral("Salgschef") + kSep).add();
+    Rows::Contact(QStringLiteral("Carl"), beta)
+        .responsibility(QString::fromUtf8("Indkøb") + kSep + QStringLiteral("Salg") + kSep)
+        .add();
+    Rows::Contact(QStringLiteral("Dorte"), 99999).add();  // her customer is gone
   }
   // The search as the Search menu opens it.
   skontakt* openSearch() {
@@ -212,7 +208,7 @@ TEST_F(SkontaktTest, OneHitOpensInTheEditorAndClosesBothWindows) {
 }
 
 TEST_F(SkontaktTest, ARowWithoutANameOpensNothingAndTheNextClickStillWorks) {
-  addContact(QStringLiteral(" "), 99999, QString());
+  Rows::Contact(QStringLiteral(" "), 99999).add();
   skontakt* w = openSearch();
   ASSERT_NE(w, nullptr);
   ok(w);

@@ -16,6 +16,7 @@
 #include "RecordForm.h"
 #include "RegisterCustomers.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Translator.h"
 #include "nvtRecordGrid.h"
 #include "skres.h"
@@ -266,10 +267,10 @@ TEST_F(SkresTest, DeleteAllFoundDeletesWhatNothingRefersToAndCountsTheRest) {
         .toInt();
   };
   const int hansen = key("Hansen A/S"), other = key("hANSEN"), oster = key("Østergaard");
-  addContact(QStringLiteral("Anna"), hansen);
+  Rows::Contact(QStringLiteral("Anna"), hansen).add();
   execute(QStringLiteral("INSERT INTO Kundelink (Kundenr, linktype, Saelger) VALUES (%1, 1, 1)").arg(hansen));
   execute(QStringLiteral("INSERT INTO tasks (task_kundenummer) VALUES (%1)").arg(other));
-  const int bo = addContact(QStringLiteral("Bo"), oster);
+  const int bo = Rows::Contact(QStringLiteral("Bo"), oster).add();
   execute(QStringLiteral("INSERT INTO dokument (Dokument_kontakt) VALUES (%1)").arg(bo));
 
   skres* w = search(3, QStringLiteral("*"));

@@ -35,8 +35,9 @@ class DocumentCardTest : public CaseFixture {
   }
   void TearDown() override {
     for (const char* trigger : {"refuse_document", "refuse_delete"})
-      sqlite3_exec(db()->handle(), QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger)).toUtf8(),
-                   nullptr, nullptr, nullptr);
+      sqlite3_exec(database().handle(),
+                   QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger)).toUtf8(), nullptr, nullptr,
+                   nullptr);
     Areas::InstallDocuments(nullptr);
     Areas::InstallIntegration(nullptr);
     for (const char* name : {"TDOC", "frmDocument", "modMailMerge"})
@@ -67,20 +68,20 @@ class DocumentCardTest : public CaseFixture {
     return tdoc();
   }
   void refuseInsert(const char* table) {
-    ASSERT_EQ(sqlite3_exec(db()->handle(),
+    ASSERT_EQ(sqlite3_exec(database().handle(),
                            QStringLiteral("CREATE TRIGGER refuse_document BEFORE INSERT ON %1 BEGIN SELECT "
                                           "RAISE(ABORT, 'locked'); END")
                                .arg(QLatin1String(table))
                                .toUtf8(),
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    db()->schemaChanged();
+    database().schemaChanged();
   }
   int documents(const char* table = "dokument") {
     return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
   }
   QString row(const QString& columns) {
-    const auto rows = db()->Select(QStringLiteral("SELECT %1 FROM dokument").arg(columns)).rows;
+    const auto rows = database().Select(QStringLiteral("SELECT %1 FROM dokument").arg(columns)).rows;
     if (rows.size() != 1) return QStringLiteral("%1 rows").arg(rows.size());
     QStringList out;
     for (const QVariant& v : rows.front())
@@ -88,10 +89,6 @@ class DocumentCardTest : public CaseFixture {
               : v.typeId() == QMetaType::Bool ? QString::number(v.toBool() ? 1 : 0)
                                               : v.toString());
     return out.join(u'|');
-  }
-  int addOffer(int owner) {
-    execute(QStringLiteral("INSERT INTO Tilbud (t_tilbudsnummer, t_peger_til_kunde) VALUES ('X%1', %1)").arg(owner));
-    return value(QStringLiteral("SELECT MAX(t_recordnummer) FROM Tilbud")).toInt();
   }
 
   int hans = 0;
@@ -243,7 +240,7 @@ TEST_F(DocumentCardTest, ANameWithoutADotGetsTheWordProcessorsExtension) {
 }
 
 TEST_F(DocumentCardTest, AnOffersLetterForAnotherCustomerIsListedForThatCustomerToo) {
-  const int offer = addOffer(hansen);
+  const int offer = Rows::Offer(hansen).number(QStringLiteral("X%1").arg(hansen)).add();
   for (int who : {customer, hansen}) {
     SCOPED_TRACE(who == hansen ? "the offer's own customer" : "another customer");
     execute(QStringLiteral("DELETE FROM dokument"));
@@ -519,12 +516,12 @@ TEST_F(CaseDocumentsTest, DeletingKeepsAFileAnotherRowNamesAndRemovesTheLast) {
   // A delete the database refuses keeps the rows and the files.
   touch(mine + QStringLiteral("kept.doc"));
   addDocument(number, QStringLiteral("12/4/2026"), QStringLiteral("kept.doc"));
-  ASSERT_EQ(sqlite3_exec(db()->handle(),
+  ASSERT_EQ(sqlite3_exec(database().handle(),
                          "CREATE TRIGGER refuse_delete BEFORE DELETE ON dokument BEGIN SELECT RAISE(ABORT, "
                          "'locked'); END",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  db()->schemaChanged();
+  database().schemaChanged();
   w->DataUpdated(Vb::Variant::null());
   w->TimerFired();
   grid->SetRow(0);

@@ -4,8 +4,8 @@
 #include "DocumentsFace.h"
 #include "Opener.h"
 #include "RegisterDocuments.h"
-#include "TestSupport.h"
 #include "TemplateRules.h"
+#include "TestSupport.h"
 #include "frmTemplates.h"
 #include "modFormUtil.h"
 #include "modMailMerge.h"
@@ -35,7 +35,7 @@ class TemplateTest : public ActivityFixture {
     Session().UserWordProcessor = 11;
   }
   void TearDown() override {
-    sqlite3_exec(db()->handle(), "DROP TRIGGER IF EXISTS refuse_delete", nullptr, nullptr, nullptr);
+    sqlite3_exec(database().handle(), "DROP TRIGGER IF EXISTS refuse_delete", nullptr, nullptr, nullptr);
     Areas::InstallDocuments(nullptr);
     for (const char* name : {"TDOC", "frmDocument", "modMailMerge", "frmTemplates"})
       FormRegistry::Unregister(QString::fromLatin1(name));
@@ -156,12 +156,12 @@ TEST_F(TemplateTest, DeleteRemovesTheRowThenTheFile) {
   EXPECT_EQ(count("stddokumenter"), 1);
   EXPECT_TRUE(QFile::exists(file));
   // A database that refuses the delete keeps the row and therefore the file.
-  ASSERT_EQ(sqlite3_exec(db()->handle(),
+  ASSERT_EQ(sqlite3_exec(database().handle(),
                          "CREATE TRIGGER refuse_delete BEFORE DELETE ON stddokumenter BEGIN SELECT "
                          "RAISE(ABORT, 'locked'); END",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  db()->schemaChanged();
+  database().schemaChanged();
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("BREV"));
   dialogs.expectMessageBox(Desktop::MsgResult::Ok, QStringLiteral("locked"));
   w->DeleteClick();
@@ -169,8 +169,8 @@ TEST_F(TemplateTest, DeleteRemovesTheRowThenTheFile) {
   EXPECT_EQ(count("stddokumenter"), 1);
   EXPECT_TRUE(QFile::exists(file));
   EXPECT_TRUE(w->Editing());
-  sqlite3_exec(db()->handle(), "DROP TRIGGER refuse_delete", nullptr, nullptr, nullptr);
-  db()->schemaChanged();
+  sqlite3_exec(database().handle(), "DROP TRIGGER refuse_delete", nullptr, nullptr, nullptr);
+  database().schemaChanged();
   dialogs.expectMessageBox(Desktop::MsgResult::Yes, QStringLiteral("BREV"));
   w->DeleteClick();
   EXPECT_EQ(dialogs.unanswered(), 0);
@@ -241,7 +241,8 @@ TEST_F(TemplateTest, EachKindHasItsTitleAndAHelpPageInEveryLanguage) {
     int kind;
     const char* caption;
     int help;
-  } kinds[] = {{0, "Maintain Letter Templates", 268}, {1, "Maintain Merge Templates", 268},
+  } kinds[] = {{0, "Maintain Letter Templates", 268},
+               {1, "Maintain Merge Templates", 268},
                {2, "Maintain Offer Templates", 137}};
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);

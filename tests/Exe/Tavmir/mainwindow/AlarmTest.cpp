@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "NvtLib.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "modMain.h"
 #include "modPersistenceUtil.h"
 
@@ -23,15 +24,9 @@ class AlarmTest : public MainWindowFixture {
       return today;
     });
   }
-  void addTask(const QString& date, const QString& start, int user, bool done, int type, bool phone = false) {
-    execute(
-        QStringLiteral("INSERT INTO tasks (task_dato, task_start, task_bruger, task_udført, task_type, task_telefon) "
-                       "VALUES (#%1#, #%2#, %3, %4, %5, %6)")
-            .arg(date, start)
-            .arg(user)
-            .arg(done ? "True" : "False")
-            .arg(type)
-            .arg(phone ? "True" : "False"));
+  // An activity of the user on the day at the time (type 0 task, 1 phone call), a phone task or not.
+  void addTask(const QDate& day, const QTime& start, int user, bool done, int type, bool phone = false) {
+    Rows::Activity(user).on(day).from(start).done(done).type(type).set(QStringLiteral("task_telefon"), phone).add();
   }
   QStringList popups() const { return today ? today->calls : QStringList{}; }
   // The reminder choice saved on the workstation.
@@ -50,17 +45,17 @@ TEST_F(AlarmTest, ADuePhoneTaskOfTodayPopsTheTodayOverview) {
   ASSERT_TRUE(main().Timer1()->isActive());
 
   // Not due yet, done, another user's, not a phone call, another day: nothing.
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("10:00:00"), Session().CurrentUserNo, false, 1);
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, true, 1);
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo + 1, false, 1);
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 0);
-  addTask(QStringLiteral("12/12/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 1);
+  addTask(QDate(2026, 12, 13), QTime(10, 0), Session().CurrentUserNo, false, 1);
+  addTask(QDate(2026, 12, 13), QTime(8, 0), Session().CurrentUserNo, true, 1);
+  addTask(QDate(2026, 12, 13), QTime(8, 0), Session().CurrentUserNo + 1, false, 1);
+  addTask(QDate(2026, 12, 13), QTime(8, 0), Session().CurrentUserNo, false, 0);
+  addTask(QDate(2026, 12, 12), QTime(8, 0), Session().CurrentUserNo, false, 1);
   clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
   main().AlarmTick();
   EXPECT_TRUE(popups().isEmpty());
   EXPECT_TRUE(main().Timer1()->isActive());
 
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("09:15:00"), Session().CurrentUserNo, false, 1);
+  addTask(QDate(2026, 12, 13), QTime(9, 15), Session().CurrentUserNo, false, 1);
   main().AlarmTick();
   EXPECT_EQ(popups(), QStringList{QStringLiteral("ShowActivities(%1,True)").arg(Session().CurrentUserNo)});
   EXPECT_FALSE(main().Timer1()->isActive()) << "a hit stops the alarm until the overview closes";
@@ -70,11 +65,11 @@ TEST_F(AlarmTest, OnOlderDatabasesThePhoneFlagDecides) {
   setDbVersion(QStringLiteral("6.1"));
   Session().UserPopupInterval = 0;
   main().UpdateMenuEnabling();
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 1, false);
+  addTask(QDate(2026, 12, 13), QTime(8, 0), Session().CurrentUserNo, false, 1, false);
   clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
   main().AlarmTick();
   EXPECT_TRUE(popups().isEmpty());
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 0, true);
+  addTask(QDate(2026, 12, 13), QTime(8, 0), Session().CurrentUserNo, false, 0, true);
   main().AlarmTick();
   EXPECT_EQ(popups().size(), 1);
 }
@@ -84,7 +79,7 @@ TEST_F(AlarmTest, AnAlarmArmedBeforeMidnightFiresAfterIt) {
   clock.set(QDateTime(QDate(2026, 12, 13), QTime(23, 50)));
   main().UpdateMenuEnabling();
   ASSERT_EQ(main().AlarmArmedAt(), QDateTime(QDate(2026, 12, 13), QTime(23, 50)));
-  addTask(QStringLiteral("12/14/2026"), QStringLiteral("00:05:00"), Session().CurrentUserNo, false, 1);
+  addTask(QDate(2026, 12, 14), QTime(0, 5), Session().CurrentUserNo, false, 1);
 
   clock.set(QDateTime(QDate(2026, 12, 14), QTime(0, 19, 50)));
   main().AlarmTick();
@@ -139,7 +134,7 @@ TEST_F(AlarmTest, AResetOfTheAlarmTimeRestartsTheInterval) {
   Session().UserPopupInterval = 30;
   clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
   main().UpdateMenuEnabling();
-  addTask(QStringLiteral("12/13/2026"), QStringLiteral("08:00:00"), Session().CurrentUserNo, false, 1);
+  addTask(QDate(2026, 12, 13), QTime(8, 0), Session().CurrentUserNo, false, 1);
   // The user administration resets the alarm of the logged-on user at 9:20.
   Session().AlarmResetTime = QTime(9, 20).msecsSinceStartOfDay() / 1000;
   clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 40)));

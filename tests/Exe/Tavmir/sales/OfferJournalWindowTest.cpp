@@ -17,6 +17,7 @@
 #include "ReportsFace.h"
 #include "SalesFace.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Tilbud.h"
 #include "Tilbuds.h"
 #include "WindowFixture.h"
@@ -83,19 +84,18 @@ class OfferJournalWindowTest : public WindowFixture {
     WindowFixture::TearDown();
   }
 
-  int addOffer(const QString& name, int followUp, const QString& created, const QString& closed = "NULL",
+  int addOffer(const QString& name, int followUp, const QDate& created, const QVariant& closed = QVariant(),
                int contact = 0) {
-    exec(QStringLiteral("INSERT INTO Tilbud (t_tilbudsnummer, t_navn, t_Status, t_oprettelsesdato, t_afsluttet, "
-                        "t_Følges_op_af, t_peger_til_kunde, t_peger_til_kontaktperson, t_kunde_klartekst) VALUES "
-                        "('N%1', '%2', %3, %4, %5, %6, %7, %8, 'Havblik ApS')")
-             .arg(++offers)
-             .arg(name)
-             .arg(status)
-             .arg(created, closed)
-             .arg(followUp)
-             .arg(customer)
-             .arg(contact));
-    return count(QStringLiteral("SELECT MAX(t_recordnummer) FROM Tilbud"));
+    return Rows::Offer(customer)
+        .number(QStringLiteral("N%1").arg(++offers))
+        .name(name)
+        .status(status)
+        .created(created)
+        .closed(closed)
+        .followedUpBy(followUp)
+        .contact(contact)
+        .set(QStringLiteral("t_kunde_klartekst"), QStringLiteral("Havblik ApS"))
+        .add();
   }
   void addLine(int offer, int amount, const QString& rate = "100") {
     exec(QStringLiteral("INSERT INTO Offer_Lines (Offer_no, Item_no, Amount, Calc_Amount, CurrencyRate) VALUES "
@@ -131,10 +131,10 @@ class OfferJournalWindowTest : public WindowFixture {
 // ---- the journal -------------------------------------------------------------------------------
 
 TEST_F(OfferJournalWindowTest, MenuRoadListsTheUsersOpenOffersNewestFirst) {
-  addOffer(QStringLiteral("Old"), me, QStringLiteral("#01/02/2026#"));
-  addOffer(QStringLiteral("New"), me, QStringLiteral("#11/02/2026#"));
-  addOffer(QStringLiteral("Closed"), me, QStringLiteral("#10/02/2026#"), QStringLiteral("#12/01/2026#"));
-  addOffer(QStringLiteral("Bos"), other, QStringLiteral("#10/03/2026#"));
+  addOffer(QStringLiteral("Old"), me, QDate(2026, 1, 2));
+  addOffer(QStringLiteral("New"), me, QDate(2026, 11, 2));
+  addOffer(QStringLiteral("Closed"), me, QDate(2026, 10, 2), QDate(2026, 12, 1));
+  addOffer(QStringLiteral("Bos"), other, QDate(2026, 10, 3));
   Areas::Sales().OfferJournal();
   tilbudj* j = journal();
   ASSERT_TRUE(j);
@@ -164,10 +164,10 @@ TEST_F(OfferJournalWindowTest, TotalsInTheChosenCurrencyStayWhileSorting) {
       QStringLiteral("INSERT INTO Currencies (ISOCurrency, CurrencyName, CurrencyExchangeRate) VALUES ('HLF', "
                      "'Half', 50)"));
   const int half = count(QStringLiteral("SELECT MAX(RecordId) FROM Currencies"));
-  const int a = addOffer(QStringLiteral("B offer"), me, QStringLiteral("#01/02/2026#"));
+  const int a = addOffer(QStringLiteral("B offer"), me, QDate(2026, 1, 2));
   addLine(a, 100);
   addLine(a, 100, QStringLiteral("50"));
-  const int b = addOffer(QStringLiteral("A offer"), me, QStringLiteral("#01/03/2026#"));
+  const int b = addOffer(QStringLiteral("A offer"), me, QDate(2026, 1, 3));
   addLine(b, 1000000);
   Areas::Sales().OfferJournal();
   tilbudj* j = journal();
@@ -196,8 +196,7 @@ TEST_F(OfferJournalWindowTest, TotalsInTheChosenCurrencyStayWhileSorting) {
 TEST_F(OfferJournalWindowTest, ClicksOpenCustomerContactOrOffer) {
   exec(QStringLiteral("INSERT INTO Kontakt (Kontakt_Kundenummer, Kontakt_navn) VALUES (%1, 'Eva')").arg(customer));
   const int contact = count(QStringLiteral("SELECT MAX(Kontakt_nummer) FROM Kontakt"));
-  const int offer =
-      addOffer(QStringLiteral("Roof"), me, QStringLiteral("#01/02/2026#"), QStringLiteral("NULL"), contact);
+  const int offer = addOffer(QStringLiteral("Roof"), me, QDate(2026, 1, 2), QVariant(), contact);
   Areas::Sales().OfferJournal();
   tilbudj* j = journal();
   ASSERT_TRUE(j);
@@ -223,10 +222,10 @@ TEST_F(OfferJournalWindowTest, ClicksOpenCustomerContactOrOffer) {
 // ---- the search ---------------------------------------------------------------------------------
 
 TEST_F(OfferJournalWindowTest, SearchOpensTheResultAndAnotherUserDropsIt) {
-  addOffer(QStringLiteral("Roof"), me, QStringLiteral("#01/02/2026#"));
-  addOffer(QStringLiteral("Wood walls"), other, QStringLiteral("#01/03/2026#"));
-  addOffer(QStringLiteral("Floor"), other, QStringLiteral("#01/04/2026#"), QStringLiteral("#02/01/2026#"));
-  addOffer(QStringLiteral("Desk"), other, QStringLiteral("#01/05/2026#"));
+  addOffer(QStringLiteral("Roof"), me, QDate(2026, 1, 2));
+  addOffer(QStringLiteral("Wood walls"), other, QDate(2026, 1, 3));
+  addOffer(QStringLiteral("Floor"), other, QDate(2026, 1, 4), QDate(2026, 2, 1));
+  addOffer(QStringLiteral("Desk"), other, QDate(2026, 1, 5));
   Tilbuds* s = search();
   EXPECT_EQ(child<nvtDateEntry>(s, "dte_1")->Value(), QVariant(QDate(1990, 1, 1)));
   EXPECT_EQ(child<nvtDateEntry>(s, "dte_2")->Value(), QVariant(QDate(2026, 12, 13)));
@@ -250,8 +249,8 @@ TEST_F(OfferJournalWindowTest, SearchOpensTheResultAndAnotherUserDropsIt) {
 }
 
 TEST_F(OfferJournalWindowTest, EndDateSearchSwitchesTheOfferTypeOff) {
-  addOffer(QStringLiteral("Roof"), me, QStringLiteral("#01/02/2026#"), QStringLiteral("#03/01/2026#"));
-  addOffer(QStringLiteral("Walls"), me, QStringLiteral("#01/03/2026#"));
+  addOffer(QStringLiteral("Roof"), me, QDate(2026, 1, 2), QDate(2026, 3, 1));
+  addOffer(QStringLiteral("Walls"), me, QDate(2026, 1, 3));
   Tilbuds* s = search();
   child<nvtDateEntry>(s, "dte_9")->SetValue(QDate(2026, 1, 1));
   EXPECT_FALSE(child<QRadioButton>(s, "Option1_0")->isEnabled());
@@ -306,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OfferJournalWindowTest, StatusRangeShowsAndSearchesByStatusCode) {
   exec(QStringLiteral("INSERT INTO tstatus (t_status_kode, t_status_tekst) VALUES (20, 'Won')"));
   const int won = count(QStringLiteral("SELECT MAX(t_status_nummer) FROM tstatus"));
-  addOffer(QStringLiteral("Won offer"), me, QStringLiteral("#01/02/2026#"));
+  addOffer(QStringLiteral("Won offer"), me, QDate(2026, 1, 2));
   exec(QStringLiteral("UPDATE Tilbud SET t_Status = %1 WHERE t_navn = 'Won offer'").arg(won));
-  addOffer(QStringLiteral("Still sent"), me, QStringLiteral("#01/03/2026#"));
+  addOffer(QStringLiteral("Still sent"), me, QDate(2026, 1, 3));
   Tilbuds* s = search();
   auto* from = child<nvtBasicCombo>(s, "dcbStatusFrom");
   from->SetValue(20);

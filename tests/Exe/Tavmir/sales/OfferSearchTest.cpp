@@ -8,6 +8,7 @@
 #include "JetSqlTranslator.h"
 #include "OfferJournal.h"
 #include "OfferSearch.h"
+#include "TestRows.h"
 #include "WindowFixture.h"
 
 #include <sqlite3.h>
@@ -38,19 +39,17 @@ class OfferSearchTest : public WindowFixture {
     customer = count(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder"));
   }
 
-  int addOffer(const QString& name, const QString& created = QStringLiteral("#06/01/2026#"),
-               const QString& closed = QStringLiteral("NULL"), int followUp = 0) {
-    exec(QStringLiteral("INSERT INTO Tilbud (t_tilbudsnummer, t_navn, t_Status, t_oprettelsesdato, t_afsluttet, "
-                        "t_Følges_op_af, t_peger_til_kunde) VALUES ('N%1', %2, %3, %4, %5, %6, %7)")
-             .arg(++offers)
-             .arg(sqlText(name))
-             .arg(status)
-             .arg(created, closed)
-             .arg(followUp)
-             .arg(customer));
-    return count(QStringLiteral("SELECT MAX(t_recordnummer) FROM Tilbud"));
+  int addOffer(const QString& name, const QDate& created = QDate(2026, 6, 1), const QVariant& closed = QVariant(),
+               int followUp = 0) {
+    return Rows::Offer(customer)
+        .number(QStringLiteral("N%1").arg(++offers))
+        .name(name)
+        .status(status)
+        .created(created)
+        .closed(closed)
+        .followedUpBy(followUp)
+        .add();
   }
-  static QString sqlText(const QString& t) { return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\''; }
   void addLine(int offer, const QString& amount, const QString& rate, const QString& item = QStringLiteral("A-100"),
                const QString& orderDate = QStringLiteral("NULL")) {
     exec(QStringLiteral("INSERT INTO Offer_Lines (Offer_no, Item_no, Amount, Calc_Amount, CurrencyRate, Order_Date) "
@@ -392,10 +391,10 @@ TEST_F(OfferSearchTest, ReportCriteriaRowHoldsThePickersTexts) {
 // ---- the journal ---------------------------------------------------------------------------------
 
 TEST_F(OfferSearchTest, JournalListsTheFollowUpUsersOpenOffers) {
-  addOffer(QStringLiteral("Mine open"), QStringLiteral("#06/01/2026#"), QStringLiteral("NULL"), 5);
-  addOffer(QStringLiteral("Mine ends tomorrow"), QStringLiteral("#06/02/2026#"), QStringLiteral("#12/14/2026#"), 5);
-  addOffer(QStringLiteral("Mine closed today"), QStringLiteral("#06/03/2026#"), QStringLiteral("#12/13/2026#"), 5);
-  addOffer(QStringLiteral("Other open"), QStringLiteral("#06/04/2026#"), QStringLiteral("NULL"), 6);
+  addOffer(QStringLiteral("Mine open"), QDate(2026, 6, 1), QVariant(), 5);
+  addOffer(QStringLiteral("Mine ends tomorrow"), QDate(2026, 6, 2), QDate(2026, 12, 14), 5);
+  addOffer(QStringLiteral("Mine closed today"), QDate(2026, 6, 3), QDate(2026, 12, 13), 5);
+  addOffer(QStringLiteral("Other open"), QDate(2026, 6, 4), QVariant(), 6);
   auto list = [](OfferJournal::State s) {
     s.today = kToday;
     QStringList names;
@@ -472,15 +471,15 @@ TEST_F(OfferSearchTest, TotalsCountOnlyTheMatchingLinesOfASearch) {
 // of an offer whose status is missing (the grid's join drops it), nor a line
 // without its offer.
 TEST_F(OfferSearchTest, TotalsTakeTheLinesOfTheListedOffersOnly) {
-  addLine(addOffer(QStringLiteral("Mine open"), QStringLiteral("#06/01/2026#"), QStringLiteral("NULL"), 5),
-          QStringLiteral("100"), QStringLiteral("100"));
-  addLine(addOffer(QStringLiteral("Mine closed"), QStringLiteral("#06/02/2026#"), QStringLiteral("#12/12/2026#"), 5),
-          QStringLiteral("7"), QStringLiteral("50"));
-  addLine(addOffer(QStringLiteral("Other open"), QStringLiteral("#06/03/2026#"), QStringLiteral("NULL"), 6),
-          QStringLiteral("20"), QStringLiteral("NULL"));
+  addLine(addOffer(QStringLiteral("Mine open"), QDate(2026, 6, 1), QVariant(), 5), QStringLiteral("100"),
+          QStringLiteral("100"));
+  addLine(addOffer(QStringLiteral("Mine closed"), QDate(2026, 6, 2), QDate(2026, 12, 12), 5), QStringLiteral("7"),
+          QStringLiteral("50"));
+  addLine(addOffer(QStringLiteral("Other open"), QDate(2026, 6, 3), QVariant(), 6), QStringLiteral("20"),
+          QStringLiteral("NULL"));
   status = 999;  // no such status
-  addLine(addOffer(QStringLiteral("Mine without status"), QStringLiteral("#06/04/2026#"), QStringLiteral("NULL"), 5),
-          QStringLiteral("3000"), QStringLiteral("100"));
+  addLine(addOffer(QStringLiteral("Mine without status"), QDate(2026, 6, 4), QVariant(), 5), QStringLiteral("3000"),
+          QStringLiteral("100"));
   addLine(9999, QStringLiteral("5000"), QStringLiteral("100"));
   auto search = [](int statusFrom, int statusTo) {
     Criteria c = defaults();

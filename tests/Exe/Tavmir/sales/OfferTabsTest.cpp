@@ -18,6 +18,7 @@
 #include "ReportsFace.h"
 #include "SalesFace.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "Tilbud.h"
 #include "WindowFixture.h"
 #include "frmCustLink.h"
@@ -118,8 +119,8 @@ class OfferTabsTest : public WindowFixture {
     WindowFixture::SetUp();
     modVersionCheck::ReadDbVersion();
     NvtLib::globalContext().Bind(DatabaseContext::instance().Database(), Session().CurrentUserNo);
-    customerA = addCustomer(QStringLiteral("Havblik ApS"));
-    customerB = addCustomer(QStringLiteral("Fjordlys A/S"));
+    customerA = Rows::Customer(QStringLiteral("Havblik ApS")).add();
+    customerB = Rows::Customer(QStringLiteral("Fjordlys A/S")).add();
     for (int id : {kOffer, kOtherOffer})
       exec(QStringLiteral("INSERT INTO Tilbud (t_recordnummer, t_tilbudsnummer, t_navn, t_peger_til_kunde) VALUES "
                           "(%1, 'KQ00000%1', 'Offer %1', %2)")
@@ -134,22 +135,9 @@ class OfferTabsTest : public WindowFixture {
     NvtLib::globalContext().Bind(nullptr, 0);
     WindowFixture::TearDown();
   }
-  static int addCustomer(const QString& name) {
-    DatabaseContext::instance().Database()->Execute(
-        QStringLiteral("INSERT INTO Kunder (Firma_Firmanavn_1) VALUES (prmName)"), std::vector<QVariant>{name});
-    return value(QStringLiteral("SELECT MAX(Firma_Nummer) FROM Kunder")).toInt();
-  }
-  static int addUser(const QString& id, const QString& name) {
-    exec(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn) VALUES ('%1', '%2')").arg(id, name));
-    return value(QStringLiteral("SELECT MAX(User_Nummer) FROM [user]")).toInt();
-  }
-  static int addTask(int offer, int user, bool done, const QString& date = QStringLiteral("#12/10/2026#")) {
-    exec(QStringLiteral("INSERT INTO tasks (task_OfferNumber, Task_Bruger, task_udført, Task_Dato, Task_aktivitet) "
-                        "VALUES (%1, %2, %3, %4, 'Call back')")
-             .arg(offer)
-             .arg(user)
-             .arg(done ? QStringLiteral("True") : QStringLiteral("False"), date));
-    return value(QStringLiteral("SELECT MAX(task_nummer) FROM tasks")).toInt();
+  // An activity of the user on the offer, "Call back" on 10 December 2026.
+  static int addTask(int offer, int user, bool done) {
+    return Rows::Activity(user).offer(offer).done(done).on(QDate(2026, 12, 10)).what(QStringLiteral("Call back")).add();
   }
   // The editor on the offer, its first reads done.
   Tilbud* editor(int offer = kOffer) {
@@ -331,8 +319,8 @@ TEST_F(OfferTabsTest, APartnerRowWrittenByTheGridBelongsToTheOfferAndKeysAreSwal
 
 // Two users of one name: whose activity it is goes by the user's number.
 TEST_F(OfferTabsTest, AnActivityIsConcludedOnlyByItsOwnUserAndOpenedByOthersOnlyWithTheRight) {
-  const int first = addUser(QStringLiteral("JH"), QStringLiteral("Jens Hansen"));
-  const int second = addUser(QStringLiteral("JH2"), QStringLiteral("Jens Hansen"));
+  const int first = Rows::User(QStringLiteral("JH")).name(QStringLiteral("Jens Hansen")).add();
+  const int second = Rows::User(QStringLiteral("JH2")).name(QStringLiteral("Jens Hansen")).add();
   const int firsts = addTask(kOffer, first, false);
   const struct Case {
     const char* name;
@@ -403,7 +391,7 @@ TEST_F(OfferTabsTest, TheHistoryOpensInTheEditorAndPrintsTheOffersDoneActivities
 }
 
 TEST_F(OfferTabsTest, TheStatusHistoryListsTheNewestChangeFirstWithItsUsersName) {
-  const int user = addUser(QStringLiteral("AH"), QStringLiteral("Anne Holm"));
+  const int user = Rows::User(QStringLiteral("AH")).name(QStringLiteral("Anne Holm")).add();
   for (const char* at : {"10:00", "11:00"})
     exec(
         QStringLiteral("INSERT INTO Offer_StatusHistory (OfferId, [User], Comment, StatusChangedFrom, StatusChangedTo, "

@@ -1,8 +1,16 @@
 // The sales projects' rules as functions of what the windows hold: the card's
-// checks, the list's criteria and figures, and the report's selection formula.
+// checks, the list's criteria and figures, the report's selection formula, and
+// the rows the developer's report selects.
 #include "ProjectRules.h"
 
+#include "DatabaseContext.h"
+#include "JetDatabase.h"
+#include "SessionFixture.h"
+#include "TestRows.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -177,16 +185,113 @@ TEST(ProjectReport, ChecksRefuseBeforeAnyReport) {
   }
 }
 
-TEST(ProjectReport, SpoolClauseKeepsTheOrderOfTheConditions) {
-  ReportChoices c = period();
-  c.level = {1, 2, 5};
-  c.amount = QStringLiteral("100");
-  c.allPassed = true;
-  c.statusFrom = 10;
-  EXPECT_EQ(SpoolClause(c),
-            QStringLiteral("(user_brugerniveau >=2 AND user_brugerniveau <=5) AND ( projekt_igangsættelse "
-                           ">=#12/13/2026#) AND ( projekt_igangsættelse <=#12/28/2026#) AND ( projekt_beløbsramme "
-                           ">=100) AND ( projekt_videregivet <> 0 ) and ( status_kode >=10)"));
+// ---------------------------------------------------------------- the rows the spool clause selects
+
+// Projects that each differ from "Base" in one thing the report selects by, with users of the
+// levels 1, 2, 3, 5 and 6, run through the project list's joins.
+class SpoolRows : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    const int customer = Rows::Customer(QStringLiteral("Havblik ApS")).add();
+    passed = Rows::Customer(QStringLiteral("Fjordlys A/S")).add();
+    elsewhere = Rows::Customer(QStringLiteral("Nordlys A/S")).add();
+    for (int code : {9, 10, 11}) {
+      MainDatabase()->Execute(QStringLiteral("INSERT INTO statuskoder (Status_kode) VALUES (%1)").arg(code));
+      status[code] = newest(QStringLiteral("SELECT MAX(Status_nummer) FROM statuskoder"));
+    }
+    for (const char* name : {"P1", "P2"})
+      MainDatabase()->Execute(
+          QStringLiteral("INSERT INTO produkter (produkt_kortnavn) VALUES ('%1')").arg(QLatin1String(name)));
+    product2 = newest(QStringLiteral("SELECT MAX(Produkt_nummer) FROM produkter"));
+    const int product1 = product2 - 1;
+    for (int level : {1, 2, 3, 5, 6}) users[level] = Rows::User(QStringLiteral("L%1").arg(level)).level(level).add();
+
+    const auto project = [&](const QString& name) {
+      return Rows::Project(name, customer)
+          .user(users[3])
+          .product(product1)
+          .status(status[10])
+          .start(QDate(2026, 12, 20))
+          .decision(QDate(2027, 1, 10))
+          .amount(500)
+          .probability(50)
+          .passedTo(passed);
+    };
+    project(QStringLiteral("Base")).add();
+    project(QStringLiteral("FirstDay")).start(QDate(2026, 12, 13)).add();
+    project(QStringLiteral("LastDay")).start(QDate(2026, 12, 28)).add();
+    project(QStringLiteral("BeforeFrom")).start(QDate(2026, 12, 12)).add();
+    project(QStringLiteral("AfterTo")).start(QDate(2026, 12, 29)).add();
+    project(QStringLiteral("DecidedInside")).start(QDate(2027, 3, 1)).decision(QDate(2026, 12, 14)).add();
+    for (int level : {1, 2, 5, 6}) project(QStringLiteral("Level%1").arg(level)).user(users[level]).add();
+    project(QStringLiteral("Exactly100")).amount(100).add();
+    project(QStringLiteral("Only99")).amount(99).add();
+    project(QStringLiteral("Likely")).probability(80).add();
+    project(QStringLiteral("NotPassed")).passedTo(0).add();
+    project(QStringLiteral("PassedElsewhere")).passedTo(elsewhere).add();
+    project(QStringLiteral("Status9")).status(status[9]).add();
+    project(QStringLiteral("Status11")).status(status[11]).add();
+    project(QStringLiteral("OtherProduct")).product(product2).add();
+    project(QStringLiteral("OtherProduct9")).product(product2).status(status[9]).add();
+    project(QStringLiteral("OtherProduct11")).product(product2).status(status[11]).add();
+  }
+
+  static int newest(const QString& sql) { return MainDatabase()->Select(sql).rows.front().front().toInt(); }
+  // The projects the clause selects, by name.
+  static QStringList selected(const ReportChoices& c) {
+    QStringList names;
+    for (const auto& row :
+         MainDatabase()
+             ->Select(QStringLiteral("SELECT projekter.Projekt_kortnavn") + ListFrom() + QStringLiteral(" WHERE ") +
+                      SpoolClause(c) + QStringLiteral(" ORDER BY projekter.Projekt_kortnavn"))
+             .rows)
+      names << row.front().toString();
+    return names;
+  }
+
+  int passed = 0, elsewhere = 0, product2 = 0;
+  std::map<int, int> status, users;
+};
+
+TEST_F(SpoolRows, TheClauseSelectsTheProjectsOfTheChoices) {
+  const auto inPeriod = [](QStringList names) {
+    names << QStringLiteral("Base") << QStringLiteral("FirstDay") << QStringLiteral("LastDay");
+    names.sort();
+    return names;
+  };
+  struct Case {
+    const char* name;
+    ReportChoices choices;
+    QStringList selected;
+  };
+  const Case cases[] = {
+      {"the start dates of the period, the level range, an amount, passed on, a lowest status",
+       choose([](ReportChoices& c) {
+         c.level = {1, 2, 5};
+         c.amount = QStringLiteral("100");
+         c.allPassed = true;
+         c.statusFrom = 10;
+       }),
+       inPeriod({"Exactly100", "Level2", "Level5", "Likely", "OtherProduct", "OtherProduct11", "PassedElsewhere",
+                 "Status11"})},
+      {"the decision dates of one salesperson, whatever the level",
+       choose([this](ReportChoices& c) {
+         c.decision = true;
+         c.level = {1, 5, 6};
+         c.salesperson = users[3];
+       }),
+       {"DecidedInside"}},
+      {"a least probability", choose([](ReportChoices& c) { c.probability = QStringLiteral("60"); }), {"Likely"}},
+      {"passed on to one customer", choose([this](ReportChoices& c) { c.passedTo = elsewhere; }), {"PassedElsewhere"}},
+      {"a highest status and a product",
+       choose([this](ReportChoices& c) {
+         c.statusTo = 10;
+         c.product = product2;
+       }),
+       {"OtherProduct", "OtherProduct9"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(selected(c.choices), c.selected) << c.name;
 }
 
 }  // namespace

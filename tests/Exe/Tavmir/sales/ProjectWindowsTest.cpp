@@ -11,6 +11,7 @@
 #include "RegisterSales.h"
 #include "ReportsFace.h"
 #include "SessionState.h"
+#include "TestRows.h"
 #include "aaproj.h"
 #include "fprojekt.h"
 #include "modFormUtil.h"
@@ -52,7 +53,7 @@ class ProjectWindowsTest : public MainWindowFixture {
     status123 = count(QStringLiteral("SELECT Status_nummer FROM statuskoder WHERE Status_kode = 123"));
     exec(QStringLiteral("INSERT INTO produkter (produkt_kortnavn, produkt_varenummer) VALUES ('Widget', 'W1')"));
     product = count(QStringLiteral("SELECT MAX(Produkt_nummer) FROM produkter"));
-    seller = addUser(QStringLiteral("SELL"), 3);
+    seller = Rows::User(QStringLiteral("SELL")).level(3).add();
   }
   void TearDown() override {
     for (QWidget* w : FormRegistry::LoadedForms()) w->hide();
@@ -61,25 +62,16 @@ class ProjectWindowsTest : public MainWindowFixture {
   }
 
   int addProject(const QString& name, int user, double amount, int probability, int contact = 0) {
-    exec(QStringLiteral("INSERT INTO projekter (Projekt_firmanummer, Projekt_kortnavn, Projekt_kontaktperson, "
-                        "Projekt_bruger, Projekt_produktnummer, projekt_statuskode, Projekt_igangsættelse, "
-                        "projekt_beslutning, Projekt_beløbsramme, Projekt_sandsynlighed) VALUES (%1, '%2', %3, %4, "
-                        "%5, %6, #12/01/2026#, #01/15/2027#, %7, %8)")
-             .arg(customer)
-             .arg(name)
-             .arg(contact)
-             .arg(user)
-             .arg(product)
-             .arg(status12)
-             .arg(amount)
-             .arg(probability));
-    return count(QStringLiteral("SELECT MAX(Projekt_nummer) FROM projekter"));
-  }
-  int addUser(const QString& id, int level) {
-    exec(QStringLiteral("INSERT INTO [user] (User_ID, User_Navn, user_brugerniveau) VALUES ('%1', '%1', %2)")
-             .arg(id)
-             .arg(level));
-    return count(QStringLiteral("SELECT User_Nummer FROM [user] WHERE User_ID = '%1'").arg(id));
+    return Rows::Project(name, customer)
+        .contact(contact)
+        .user(user)
+        .product(product)
+        .status(status12)
+        .start(QDate(2026, 12, 1))
+        .decision(QDate(2027, 1, 15))
+        .amount(amount)
+        .probability(probability)
+        .add();
   }
 
   static fprojekt* card() { return qobject_cast<fprojekt*>(FormRegistry::Load(QStringLiteral("fprojekt"))); }
@@ -167,7 +159,7 @@ TEST_F(ProjectWindowsTest, CardStoresWhatItsBoxesHold) {
 }
 
 TEST_F(ProjectWindowsTest, CardRefusesASalespersonOutsideTheUsersLevels) {
-  const int far = addUser(QStringLiteral("FAR"), 9);
+  const int far = Rows::User(QStringLiteral("FAR")).level(9).add();
   Session().UserLevel = 1;
   Session().UserLevelFrom = 1;
   Session().UserLevelTo = 5;
@@ -285,8 +277,8 @@ TEST_F(ProjectWindowsTest, ProductPriceTakesDigitsOnlyAndAClickEditsTheProduct) 
 // ---- the list ------------------------------------------------------------------------------
 
 TEST_F(ProjectWindowsTest, ListShowsTheProjectsOfTheLevelRangeWithTheirFigures) {
-  const int near = addUser(QStringLiteral("NEAR"), 3);
-  const int far = addUser(QStringLiteral("FAR"), 9);
+  const int near = Rows::User(QStringLiteral("NEAR")).level(3).add();
+  const int far = Rows::User(QStringLiteral("FAR")).level(9).add();
   addProject(QStringLiteral("A"), near, 400, 50);
   addProject(QStringLiteral("B"), near, 200, 25, 999);  // no such contact person: still listed
   addProject(QStringLiteral("C"), far, 1000, 90);
@@ -316,7 +308,7 @@ TEST_F(ProjectWindowsTest, ListShowsTheProjectsOfTheLevelRangeWithTheirFigures) 
 }
 
 TEST_F(ProjectWindowsTest, ListCriteriaApplyOnUpdateOnly) {
-  const int near = addUser(QStringLiteral("NEAR"), 3);
+  const int near = Rows::User(QStringLiteral("NEAR")).level(3).add();
   addProject(QStringLiteral("A"), near, 400, 50);
   addProject(QStringLiteral("B"), seller, 129, 10);
   auto* list = qobject_cast<oprojekt*>(FormRegistry::Load(QStringLiteral("oprojekt")));
@@ -368,7 +360,7 @@ TEST_F(ProjectWindowsTest, ReportPrintsProjectReportWithThePresetPeriod) {
 }
 
 TEST_F(ProjectWindowsTest, ReportRefusalsPrintNothing) {
-  const int far = addUser(QStringLiteral("FAR"), 9);
+  const int far = Rows::User(QStringLiteral("FAR")).level(9).add();
   Session().UserLevel = 1;
   Session().UserLevelFrom = 2;
   Session().UserLevelTo = 5;

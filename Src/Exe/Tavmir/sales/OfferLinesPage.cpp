@@ -1,5 +1,5 @@
-// The offer editor's tab "Lines": the grid of the offer's item lines, the search for
-// an item by its number, the line arithmetic, the note of a line and the totals.
+#include "OfferLinesPage.h"
+
 #include "Clock.h"
 #include "ControlServices.h"
 #include "DataControl.h"
@@ -18,7 +18,6 @@
 #include "OfferLineCalc.h"
 #include "ResumeNext.h"
 #include "SessionState.h"
-#include "Tilbud.h"
 #include "frmDrp.h"
 #include "modCurrency.h"
 #include "modDBUtil.h"
@@ -104,8 +103,18 @@ class DateTextDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-void Tilbud::setUpLines() {
-  nvtRecordGrid* grid = ui->grdLines;
+OfferLinesPage::OfferLinesPage(QWidget* form, OfferPageHost& host, const Ui::Tilbud& ui)
+    : QObject(form),
+      host_(host),
+      form_(form),
+      grid_(ui.grdLines),
+      lines_(ui.datLines),
+      items_(ui.datItems),
+      totalsCurrency_(ui.dcbTotalsCurrency),
+      total_(ui.txtTotal),
+      weighted_(ui.txtWeighted),
+      margin_(ui.txtMargin) {
+  nvtRecordGrid* grid = grid_;
   grid->SetAutoColumns(false);
   for (const LineColumn& c : kLineColumns) {
     nvtGridColumn* col = grid->AddColumn(QString::fromLatin1(c.field));
@@ -120,7 +129,7 @@ void Tilbud::setUpLines() {
   for (const char* name : {"Delivery_Date", "Order_Date"}) grid->Columns(QString::fromLatin1(name))->SetDropDown(dates);
   grid->SetAllowAddNew(true);
   grid->SetAllowDelete(true);
-  grid->SetDataSource(ui->datLines);
+  grid->SetDataSource(lines_);
   if (from63()) {
     currencyDrop_ = new frmDrp(this);
     currencyDrop_->SetGrd(grid);
@@ -134,50 +143,50 @@ void Tilbud::setUpLines() {
     });
   }
   modGrdUtil::ConnectStandardEvents(grid);
-  connect(grid, &nvtRecordGrid::KeyPress, this, [this](int column, int& key) { lineKeyPress(column, key); });
+  connect(grid, &nvtRecordGrid::KeyPress, this, [this](int column, int& key) { keyPress(column, key); });
   connect(grid, &nvtRecordGrid::BeforeColUpdate, this,
           [this](int column, const QVariant& old, QVariant& value, bool& cancel) {
-            lineBeforeColUpdate(column, old, value, cancel);
+            beforeColUpdate(column, old, value, cancel);
           });
   connect(grid, &nvtRecordGrid::AfterColUpdate, this,
-          [this](int column, const QVariant& old) { lineAfterColUpdate(column, old); });
-  connect(grid, &nvtRecordGrid::BeforeUpdate, this, [this](bool&) { lineBeforeUpdate(); });
+          [this](int column, const QVariant& old) { afterColUpdate(column, old); });
+  connect(grid, &nvtRecordGrid::BeforeUpdate, this, [this](bool&) { beforeUpdate(); });
   connect(grid, &nvtRecordGrid::BtnClick, this, [this] {
-    if (isNamed(ui->grdLines->Columns(ui->grdLines->Col()), QStringLiteral("Note"))) editLineNote();
+    if (isNamed(grid_->Columns(grid_->Col()), QStringLiteral("Note"))) editLineNote();
   });
   connect(grid, &nvtRecordGrid::BeforeDelete, this,
           [grid](bool& cancel, int& prompt) { modGrdUtil::Std_SSDBGrid_BeforeDelete(grid, cancel, prompt, {}); });
   connect(grid, &nvtRecordGrid::RowColChange, this,
           [grid](int lastRow, int lastCol) { modGrdUtil::SyncGridSelection(grid, lastRow, lastCol); });
-  connect(ui->cmdSum, &QPushButton::clicked, this, [this] { SumOfferlinesCurrency(); });
-  connect(ui->dcbTotalsCurrency, &Controls::NvtControl::Change, this, [this](bool byUser) {
+  connect(ui.cmdSum, &QPushButton::clicked, this, [this] { SumOfferlinesCurrency(); });
+  connect(totalsCurrency_, &Controls::NvtControl::Change, this, [this](bool byUser) {
     if (byUser) SumOfferlinesCurrency();
   });
 }
 
-void Tilbud::setUpTotalsCurrency() {
-  ui->dcbTotalsCurrency->setVisible(from63());
+void OfferLinesPage::SetUpTotalsCurrency() {
+  totalsCurrency_->setVisible(from63());
   if (!from63()) return;
-  modCurrency::SetUpCurrencyCombo(ui->dcbTotalsCurrency);
+  modCurrency::SetUpCurrencyCombo(totalsCurrency_);
   int key = 0;
   QString code, name;
   double rate = 100;
   modCurrency::GetUserCurrency(key, Session().CurrentUserNo, code, name, rate);
-  ui->dcbTotalsCurrency->SetValue(key);
+  totalsCurrency_->SetValue(key);
 }
 
-void Tilbud::LoadLines() {
-  nvtRecordGrid* grid = ui->grdLines;
+void OfferLinesPage::LoadLines() {
+  nvtRecordGrid* grid = grid_;
   NvtLib::WorkScope work(QStringLiteral("Tilbud.LoadLines"));
   // A line being typed is stored before the lines are read again.
   if (grid->DataChanged()) grid->Update();
-  const Vb::Variant id = adding() ? Vb::Variant::null() : RecordID();
+  const Vb::Variant id = host_.shownOffer();
   grid->setUpdatesEnabled(false);
   ResumeNext(QStringLiteral("Tilbud.LoadLines"), [&] {
-    modStdDataCtl::Std_Data_Assign_Sql(
-        ui->datLines, modUtil::IsBlank(id) ? QStringLiteral("Select * from Offer_Lines where 1=2")
-                                           : QStringLiteral("Select * from Offer_Lines where ") +
-                                                 modDBUtil::SqlIdCondition(QStringLiteral("Offer_no"), id));
+    modStdDataCtl::Std_Data_Assign_Sql(lines_, modUtil::IsBlank(id)
+                                                   ? QStringLiteral("Select * from Offer_Lines where 1=2")
+                                                   : QStringLiteral("Select * from Offer_Lines where ") +
+                                                         modDBUtil::SqlIdCondition(QStringLiteral("Offer_no"), id));
   });
   grid->setUpdatesEnabled(true);
   if (!lineWidthsApplied_) {
@@ -204,16 +213,24 @@ void Tilbud::LoadLines() {
   }
 }
 
+bool OfferLinesPage::TakeEnter(QWidget* focus) {
+  if (!focus || (focus != grid_ && !grid_->isAncestorOf(focus))) return false;
+  if (grid_->Col() == grid_->ColumnIndex(QStringLiteral("Item_no"))) DoGridItemSearch();
+  return true;
+}
+
+bool OfferLinesPage::StoreTypedLine() { return !grid_->DataChanged() || grid_->Update(); }
+
 // ---- typing ----
 
-nvtGridColumn* Tilbud::lineColumn(const QString& name) const { return ui->grdLines->Columns(name); }
+nvtGridColumn* OfferLinesPage::lineColumn(const QString& name) const { return grid_->Columns(name); }
 
-void Tilbud::setLineCell(const QString& name, const QVariant& value) {
+void OfferLinesPage::setLineCell(const QString& name, const QVariant& value) {
   if (nvtGridColumn* col = lineColumn(name)) col->SetValue(value);
 }
 
-void Tilbud::lineKeyPress(int column, int& key) {
-  const nvtGridColumn* col = ui->grdLines->Columns(column);
+void OfferLinesPage::keyPress(int column, int& key) {
+  const nvtGridColumn* col = grid_->Columns(column);
   if (!col) return;
   if (isNamed(col, QStringLiteral("Item_no")) && key == '\r') {
     key = 0;
@@ -230,8 +247,8 @@ void Tilbud::lineKeyPress(int column, int& key) {
   if (!OfferLines::KeyAllowed(typing, key)) key = 0;
 }
 
-void Tilbud::lineBeforeColUpdate(int column, const QVariant&, QVariant& value, bool& cancel) {
-  const nvtGridColumn* col = ui->grdLines->Columns(column);
+void OfferLinesPage::beforeColUpdate(int column, const QVariant&, QVariant& value, bool& cancel) {
+  const nvtGridColumn* col = grid_->Columns(column);
   if (!col) return;
   const OfferLines::CellRule rule = OfferLines::BeforeCell(col->Name(), value);
   if (rule.outcome == OfferLines::CellRule::Replace) {
@@ -250,8 +267,8 @@ void Tilbud::lineBeforeColUpdate(int column, const QVariant&, QVariant& value, b
   }
 }
 
-void Tilbud::lineAfterColUpdate(int column, const QVariant& old) {
-  const nvtGridColumn* col = ui->grdLines->Columns(column);
+void OfferLinesPage::afterColUpdate(int column, const QVariant& old) {
+  const nvtGridColumn* col = grid_->Columns(column);
   if (!col) return;
   const QString name = col->Name().toLower();
   if (name == QLatin1String("currency") || name == QLatin1String("drop_currency")) {
@@ -275,18 +292,18 @@ void Tilbud::lineAfterColUpdate(int column, const QVariant& old) {
     if (name == QLatin1String(recomputes)) return CalcOfferLine();
 }
 
-void Tilbud::lineBeforeUpdate() {
+void OfferLinesPage::beforeUpdate() {
   ResumeNext([this] {
-    const auto rs = ui->datLines->Recordset();
+    const auto rs = lines_->Recordset();
     if (!rs) return;
-    rs->Fields(QStringLiteral("Offer_no")).SetValue(RecordID().toQVariant());
+    rs->Fields(QStringLiteral("Offer_no")).SetValue(host_.offerRecord().toQVariant());
     rs->Fields(QStringLiteral("Updated")).SetValue(QDateTime(Desktop::appClock().now().date(), QTime()));
   });
 }
 
-void Tilbud::editLineNote() {
+void OfferLinesPage::editLineNote() {
   nvtGridColumn* note = lineColumn(QStringLiteral("Note"));
-  if (!note || ui->grdLines->Row() < 0) return;
+  if (!note || grid_->Row() < 0) return;
   const QVariant current = note->Value();
   const QString text = Controls::isNull(current) ? QString() : Controls::fromStored(current.toString());
   if (const auto changed = FrmNotes::Edit(text)) note->SetValue(Controls::toStored(*changed));
@@ -294,7 +311,7 @@ void Tilbud::editLineNote() {
 
 // ---- items ----
 
-void Tilbud::DoGridItemSearch() {
+void OfferLinesPage::DoGridItemSearch() {
   NvtLib::WorkScope work(QStringLiteral("DoGridItemSearch"));
   nvtGridColumn* itemNo = lineColumn(QStringLiteral("Item_no"));
   if (!itemNo) return;
@@ -302,8 +319,8 @@ void Tilbud::DoGridItemSearch() {
   long long found = 0;
   std::shared_ptr<Jet::Recordset> items;
   ResumeNext([&] {
-    modStdDataCtl::Std_Pick_Data_Assign_Sql(ui->datItems, OfferItems::MatchSql(typed));
-    items = ui->datItems->Recordset();
+    modStdDataCtl::Std_Pick_Data_Assign_Sql(items_, OfferItems::MatchSql(typed));
+    items = items_->Recordset();
     if (items) found = items->RecordCount();
   });
   if (found == 0) {
@@ -311,7 +328,8 @@ void Tilbud::DoGridItemSearch() {
   } else if (found > 1) {
     ResumeNext([&] {
       if (auto* lookup = qobject_cast<ItemLookup*>(FormRegistry::Load(QStringLiteral("ItemLookup"))))
-        lookup->Display(typed);
+        lookup->Display(typed, form_,
+                        [this](const QString& item, const QString& pattern) { ItemLookupReturn(item, pattern); });
     });
   } else {
     ResumeNext([&] {
@@ -322,11 +340,11 @@ void Tilbud::DoGridItemSearch() {
   }
 }
 
-void Tilbud::ItemLookupReturn(const QString& item_no, const QString& filter_text) {
+void OfferLinesPage::ItemLookupReturn(const QString& item_no, const QString& filter_text) {
   bool found = false;
   ResumeNext(QStringLiteral("Tilbud.ItemLookupReturn"), [&] {
-    modStdDataCtl::Std_Pick_Data_Assign_Sql(ui->datItems, OfferItems::MatchSql(filter_text));
-    const auto items = ui->datItems->Recordset();
+    modStdDataCtl::Std_Pick_Data_Assign_Sql(items_, OfferItems::MatchSql(filter_text));
+    const auto items = items_->Recordset();
     if (!items) return;
     items->FindFirst(OfferItems::ItemCondition(item_no));
     if (items->NoMatch()) return;
@@ -336,8 +354,8 @@ void Tilbud::ItemLookupReturn(const QString& item_no, const QString& filter_text
   if (found) UpdateOfferLines();
 }
 
-void Tilbud::UpdateOfferLines() {
-  const auto items = ui->datItems->Recordset();
+void OfferLinesPage::UpdateOfferLines() {
+  const auto items = items_->Recordset();
   if (!items) return;
   QVariant price;
   QVariant costPrice;
@@ -367,7 +385,7 @@ void Tilbud::UpdateOfferLines() {
     setLineCell(QStringLiteral("Amount"), price);
   });
   ResumeNext([&] {
-    const auto probability = typedProbability();
+    const auto probability = host_.offerProbability();
     setLineCell(QStringLiteral("Percantage"), probability ? QVariant(*probability) : QVariant());
     setLineCell(QStringLiteral("Calc_Amount"),
                 OfferLineCalc::Cell(
@@ -382,7 +400,7 @@ void Tilbud::UpdateOfferLines() {
 
 // ---- arithmetic ----
 
-void Tilbud::CalcOfferLine() {
+void OfferLinesPage::CalcOfferLine() {
   ResumeNext([this] {
     auto cell = [this](const char* name) {
       const nvtGridColumn* col = lineColumn(QString::fromLatin1(name));
@@ -403,9 +421,9 @@ void Tilbud::CalcOfferLine() {
   });
 }
 
-std::vector<OfferLines::LineFigures> Tilbud::lineFigures() const {
+std::vector<OfferLines::LineFigures> OfferLinesPage::lineFigures() const {
   std::vector<OfferLines::LineFigures> lines;
-  nvtRecordGrid* grid = ui->grdLines;
+  nvtRecordGrid* grid = grid_;
   const nvtGridColumn* amount = lineColumn(QStringLiteral("Amount"));
   const nvtGridColumn* calc = lineColumn(QStringLiteral("Calc_Amount"));
   const nvtGridColumn* cost = lineColumn(QStringLiteral("CostPrice"));
@@ -417,14 +435,14 @@ std::vector<OfferLines::LineFigures> Tilbud::lineFigures() const {
   return lines;
 }
 
-OfferLines::Totals Tilbud::SumOfferlines() {
+OfferLines::Totals OfferLinesPage::SumOfferlines() {
   NvtLib::WorkScope work(QStringLiteral("SumOfferlines"));
   OfferLines::Totals totals;
   ResumeNext([&] { totals = OfferLines::Sum(lineFigures()); });
   return totals;
 }
 
-void Tilbud::SumOfferlinesCurrency() {
+void OfferLinesPage::SumOfferlinesCurrency() {
   NvtLib::WorkScope work(QStringLiteral("SumOfferlinesCurrency"));
   ResumeNext([this] {
     OfferLines::Totals totals;
@@ -433,14 +451,14 @@ void Tilbud::SumOfferlinesCurrency() {
       double standard = 100;
       double target = 100;
       modCurrency::GetCurrency(0, code, name, standard);
-      const QVariant chosen = ui->dcbTotalsCurrency->Value();
+      const QVariant chosen = totalsCurrency_->Value();
       if (chosenKey(chosen)) modCurrency::GetCurrency(chosen.toInt(), code, name, target);
       totals = OfferLines::SumConverted(lineFigures(), standard, target);
     } else {
       totals = OfferLines::Sum(lineFigures());
     }
-    ui->txtTotal->setText(money(totals.total, "#,##0.00"));
-    ui->txtWeighted->setText(money(totals.weighted, "#,##0.00"));
-    ui->txtMargin->setText(money(totals.margin(), "#,###,##0.00"));
+    total_->setText(money(totals.total, "#,##0.00"));
+    weighted_->setText(money(totals.weighted, "#,##0.00"));
+    margin_->setText(money(totals.margin(), "#,###,##0.00"));
   });
 }
