@@ -180,7 +180,9 @@ def table(argv):
     failed = False
     for program in programs:
         prog = os.path.basename(program)
-        names = [base_name(n) for n in listed(program)]
+        listing = listed(program)
+        names = [base_name(n) for n in listing]
+        manual = {base_name(n) for n in listing if "/manual_time" in n}
         found, _ = pairs(names)
         chosen = [(e, r) for e, r in found
                   if pattern.search(prog + "/" + e) or (r and pattern.search(prog + "/" + r))]
@@ -208,8 +210,10 @@ def table(argv):
                 failed = True
                 continue
             first = firsts(results).get(name)
+            # A figure of a time the program took itself (the openings) has no CPU time of its own.
+            cpu = "" if name in manual else time_text(figure[1])
             print("%-22s %-40s %10s %10s %7s %10s %10s %7s%s" %
-                  (prog, name[3:], time_text(figure[0]), "", "", time_text(figure[1]), "", "",
+                  (prog, name[3:], time_text(figure[0]), "", "", cpu, "", "",
                    "   first %s" % time_text(first) if first is not None else ""))
         for engine, raw in chosen:
             e, r = got.get(engine), got.get(raw) if raw else None
