@@ -1,14 +1,14 @@
 #pragma once
 // The benchmarks' data files: a copy of the empty target template in a folder of
-// its own, filled through raw SQLite with the engine's functions loaded (the text
-// columns use its collation), and raw SQLite's own connection to it.
+// its own (inside the program's guarded folder), filled through raw SQLite with
+// the engine's functions loaded (the text columns use its collation), and raw
+// SQLite's own connection to it.
+#include "BenchRun.h"
 #include "JetText.h"
 
 #include <sqlite3.h>
-#include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 
 namespace BenchFile {
@@ -23,7 +23,7 @@ inline sqlite3* openRaw(const QString& path) {
 
 // A fresh copy of the template target.mdb (under the given file name).
 struct TemplateCopy {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  Bench::ScratchDir dir;
   QString path;
   explicit TemplateCopy(const QString& fileName = QStringLiteral("target.mdb")) : path(dir.path() + u'/' + fileName) {
     QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/target.mdb"), path);

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kActivities = 200000;
+const int kActivities = Bench::Scaled(200000);
 constexpr int kUsers = 50;
 constexpr int kUser = 7;
 const QDate kFirstDay(2024, 1, 1);
@@ -207,4 +207,4 @@ BENCHMARK(BM_CalendarDays_Raw)->Unit(benchmark::kMicrosecond)->Iterations(kWeekd
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

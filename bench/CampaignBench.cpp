@@ -26,8 +26,9 @@
 
 namespace {
 
-constexpr int kCustomers = 100000;
-constexpr int kPageParticipants = 50000;
+const int kCustomers = Bench::Scaled(100000);
+const int kPageParticipants = Bench::Scaled(50000);
+const int kGenerateParticipants = Bench::Scaled(20000);
 constexpr int kScreenRows = 30;
 
 const std::array<QString, 8> kGridFields = {QStringLiteral("Firma_Firmanavn_1"), QStringLiteral("Firma_Adresse_1"),
@@ -52,7 +53,7 @@ struct CampaignFile : BenchFile::TemplateCopy {
                        "'Aarhus', ?3, ?4)",
                        -1, &s, nullptr);
     for (int i = 1; i <= kCustomers; ++i) {
-      const QByteArray name = "Kunde " + QByteArray::number((i * 7919) % kCustomers);
+      const QByteArray name = "Kunde " + QByteArray::number((i * 7919LL) % kCustomers);
       sqlite3_bind_int(s, 1, i);
       sqlite3_bind_text(s, 2, name.constData(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_int(s, 3, 1 + i % 2);
@@ -61,20 +62,22 @@ struct CampaignFile : BenchFile::TemplateCopy {
       sqlite3_reset(s);
     }
     sqlite3_finalize(s);
-    sqlite3_exec(db,
-                 "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 2, Firma_Nummer, 0 FROM Kunder "
-                 "WHERE Firma_Nummer <= 50000",
-                 nullptr, nullptr, nullptr);
+    const QByteArray page =
+        "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 2, Firma_Nummer, 0 FROM "
+        "Kunder WHERE Firma_Nummer <= " +
+        QByteArray::number(kPageParticipants);
+    sqlite3_exec(db, page.constData(), nullptr, nullptr, nullptr);
     // Campaign 3: 20,000 participants linked to its activity element 3.
-    sqlite3_exec(db,
-                 "INSERT INTO Camps (Camp, Name, Leader) VALUES (3, 'Generate', 1);"
-                 "INSERT INTO CampElms (CampElm, Camp, Name, CampElmType, TaskType, FollowUp) VALUES (3, 3, 'Call', 1, "
-                 "1, 1);"
-                 "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 3, Firma_Nummer, 0 FROM Kunder "
-                 "WHERE Firma_Nummer <= 20000;"
-                 "INSERT INTO CampParticipElms (CampParticip, CampElm) SELECT CampParticip, 3 FROM CampParticips "
-                 "WHERE Camp = 3",
-                 nullptr, nullptr, nullptr);
+    const QByteArray generate =
+        "INSERT INTO Camps (Camp, Name, Leader) VALUES (3, 'Generate', 1);"
+        "INSERT INTO CampElms (CampElm, Camp, Name, CampElmType, TaskType, FollowUp) VALUES (3, 3, 'Call', 1, 1, 1);"
+        "INSERT INTO CampParticips (Camp, Customer, Deactivated) SELECT 3, Firma_Nummer, 0 FROM Kunder "
+        "WHERE Firma_Nummer <= " +
+        QByteArray::number(kGenerateParticipants) +
+        ";"
+        "INSERT INTO CampParticipElms (CampParticip, CampElm) SELECT CampParticip, 3 FROM CampParticips "
+        "WHERE Camp = 3";
+    sqlite3_exec(db, generate.constData(), nullptr, nullptr, nullptr);
     endFilling(db);
   }
 };
@@ -295,4 +298,4 @@ BENCHMARK(BM_Generate_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

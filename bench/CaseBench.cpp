@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int kCases = 100000;
-constexpr int kPostings = 400000;
+const int kCases = Bench::Scaled(100000);
+const int kPostings = Bench::Scaled(400000);
 constexpr int kUsers = 50;
 constexpr int kCustomers = 5000;
 constexpr int kJobs = 20;
@@ -233,4 +233,4 @@ BENCHMARK(BM_DaySheet_Raw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

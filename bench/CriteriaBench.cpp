@@ -6,13 +6,13 @@
 // user's merge file (a make-table query through the attached file, against raw
 // SQLite's INSERT ... SELECT into the attached file).
 // Run: build/bench/criteria_bench   (compare each Engine/Raw pair)
+#include "BenchFile.h"
 #include "CCCriteria.h"
 #include "DatabaseContext.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetText.h"
 #include "JetWorkspace.h"
-#include "MemoryPolicy.h"
 #include "RawSqlite.h"
 #include "modCampUtil.h"
 #include "modVersionCheck.h"
@@ -20,14 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QVariant>
 
 namespace {
 
-constexpr int kCustomers = 200000;
+const int kCustomers = Bench::Scaled(200000);
 constexpr int kScreenRows = 30;
 
 // The search: postcode 2000..2999 OR trade 3, as the criterion editor writes it.
@@ -40,7 +38,7 @@ const char* const kRawCondition =
     "((k.Firma_Postnummer >= '2000') AND (k.Firma_Postnummer <= '2999')) OR (k.Firma_branche IN (3))";
 
 struct CriteriaFiles {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  Bench::ScratchDir dir;
   QString path = dir.path() + QStringLiteral("/target.mdb");
   QString merge = dir.path() + QStringLiteral("/flet.mdb");
   CriteriaFiles() {
@@ -49,9 +47,7 @@ struct CriteriaFiles {
       QFile::copy(QStringLiteral(TAVMIR_TEMPLATE_DIR "/") + from, to);
       QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
+    sqlite3* db = BenchFile::openRaw(path);
     sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "INSERT INTO [user] (User_ID, User_Navn) VALUES ('AA', 'Anne Andersen'), ('BB', 'Bo Berg')",
                  nullptr, nullptr, nullptr);
@@ -62,8 +58,8 @@ struct CriteriaFiles {
                        "VALUES (?1, ?2, 'Vej 1', ?3, 'By', ?4, ?5, 'A', 0, 'x')",
                        -1, &s, nullptr);
     for (int i = 1; i <= kCustomers; ++i) {
-      const QByteArray name = "Kunde " + QByteArray::number((i * 7919) % kCustomers);
-      const QByteArray zip = QByteArray::number(1000 + (i * 37) % 9000);
+      const QByteArray name = "Kunde " + QByteArray::number((i * 7919LL) % kCustomers);
+      const QByteArray zip = QByteArray::number(1000 + (i * 37LL) % 9000);
       sqlite3_bind_int(s, 1, i);
       sqlite3_bind_text(s, 2, name.constData(), -1, SQLITE_TRANSIENT);
       sqlite3_bind_text(s, 3, zip.constData(), -1, SQLITE_TRANSIENT);
@@ -110,9 +106,7 @@ void BM_ResultsFirstScreen_Engine(benchmark::State& state) {
 BENCHMARK(BM_ResultsFirstScreen_Engine)->Unit(benchmark::kMillisecond);
 
 void BM_ResultsFirstScreen_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(files().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(files().path);
   const QByteArray source =
       QByteArray(
           " FROM Kunder k LEFT JOIN Kontakt c ON k.Firma_Nummer = c.Kontakt_Kundenummer LEFT JOIN [user] u "
@@ -150,7 +144,7 @@ void BM_CCMerge_Engine(benchmark::State& state) {
   for (auto _ : state) ok = modCampUtil::CCMerge(where, QStringLiteral("Jul"), QString(), Vb::Variant());
   state.counters["rows"] = static_cast<double>(
       ctx.MergeDatabase()->Select(QStringLiteral("SELECT Count(*) FROM flettefil")).rows[0][0].toLongLong());
-  state.counters["ok"] = ok ? 1 : 0;
+  if (!ok) state.SkipWithError("the merge table was not made");
   ctx.SetMergeDatabase(nullptr);
   ctx.SetDatabase(nullptr);
 }
@@ -158,9 +152,7 @@ BENCHMARK(BM_CCMerge_Engine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Raw SQLite: the users and the merge table made again in the attached merge file.
 void BM_CCMerge_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(files().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(files().path);
   const QByteArray attach = "ATTACH DATABASE '" + files().merge.toUtf8() + "' AS m";
   sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
   QByteArray list =
@@ -199,10 +191,5 @@ BENCHMARK(BM_CCMerge_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Desktop::keepFreedMemoryForReuse();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+// The program's heap policy: freed blocks stay with the process for the next list.
+TAVMIR_BENCH_MAIN(.programHeap = true)

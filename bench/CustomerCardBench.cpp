@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kActivities = 20000;
-constexpr int kDocuments = 5000;
-constexpr int kOtherCustomers = 2000;  // each with a few activities of its own
+const int kActivities = Bench::Scaled(20000);
+const int kDocuments = Bench::Scaled(5000);
+const int kOtherCustomers = Bench::Scaled(2000, 2);  // each with a few activities of its own
 constexpr int kScreenRows = 30;
 constexpr int kCustomer = 1;
 
@@ -154,4 +154,4 @@ BENCHMARK(BM_ActivitiesPage_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

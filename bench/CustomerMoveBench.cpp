@@ -1,11 +1,10 @@
 // Moving a customer beside raw SQLite: the source customer has 50,000
 // activities, 10,000 documents and 5,000 offers (and contact persons, cases,
 // postings, projects, campaign participations and links) among other
-// customers' rows. Each iteration copies the prepared file twice; the engine
-// runs the customer move's steps on one copy in its one transaction, raw
-// SQLite runs the same UPDATE statements in one transaction on the other.
-// The counters engine_ms, raw_ms and ratio compare the two within the run.
-// Run: build/bench/customer_move_bench
+// customers' rows. Each iteration copies the prepared file (not timed); the
+// engine runs the customer move's steps on the copy in its one transaction,
+// raw SQLite runs the same UPDATE statements in one transaction.
+// Run: build/bench/customer_move_bench   (compare the Engine/Raw pair)
 #include "BenchFile.h"
 #include "CustomerMove.h"
 #include "JetDatabase.h"
@@ -14,16 +13,15 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QElapsedTimer>
 #include <QFile>
 
 namespace {
 
-constexpr int kTasks = 50000;
-constexpr int kDocuments = 10000;
-constexpr int kOffers = 5000;
+const int kTasks = Bench::Scaled(50000);
+const int kDocuments = Bench::Scaled(10000);
+const int kOffers = Bench::Scaled(5000, 5);
 constexpr int kContacts = 20;
-constexpr int kOtherCustomers = 2000;  // each with a few rows of its own
+const int kOtherCustomers = Bench::Scaled(2000);  // each with a few rows of its own
 constexpr int kSource = 1;
 constexpr int kTarget = 2;
 const char* const kStamp = "***** KQ 13-12-2026 09:05:00 *****";
@@ -137,7 +135,9 @@ const char* const kRawStatements[] = {
     "UPDATE Customer_Offer_link SET Customer_no = 2 WHERE Customer_no = 1",
 };
 
-double engineMove(const QString& path) {
+// The engine's move on the file; only the move is timed.
+void engineMove(benchmark::State& state, const QString& path) {
+  state.PauseTiming();
   auto db = Jet::Database::Open(path);
   CustomerMove::CustomerMoveInput in;
   in.source = kSource;
@@ -147,70 +147,57 @@ double engineMove(const QString& path) {
   in.sourceNumber = QStringLiteral("A1");
   in.targetNumber = QStringLiteral("B2");
   in.noteStamp = QString::fromLatin1(kStamp);
-  QElapsedTimer timer;
-  timer.start();
+  state.ResumeTiming();
   const auto outcome = CustomerMove::Run(*db, CustomerMove::CustomerSteps(in));
-  const double ms = timer.nsecsElapsed() / 1e6;
+  state.PauseTiming();
   if (!outcome.done) {
-    fprintf(stderr, "engine move failed at %s: %s\n", qPrintable(outcome.failedStep), qPrintable(outcome.error));
-    std::abort();
+    const std::string error =
+        "the move failed at " + outcome.failedStep.toStdString() + ": " + outcome.error.toStdString();
+    state.SkipWithError(error.c_str());
   }
   const auto moved = db->Select(QStringLiteral("SELECT COUNT(*) FROM Tasks WHERE Task_kundenummer = 2")).rows;
-  if (moved.empty() || moved.front().front().toInt() != kTasks) {
-    fprintf(stderr, "engine move left activities behind\n");
-    std::abort();
-  }
-  return ms;
+  if (moved.empty() || moved.front().front().toInt() != kTasks) state.SkipWithError("the move left activities behind");
+  db.reset();
+  state.ResumeTiming();
 }
 
-double rawMove(const QString& path) {
+// Raw SQLite's move on the file; only the move is timed.
+void rawMove(benchmark::State& state, const QString& path) {
+  state.PauseTiming();
   sqlite3* db = BenchFile::openRaw(path);
   exec(db, "PRAGMA journal_mode=DELETE");
   const QByteArray notes = QByteArray("UPDATE Kontakt SET kontakt_noter = '") + kStamp +
                            "' || char(13, 10) || 'Fhv. Hansen A/S' || char(13, 10) || ifnull(kontakt_noter, '') "
                            "WHERE Kontakt_Kundenummer = 1";
-  QElapsedTimer timer;
-  timer.start();
+  state.ResumeTiming();
   exec(db, "BEGIN IMMEDIATE");
   for (const char* sql : kRawStatements) exec(db, sql ? sql : notes.constData());
   exec(db, "COMMIT");
-  const double ms = timer.nsecsElapsed() / 1e6;
+  state.PauseTiming();
   sqlite3_close(db);
-  return ms;
+  state.ResumeTiming();
 }
 
-void BM_CustomerMove_EngineVsRaw(benchmark::State& state) {
+// A fresh copy of the prepared file for each iteration (not timed), the move on it.
+void moves(benchmark::State& state, const QString& name, void (*move)(benchmark::State&, const QString&)) {
   const MoveFile& prepared = moveFile();
-  const QString enginePath = prepared.dir.path() + QStringLiteral("/engine.mdb");
-  const QString rawPath = prepared.dir.path() + QStringLiteral("/raw.mdb");
-  double engineTotal = 0;
-  double rawTotal = 0;
-  int round = 0;
+  const QString copy = prepared.dir.path() + u'/' + name;
   for (auto _ : state) {
-    for (const QString& copy : {enginePath, rawPath}) {
-      QFile::remove(copy);
-      QFile::copy(prepared.path, copy);
-    }
-    // Alternate which side runs first, so neither always finds the other's pages cached.
-    double engine = 0;
-    double raw = 0;
-    if (round++ % 2 == 0) {
-      engine = engineMove(enginePath);
-      raw = rawMove(rawPath);
-    } else {
-      raw = rawMove(rawPath);
-      engine = engineMove(enginePath);
-    }
-    engineTotal += engine;
-    rawTotal += raw;
-    state.SetIterationTime(engine / 1000.0);
+    state.PauseTiming();
+    QFile::remove(copy);
+    QFile::copy(prepared.path, copy);
+    state.ResumeTiming();
+    move(state, copy);
   }
-  state.counters["engine_ms"] = engineTotal / round;
-  state.counters["raw_ms"] = rawTotal / round;
-  state.counters["ratio"] = rawTotal > 0 ? engineTotal / rawTotal : 0;
+  QFile::remove(copy);
 }
-BENCHMARK(BM_CustomerMove_EngineVsRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+
+void BM_CustomerMove_Engine(benchmark::State& state) { moves(state, QStringLiteral("engine.mdb"), engineMove); }
+BENCHMARK(BM_CustomerMove_Engine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CustomerMove_Raw(benchmark::State& state) { moves(state, QStringLiteral("raw.mdb"), rawMove); }
+BENCHMARK(BM_CustomerMove_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

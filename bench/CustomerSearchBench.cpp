@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCustomers = 1000000;
+const int kCustomers = Bench::Scaled(1000000);
 constexpr int kScreenRows = 30;
 
 // The columns of the result grid.
@@ -222,4 +222,4 @@ BENCHMARK(BM_SearchPrefix_PlanUsesTheIndex)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

@@ -2,15 +2,15 @@
 // open the set, show the first screen, jump to the last row and show that screen.
 // Raw SQLite reads the same keys (every key of the table, in order) and the
 // rows the two screens show, by key.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/grid_bench
+// Run: build/bench/grid_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 // The counter grid_MB is the memory the grid takes above its recordset's.
 // The process runs under the program's memory policy (MemoryPolicy.h), as the
 // program does; both sides share it.
+#include "BenchFile.h"
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetSqlTranslator.h"
 #include "JetText.h"
-#include "MemoryPolicy.h"
 #include "nvtRecordGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -18,17 +18,15 @@
 #include <malloc.h>
 #include <sqlite3.h>
 #include <QApplication>
-#include <QDir>
 #include <QHeaderView>
-#include <QTemporaryDir>
 
 namespace {
 
-constexpr int kRows = 1000000;
+const int kRows = Bench::Scaled(1000000);
 constexpr int kColumns = 6;
 
 struct Million {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-gridbench-XXXXXX")};
+  Bench::ScratchDir dir;
   QString path = dir.path() + QStringLiteral("/bench.mdb");
   Million() {
     {
@@ -38,9 +36,7 @@ struct Million {
                          "Firma_By TEXT(30), Firma_Oprettet DATETIME, Firma_Aktiv YESNO, "
                          "Firma_Omsætning CURRENCY)"));
     }
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    Jet::registerEngineFunctions(db);
+    sqlite3* db = BenchFile::openRaw(path);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db,
@@ -125,9 +121,7 @@ BENCHMARK(BM_Grid1M_OpenShowJump_Engine)->Unit(benchmark::kMillisecond);
 
 // Raw SQLite: every key in order, then the shown rows of the first and the last screen by key.
 void BM_Grid1M_OpenShowJump_Raw(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(million().path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);
+  sqlite3* db = BenchFile::openRaw(million().path);
   Window w;
   sqlite3_exec(db, "SELECT count(*) FROM \"Kunder\"", nullptr, nullptr, nullptr);  // warm
   const int screen = w.grid->viewport()->height() / w.grid->verticalHeader()->defaultSectionSize() + 1;
@@ -170,7 +164,7 @@ void BM_Grid1M_OpenShowJump_Raw(benchmark::State& state) {
 BENCHMARK(BM_Grid1M_OpenShowJump_Raw)->Unit(benchmark::kMillisecond);
 
 // The recordset alone, for the share of the time and memory that is the engine's.
-void BM_Grid1M_OpenOnly_Engine(benchmark::State& state) {
+void BM_Grid1M_OpenOnly(benchmark::State& state) {
   auto db = Jet::Database::Open(million().path);
   db->OpenRecordset(QStringLiteral("SELECT * FROM Kunder ORDER BY Firma_Nummer"), Jet::dbOpenDynaset);  // warm
   double setBytes = 0;
@@ -182,17 +176,9 @@ void BM_Grid1M_OpenOnly_Engine(benchmark::State& state) {
   }
   state.counters["set_MB"] = setBytes / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_Grid1M_OpenOnly_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid1M_OpenOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Desktop::keepFreedMemoryForReuse();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  million();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+// The program's heap policy, as the program runs under it; both sides share it.
+TAVMIR_BENCH_MAIN(.programHeap = true, .widgets = true)

@@ -1,5 +1,7 @@
 // The engine beside raw SQLite doing the same work on the same file.
-// Run: build/bench/jet_bench   (compare each Engine/Raw pair)
+// Run: build/bench/jet_bench   (compare each Engine/Raw pair; bash scripts/bench jet_bench)
+#include "BenchFile.h"
+#include "BenchRun.h"
 #include "JetDatabase.h"
 #include "JetDateTime.h"
 #include "JetRecordset.h"
@@ -9,17 +11,25 @@
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <vector>
 
 namespace {
 
-constexpr int kInsertRows = 10000;
+const int kInsertRows = Bench::Scaled(10000);
+
+// The largest scale the programs take (TAVMIR_BENCH_SCALE).
+constexpr int kLargestScale = 1000;
+
+// Row i's amount, i * 1.25, as the file holds money: in ten-thousandths. In 64
+// bits: in an int the product passes the largest int at row 171,799, and a
+// loop that filled 200,000 rows by it never ended.
+constexpr sqlite3_int64 amount(int i) { return sqlite3_int64{i} * 12500; }
+static_assert(amount(200000 * kLargestScale - 1) == 2'499'999'987'500LL,
+              "the amounts of the largest file fit their type");
 
 struct File {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  Bench::ScratchDir dir;
   QString path = dir.path() + QStringLiteral("/bench.mdb");
   File() {
     auto db = Jet::Database::Create(path);
@@ -29,12 +39,8 @@ struct File {
   }
 };
 
-sqlite3* openRaw(const QString& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  Jet::registerEngineFunctions(db);  // the file's columns use the engine's collation
-  return db;
-}
+// Raw SQLite's connection, with the engine's functions (the file's columns use its collation).
+sqlite3* openRaw(const QString& path) { return BenchFile::openRaw(path); }
 
 QString insertJet(int i) {
   return QStringLiteral(
@@ -49,7 +55,7 @@ QByteArray insertRaw(int i) {
              "INSERT INTO \"Kunder\" (\"Firma_Navn\", \"Firma_By\", \"Firma_Oprettet\", \"Firma_Aktiv\", "
              "\"Firma_Omsætning\") VALUES ('Firma %1', 'Århus', '2026-12-13 14:05:09', 1, %2)")
       .arg(i)
-      .arg(i * 12500)  // the amount i * 1.25, as the file holds money: in ten-thousandths
+      .arg(amount(i))
       .toUtf8();
 }
 
@@ -91,7 +97,7 @@ BENCHMARK(BM_Insert10000_Raw)->Unit(benchmark::kMillisecond);
 // Translating one small INSERT in full, each with its own literals (what the
 // first INSERT of its shape pays before SQLite sees it; those that follow with
 // other literals only have them converted and bound).
-void BM_TranslateInsert_Engine(benchmark::State& state) {
+void BM_TranslateInsert(benchmark::State& state) {
   File f;
   auto db = Jet::Database::Open(f.path);
   int i = 0;
@@ -100,7 +106,7 @@ void BM_TranslateInsert_Engine(benchmark::State& state) {
     benchmark::DoNotOptimize(t.sql);
   }
 }
-BENCHMARK(BM_TranslateInsert_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateInsert)->Unit(benchmark::kMicrosecond);
 
 struct Filled : File {
   Filled() {
@@ -148,7 +154,7 @@ BENCHMARK(BM_SelectByKey_Raw);
 
 // ---- recordsets over 200,000 rows ------------------------------------------
 
-constexpr int kWalkRows = 200000;
+const int kWalkRows = Bench::Scaled(200000);
 
 struct Large : File {
   Large() {
@@ -163,7 +169,7 @@ struct Large : File {
       const QByteArray name = QByteArray("Firma ") + QByteArray::number(i);
       sqlite3_bind_text(s, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
       sqlite3_bind_int(s, 2, i % 2);
-      sqlite3_bind_int64(s, 3, i * 12500);  // the amount i * 1.25 in ten-thousandths
+      sqlite3_bind_int64(s, 3, amount(i));
       // Dates spread over a thousand days, each with its own time of day.
       const QByteArray when = QDateTime(QDate(2024, 1, 1).addDays(i % 1000), QTime(8, 0).addSecs(i % 600))
                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
@@ -275,10 +281,10 @@ BENCHMARK(BM_Walk200k_OneColumn_Raw)->Unit(benchmark::kMillisecond);
 
 // ---- a memo of 2 KB per row -------------------------------------------------
 
-constexpr int kMemoRows = 20000;
+const int kMemoRows = Bench::Scaled(20000);
 
 struct Notes {
-  QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/tavmir-bench-XXXXXX")};
+  Bench::ScratchDir dir;
   QString path = dir.path() + QStringLiteral("/notes.mdb");
   Notes() {
     {
@@ -342,7 +348,8 @@ void BM_OpenMoveLast200k_Dynaset_Engine(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMoveLast200k_Dynaset_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_SelectRowid200k_Raw(benchmark::State& state) {
+// Raw SQLite reading every key of the table, as a dynaset's walk to its last row would.
+void BM_OpenMoveLast200k_Raw(benchmark::State& state) {
   sqlite3* db = openRaw(large().path);
   for (auto _ : state) {
     sqlite3_stmt* s = nullptr;
@@ -354,7 +361,7 @@ void BM_SelectRowid200k_Raw(benchmark::State& state) {
   }
   sqlite3_close(db);
 }
-BENCHMARK(BM_SelectRowid200k_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMoveLast200k_Raw)->Unit(benchmark::kMillisecond);
 
 // ---- dates, each row its own ---------------------------------------------------
 
@@ -413,7 +420,7 @@ BENCHMARK(BM_WalkDates200k_Raw)->Unit(benchmark::kMillisecond);
 
 // Summing a money column over a million rows: the engine's Sum of a CURRENCY
 // column (exact, in ten-thousandths) beside raw SQLite summing the integers.
-constexpr int kMoneyRows = 1000000;
+const int kMoneyRows = Bench::Scaled(1000000);
 
 struct Money : File {
   Money() {
@@ -463,12 +470,4 @@ BENCHMARK(BM_SumMoney1M_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // As the program does at start.
-  Jet::DateText::loadLocalTimeZoneOnce();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TAVMIR_BENCH_MAIN()

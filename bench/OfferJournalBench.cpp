@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kOffers = 100000;
+const int kOffers = Bench::Scaled(100000);
 constexpr int kLinesPerOffer = 10;
 constexpr int kUsers = 10;
 constexpr int kStatuses = 5;
@@ -75,7 +75,7 @@ struct OfferFile : BenchFile::TemplateCopy {
     run("INSERT INTO Offer_Lines (Offer_no, Item_no, Item_text, Amount, Calc_Amount, CurrencyRate, Order_Date) "
         "VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6)",
         kOffers * kLinesPerOffer, [](sqlite3_stmt* s, int i) {
-          const QByteArray item = "I-" + QByteArray::number((i * 7919) % kItems);
+          const QByteArray item = "I-" + QByteArray::number((i * 7919LL) % kItems);
           const QByteArray ordered = day(i / kLinesPerOffer + 5);
           sqlite3_bind_int(s, 1, 1 + i / kLinesPerOffer);
           sqlite3_bind_text(s, 2, item.constData(), -1, SQLITE_TRANSIENT);
@@ -227,4 +227,4 @@ BENCHMARK(BM_ItemSearch_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

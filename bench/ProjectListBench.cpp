@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kProjects = 100000;
+const int kProjects = Bench::Scaled(100000);
 constexpr int kCustomers = 5000;
 constexpr int kUsers = 10;
 constexpr int kProducts = 20;
@@ -81,7 +81,7 @@ struct ProjectFile : BenchFile::TemplateCopy {
           sqlite3_bind_text(s, 7, start.constData(), -1, SQLITE_TRANSIENT);
           sqlite3_bind_text(s, 8, decision.constData(), -1, SQLITE_TRANSIENT);
           sqlite3_bind_double(s, 9, 1000.0 * (1 + i % 50));
-          sqlite3_bind_int(s, 10, (i * 7) % 101);
+          sqlite3_bind_int(s, 10, static_cast<int>((i * 7LL) % 101));
         });
     endFilling(db);
   }
@@ -152,4 +152,4 @@ BENCHMARK(BM_ProjectList_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()

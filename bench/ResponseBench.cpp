@@ -14,7 +14,6 @@
 #include "JetDatabase.h"
 #include "JetRecordset.h"
 #include "JetWorkspace.h"
-#include "MemoryPolicy.h"
 #include "RawSqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +24,7 @@
 
 namespace {
 
-constexpr int kParticipants = 20000;
+const int kParticipants = Bench::Scaled(20000);
 
 const std::array<QString, 4> kGridFields = {QStringLiteral("Customer_Name"), QStringLiteral("Contact_Name"),
                                             QStringLiteral("Campaign"), QStringLiteral("ResponseElements Count")};
@@ -55,7 +54,7 @@ struct ResponseFile : BenchFile::TemplateCopy {
         db, "INSERT INTO CampParticips (CampParticip, Camp, Customer, Contact, Deactivated) VALUES (?1, 1, ?1, ?2, 0)",
         -1, &participant, nullptr);
     for (int i = 1; i <= kParticipants; ++i) {
-      const QByteArray name = "Kunde " + QByteArray::number((i * 7919) % kParticipants);
+      const QByteArray name = "Kunde " + QByteArray::number((i * 7919LL) % kParticipants);
       sqlite3_bind_int(customer, 1, i);
       sqlite3_bind_text(customer, 2, name.constData(), -1, SQLITE_TRANSIENT);
       sqlite3_step(customer);
@@ -167,10 +166,4 @@ BENCHMARK(BM_CreateMissing_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 // The program's heap policy: freed blocks stay with the process for the next list.
-int main(int argc, char** argv) {
-  Desktop::keepFreedMemoryForReuse();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TAVMIR_BENCH_MAIN(.programHeap = true)

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kActivities = 200000;
+const int kActivities = Bench::Scaled(200000);
 constexpr int kUsers = 50;
 constexpr int kUser = 7;
 const QDate kFirstDay(2024, 1, 1);
@@ -120,4 +120,4 @@ BENCHMARK(BM_TodayPast_Raw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+TAVMIR_BENCH_MAIN()
